@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Thalor::Engine::Utf8 {
+
+/// Stands for bytes that are not UTF-8 and for values that are no character.
+inline constexpr char32_t Replacement = 0xFFFD;
+
+/// Reads the character at `offset`, which must lie inside the text, and moves `offset` past it.
+char32_t Next(std::string_view text, size_t& offset);
+void Append(std::string& text, char32_t character);
+
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view text);
+/// In characters.
+size_t Length(std::string_view text);
+
+}  // namespace Thalor::Engine::Utf8

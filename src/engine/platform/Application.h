@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Thalor::Engine {
+
+enum class Display : uint8_t {
+    None,       ///< No window and no GL context.
+    Offscreen,  ///< A GL context that nobody sees.
+    Window,
+};
+
+/// How one run of the engine is set up.
+struct RunOptions {
+    std::filesystem::path DataDir;     ///< Made if need be.
+    std::filesystem::path AssetDir;    ///< Empty for the assets that the build belongs to.
+    std::filesystem::path ConfigFile;  ///< Empty for the packaged "deployment.toml".
+    std::string Title = "Thalor Defence";
+
+    Display Output = Display::None;
+    int Width = 1280;
+    int Height = 720;
+    bool Fullscreen = false;
+    bool UseSoundDevice = false;
+
+    /// Above 0, every frame is this many seconds long and frames run as fast as they can.
+    double VirtualFrameTime = 0;
+    std::optional<uint64_t> Seed;  ///< None for a different game every time.
+    bool Developer = false;        ///< Opens the developer screens.
+};
+
+namespace Application {
+
+/// With its empty paths filled in. Throws std::logic_error outside a run.
+const RunOptions& Options();
+inline const std::filesystem::path& DataDir()
+{
+    return Options().DataDir;
+}
+
+std::string_view Version();
+bool HasFocus();
+/// The run ends after this frame.
+void Quit();
+bool IsQuitting();
+
+}  // namespace Application
+}  // namespace Thalor::Engine

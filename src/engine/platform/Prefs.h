@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The preference store. Writes stay in memory until Flush, which the end of the run and a pause also do.
+/// An entry of another type reads as the fallback. Main thread only.
+namespace Thalor::Engine::Prefs {
+
+bool Has(std::string_view key);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+
+void SetString(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void Delete(std::string_view key);
+void DeleteAll();
+
+/// Stores every change in one durable transaction. On failure it logs an error, gives false and keeps the changes for
+/// the next try.
+bool Flush();
+
+}  // namespace Thalor::Engine::Prefs

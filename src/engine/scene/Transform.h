@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace Thalor::Engine {
+
+class SceneObject;
+
+/// Where a scene object is. The local pose is stored; the world pose is worked out when it is asked for.
+class Transform final : public Object {
+public:
+    explicit Transform(SceneObject& object) : m_Object(object) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& GetObject() const { return m_Object; }
+    /// Null for a root. The hierarchy itself belongs to the scene object.
+    Transform* Parent() const { return m_Parent; }
+
+    Vector3 LocalPosition() const { return m_LocalPosition; }
+    Quaternion LocalRotation() const { return m_LocalRotation; }
+    Vector3 LocalScale() const { return m_LocalScale; }
+    Vector3 LocalEulerAngles() const { return Math::EulerAngles(m_LocalRotation); }
+    void SetLocalPosition(Vector3 position);
+    void SetLocalRotation(Quaternion rotation);
+    void SetLocalScale(Vector3 scale);
+    void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Math::Euler(angles)); }
+    void SetLocalPose(Vector3 position, Quaternion rotation);
+    void SetLocalPose(Vector3 position, Quaternion rotation, Vector3 scale);
+
+    Vector3 Position() const { return Vector3(LocalToWorld()[3]); }
+    Quaternion Rotation() const { return Refreshed().m_WorldRotation; }
+    Vector3 EulerAngles() const { return Math::EulerAngles(Rotation()); }
+    /// The product of the scales down from the root; exact unless a turned child has an unevenly scaled parent.
+    Vector3 WorldScale() const { return Refreshed().m_WorldScale; }
+    void SetPosition(Vector3 position);
+    void SetRotation(Quaternion rotation);
+    void SetEulerAngles(Vector3 angles) { SetRotation(Math::Euler(angles)); }
+    void SetPose(Vector3 position, Quaternion rotation);
+
+    Vector3 Right() const { return Rotation() * Axis::Right; }
+    Vector3 Up() const { return Rotation() * Axis::Up; }
+    Vector3 Forward() const { return Rotation() * Axis::Forward; }
+
+    /// Does nothing when the point is the position itself.
+    void LookAt(Vector3 point, Vector3 up = Axis::Up);
+    /// Turns about the object's own axes.
+    void Rotate(Quaternion turn) { SetLocalRotation(glm::normalize(m_LocalRotation * turn)); }
+
+    const Matrix4& LocalToWorld() const { return Refreshed().m_LocalToWorld; }
+    Matrix4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    Vector3 TransformPoint(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 1)); }
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return glm::conjugate(Rotation()) * world; }
+
+    /// Set by every move of this transform or of a parent, and by a resize, until someone clears it.
+    bool HasChanged() const { return m_HasChanged; }
+    void SetHasChanged(bool changed);
+    /// Differs from an earlier reading when the world pose was written in between. Unlike HasChanged it serves any
+    /// number of watchers. Never 0.
+    uint32_t Version() const { return Refreshed().m_Version; }
+
+private:
+    friend class SceneObject;
+
+    const Transform& Refreshed() const
+    {
+        if (m_IsStale)
+            Refresh();
+        return *this;
+    }
+    void Refresh() const;
+    void Invalidate();
+
+    SceneObject& m_Object;
+    Transform* m_Parent = nullptr;
+    Vector3 m_LocalPosition;
+    Quaternion m_LocalRotation;
+    Vector3 m_LocalScale{1};
+
+    mutable Matrix4 m_LocalToWorld;
+    mutable Quaternion m_WorldRotation;
+    mutable Vector3 m_WorldScale{1};
+    mutable uint32_t m_Version = 0;
+    mutable bool m_IsStale = true;  ///< When set, it is set on every descendant too, and so is m_HasChanged.
+    bool m_HasChanged = true;
+};
+
+}  // namespace Thalor::Engine

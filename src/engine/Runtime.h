@@ -24,12 +24,13 @@ public:
     void RunUntilQuit();
 
 private:
-    template <class T>
-    void Install();
+    template <class T, class... Args>
+    void Install(Args&&... args);
     void InstallFacilities();
-    void RunPhase(void (Facility::*phase)());
+    void RemoveFacilities();
+    template <class... Args>
+    void RunPhase(void (Facility::*phase)(Args...), Args... args);
     void SendApplicationNotices();
-    void Shutdown();
 
     std::vector<std::unique_ptr<Facility>> m_Facilities;
     bool m_HadFocus = true;

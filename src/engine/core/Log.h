@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace Thalor::Engine {
 
@@ -50,6 +52,9 @@ void Guard(Action&& action)
         CurrentException();
     }
 }
+
+/// A class's name as it is written, for messages.
+std::string TypeName(const std::type_info& type);
 
 /// Whether plain messages reach standard error too; warnings and worse always do.
 void SetVerbose(bool verbose);

@@ -15,7 +15,7 @@ enum class Display : uint8_t {
 
 /// How one run of the engine is set up.
 struct RunOptions {
-    std::filesystem::path DataDir;     ///< Made if need be.
+    std::filesystem::path DataDir;     ///< Made if need be. Empty for $XDG_DATA_HOME/thalor.
     std::filesystem::path AssetDir;    ///< Empty for the assets that the build belongs to.
     std::filesystem::path ConfigFile;  ///< Empty for the packaged "deployment.toml".
     std::string Title = "Thalor Defence";
@@ -41,6 +41,8 @@ inline const std::filesystem::path& DataDir()
     return Options().DataDir;
 }
 
+/// The folder above the one that the program is in.
+std::filesystem::path InstallDir();
 std::string_view Version();
 bool HasFocus();
 /// The run ends after this frame.

@@ -101,6 +101,7 @@ private:
 
     /// Runs whichever of OnCreate, OnEnable and OnDisable the flags now call for.
     void Refresh();
+    void Disable();
     void RunDestroyStep();
     bool TakesSteps() const { return m_IsStarted && !m_IsDoomed; }
 

@@ -36,10 +36,16 @@ enum class KeepPose : uint8_t { World, Local };
 
 /// A named place in a scene that carries components. Its parent, or else its scene, owns it; keep a Ref to it.
 class SceneObject final : public Object {
+    struct Passkey {
+        explicit Passkey() = default;
+    };
+
 public:
     std::string Name;
     std::string Tag;
 
+    /// Objects come from Create, AddChild, a scene or a template.
+    SceneObject(Passkey, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject() override;
@@ -164,21 +170,21 @@ private:
     friend class Template;
     friend class World;
 
-    explicit SceneObject(std::string name);
-
-    /// The new object is dormant. Its parent or its scene owns it; with neither, the caller does.
-    static SceneObject& Make(std::string name, SceneObject* parent, Scene* scene);
-    void BuildAndWake(const ObjectBuilder& build);
-    void Attach(std::unique_ptr<Component> component, StepSet steps);
-    void Link(SceneObject* parent, Scene* scene);
-    void Unlink();
+    /// Makes an object under a parent or else in a scene, keeps it dormant while it is built, and then wakes it.
+    static SceneObject& Build(std::string name, SceneObject* parent, Scene* scene, const ObjectBuilder& build);
+    static SceneObject& Link(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene);
+    std::unique_ptr<SceneObject> Unlink();
+    void MoveTo(SceneObject* parent, Scene* scene, KeepPose keep);
+    /// The list that owns this object; null for a prototype.
     std::vector<SceneObject*>* Siblings() const;
+    void Attach(std::unique_ptr<Component> component, StepSet steps);
 
     /// Brings flags and then components of the whole subtree into line with what is above it.
     void Refresh();
-    void RefreshFlags();
+    /// Whether anything changed.
+    bool RefreshFlags();
     void RefreshComponents();
-    void RunDestroySteps();
+    void ForEachComponentInTree(void (Component::*step)());
     void ExpireTree();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 

@@ -54,9 +54,8 @@ public:
 private:
     Scene& AddScene(std::string name);
     void Activate(const SceneLoad::State& load);
-    /// Removes the scenes from `first` on.
-    void UnloadFrom(size_t first);
-    void Unload(Scene& scene);
+    /// Removes every scene that `matches`, with all that it holds.
+    void UnloadWhere(const std::function<bool(const Scene&)>& matches);
     /// Every OnDisable, then every OnDestroy, and only then does any Ref go empty.
     static void DestroyTogether(std::span<const Ref<SceneObject>> objects);
 

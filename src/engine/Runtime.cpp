@@ -1,0 +1,140 @@
+#include "engine/Runtime.h"
+
+#include "engine/core/Random.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/ApplicationState.h"
+#include "engine/platform/InputState.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/World.h"
+
+#include <random>
+#include <thread>
+
+namespace Thalor::Engine {
+namespace {
+
+/// Where nothing waits for the display, frames are held to these lengths so that the game leaves the processor alone.
+constexpr double ShortestFrame = 1.0 / 250;
+constexpr double ShortestPausedFrame = 1.0 / 20;
+
+}  // namespace
+
+Runtime::Runtime(RunOptions options)
+{
+    if (ApplicationState::Find())
+        throw std::logic_error("The engine is already running");
+
+    Time::Driver::Reset(options.VirtualFrameTime);
+    Random::Seed(options.Seed ? *options.Seed : std::random_device()());
+    try {
+        Install<ApplicationState>(std::move(options));
+        InstallFacilities();
+    } catch (...) {
+        RemoveFacilities();
+        throw;
+    }
+}
+
+Runtime::~Runtime()
+{
+    World::Get().Broadcast(&Component::OnApplicationQuit);
+    World::Get().Clear();
+    RemoveFacilities();
+}
+
+template <class T, class... Args>
+void Runtime::Install(Args&&... args)
+{
+    m_Facilities.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+}
+
+void Runtime::InstallFacilities()
+{
+    Install<Window>(Application::Options());
+    Install<PrefsStore>(Application::DataDir() / "prefs.db");
+    Install<InputState>();
+    Install<HttpClient>();
+    Install<World>();
+
+    // What moves
+
+    // What is heard
+
+    // What is seen, from back to front
+}
+
+void Runtime::RemoveFacilities()
+{
+    RunState::ResetAll();
+    while (!m_Facilities.empty())
+        m_Facilities.pop_back();
+    // A facility may have used run-wide state on its way out.
+    RunState::ResetAll();
+}
+
+void Runtime::RunFrame()
+{
+    World& world = World::Get();
+
+    Time::Driver::BeginFrame();
+    Window::Get().PollEvents();
+    InputState::Get().BeginFrame();
+    SendApplicationNotices();
+
+    while (Time::Driver::NextPhysicsStep()) {
+        world.Run(Step::PhysicsUpdate);
+        RunPhase(&Facility::StepPhysics, Time::PhysicsStep());
+    }
+
+    world.RunStarts();
+    RunPhase(&Facility::BeforeUpdate);
+    world.Run(Step::Update);
+    world.Tasks().ResumeAfterUpdate();
+    RunPhase(&Facility::Animate);
+
+    // What was switched on during this frame starts before it is first drawn.
+    world.RunStarts();
+    world.Run(Step::LateUpdate);
+    RunPhase(&Facility::AfterLateUpdate);
+
+    RunPhase(&Facility::Draw);
+    world.Tasks().ResumeAtEndOfFrame();
+    Window::Get().Present();
+
+    world.DestroyDoomed();
+    world.ChangeScenes();
+}
+
+void Runtime::RunUntilQuit()
+{
+    while (!Application::IsQuitting()) {
+        const double start = Time::RealNow();
+        RunFrame();
+        const double spare = (m_WasPaused ? ShortestPausedFrame : ShortestFrame) - (Time::RealNow() - start);
+        if (!Time::Driver::IsVirtual())
+            std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+    }
+}
+
+template <class... Args>
+void Runtime::RunPhase(void (Facility::*phase)(Args...), Args... args)
+{
+    for (const auto& facility : m_Facilities)
+        Log::Guard([&] { (facility.get()->*phase)(args...); });
+}
+
+void Runtime::SendApplicationNotices()
+{
+    const ApplicationState& state = ApplicationState::Get();
+    if (std::exchange(m_HadFocus, state.HasFocus) != state.HasFocus)
+        World::Get().Broadcast([&](Component& component) { component.OnApplicationFocus(m_HadFocus); });
+
+    if (std::exchange(m_WasPaused, state.IsPaused) != state.IsPaused) {
+        World::Get().Broadcast([&](Component& component) { component.OnApplicationPause(m_WasPaused); });
+        // A phone may end a paused application without another word.
+        PrefsStore::Get().Flush();
+    }
+}
+
+}  // namespace Thalor::Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Facility.h"
+
+namespace Thalor::Engine {
+
+/// Moves every running HttpRequest on a little in each frame.
+class HttpClient : public FacilityOf<HttpClient> {
+public:
+    ~HttpClient() override;
+
+    void BeforeUpdate() override;
+
+private:
+    friend class HttpRequest;
+
+    /// Made for the first request, so that a run which sends nothing pays nothing.
+    void* Transfers();
+
+    void* m_Transfers = nullptr;
+};
+
+}  // namespace Thalor::Engine

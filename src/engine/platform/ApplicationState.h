@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Facility.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileHandle.h"
+
+namespace Thalor::Engine {
+
+/// What stands behind the Application functions. It also holds the data folder against a second copy of the game.
+class ApplicationState : public FacilityOf<ApplicationState> {
+public:
+    explicit ApplicationState(RunOptions options);
+
+    const RunOptions Options;
+    bool HasFocus = true;
+    bool IsPaused = false;  ///< Minimised, or sent to the background.
+    bool IsQuitting = false;
+
+private:
+    void ClaimDataDir();
+
+    std::optional<FileHandle> m_DataDirLock;
+};
+
+}  // namespace Thalor::Engine

@@ -1,0 +1,60 @@
+#include "engine/platform/Files.h"
+
+#include "engine/platform/FileHandle.h"
+
+#include <fcntl.h>
+
+namespace Thalor::Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MakeFolderOf(const fs::path& file)
+{
+    const fs::path folder = fs::absolute(file).parent_path();
+    fs::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+Bytes ReadBytes(const fs::path& file)
+{
+    return FileHandle(file, O_RDONLY).ReadToEnd();
+}
+
+std::string ReadText(const fs::path& file)
+{
+    return std::string(AsText(ReadBytes(file)));
+}
+
+void Write(const fs::path& file, ByteSpan content)
+{
+    const fs::path folder = MakeFolderOf(file);
+    const fs::path temporary = file.string() + ".tmp";
+    try {
+        const FileHandle handle(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        handle.Write(content);
+        handle.Sync();
+        fs::rename(temporary, file);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+    FileHandle(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void Append(const fs::path& file, std::string_view content)
+{
+    MakeFolderOf(file);
+    FileHandle(file, O_WRONLY | O_CREAT | O_APPEND).Write(AsBytes(content));
+}
+
+bool Exists(const fs::path& file)
+{
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+}  // namespace Thalor::Engine::Files

@@ -1,0 +1,136 @@
+#include "engine/platform/Input.h"
+
+#include "engine/platform/InputState.h"
+#include "engine/platform/Window.h"
+
+namespace Thalor::Engine::Input {
+namespace {
+
+/// Axis units per pixel of mouse movement and per notch of the wheel.
+constexpr float MouseAxisScale = 0.1f;
+
+bool Has(const InputState::KeySet& keys, Key key)
+{
+    return key > Key::None && int(key) < KeyLimit && keys[size_t(key)];
+}
+
+float Either(Key letter, Key arrow)
+{
+    return IsHeld(letter) || IsHeld(arrow) ? 1 : 0;
+}
+
+void SetMouseMode(bool captured, bool visible)
+{
+    InputState& state = InputState::Get();
+    if (state.IsMouseCaptured == captured && state.IsCursorVisible == visible)
+        return;
+    state.IsMouseCaptured = captured;
+    state.IsCursorVisible = visible;
+    Window::Get().SetMouseMode(captured, visible);
+}
+
+}  // namespace
+
+std::span<const Touch> Touches()
+{
+    return InputState::Get().Touches;
+}
+
+bool IsHeld(Key key)
+{
+    return Has(InputState::Get().Held, key);
+}
+
+bool WentDown(Key key)
+{
+    return Has(InputState::Get().WentDown, key);
+}
+
+bool WentUp(Key key)
+{
+    return Has(InputState::Get().WentUp, key);
+}
+
+bool AnyKeyHeld()
+{
+    return InputState::Get().Held.any();
+}
+
+bool AnyKeyWentDown()
+{
+    return InputState::Get().WentDown.any();
+}
+
+Vector2 MousePosition()
+{
+    return InputState::Get().MousePosition;
+}
+
+Vector2 MouseDelta()
+{
+    return InputState::Get().MouseDelta;
+}
+
+float Wheel()
+{
+    return InputState::Get().Wheel;
+}
+
+float GetAxis(std::string_view name)
+{
+    if (name == "Horizontal")
+        return Either(Key::D, Key::RightArrow) - Either(Key::A, Key::LeftArrow);
+    if (name == "Vertical")
+        return Either(Key::W, Key::UpArrow) - Either(Key::S, Key::DownArrow);
+    if (name == "Mouse X")
+        return MouseDelta().x * MouseAxisScale;
+    if (name == "Mouse Y")
+        return MouseDelta().y * MouseAxisScale;
+    return name == "Mouse ScrollWheel" ? Wheel() * MouseAxisScale : 0;
+}
+
+Key ButtonKey(std::string_view name)
+{
+    constexpr std::pair<std::string_view, Key> Buttons[] = {
+        {"Fire1", Key::MouseLeft}, {"Fire2", Key::MouseRight}, {"Fire3", Key::MouseMiddle},
+        {"Jump", Key::Space},      {"Submit", Key::Return},    {"Cancel", Key::Escape},
+    };
+    for (const auto& [button, key] : Buttons)
+        if (button == name)
+            return key;
+    return Key::None;
+}
+
+std::span<const InputEvent> Events()
+{
+    return InputState::Get().Events;
+}
+
+void Inject(const InputEvent& event)
+{
+    if (event.Code < Key::None || int(event.Code) >= KeyLimit)
+        throw std::out_of_range("There is no such key");
+    InputState::Get().Queue.push_back(event);
+}
+
+bool IsMouseCaptured()
+{
+    return InputState::Get().IsMouseCaptured;
+}
+
+void SetMouseCaptured(bool captured)
+{
+    SetMouseMode(captured, IsCursorVisible());
+}
+
+bool IsCursorVisible()
+{
+    return InputState::Get().IsCursorVisible;
+}
+
+void SetCursorVisible(bool visible)
+{
+    SetMouseMode(IsMouseCaptured(), visible);
+}
+
+}  // namespace Thalor::Engine::Input

@@ -1,0 +1,69 @@
+#include "engine/platform/Prefs.h"
+
+#include "engine/platform/PrefsStore.h"
+
+namespace Thalor::Engine::Prefs {
+namespace {
+
+template <class T>
+const T* Lookup(std::string_view key)
+{
+    return std::get_if<T>(PrefsStore::Get().Lookup(key));
+}
+
+}  // namespace
+
+bool Has(std::string_view key)
+{
+    return PrefsStore::Get().Lookup(key) != nullptr;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback)
+{
+    const auto* value = Lookup<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+int GetInt(std::string_view key, int fallback)
+{
+    const auto* value = Lookup<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback)
+{
+    const auto* value = Lookup<float>(key);
+    return value ? *value : fallback;
+}
+
+void SetString(std::string_view key, std::string_view value)
+{
+    PrefsStore::Get().Set(key, std::string(value));
+}
+
+void SetInt(std::string_view key, int value)
+{
+    PrefsStore::Get().Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value)
+{
+    PrefsStore::Get().Set(key, value);
+}
+
+void Delete(std::string_view key)
+{
+    PrefsStore::Get().Delete(key);
+}
+
+void DeleteAll()
+{
+    PrefsStore::Get().DeleteAll();
+}
+
+bool Flush()
+{
+    return PrefsStore::Get().Flush();
+}
+
+}  // namespace Thalor::Engine::Prefs

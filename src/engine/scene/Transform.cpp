@@ -1,0 +1,100 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace Thalor::Engine {
+
+void Transform::SetLocalPosition(Vector3 position)
+{
+    m_LocalPosition = position;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation)
+{
+    m_LocalRotation = rotation;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(Vector3 scale)
+{
+    m_LocalScale = scale;
+    Invalidate();
+}
+
+void Transform::SetLocalPose(Vector3 position, Quaternion rotation)
+{
+    SetLocalPose(position, rotation, m_LocalScale);
+}
+
+void Transform::SetLocalPose(Vector3 position, Quaternion rotation, Vector3 scale)
+{
+    m_LocalPosition = position;
+    m_LocalRotation = rotation;
+    m_LocalScale = scale;
+    Invalidate();
+}
+
+void Transform::SetPosition(Vector3 position)
+{
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quaternion rotation)
+{
+    SetLocalRotation(glm::normalize(m_Parent ? glm::conjugate(m_Parent->Rotation()) * rotation : rotation));
+}
+
+void Transform::SetPose(Vector3 position, Quaternion rotation)
+{
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void Transform::LookAt(Vector3 point, Vector3 up)
+{
+    const Vector3 direction = Math::Normalized(point - Position());
+    if (direction != Vector3(0))
+        SetRotation(Math::LookRotation(direction, up));
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const
+{
+    // A frame that is scaled to nothing has no inverse; its origin is the one answer that is not NaN.
+    const glm::mat3 axes(LocalToWorld());
+    return glm::determinant(axes) == 0 ? Vector3(0) : glm::inverse(axes) * (world - Position());
+}
+
+void Transform::SetHasChanged(bool changed)
+{
+    // Refreshing first lets the next move of a parent reach this transform again.
+    if (!changed)
+        Refreshed();
+    m_HasChanged = changed;
+}
+
+void Transform::Refresh() const
+{
+    m_LocalToWorld = Math::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
+    m_WorldRotation = m_LocalRotation;
+    m_WorldScale = m_LocalScale;
+    if (m_Parent) {
+        const Transform& parent = m_Parent->Refreshed();
+        m_LocalToWorld = parent.m_LocalToWorld * m_LocalToWorld;
+        m_WorldRotation = parent.m_WorldRotation * m_LocalRotation;
+        m_WorldScale *= parent.m_WorldScale;
+    }
+    m_Version = std::max(m_Version + 1, 1u);
+    m_IsStale = false;
+}
+
+void Transform::Invalidate()
+{
+    if (m_IsStale)
+        return;
+    m_IsStale = m_HasChanged = true;
+    for (const SceneObject* child : m_Object.Children())
+        child->GetTransform().Invalidate();
+}
+
+}  // namespace Thalor::Engine

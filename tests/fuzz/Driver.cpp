@@ -1,0 +1,80 @@
+// Feeds a fuzz target its corpus, and then seeded mutations of it: fuzz_NAME CORPUS_DIR [RUNS [SEED]].
+
+#include "Fuzz.h"
+
+#include "engine/core/Crypto.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
+
+using namespace Thalor;
+
+namespace {
+
+constexpr int DefaultRuns = 20'000;
+constexpr int MaxEditsPerInput = 6;
+
+std::vector<Bytes> ReadCorpus(const std::filesystem::path& folder)
+{
+    std::vector<Bytes> corpus;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        corpus.push_back(Files::ReadBytes(entry.path()));
+    std::ranges::sort(corpus);
+    return corpus;
+}
+
+void Edit(Bytes& input, const Bytes& donor, RandomGenerator& random)
+{
+    constexpr std::array<uint8_t, 8> EdgeBytes{0, 1, 0x7F, 0x80, 0xFF, '<', '&', '9'};
+    const auto upTo = [&](size_t limit) { return size_t(random.Next() % (limit + 1)); };
+
+    const size_t at = upTo(input.size());
+    const auto here = input.begin() + at;
+    const size_t span = upTo(std::min<size_t>(input.size() - at, 8));
+    switch (random.Range(0, 6)) {
+    case 0: input.resize(at); break;
+    case 1: input.erase(here, here + span); break;
+    case 2: std::fill_n(here, span, EdgeBytes[upTo(EdgeBytes.size() - 1)]); break;
+    case 3: input.insert(here, uint8_t(random.Next())); break;
+    case 4: std::generate_n(here, std::min<size_t>(span, 1), [&] { return uint8_t(random.Next()); }); break;
+    default:
+        const size_t from = upTo(donor.size());
+        input.insert(here, donor.begin() + from, donor.begin() + from + upTo(donor.size() - from));
+    }
+}
+
+bool Survives(const Bytes& input)
+{
+    try {
+        FuzzOne(input);
+        return true;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\nInput, in Base64: {}\n", error.what(), Crypto::ToBase64(input));
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<Bytes> corpus = argc > 1 ? ReadCorpus(argv[1]) : std::vector<Bytes>();
+    if (corpus.empty()) {
+        fmt::print(stderr, "usage: {} CORPUS_DIR [RUNS [SEED]]\n", argv[0]);
+        return 2;
+    }
+    if (!std::ranges::all_of(corpus, Survives))
+        return 1;
+
+    const int runs = argc > 2 ? Strings::Parse<int>(argv[2]).value() : DefaultRuns;
+    RandomGenerator random(argc > 3 ? Strings::Parse<uint64_t>(argv[3]).value() : 1);
+    const auto pick = [&]() -> const Bytes& { return corpus[random.Next() % corpus.size()]; };
+    for (int run = 0; run < runs; ++run) {
+        Bytes input = pick();
+        for (int edits = random.Range(1, MaxEditsPerInput + 1); edits > 0; --edits)
+            Edit(input, pick(), random);
+        if (!Survives(input))
+            return 1;
+    }
+    fmt::print("Survived {} inputs\n", corpus.size() + size_t(runs));
+}

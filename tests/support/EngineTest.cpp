@@ -1,0 +1,79 @@
+#include "support/EngineTest.h"
+
+#include "engine/core/Calendar.h"
+
+#include <thread>
+
+namespace Thalor {
+
+EngineTest::EngineTest(Display output)
+    : Options{.DataDir = DataDir.Path(), .Output = output, .VirtualFrameTime = FrameTime, .Seed = 1}
+{
+    Restart();
+}
+
+EngineTest::~EngineTest() = default;
+
+void EngineTest::Restart()
+{
+    m_Runtime.reset();
+    m_Runtime.emplace(Options);
+    Calendar::Set({2025, 6, 1, 12});
+}
+
+void EngineTest::RunFrames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        m_Runtime->RunFrame();
+}
+
+void EngineTest::RunSeconds(double seconds)
+{
+    RunFrames(Math::RoundToInt(seconds / Options.VirtualFrameTime));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (const double end = Time::RealNow() + seconds; !condition(); RunFrames())
+        if (Time::RealNow() >= end)
+            return false;
+    return true;
+}
+
+bool EngineTest::AwaitUntil(const std::function<bool()>& condition, double wallSeconds)
+{
+    using namespace std::chrono;
+    for (const auto end = steady_clock::now() + duration<double>(wallSeconds); !condition(); RunFrames()) {
+        if (steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+void EngineTest::Click(Vector2 position)
+{
+    Input::Inject(InputEvent::MouseTo(position));
+    Tap(Key::MouseLeft);
+}
+
+void EngineTest::Tap(Key key)
+{
+    Input::Inject(InputEvent::Press(key));
+    Input::Inject(InputEvent::Release(key));
+    RunFrames(2);
+}
+
+std::string EngineTest::TestData(std::string_view name)
+{
+    return Application::InstallDir() / "test-data" / name;
+}
+
+std::filesystem::path EngineTest::PicturePath(std::string_view name)
+{
+    const std::filesystem::path folder = Application::InstallDir() / "pictures";
+    std::filesystem::create_directories(folder);
+    return folder / fmt::format("{}.png", name);
+}
+
+}  // namespace Thalor

@@ -1,0 +1,41 @@
+#include "bench/AllocationCounter.h"
+
+#include <cstdlib>
+
+namespace {
+
+thread_local uint64_t g_Allocations = 0;
+
+}  // namespace
+
+uint64_t Thalor::AllocationCounter::Total()
+{
+    return g_Allocations;
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+
+// A sanitizer must keep its own operator new, so there the count stays 0; the optimised build is the one that counts.
+
+#else
+
+// The array and no-throw forms of the standard library call these.
+void* operator new(size_t size)
+{
+    ++g_Allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept
+{
+    std::free(memory);
+}
+
+#endif

@@ -28,14 +28,16 @@ CommandLine::CommandLine(std::string description, RunOptions& options)
     m_Parser->add_option("--data-dir", options.DataDir, "Where progress and settings are kept")->type_name("DIR");
     m_Parser->add_option("--config", options.ConfigFile, "Server addresses and secrets, in place of deployment.toml")
         ->check(CLI::ExistingFile);
-    m_Parser->add_flag_callback("--verbose", [] { Log::SetVerbose(true); }, "Print the whole log");
+    m_Parser->add_flag_callback(
+        "--verbose", [] { Log::SetVerbose(true); }, "Print the whole log");
 }
 
 CommandLine::~CommandLine() = default;
 
 void CommandLine::AddWindowOptions()
 {
-    m_Parser->add_option_function<std::string>("--size", std::bind_front(&CommandLine::SetSize, this), "The window's size")
+    m_Parser
+        ->add_option_function<std::string>("--size", std::bind_front(&CommandLine::SetSize, this), "The window's size")
         ->type_name("WxH");
     m_Parser->add_flag("--fullscreen", m_Options.Fullscreen, "Fill the screen");
     m_Parser->add_flag("--developer", m_Options.Developer, "Open the developer screens");

@@ -29,7 +29,10 @@ void Send(const LoopbackServer::Reply& reply, httplib::Response& response)
 struct LoopbackServer::State {
     void Answer(const httplib::Request& incoming, httplib::Response& response)
     {
-        const Request request{incoming.method, incoming.path, incoming.target, incoming.body,
+        const Request request{incoming.method,
+                              incoming.path,
+                              incoming.target,
+                              incoming.body,
                               {incoming.params.begin(), incoming.params.end()}};
 
         std::unique_lock lock(Mutex);

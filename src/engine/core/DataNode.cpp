@@ -189,7 +189,8 @@ std::vector<std::string> DataNode::AsTexts() const
 void DataNode::Fail(std::string_view problem) const
 {
     const auto& file = m_Node->Document->source().path;
-    throw DataError(fmt::format("{}:{}: {}: {}", file ? *file : "", m_Node->Value->source().begin.line, m_Path, problem));
+    throw DataError(
+        fmt::format("{}:{}: {}: {}", file ? *file : "", m_Node->Value->source().begin.line, m_Path, problem));
 }
 
 }  // namespace Thalor::Engine

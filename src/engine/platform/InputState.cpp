@@ -155,7 +155,8 @@ Touch* InputState::FindTouch(int fingerId)
 void InputState::BeginTouch(int fingerId, Vector2 position)
 {
     const double now = Time::RealNow();
-    const bool isRepeat = now - m_LastTap.Time <= TapInterval && glm::distance(position, m_LastTap.Position) <= TapRadius;
+    const bool isRepeat =
+        now - m_LastTap.Time <= TapInterval && glm::distance(position, m_LastTap.Position) <= TapRadius;
     m_LastTap = {now, position, isRepeat ? m_LastTap.Count + 1 : 1};
     Touches.push_back({.FingerId = fingerId, .Position = position, .TapCount = m_LastTap.Count});
 }

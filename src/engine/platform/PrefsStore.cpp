@@ -38,7 +38,8 @@ public:
     {
         [[maybe_unused]] int index = 0;
         (Bind(++index, args), ...);
-        while (NextRow()) {}
+        while (NextRow()) {
+        }
         sqlite3_reset(m_Statement);
     }
 

@@ -32,8 +32,8 @@ void TaskRunner::ResumeDue(bool atEndOfFrame)
         if (task.IsStopped || task.Owner->m_IsDoomed)
             continue;
         const Wait& wait = *task.Body->m_Frame.promise().Waiting;
-        const bool isItsTurn = wait.IsForEndOfFrame() ? atEndOfFrame
-                                                      : !atEndOfFrame && task.SuspendedInFrame < Time::FrameCount();
+        const bool isItsTurn =
+            wait.IsForEndOfFrame() ? atEndOfFrame : !atEndOfFrame && task.SuspendedInFrame < Time::FrameCount();
         if (isItsTurn && wait.IsOver())
             Resume(task);
     }

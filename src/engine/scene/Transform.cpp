@@ -88,11 +88,27 @@ void Transform::Refresh() const
     m_IsStale = false;
 }
 
+void Transform::AddWatcher(TransformWatcher& watcher)
+{
+    watcher.m_Next = std::exchange(m_FirstWatcher, &watcher);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher)
+{
+    TransformWatcher** link = &m_FirstWatcher;
+    while (*link && *link != &watcher)
+        link = &(*link)->m_Next;
+    if (*link)
+        *link = watcher.m_Next;
+}
+
 void Transform::Invalidate()
 {
     if (m_IsStale)
         return;
     m_IsStale = m_HasChanged = true;
+    for (TransformWatcher* watcher = m_FirstWatcher; watcher; watcher = watcher->m_Next)
+        watcher->OnMoved();
     for (const SceneObject* child : m_Object.Children())
         child->GetTransform().Invalidate();
 }

@@ -7,6 +7,20 @@ namespace Thalor::Engine {
 
 class SceneObject;
 
+/// Hears of a transform's moves, for a facility that has too many objects to ask each one for its version.
+class TransformWatcher {
+public:
+    /// The world pose is being written for the first time since it was last read. Must not touch any transform.
+    virtual void OnMoved() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* m_Next = nullptr;
+};
+
 /// Where a scene object is. The local pose is stored; the world pose is worked out when it is asked for.
 class Transform final : public Object {
 public:
@@ -61,6 +75,9 @@ public:
     /// Differs from an earlier reading when the world pose was written in between. Unlike HasChanged it serves any
     /// number of watchers. Never 0.
     uint32_t Version() const { return Refreshed().m_Version; }
+    /// A watcher watches one transform, and is removed before either goes.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
 
 private:
     friend class SceneObject;
@@ -76,6 +93,7 @@ private:
 
     SceneObject& m_Object;
     Transform* m_Parent = nullptr;
+    TransformWatcher* m_FirstWatcher = nullptr;
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale{1};

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Whatever stops the game from starting gives one clear line and a non-zero exit.
+set -u
+thalor=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_RUNTIME_DIR=$data
+status=0
+
+# refuses TEXT COMMAND...
+refuses() {
+    local output
+    if output=$(timeout 60 "${@:2}" --data-dir "$data" 2>&1) || [[ $output != *"$1"* || $output == *$'\n'* ]]; then
+        echo "Expected one line with \"$1\" and a failure from ${*:2}, but got: $output"
+        status=1
+    fi
+}
+
+refuses "--frobnicate" "$thalor" --frobnicate
+refuses "1280x720" "$thalor" --size 12by9
+refuses "missing.toml" "$thalor" --config missing.toml
+refuses "no display" "$thalor"
+refuses "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$thalor"
+refuses "Another copy" flock "$data" "$thalor"
+"$thalor" --version | grep -q '^Thalor Defence [0-9]' || status=1
+exit $status

@@ -1,0 +1,94 @@
+#include "engine/net/Http.h"
+
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+namespace Thalor {
+namespace {
+
+class Http : public EngineTest {
+protected:
+    HttpRequest Finish(HttpRequest request)
+    {
+        EXPECT_TRUE(AwaitUntil([&] { return request.IsDone(); }));
+        return request;
+    }
+
+    void Answer(const std::string& path, LoopbackServer::Reply reply)
+    {
+        Server.Handle(path, [reply](const auto&) { return reply; });
+    }
+
+    LoopbackServer Server;
+};
+
+TEST_F(Http, PostsAFormInOrderAndFollowsRedirects)
+{
+    Server.Serve("/form", "thanks");
+    EXPECT_EQ(Finish(HttpRequest::Post(Server.Url("/form"), {{"z", "a&b =س"}, {"a", ""}})).Text(), "thanks");
+    EXPECT_EQ(Server.Requests().at(0).Body, "z=a%26b%20%3D%D8%B3&a=");
+
+    Answer("/moved", {.RedirectTo = "/form"});
+    EXPECT_EQ(Finish(HttpRequest::Get(Server.Url("/moved"))).Text(), "thanks");
+}
+
+TEST_F(Http, EveryWayOfFailingIsAnOrdinaryResult)
+{
+    Answer("/slow", {.Delay = 60});
+    Answer("/large", {.Body = std::string(2000, 'x')});
+    Answer("/cut", {.Body = "half and half", .CutShort = true});
+    Answer("/bad", {.Body = "why", .Status = 400});
+    Answer("/file", {.RedirectTo = "file:///etc/passwd"});
+
+    const struct {
+        std::string Url;
+        const char* Error;
+        const char* Body = "";
+        double Timeout = 30;
+    } cases[] = {
+        {"", "Invalid address"},
+        {LoopbackServer::DeadUrl(), "connect"},
+        {"file:///etc/passwd", "protocol"},
+        {Server.Url("/file"), "protocol"},
+        {Server.Url("/slow"), "Timeout", "", 0.1},
+        {Server.Url("/large"), "too large"},
+        {Server.Url("/cut"), "partial", "half a"},
+        {Server.Url("/bad"), "400 Bad Request", "why"},
+        {Server.Url("/missing"), "404", "Nothing here"},
+    };
+    for (const auto& [url, error, body, timeout] : cases) {
+        const HttpRequest request = Finish(HttpRequest::Get(url, {.Timeout = timeout, .SizeLimit = 1000}));
+        EXPECT_THAT(request.Error(), testing::HasSubstr(error)) << url;
+        EXPECT_EQ(request.Text(), body) << url;
+    }
+}
+
+class Fetcher : public Component {
+public:
+    Coroutine Fetch(std::string url, std::string* reply)
+    {
+        const HttpRequest request = HttpRequest::Get(url);
+        co_await request;
+        *reply = request.Text();
+    }
+};
+
+TEST_F(Http, ATaskAwaitsItsRequestAndCancelsItWhenItEnds)
+{
+    Server.Serve("/quick", "quick");
+    Answer("/slow", {.Body = "slow", .Delay = 60});
+    std::string reply;
+    Fetcher& doomed = Spawn<Fetcher>();
+    doomed.StartTask(doomed.Fetch(Server.Url("/slow"), &reply));
+    ASSERT_TRUE(AwaitUntil([&] { return !Server.Requests().empty(); }));
+    doomed.GetObject().Destroy();
+
+    Fetcher& patient = Spawn<Fetcher>();
+    patient.StartTask(patient.Fetch(Server.Url("/quick"), &reply));
+    EXPECT_TRUE(AwaitUntil([&] { return reply == "quick"; }));
+}
+
+}  // namespace
+}  // namespace Thalor

@@ -1,0 +1,133 @@
+#include "engine/platform/Prefs.h"
+
+#include "engine/core/Random.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/PrefsStore.h"
+#include "support/EngineTest.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Thalor {
+namespace {
+
+using Preferences = EngineTest;
+
+TEST_F(Preferences, EntriesAndTheDeviceIdSurviveARestart)
+{
+    const std::string odd("it's \0 س", 9);
+    const std::string id = Device::Id();
+    Prefs::SetString("text", odd);
+    Prefs::SetInt("int", -7);
+    Prefs::SetFloat("float", 2);
+    Prefs::SetInt("gone", 1);
+    Prefs::Flush();
+    Prefs::Delete("gone");
+
+    Restart();
+    EXPECT_EQ(std::tuple(Prefs::GetString("text"), Prefs::GetInt("int"), Prefs::GetFloat("float")),
+              std::tuple(odd, -7, 2.0f));
+    EXPECT_EQ(Prefs::GetInt("float", 5), 5);
+    EXPECT_FALSE(Prefs::Has("gone"));
+    EXPECT_EQ(Device::Id(), id);
+
+    Prefs::DeleteAll();
+    Restart();
+    EXPECT_FALSE(Prefs::Has("text"));
+}
+
+TEST_F(Preferences, AnUnreadableStoreIsMovedAside)
+{
+    const std::string rubbish(5000, 'x');
+    Files::Write(DataDir / "prefs.db", rubbish);
+    Restart();
+    EXPECT_EQ(Logs.Take(LogType::Error, "prefs.db"), 1);
+    EXPECT_EQ(Files::ReadText(DataDir / "prefs.db.damaged1"), rubbish);
+
+    Prefs::SetInt("fresh", 1);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+}
+
+/// Makes every write past a size fail, as on a full disk, even for a user whom no permission stops.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytesLeft) : m_Handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_Limit);
+        const rlimit full{bytesLeft, m_Limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_Limit);
+        std::signal(SIGXFSZ, m_Handler);
+    }
+
+private:
+    void (*m_Handler)(int);
+    rlimit m_Limit{};
+};
+
+TEST_F(Preferences, AFullOrUnwritableDiskLosesNothing)
+{
+    const std::string large(300'000, 'x');
+    for (const rlim_t bytesLeft : {0, 100'000}) {
+        Prefs::SetString("stored", "safe");
+        Prefs::Delete("large");
+        Files::Write(DataDir / "file", "old");
+        Restart();
+        {
+            const FullDisk disk(bytesLeft);
+            Prefs::SetString("large", large);
+            EXPECT_FALSE(Prefs::Flush());
+            EXPECT_THROW(Files::Write(DataDir / "file", large), std::system_error);
+        }
+        EXPECT_EQ(Logs.Take(LogType::Error, "Cannot write"), 1);
+        EXPECT_EQ(Files::ReadText(DataDir / "file"), "old");
+
+        Restart();
+        EXPECT_EQ(Prefs::GetString("stored"), "safe");
+        EXPECT_EQ(Prefs::GetString("large"), large);
+    }
+}
+
+[[noreturn]] void FlushForEver(const std::filesystem::path& file)
+{
+    PrefsStore store(file);
+    for (int round = Prefs::GetInt("round") + 1;; ++round) {
+        Prefs::SetInt("round", round);
+        Prefs::SetString("echo", std::string(20'000, char('a' + round % 26)));
+        Prefs::Flush();
+    }
+}
+
+TEST(PrefsStore, AKillInMidFlushLeavesTheOldOrTheNewSet)
+{
+    const LogCapture logs;
+    const TempDir folder;
+    RandomGenerator random(1);
+    int lastRound = 0;
+    for (int kills = 0; kills < 30 || lastRound == 0; ++kills) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            FlushForEver(folder / "prefs.db");
+        usleep(random.Range(0, 20'000 + 1000 * kills));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const PrefsStore store(folder / "prefs.db");
+        const int round = Prefs::GetInt("round");
+        ASSERT_GE(round, lastRound);
+        ASSERT_EQ(Prefs::GetString("echo"), std::string(round > 0 ? 20'000 : 0, char('a' + round % 26)));
+        ASSERT_LT(kills, 300) << "No flush ever got through";
+        lastRound = round;
+    }
+}
+
+}  // namespace
+}  // namespace Thalor

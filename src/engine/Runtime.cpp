@@ -1,7 +1,9 @@
 #include "engine/Runtime.h"
 
 #include "engine/core/Random.h"
+#include "engine/navigation/detail/Crowd.h"
 #include "engine/net/HttpClient.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/platform/ApplicationState.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/PrefsStore.h"
@@ -58,6 +60,8 @@ void Runtime::InstallFacilities()
     Install<World>();
 
     // What moves
+    Install<PhysicsWorld>();
+    Install<Crowd>();
 
     // What is heard
 

@@ -1,0 +1,81 @@
+#include "engine/physics/detail/ColliderIndex.h"
+
+namespace Thalor::Engine {
+namespace {
+
+/// A leaf is this much larger than its collider on every side, so most moves leave the tree as it is.
+constexpr float Slack = 0.4f;
+
+}  // namespace
+
+void ColliderIndex::Add(ColliderProxy& collider)
+{
+    collider.Serial = ++m_LastSerial;
+    collider.Slot = m_All.size();
+    m_All.push_back(&collider);
+    collider.Holder.GetTransform().AddWatcher(collider);
+    MarkStale(collider);
+}
+
+void ColliderIndex::Remove(ColliderProxy& collider)
+{
+    collider.Serial = 0;
+    collider.Holder.GetTransform().RemoveWatcher(collider);
+    if (collider.Leaf)
+        m_Tree.remove(std::exchange(collider.Leaf, nullptr));
+
+    m_All.back()->Slot = collider.Slot;
+    m_All[collider.Slot] = m_All.back();
+    m_All.pop_back();
+
+    if (collider.StaleSlot) {
+        m_Stale.back()->StaleSlot = collider.StaleSlot;
+        m_Stale[*collider.StaleSlot] = m_Stale.back();
+        m_Stale.pop_back();
+        collider.StaleSlot.reset();
+    }
+}
+
+void ColliderIndex::MarkStale(ColliderProxy& collider)
+{
+    if (collider.StaleSlot)
+        return;
+    collider.StaleSlot = m_Stale.size();
+    m_Stale.push_back(&collider);
+}
+
+void ColliderIndex::Refresh()
+{
+    for (ColliderProxy* collider : m_Stale) {
+        collider->StaleSlot.reset();
+        collider->Shape = collider->Owner.GetSolid();
+        collider->Box = collider->Shape.GetBounds();
+        Place(*collider);
+    }
+    m_Stale.clear();
+}
+
+void ColliderIndex::Place(ColliderProxy& collider)
+{
+    btDbvtVolume volume = VolumeOf(collider.Box);
+    if (collider.Leaf && collider.Leaf->volume.Contain(volume))
+        return;
+    // One box that is not a number would spoil every box above it in the tree.
+    if (!std::isfinite(Math::SquaredLength(collider.Box.Max())))
+        return;
+    volume.Expand(ToBullet(Vector3(Slack)));
+    if (collider.Leaf)
+        m_Tree.update(collider.Leaf, volume);
+    else
+        collider.Leaf = m_Tree.insert(volume, &collider);
+}
+
+void ColliderIndex::SetLayersCollide(int a, int b, bool collide)
+{
+    for (const auto& [layer, other] : {std::pair(a, b), std::pair(b, a)}) {
+        LayerMask& passed = m_PassedLayers.at(size_t(layer));
+        passed = collide ? passed & ~MaskOf(other) : passed | MaskOf(other);
+    }
+}
+
+}  // namespace Thalor::Engine

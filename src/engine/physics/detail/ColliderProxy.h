@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+struct btDbvtNode;
+
+namespace Thalor::Engine {
+
+class ColliderIndex;
+struct Obstacle;
+
+/// What the physics world keeps about one collider.
+struct ColliderProxy final : TransformWatcher {
+    ColliderProxy(Collider& owner, ColliderIndex& index) : Owner(owner), Holder(owner.GetObject()), Index(index) {}
+
+    /// Only for a collider that has been enabled.
+    static const ColliderProxy& Of(const Collider& collider) { return *collider.m_Proxy; }
+
+    void OnMoved() override;
+
+    bool IsDynamic() const;
+    /// Whether bodies, layers and ignore lists let the two collide or trigger each other.
+    bool MayTouch(const ColliderProxy& other) const;
+    /// Whether a component on its object or on its body's overrides the notice.
+    bool IsHeard(Step step) const;
+
+    Collider& Owner;
+    SceneObject& Holder;
+    ColliderIndex& Index;
+    Ref<Rigidbody> Body;
+
+    /// Counts up with every collider that is switched on, and is 0 while this one is off. Whatever needs an order
+    /// uses this one, never an address, so that a run can be repeated.
+    uint64_t Serial = 0;
+    Solid Shape;  ///< As of the index's last refresh.
+    Bounds Box;   ///< Likewise.
+
+    btDbvtNode* Leaf = nullptr;
+    size_t Slot = 0;
+    std::optional<size_t> StaleSlot;
+    Obstacle* StandIn = nullptr;  ///< Set while the simulation has it as an obstacle.
+
+private:
+    bool IsLimbOf(const ColliderProxy& other) const;
+};
+
+inline bool EnabledBefore(const Collider& a, const Collider& b)
+{
+    return ColliderProxy::Of(a).Serial < ColliderProxy::Of(b).Serial;
+}
+
+}  // namespace Thalor::Engine

@@ -1,0 +1,29 @@
+#include "engine/physics/detail/PhysicsWorld.h"
+
+namespace Thalor::Engine {
+
+void PhysicsWorld::StepPhysics(float stepLength)
+{
+    Dynamics.Advance(stepLength);
+    for (ColliderProxy* collider : Colliders.All())
+        if (collider->IsHeard(Step::Trigger) || collider->IsHeard(Step::TriggerStay))
+            FindOverlaps(*collider);
+    Contacts.Deliver();
+}
+
+void PhysicsWorld::BeforeUpdate()
+{
+    Dynamics.Present(Time::PhysicsStepShare());
+}
+
+void PhysicsWorld::FindOverlaps(ColliderProxy& collider)
+{
+    Colliders.Refresh();
+    Colliders.ForEachIn(collider.Box, [&](const ColliderProxy& other) {
+        const bool eitherIsTrigger = collider.Owner.IsTrigger() || other.Owner.IsTrigger();
+        if (eitherIsTrigger && collider.MayTouch(other) && collider.Shape.Overlaps(other.Shape))
+            Contacts.AddOverlap(collider, other);
+    });
+}
+
+}  // namespace Thalor::Engine

@@ -12,6 +12,13 @@ inline constexpr char32_t Replacement = 0xFFFD;
 char32_t Next(std::string_view text, size_t& offset);
 void Append(std::string& text, char32_t character);
 
+/// The text without the byte-order mark that some writers put in front.
+inline std::string_view SkipByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return text.starts_with(mark) ? text.substr(mark.size()) : text;
+}
+
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view text);
 /// In characters.

@@ -16,6 +16,16 @@ fs::path MakeFolderOf(const fs::path& file)
     return folder;
 }
 
+/// Beside the target, and never a file that is already there.
+fs::path FreeTemporaryName(const fs::path& file)
+{
+    for (int number = 0;; ++number) {
+        const fs::path name = file.string() + "_Tmp" + std::to_string(number);
+        if (!Exists(name))
+            return name;
+    }
+}
+
 }  // namespace
 
 Bytes ReadBytes(const fs::path& file)
@@ -31,7 +41,7 @@ std::string ReadText(const fs::path& file)
 void Write(const fs::path& file, ByteSpan content)
 {
     const fs::path folder = MakeFolderOf(file);
-    const fs::path temporary = file.string() + ".tmp";
+    const fs::path temporary = FreeTemporaryName(file);
     try {
         const FileHandle handle(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         handle.Write(content);

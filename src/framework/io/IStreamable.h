@@ -1,0 +1,47 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+
+namespace Thalor::Framework::IO {
+
+class BinaryLoadStream;
+class BinarySaveStream;
+class XmlElement;
+class XmlLoadStream;
+class XmlSaveStream;
+
+/// Something that is stored, as XML or as binary data. Most records derive from Record or SavableRecord
+/// (framework/io/Record.h), which make these four operations out of one listing of the fields.
+class IStreamable {
+public:
+    virtual ~IStreamable() = default;
+
+    /// Appends one child to `element` for each stored field.
+    virtual void Save(XmlElement& element, XmlSaveStream& stream) const = 0;
+    /// Writes the fields in a fixed order, without names, lengths or a version.
+    virtual void Save(BinarySaveStream& stream) const = 0;
+    /// Reads the children it knows by name, in any order. A field without a child keeps its value.
+    virtual void Load(const XmlElement& element, XmlLoadStream& stream) = 0;
+    /// Reads exactly what the binary Save wrote.
+    virtual void Load(BinaryLoadStream& stream) = 0;
+
+protected:
+    IStreamable() = default;
+    IStreamable(const IStreamable&) = default;
+    IStreamable& operator=(const IStreamable&) = default;
+};
+
+/// A record that knows whether it has changes that are not stored yet.
+class ISavable : public IStreamable {
+public:
+    virtual bool IsDirty() const = 0;
+    /// The record's owner calls this after a successful save.
+    virtual void ClearDirty() = 0;
+};
+
+/// Makes the empty record that a reader then fills. T is the record, or a smart pointer to it.
+template <class T>
+using CreateIStreamable = std::function<T()>;
+
+}  // namespace Thalor::Framework::IO

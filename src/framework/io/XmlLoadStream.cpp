@@ -1,0 +1,34 @@
+#include "framework/io/XmlLoadStream.h"
+
+#include "framework/io/IOErrors.h"
+#include "framework/io/XmlSaveStream.h"
+
+namespace Thalor::Framework::IO {
+
+std::string_view XmlLoadStream::ValueAttribute(const XmlElement& element)
+{
+    if (const auto value = element.GetAttribute(XmlSaveStream::ValueName()))
+        return *value;
+    return element.GetAttribute(XmlSaveStream::BigValueName).value_or("");
+}
+
+size_t XmlLoadStream::ArrayLength(const XmlElement& element)
+{
+    const int32_t declared = element.GetAttributeValueAsInt(XmlSaveStream::LengthName, 0);
+    if (declared < 0)
+        throw DataFormatError("Array '" + element.Name + "' has a negative length.");
+
+    const auto length = static_cast<size_t>(declared);
+    if (length < element.ChildCount())
+        throw DataFormatError("Index was outside the bounds of array '" + element.Name + "'.");
+    if (length > element.ChildCount() + MaxMissingItems)
+        throw DataFormatError("Array '" + element.Name + "' declares far more items than it holds.");
+    return length;
+}
+
+bool XmlLoadStream::IsNoData(const XmlElement& element)
+{
+    return element.Name == XmlSaveStream::NoData;
+}
+
+}  // namespace Thalor::Framework::IO

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+struct FT_FaceRec_;
+struct FT_GlyphRec_;
+
+namespace Thalor::Engine {
+
+class FontFace;
+
+/// One shape of one face. Without a face it draws nothing.
+struct Glyph {
+    FontFace* Face = nullptr;
+    std::uint32_t Index = 0;
+    float Advance = 0;  ///< In ems, so that text measures the same on every screen.
+};
+
+/// How to turn a glyph into pixels.
+struct GlyphRaster {
+    float PixelSize = 16;
+    float Outline = 0;  ///< Pixels by which the shape is grown all round.
+    float Shift = 0;    ///< Fraction of a pixel by which it is moved to the right.
+
+    bool operator==(const GlyphRaster&) const = default;
+};
+
+/// The coverage of a glyph, one byte a pixel, top row first.
+struct GlyphBitmap {
+    int Left = 0;  ///< Pixels from the pen to the first column.
+    int Top = 0;   ///< Pixels from the baseline up to the first row.
+    int Width = 0;
+    int Height = 0;
+    int Pitch = 0;
+    std::span<const std::uint8_t> Pixels;
+};
+
+/// One font file, opened through FreeType.
+class FontFace {
+public:
+    /// The installed face with this file name, kept open for the whole run. Logs an error, once, when there is none.
+    static FontFace* Find(const std::string& fileName);
+
+    explicit FontFace(FT_FaceRec_* face);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    std::optional<Glyph> GlyphFor(char32_t character);
+
+    /// The box that stands in for a character that no face has.
+    Glyph MissingGlyph();
+
+    /// The pixels stay valid until the next call.
+    GlyphBitmap Rasterize(std::uint32_t index, const GlyphRaster& raster);
+
+private:
+    Glyph GlyphAt(std::uint32_t index);
+
+    FT_FaceRec_* m_Face;
+    FT_GlyphRec_* m_Rasterized = nullptr;
+};
+
+}  // namespace Thalor::Engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/canvas/TextAnchor.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Thalor::Engine {
+
+class Font;
+struct Glyph;
+
+/// Everything besides the words and the box that decides where glyphs go.
+struct TextFormat {
+    std::shared_ptr<Engine::Font> Font{};  ///< None is the default font.
+    float Size = 24;
+    float MinSize = 0;  ///< Above 0, text that does not fit its box shrinks as far as this size.
+    float LineSpacing = 1;
+    FontStyle Style = FontStyle::Normal;
+    TextAnchor Alignment = TextAnchor::UpperLeft;
+    bool Wrap = true;
+    bool RichText = true;  ///< Reads `<b>` and `</b>` as marks.
+    char32_t Mask = 0;     ///< When set, every character is shown as this one.
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+/// Places the glyphs of a text in a box. Needs no GL, and allocates only to hold a longer text than before.
+///
+/// Glyphs run left to right exactly as given. A paragraph with right-to-left letters arrives shaped and reordered, so
+/// its first word is its last in the text: such a paragraph is wrapped from its right end.
+///
+/// Positions are in the box's units, from its top left corner, y down.
+class TextLayout {
+public:
+    struct Character {
+        const Glyph* Shape;
+        char32_t Code;
+        std::uint32_t Offset;  ///< Of its first byte in the text.
+    };
+
+    struct Line {
+        std::uint32_t Begin;  ///< Index of the leftmost character.
+        std::uint32_t End;
+        float Width;     ///< In ems.
+        Vector2 Origin;  ///< The left end of the baseline.
+    };
+
+    void Build(std::string_view text, const TextFormat& format, Vector2 box);
+
+    /// The room that the lines take.
+    Vector2 Size() const { return m_Size; }
+
+    /// The size in use after shrinking.
+    float FontSize() const { return m_FontSize; }
+    float LineHeight() const;
+    bool IsItalic() const { return m_IsItalic; }
+
+    /// False when the text leaves its box or a word had to be cut in two.
+    bool Fits() const { return m_Fits; }
+
+    /// Top to bottom; there is always at least one.
+    std::span<const Line> Lines() const { return m_Lines; }
+    std::span<const Character> CharactersOf(const Line& line) const;
+
+    /// The top of a caret that stands before the byte at `offset`.
+    Vector2 CaretPosition(std::size_t offset) const;
+
+    /// How far the text must move left and up for that caret to lie inside the box.
+    Vector2 SlideToShow(std::size_t offset, Vector2 box) const;
+
+    /// The byte before which a caret stands nearest to the point.
+    std::size_t OffsetAt(Vector2 point) const;
+
+private:
+    void Decode(std::string_view text, const TextFormat& format);
+    void Arrange(const TextFormat& format, Vector2 box);
+    bool BreakParagraph(std::uint32_t begin, std::uint32_t end, float maxWidth);
+    void AddLine(std::uint32_t begin, std::uint32_t end);
+    void PlaceLines(const TextFormat& format, Vector2 box);
+    std::size_t OffsetOf(std::uint32_t index) const;
+
+    std::vector<Character> m_Characters;
+    std::vector<Line> m_Lines;
+    std::size_t m_TextLength = 0;
+    Vector2 m_Size{0};
+    float m_FontSize = 0;
+    bool m_IsItalic = false;
+    bool m_Fits = true;
+};
+
+}  // namespace Thalor::Engine

@@ -8,6 +8,7 @@
 #include "engine/platform/InputState.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 
 #include <random>
@@ -66,6 +67,7 @@ void Runtime::InstallFacilities()
     // What is heard
 
     // What is seen, from back to front
+    Install<Graphics>();
 }
 
 void Runtime::RemoveFacilities()
@@ -103,6 +105,7 @@ void Runtime::RunFrame()
     RunPhase(&Facility::AfterLateUpdate);
 
     RunPhase(&Facility::Draw);
+    Log::Guard([] { Graphics::Get().Present(); });
     world.Tasks().ResumeAtEndOfFrame();
     Window::Get().Present();
 

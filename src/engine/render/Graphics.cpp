@@ -1,0 +1,145 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/gl/SceneDrawer.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Thalor::Engine {
+namespace {
+
+/// What every device that runs the game can do.
+constexpr int AssuredTextureSize = 4096;
+
+void NotifyEnabled(Camera& camera, void (Component::*notice)())
+{
+    camera.GetObject().Notify(Step::Render, [&](Component& component) {
+        if (component.IsActiveAndEnabled())
+            (component.*notice)();
+    });
+}
+
+}  // namespace
+
+Graphics::Graphics() : m_Contents(std::make_unique<RenderScene>())
+{
+    if (Screen::HasGraphics()) {
+        m_Gpu = std::make_unique<GpuDevice>();
+        m_Drawer = std::make_unique<SceneDrawer>(*m_Gpu, *m_Contents);
+    }
+}
+
+Graphics::~Graphics()
+{
+    GpuHandle::AbandonAll();
+}
+
+void Graphics::AfterLateUpdate()
+{
+    m_Contents->Advance(Time::Delta());
+}
+
+void Graphics::Draw()
+{
+    m_Contents->Measure();
+    m_Contents->UpdateVisibility();
+
+    const bool draw = Screen::IsDrawing();
+    const std::span<const Ref<Camera>> cameras = m_Contents->CamerasInOrder();
+    const auto coversScreen = [](const Ref<Camera>& camera) {
+        return !camera->TargetTexture && camera->Clear != CameraClear::DepthOnly;
+    };
+    if (draw && std::ranges::none_of(cameras, coversScreen)) {
+        m_Gpu->SetTarget(ScreenTarget());
+        m_Gpu->Clear(Color::Black);
+    }
+    for (const Ref<Camera>& camera : cameras)
+        if (camera && camera->IsActiveAndEnabled())
+            Log::Guard([&] { Render(*camera, draw); });
+}
+
+void Graphics::RenderNow(Camera& camera)
+{
+    Render(camera, m_Gpu != nullptr);
+}
+
+void Graphics::Render(Camera& camera, bool draw)
+{
+    NotifyEnabled(camera, &Component::OnBeforeRender);
+    if (draw) {
+        m_WorldPainter.Clear();
+        PaintingWorld.Raise(camera, m_WorldPainter);
+        // The notices may have moved or enabled things.
+        m_Contents->Measure();
+        const std::shared_ptr<RenderTexture> target = camera.TargetTexture;
+        m_Drawer->Draw(camera, target ? *target : ScreenTarget(), m_WorldPainter);
+    }
+    NotifyEnabled(camera, &Component::OnAfterRender);
+}
+
+void Graphics::Present()
+{
+    if (!Screen::IsDrawing())
+        return m_ScreenPainter.Clear();
+    const RenderTexture& screen = ScreenTarget();
+    m_Gpu->SetTarget(screen);
+    m_ScreenPainter.Flush(*m_Gpu, glm::ortho(0.0f, float(screen.Width()), 0.0f, float(screen.Height())));
+    m_Gpu->ShowInWindow(screen);
+    m_Stats = std::exchange(m_Gpu->Stats, {});
+    ApplyVerticalSync();
+}
+
+const RenderTexture& Graphics::ScreenTarget()
+{
+    if (!m_Screen || m_Screen->Width() != Screen::Width() || m_Screen->Height() != Screen::Height())
+        m_Screen = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height());
+    return *m_Screen;
+}
+
+void Graphics::ApplyVerticalSync()
+{
+    const bool wanted = QualitySettings::Current().VSyncCount > 0;
+    if (std::exchange(m_VerticalSync, wanted) != wanted)
+        Screen::SetVerticalSync(wanted);
+}
+
+void Graphics::Blit(const Texture& source, const RenderTexture& destination, const Material* material)
+{
+    if (&source == &destination)
+        throw std::invalid_argument("A picture cannot be drawn onto itself");
+    GpuDevice* gpu = Get().Gpu();
+    if (!gpu)
+        return;
+    gpu->SetTarget(destination);
+    if (material && gpu->Compiles(*material->GetShader()))
+        gpu->DrawPass(*material, &source);
+    else
+        gpu->DrawCopy(source);
+}
+
+Bitmap Graphics::ReadScreen()
+{
+    Bitmap picture = Get().ScreenTarget().ReadPixels();
+    picture.MakeOpaque();
+    return picture;
+}
+
+void Graphics::Finish()
+{
+    if (Get().Gpu())
+        glFinish();
+}
+
+int Graphics::MaxTextureSize()
+{
+    return Get().Gpu() ? Get().Gpu()->Limits().TextureSize : AssuredTextureSize;
+}
+
+std::string Graphics::DeviceName()
+{
+    return Get().Gpu() ? Get().Gpu()->Limits().Name : "none";
+}
+
+}  // namespace Thalor::Engine

@@ -1,0 +1,103 @@
+#include "engine/render/Painter.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/gl/GpuDevice.h"
+
+#include <GLES3/gl3.h>
+
+namespace Thalor::Engine {
+namespace {
+
+constexpr uint32_t IndicesPerQuad = 6;
+/// How many batches back a quad looks for one to join.
+constexpr size_t LookBack = 12;
+
+}  // namespace
+
+void Painter::Draw(const std::shared_ptr<Texture>& texture, const Quad& quad)
+{
+    if (!Screen::HasGraphics() ||
+        std::ranges::all_of(quad, [](const PaintVertex& corner) { return corner.Tint.A <= 0; }))
+        return;
+    Vector2 min(Math::Infinity);
+    Vector2 max(-Math::Infinity);
+    for (const PaintVertex& corner : quad) {
+        min = glm::min(min, Vector2(corner.Position));
+        max = glm::max(max, Vector2(corner.Position));
+    }
+    if (!m_InWorld && m_Clip && !m_Clip->Overlaps(Rect::FromCorners(min, max)))
+        return;
+
+    const size_t index = BatchFor(texture, min, max);
+    Batch& batch = m_Batches[index];
+    batch.Min = glm::min(batch.Min, min);
+    batch.Max = glm::max(batch.Max, max);
+    ++batch.QuadCount;
+    m_BatchOfQuad.push_back(uint32_t(index));
+    for (const PaintVertex& corner : quad)
+        m_Stream.Vertices.push_back({corner.Position, Axis::Up, corner.Tint.ToVector(), corner.Uv});
+}
+
+void Painter::Draw(const std::shared_ptr<Texture>& texture, const Rect& area, const Color& tint, const Rect& uv)
+{
+    const auto corner = [&](const Vector2& share) {
+        return PaintVertex{Vector3(area.Min() + area.Size() * share, 0), uv.Min() + uv.Size() * share, tint};
+    };
+    Draw(texture, Quad{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+}
+
+size_t Painter::BatchFor(const std::shared_ptr<Texture>& texture, const Vector2& min, const Vector2& max)
+{
+    const Rect area = Rect::FromCorners(min, max);
+    for (size_t back = 1; back <= std::min(m_Batches.size(), LookBack); ++back) {
+        const size_t index = m_Batches.size() - back;
+        const Batch& batch = m_Batches[index];
+        if (batch.Image == texture && batch.Clip == m_Clip)
+            return index;
+        if (m_InWorld || area.Overlaps(Rect::FromCorners(batch.Min, batch.Max)))
+            break;
+    }
+    m_Batches.push_back({texture, m_Clip, min, max});
+    return m_Batches.size() - 1;
+}
+
+void Painter::IndexByBatch()
+{
+    uint32_t quads = 0;
+    for (Batch& batch : m_Batches) {
+        batch.FirstQuad = quads;
+        quads += std::exchange(batch.QuadCount, 0);
+    }
+    m_Stream.Indices.resize(size_t(quads) * IndicesPerQuad);
+    for (uint32_t quad = 0; quad < quads; ++quad) {
+        Batch& batch = m_Batches[m_BatchOfQuad[quad]];
+        auto index = m_Stream.Indices.begin() + (batch.FirstQuad + batch.QuadCount++) * IndicesPerQuad;
+        for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            *index++ = quad * 4 + corner;
+    }
+}
+
+void Painter::Flush(GpuDevice& device, const Matrix4& toClip)
+{
+    IndexByBatch();
+    device.SetStream(m_Stream);
+    for (const Batch& batch : m_Batches) {
+        if (const Program* program = device.UsePainter(batch.Image.get(), m_InWorld)) {
+            glUniformMatrix4fv(program->At().ToClip, 1, GL_FALSE, &toClip[0].x);
+            device.SetScissor(batch.Clip);
+            device.DrawStreamed({batch.FirstQuad * IndicesPerQuad, batch.QuadCount * IndicesPerQuad});
+        }
+    }
+    device.SetScissor(std::nullopt);
+    Clear();
+}
+
+void Painter::Clear()
+{
+    m_Clip.reset();
+    m_Batches.clear();
+    m_BatchOfQuad.clear();
+    m_Stream.Clear();
+}
+
+}  // namespace Thalor::Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Math.h"
+#include "engine/render/TriangleStream.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Thalor::Engine {
+
+class GpuDevice;
+class Texture;
+
+struct PaintVertex {
+    Vector3 Position;
+    Vector2 Uv;
+    Color Tint;  ///< A display colour with straight alpha.
+};
+
+/// Draws blended quads in the order given, in as few draw calls as that order allows: a quad joins an earlier batch
+/// with its texture whenever it overlaps nothing painted since. With no GL context it draws nothing.
+/// On the screen, positions are pixels from the bottom left; under a camera they are points of the world.
+class Painter {
+public:
+    using Quad = std::array<PaintVertex, 4>;
+
+    /// In the world, quads are hidden by what stands before them.
+    explicit Painter(bool inWorld) : m_InWorld(inWorld) {}
+
+    /// The corners go round the quad, in either direction. With no texture it is plain colour.
+    void Draw(const std::shared_ptr<Texture>& texture, const Quad& quad);
+    /// `uv` is the part of the texture that is shown, from its bottom left.
+    void Draw(const std::shared_ptr<Texture>& texture, const Rect& area, const Color& tint = Color::White,
+              const Rect& uv = {0, 0, 1, 1});
+
+    /// Cuts what is drawn from now on to a rectangle, in pixels from the bottom left.
+    void SetClip(const std::optional<Rect>& clip) { m_Clip = clip; }
+    const std::optional<Rect>& Clip() const { return m_Clip; }
+
+    /// For the renderer: draws what was painted into the device's current target, and starts afresh.
+    void Flush(GpuDevice& device, const Matrix4& toClip);
+    /// Forgets what was painted.
+    void Clear();
+
+private:
+    struct Batch {
+        std::shared_ptr<Texture> Image;
+        std::optional<Rect> Clip;
+        Vector2 Min{0};
+        Vector2 Max{0};
+        uint32_t FirstQuad = 0;
+        uint32_t QuadCount = 0;
+    };
+
+    size_t BatchFor(const std::shared_ptr<Texture>& texture, const Vector2& min, const Vector2& max);
+    void IndexByBatch();
+
+    bool m_InWorld;
+    std::optional<Rect> m_Clip;
+    std::vector<Batch> m_Batches;
+    std::vector<uint32_t> m_BatchOfQuad;
+    TriangleStream m_Stream;
+};
+
+}  // namespace Thalor::Engine

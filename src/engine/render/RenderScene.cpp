@@ -1,0 +1,90 @@
+#include "engine/render/RenderScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+
+namespace Thalor::Engine {
+
+bool RenderScene::Entry::IsIn(const Frustum& volume, LayerMask layers) const
+{
+    return (Layer & layers) != 0 && volume.Intersects(Box);
+}
+
+void RenderScene::Add(Renderer& renderer)
+{
+    renderer.m_SceneSlot = m_Renderers.size();
+    m_Renderers.push_back({&renderer});
+}
+
+void RenderScene::Remove(Renderer& renderer)
+{
+    m_Renderers.back().Source->m_SceneSlot = renderer.m_SceneSlot;
+    m_Renderers[renderer.m_SceneSlot] = m_Renderers.back();
+    m_Renderers.pop_back();
+    SetVisible(renderer, false);
+}
+
+void RenderScene::Advance(float deltaTime)
+{
+    for (const Entry& entry : m_Renderers)
+        entry.Source->Advance(deltaTime);
+}
+
+void RenderScene::Measure()
+{
+    for (Entry& entry : m_Renderers) {
+        entry.Layer = entry.Source->IsEmpty() ? 0 : MaskOf(entry.Source->GetObject().Layer());
+        if (entry.Layer != 0)
+            entry.Box = entry.Source->WorldBounds();
+    }
+}
+
+void RenderScene::UpdateVisibility()
+{
+    for (Entry& entry : m_Renderers)
+        entry.IsSeen = false;
+    for (const Camera* camera : Cameras) {
+        const Frustum volume = camera->GetView().Volume;
+        for (Entry& entry : m_Renderers)
+            entry.IsSeen = entry.IsSeen || entry.IsIn(volume, camera->CullingMask);
+    }
+
+    // A notice may enable or disable renderers, so the changes are listed first.
+    m_Changed.clear();
+    for (const Entry& entry : m_Renderers)
+        if (entry.IsSeen != entry.Source->m_IsVisible)
+            m_Changed.emplace_back(entry.Source);
+    for (const Ref<Renderer>& renderer : m_Changed)
+        if (renderer && renderer->IsActiveAndEnabled())
+            SetVisible(*renderer, m_Renderers[renderer->m_SceneSlot].IsSeen);
+}
+
+std::span<const Ref<Camera>> RenderScene::CamerasInOrder()
+{
+    const auto depthOf = [](const Ref<Camera>& camera) { return camera->Depth; };
+    m_OrderedCameras.clear();
+    for (Camera* camera : Cameras)
+        m_OrderedCameras.insert(std::ranges::upper_bound(m_OrderedCameras, camera->Depth, {}, depthOf), camera);
+    return m_OrderedCameras;
+}
+
+const Light* RenderScene::Sun() const
+{
+    const Light* sun = nullptr;
+    for (const Light* light : Lights)
+        if (light->Type == LightType::Directional && (!sun || light->Intensity > sun->Intensity))
+            sun = light;
+    return sun;
+}
+
+void RenderScene::SetVisible(Renderer& renderer, bool visible)
+{
+    if (std::exchange(renderer.m_IsVisible, visible) == visible)
+        return;
+    renderer.GetObject().Notify(Step::Visibility, [&](Component& component) {
+        visible ? component.OnBecameVisible() : component.OnBecameInvisible();
+    });
+}
+
+}  // namespace Thalor::Engine

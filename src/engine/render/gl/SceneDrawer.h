@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Environment.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/gl/PostChain.h"
+#include "engine/render/gl/SunShadows.h"
+
+namespace Thalor::Engine {
+
+/// Draws one camera's picture: shadow maps, solid things, the sky, blended things, and the post-processing.
+class SceneDrawer {
+public:
+    SceneDrawer(GpuDevice& gpu, const RenderScene& scene);
+
+    /// `overlay` holds the flat things that stand in the world.
+    void Draw(const Camera& camera, const RenderTexture& target, Painter& overlay);
+
+private:
+    struct PointLight {
+        Vector3 Position;
+        float Range;
+        Vector4 Radiance;
+        float Importance;
+    };
+
+    void Cull(const View& view, LayerMask layers, const RenderTexture& target);
+    void GatherPointLights(const View& view);
+    FrameUniforms Lighting(const View& view) const;
+    const Environment* CurrentEnvironment() const;
+
+    void DrawItems(bool blended, ShadowQuality shadows);
+    void SendPointLights(const Program& program, const Bounds& box) const;
+    void DrawSky(const Sky& sky, const View& view);
+
+    GpuDevice& m_Gpu;
+    const RenderScene& m_Scene;
+    SunShadows m_Shadows;
+    PostChain m_Post;
+    Material m_Sky;
+    DrawList m_List;
+    std::vector<PointLight> m_PointLights;
+};
+
+}  // namespace Thalor::Engine

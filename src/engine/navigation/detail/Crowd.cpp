@@ -33,21 +33,19 @@ struct Bearing {
     float Clearance;
 };
 
-bool IsSettled(Activity activity)
+/// Whether the leader has taken the place that the follower is heading for, or is itself waiting for it.
+bool HoldsUp(const CrowdMember& leader, const CrowdMember& follower)
 {
-    return activity == Activity::Arrived || activity == Activity::Queueing;
+    const bool isThere = leader.Remaining() < leader.Agent.StoppingDistance + leader.Agent.Radius;
+    return leader.State != Activity::Standing && (isThere || leader.State == Activity::Queueing) &&
+           glm::distance(follower.PathEnd(), leader.PathEnd()) < leader.Agent.Radius + follower.Agent.Radius;
 }
 
 void QueueBehind(CrowdMember& follower, const CrowdMember& leader)
 {
-    if (follower.State != Activity::Walking || leader.State == Activity::Standing || !IsSettled(leader.PreviousState))
-        return;
-    const Bearing bearing(follower, leader);
-    const bool sameGoal = glm::distance(follower.PathEnd(), leader.PathEnd()) < bearing.Clearance;
-    if (sameGoal && bearing.Gap() < (follower.PreviousState == Activity::Queueing ? LeaveQueueGap : JoinQueueGap)) {
-        follower.State = Activity::Queueing;
-        follower.Wish = {};
-    }
+    const float gap = follower.State == Activity::Queueing ? LeaveQueueGap : JoinQueueGap;
+    if (Bearing(follower, leader).Gap() < gap && HoldsUp(leader, follower))
+        follower.Wait();
 }
 
 /// Veers to the side on which there is less of the other to clear, the more the nearer it is.
@@ -74,7 +72,7 @@ void SteerRound(CrowdMember& walker, const CrowdMember& other)
 
 void GiveWay(CrowdMember& follower, const CrowdMember& leader)
 {
-    if (follower.State != Activity::Walking || leader.State != Activity::Walking)
+    if (follower.State != Activity::Walking || (leader.State != Activity::Walking && !HoldsUp(leader, follower)))
         return;
     const Bearing bearing(follower, leader);
     const Vector2 toward = bearing.Direction();
@@ -130,7 +128,7 @@ void Crowd::Animate()
     for (CrowdMember* member : m_Members) {
         if (!member->Locate(*m_Mesh))
             continue;
-        member->ChooseCourse();
+        member->ChooseCourse(deltaTime);
         m_OnMesh.push_back({member->Position.x - member->Agent.Radius, m_OnMesh.size(), member});
     }
     FindEncounters();

@@ -18,6 +18,7 @@ constexpr float SteeringTime = 0.12f;  ///< Seconds in which it takes up most of
 constexpr float BrakingTime = 0.25f;   ///< It slows down when the end of the path is this near.
 constexpr float ArrivalSpeed = 0.3f;
 constexpr float ArrivalDistance = 0.05f;
+constexpr float Patience = 0.4f;  ///< Seconds that it goes on waiting once the way is clear.
 constexpr float RestSpeed = 0.02f;
 constexpr float MinTurningSpeed = 0.05f;
 constexpr float StraightenInterval = 0.5f;
@@ -104,7 +105,7 @@ bool CrowdMember::PlanPath(BakedMesh& mesh, Vector3 destination)
     m_Corridor.optimizePathVisibility(glm::value_ptr(target), StraightenRange, &mesh.Query(), &mesh.Filter());
     m_Destination = destination;
     m_HasPath = true;
-    m_TimeToStraighten = 0;
+    m_TimeToStraighten = m_TimeToWait = 0;
     LookAhead(mesh);
     return true;
 }
@@ -129,21 +130,32 @@ void CrowdMember::LookAhead(BakedMesh& mesh)
     m_Remaining += glm::distance(from, Flat(PathEnd()));
 }
 
-void CrowdMember::ChooseCourse()
+void CrowdMember::ChooseCourse(float deltaTime)
 {
     Position = Flat(MeshPosition());
-    PreviousState = State;
+    m_TimeToWait -= deltaTime;
     Wish = {};
     const float toGo = m_Remaining - std::max(Agent.StoppingDistance, 0.0f);
     if (!m_HasPath || Agent.IsStopped) {
         State = Activity::Standing;
     } else if (toGo <= 0) {
         State = Activity::Arrived;
+    } else if (m_TimeToWait > 0) {
+        State = Activity::Queueing;
     } else {
         State = Activity::Walking;
         const float speed = std::min(Agent.Speed, toGo / BrakingTime + ArrivalSpeed);
         Wish = Math::Normalized(m_NextCorner - Position) * speed;
     }
+}
+
+void CrowdMember::Wait()
+{
+    if (State != Activity::Walking && State != Activity::Queueing)
+        return;
+    State = Activity::Queueing;
+    Wish = {};
+    m_TimeToWait = Patience;
 }
 
 void CrowdMember::Stride(float deltaTime)

@@ -33,7 +33,9 @@ public:
     // The stages of a frame, between which the crowd settles matters among its members.
 
     /// Fills in Position, State and Wish as if it were alone.
-    void ChooseCourse();
+    void ChooseCourse(float deltaTime);
+    /// Makes one that walks or queues stay where it is for a moment.
+    void Wait();
     /// Bends Velocity toward Wish, and moves Position by it.
     void Stride(float deltaTime);
     /// Takes Position onto the mesh, and the object with it.
@@ -41,7 +43,6 @@ public:
 
     NavMeshAgent& Agent;
     Activity State = Activity::Standing;
-    Activity PreviousState = Activity::Standing;
     Vector2 Position{};
     Vector2 Velocity{};
     Vector2 Wish{};  ///< The velocity it would like to have.
@@ -62,6 +63,7 @@ private:
     Vector2 m_NextCorner{};
     Vector3 m_CornerAfterNext{};
     float m_Remaining = 0;
+    float m_TimeToWait = 0;
     float m_TimeToStraighten = 0;
 };
 

@@ -54,6 +54,16 @@ float Dpi()
     return Window::Get().Dpi();
 }
 
+int RefreshRate()
+{
+    return Window::Get().RefreshRate();
+}
+
+void SetKeptAwake(bool awake)
+{
+    Window::Get().SetKeptAwake(awake);
+}
+
 bool HasGraphics()
 {
     const Window* window = Window::Find();

@@ -25,6 +25,10 @@ void SetFullscreen(bool fullscreen);
 void SetVerticalSync(bool on);
 /// Dots per inch, or 0 when it is unknown.
 float Dpi();
+/// In hertz, or 0 when it is unknown.
+int RefreshRate();
+/// Off leaves dimming and sleep to the system's own setting.
+void SetKeptAwake(bool awake);
 
 /// Whether there is a GL context. It is current on the main thread for the whole run.
 bool HasGraphics();

@@ -195,6 +195,20 @@ float Window::Dpi() const
     return dpi;
 }
 
+int Window::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    if (IsOnScreen())
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Native->Frame.get()), &mode);
+    return mode.refresh_rate;
+}
+
+void Window::SetKeptAwake(bool awake)
+{
+    if (IsOnScreen())
+        (awake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+}
+
 void Window::SetIcon(int width, int height, const uint8_t* rgba)
 {
     if (!IsOnScreen())

@@ -35,6 +35,8 @@ public:
     void SetFullscreen(bool fullscreen);
     void SetVerticalSync(bool on);
     float Dpi() const;
+    int RefreshRate() const;
+    void SetKeptAwake(bool awake);
     /// `rgba` holds width x height pixels, top row first.
     void SetIcon(int width, int height, const uint8_t* rgba);
     void SetMouseMode(bool captured, bool visible);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <iterator>
+#include <ranges>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+namespace Thalor::Framework {
+namespace Detail {
+
+/// Partitions [left, right] around its first element, whose slot serves as a moving hole. Returns the pivot's place.
+template <class Iterator, class Compare>
+Iterator Partition(Iterator left, Iterator right, Compare& compare)
+{
+    auto pivot = std::move(*left);
+    while (left < right) {
+        while (left < right && compare(*right, pivot) > 0) {
+            --right;
+        }
+        if (left < right) {
+            *left++ = std::move(*right);
+        }
+        while (left < right && compare(*left, pivot) < 0) {
+            ++left;
+        }
+        if (left < right) {
+            *right-- = std::move(*left);
+        }
+    }
+    *left = std::move(pivot);
+    return left;
+}
+
+/// Recurses into the shorter side only, so that sorted input cannot exhaust the stack.
+template <class Iterator, class Compare>
+void SortRange(Iterator first, Iterator last, Compare& compare)
+{
+    while (last - first > 1) {
+        const Iterator pivot = Partition(first, last - 1, compare);
+        if (pivot - first < last - pivot) {
+            SortRange(first, pivot, compare);
+            first = pivot + 1;
+        } else {
+            SortRange(pivot + 1, last, compare);
+            last = pivot;
+        }
+    }
+}
+
+}  // namespace Detail
+
+/// Sorts in place with a three-way comparer: `compare(x, y)` is below, equal to or above 0. Not stable, but unlike
+/// `std::sort` it leaves ties in the same order with every standard library.
+template <std::ranges::random_access_range Array, class Compare>
+void QuickSort(Array&& array, Compare compare)
+{
+    using Element = std::ranges::range_reference_t<Array>;
+    static_assert(!std::is_same_v<std::invoke_result_t<Compare&, Element, Element>, bool>,
+                  "The comparer must be three-way");
+    if constexpr (requires { compare.target_type(); } || std::is_pointer_v<Compare>) {
+        if (!compare) {
+            throw std::invalid_argument("Comparer is null");
+        }
+    }
+    Detail::SortRange(std::ranges::begin(array), std::ranges::end(array), compare);
+}
+
+}  // namespace Thalor::Framework

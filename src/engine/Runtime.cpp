@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/detail/Crowd.h"
 #include "engine/net/HttpClient.h"
@@ -63,8 +65,10 @@ void Runtime::InstallFacilities()
     // What moves
     Install<PhysicsWorld>();
     Install<Crowd>();
+    Install<AnimationSystem>();
 
     // What is heard
+    Install<AudioSystem>();
 
     // What is seen, from back to front
     Install<Graphics>();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Pose.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+
+namespace Thalor::Engine {
+
+class SceneObject;
+class Transform;
+
+/// The transforms under one object that a set of clips moves, and the link from each clip's tracks to them.
+class Rig {
+public:
+    /// Finds the clip's bones at and below `root` and returns the clip's number in this rig. A track without a bone is
+    /// skipped, so one clip can serve bodies that lack a tail or a cape.
+    int Bind(SceneObject& root, std::shared_ptr<const AnimationClip> clip);
+
+    const AnimationClip& Clip(int clip) const { return *m_Clips[clip].Clip; }
+    /// Where the bones were when they were first bound.
+    const Pose& RestPose() const { return m_RestPose; }
+    /// For each bone, whether it is one of these or below one.
+    std::vector<bool> Mask(SceneObject& root, std::span<const std::string> branches) const;
+
+    /// Overwrites what the clip has keys for.
+    void Sample(int clip, float time, Pose& pose) const;
+    /// Writes whatever any bound clip has keys for into the transforms.
+    void Apply(const Pose& pose) const;
+
+private:
+    static constexpr int NoBone = -1;
+
+    struct Bone {
+        std::string Name;
+        Ref<Transform> Target;
+        bool Moves = false;
+        bool Turns = false;
+        bool Scales = false;
+    };
+
+    struct BoundClip {
+        std::shared_ptr<const AnimationClip> Clip;
+        std::vector<int> Bones;  ///< For each track.
+    };
+
+    int BindTrack(SceneObject& root, const BoneTrack& track, std::size_t likelyBone);
+
+    std::vector<Bone> m_Bones;
+    Pose m_RestPose;
+    std::vector<BoundClip> m_Clips;
+};
+
+}  // namespace Thalor::Engine

@@ -1,0 +1,281 @@
+#include "RenderTest.h"
+#include "bench/AllocationCounter.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Environment.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/ProjectedShadow.h"
+#include "engine/render/QualitySettings.h"
+
+namespace Thalor {
+namespace {
+
+class Drawing : public PictureTest {
+protected:
+    /// White ground under a sun that throws shadows one metre along +x for each metre of height.
+    void AddSunlitGround()
+    {
+        Eye->GetTransform().SetPose({0, 7, -7}, Math::Euler(35, 0, 0));
+        AddShape(MeshShapes::Plane(), Material::Lit(), {}, Vector3(400)).IsStatic = true;
+        auto& sun = Spawn<Light>();
+        sun.Type = LightType::Directional;
+        sun.GetTransform().SetEulerAngles({45, 90, 0});
+    }
+
+    bool IsShaded(Vector3 point) const { return At(point).G < At({-6, 0, 6}).G - 0.1f; }
+};
+
+/// Two pixels: red below, green above.
+std::shared_ptr<Texture> Flag()
+{
+    Bitmap bitmap(1, 2);
+    bitmap.SetPixel(0, 0, Color::Red);
+    bitmap.SetPixel(0, 1, Color::Green);
+    return std::make_shared<Texture>(bitmap, TextureFilter::Point);
+}
+
+struct Pass : Component, ImageEffect {
+    std::shared_ptr<Material> With;
+
+    void Compile(const std::string& statement)
+    {
+        With = std::make_shared<Material>(
+            std::make_shared<Shader>("Test", Shader::Kind::ImagePass, "void main() { " + statement + " }"));
+    }
+    void OnRenderImage(const RenderTexture& source, const RenderTexture& destination) override
+    {
+        Graphics::Blit(source, destination, With.get());
+    }
+};
+
+TEST_F(Drawing, SurfacesShowUprightInDepthOrderAndBlendFromFarToNear)
+{
+    AddShape(MeshShapes::Quad(), Material::Unlit(Color::White, Flag()), {0, 0, 10}, {-8, 8, 1});
+    AddShape(MeshShapes::Quad(), Material::Unlit(Color::Blue), {3, 0, 9}, Vector3(2));
+    AddShape(MeshShapes::Quad(), Material::Unlit(), {-2, 0, 9}, Vector3(2)).GetTransform().SetEulerAngles({0, 180, 0});
+    AddShape(MeshShapes::Quad(), Material::Unlit(Color::Black.WithAlpha(0.5f), {}, BlendMode::Alpha), {0, 0, 5});
+    AddShape(MeshShapes::Quad(), Material::Unlit(Color::White, {}, BlendMode::Alpha), {0, 0, 6});
+    AddShape(MeshShapes::Quad(), nullptr, {6, 0, 9});
+    Shoot();
+    EXPECT_TRUE(Shows(At({0, 3, 10}), Color::Green));
+    EXPECT_TRUE(Shows(At({3, 0.5f, 9}), Color::Blue));
+    EXPECT_TRUE(Shows(At({-2, -0.5f, 9}), Color::Red)) << "the back of a face is not drawn";
+    EXPECT_TRUE(Shows(At({0, 0, 5}), Color::Gray));
+    EXPECT_TRUE(Shows(At({6, 0, 9}), Color::Hex(0xFF00FF)));
+}
+
+TEST_F(Drawing, SkinnedAndRewrittenMeshesShowWhereTheyNowAre)
+{
+    Transform& bone = AddSkinnedCube();
+    const auto mesh = std::make_shared<Mesh>(MeshShapes::Quad()->Data());
+    AddShape(mesh, Material::Unlit(Color::Blue), {0, -2, 8});
+    for (int level = 0; level < QualitySettings::LevelCount; ++level) {
+        QualitySettings::SetLevel(level);
+        bone.SetPosition({level * 2, 1, 8});
+        std::vector<Vector3> moved = mesh->Data().Positions;
+        for (Vector3& position : moved)
+            position.x += 1;
+        mesh->SetPositions(moved);
+        Shoot();
+        EXPECT_TRUE(Shows(At(bone.Position()), Color::Red));
+        EXPECT_TRUE(Shows(At({level + 1, -2, 8}), Color::Blue));
+        EXPECT_TRUE(Shows(At({level, -2, 8}), Color::Black));
+    }
+}
+
+TEST_F(Drawing, ShadowsFollowWhatThrowsThemBeItSceneryOrNot)
+{
+    AddSunlitGround();
+    MeshRenderer& cube = AddShape(MeshShapes::Cube(), Material::Lit(), {});
+    for (const int level : {1, 2}) {
+        QualitySettings::SetLevel(level);
+        for (const bool isStatic : {true, false}) {
+            cube.IsStatic = isStatic;
+            for (const float z : {0.0f, 3.0f}) {
+                cube.GetTransform().SetPosition({0, 3, z});
+                Shoot();
+                EXPECT_TRUE(IsShaded({3, 0, z}));
+                EXPECT_FALSE(IsShaded({3, 0, 3 - z}));
+            }
+        }
+    }
+    cube.GetTransform().SetPosition({-20, 20, 0});
+    Shoot();
+    EXPECT_TRUE(IsShaded({0, 0, 0})) << "its caster is out of sight";
+}
+
+TEST_F(Drawing, WithShadowsOffBlobsAndProjectionsStandIn)
+{
+    AddSunlitGround();
+    QualitySettings::SetLevel(0);
+    Spawn<BlobShadow>().GetTransform().SetPosition({-3, 0, 0});
+    auto& projected = Spawn<ProjectedShadow>();
+    projected.Direction = {0, -1, -1};
+    AddShape(MeshShapes::Cube(), Material::Lit(), {0, 2, 3}).GetObject().SetParent(&projected.GetObject());
+    projected.SetRenderChildren(true);
+    Shoot();
+    EXPECT_FALSE(IsShaded({2, 0, 3}));
+    EXPECT_TRUE(IsShaded({-3, 0, 0}));
+    EXPECT_NEAR(At({0, 0, 1}).G / At({2, 0, 1}).G, 0.58, 0.03) << "overlapping faces darken the floor once";
+}
+
+TEST_F(Drawing, APointLightReachesAsFarAsItsRangeAndFogHidesTheDistance)
+{
+    Eye->GetTransform().SetPosition({0, 2, 0});
+    AddShape(MeshShapes::Plane(), Material::Lit(Color::Gray), {}, Vector3(1000));
+    auto& lamp = Spawn<Light>();
+    lamp.Color = Color::Red;
+    lamp.Range = 3;
+    lamp.GetTransform().SetPosition({-2, 1, 6});
+    auto& environment = Spawn<Environment>();
+    environment.Air = {.FogColor = Color::Hex(0x008000), .SunHaze = Color::Black, .FogHalfDistance = 5, .FogLimit = 1};
+    environment.Sky.CloudCover = 0;
+    Shoot();
+    EXPECT_GT(At({-2, 0, 6}).R, At({2, 0, 6}).R + 0.15f);
+    EXPECT_TRUE(Shows(At({2, 0, 6}), At({5, 0, 6})));
+    EXPECT_TRUE(Shows(At({0, 0, 300}), environment.Air.FogColor));
+    EXPECT_TRUE(Shows(At({0, 2, 1500}), environment.Air.FogColor)) << "the sky meets the fog";
+    EXPECT_GT(At({0, 52, 100}).B, 0.7f);
+}
+
+TEST_F(Drawing, BloomSpreadsOnlyWhatGlowsAndGradingRecolours)
+{
+    const Color amber = Color::Hex(0xC08020);
+    AddShape(MeshShapes::Quad(), Material::Unlit(amber, {}, BlendMode::Additive), {-4, 0, 10});
+    AddShape(MeshShapes::Quad(), Material::Unlit(amber), {4, 0, 10});
+    auto& post = Eye->GetObject().Add<PostProcessing>();
+    Shoot();
+    EXPECT_GT(At({-4, 0.6f, 10}).R, 0.04f);
+    EXPECT_EQ(At({4, 0.6f, 10}).R, 0);
+
+    post.Bloom.Enabled = false;
+    post.ColorGrading = {.Enabled = true, .Saturation = 0};
+    Shoot();
+    EXPECT_EQ(At({-4, 0.6f, 10}).R, 0);
+    EXPECT_TRUE(Shows(At({4, 0, 10}), Color::Hex(0x888888)));
+}
+
+TEST_F(Drawing, ImageEffectsRunInOrderAndABrokenOneIsSkipped)
+{
+    Eye->Background = Color::Red;
+    Eye->GetObject().Add<Pass>().Compile("oColor = Source(vUv).grba;");
+    auto& second = Eye->GetObject().Add<Pass>();
+    second.Compile("oColor = Source(vUv).rbga;");
+    EXPECT_TRUE(Shows(Shoot().Pixel(9, 9), Color::Blue));
+
+    second.Compile("nonsense");
+    EXPECT_FALSE(second.With->GetShader()->IsSupported());
+    EXPECT_TRUE(Shows(Shoot().Pixel(9, 9), Color::Green));
+    EXPECT_EQ(Logs.Take(LogType::Error, "Test does not compile"), 1);
+
+    for (const auto& shader : {Shader::Ground(), Shader::HeatHaze(), Shader::RadialBlur()})
+        EXPECT_TRUE(shader->IsSupported());
+}
+
+TEST_F(Drawing, ACameraDrawsIntoATextureThatAnotherShows)
+{
+    auto& first = Spawn<Camera>();
+    first.Depth = -1;
+    first.Background = Color::Blue;
+    first.TargetTexture = std::make_shared<RenderTexture>(64, 32);
+    first.GetTransform().SetPosition({0, 100, 0});
+    AddShape(MeshShapes::Quad(), Material::Unlit(Color::Red), {0, 100.5f, 1});
+    AddShape(MeshShapes::Quad(), Material::Unlit(Color::White, first.TargetTexture), {0, 0, 2});
+    Shoot();
+    EXPECT_TRUE(Shows(At({0, 0.3f, 2}), Color::Red));
+    EXPECT_TRUE(Shows(At({0, -0.3f, 2}), Color::Blue));
+
+    first.SetEnabled(false);
+    first.Background = Color::Green;
+    first.Render();
+    EXPECT_TRUE(Shows(first.TargetTexture->ReadPixels().Pixel(32, 2), Color::Green));
+}
+
+TEST_F(Drawing, LinesAndParticlesOfOneMaterialAreOneDrawCall)
+{
+    const auto material = Material::Unlit(Color::White, {}, BlendMode::Additive);
+    auto& line = Spawn<LineRenderer>();
+    line.SetMaterial(material);
+    line.Positions = {{-5, 2, 10}, {5, 2, 10}};
+    line.Colors = Color::Green;
+    for (const float x : {-3.0f, 3.0f}) {
+        auto& system = Spawn<ParticleSystem>([](ParticleSystem& s) { s.PlayOnEnable = false; });
+        system.SetMaterial(material);
+        system.Emit(1, {.Position = Vector3(x, 0, 10), .StartColor = Color::Red});
+    }
+    Shoot();
+    EXPECT_TRUE(Shows(At({0, 2.4f, 10}), Color::Green));
+    EXPECT_TRUE(Shows(At({0, 2.6f, 10}), Color::Black));
+    EXPECT_TRUE(Shows(At({3.4f, 0.4f, 10}), Color::Red));
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 1);
+}
+
+TEST_F(Drawing, ThePainterBatchesWithoutChangingWhatLiesOnTop)
+{
+    const auto flag = Flag();
+    Painter& painter = Graphics::Get().ScreenPainter();
+    for (const float x : {0.0f, 100.0f, 200.0f}) {
+        painter.Draw(nullptr, {x, 0, 90, 90}, Color::Blue);
+        painter.Draw(flag, {x, 0, 40, 40});
+    }
+    painter.Draw(nullptr, {0, 0, 10, 10});
+    painter.SetClip(Rect{300, 0, 50, 50});
+    painter.Draw(nullptr, {300, 0, 90, 90}, Color::White.WithAlpha(0.5f));
+    Shoot();
+    const std::pair<glm::ivec2, Color> expected[] = {{{5, 5}, Color::White},    {{205, 5}, Color::Red},
+                                                     {{205, 35}, Color::Green}, {{280, 80}, Color::Blue},
+                                                     {{349, 49}, Color::Gray},  {{350, 49}, Color::Black}};
+    for (const auto& [pixel, color] : expected)
+        EXPECT_TRUE(Shows(Picture.Pixel(pixel.x, pixel.y), color)) << pixel.x << " " << pixel.y;
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 4);
+}
+
+TEST_F(Drawing, ATextureShowsLaterEditsAtAnyResolutionAndInTheNextRun)
+{
+    const auto glyphs = std::make_shared<Texture>(Bitmap(3, 3, PixelFormat::Alpha), TextureFilter::Point);
+    const auto showsTopMiddle = [&] {
+        Graphics::Get().ScreenPainter().Draw(glyphs, {0, 0, 30, 30}, Color::Red);
+        return Shows(Shoot().Pixel(15, 25), Color::Red) && Shows(Picture.Pixel(15, 15), Color::Black);
+    };
+    EXPECT_FALSE(showsTopMiddle());
+    Bitmap dot(1, 1, PixelFormat::Alpha);
+    dot.MakeOpaque();
+    glyphs->SetPixels(1, 2, dot);
+    EXPECT_THROW(glyphs->SetPixels(3, 0, dot), std::invalid_argument);
+    EXPECT_TRUE(showsTopMiddle());
+
+    Screen::SetResolution(640, 360);
+    EXPECT_TRUE(showsTopMiddle());
+    EXPECT_EQ(Picture.Width(), 640);
+    Restart();
+    EXPECT_TRUE(showsTopMiddle());
+}
+
+TEST_F(Drawing, ASteadyFrameAllocatesNothing)
+{
+    AddSunlitGround();
+    AddSkinnedCube();
+    Spawn<Environment>();
+    Spawn<BlobShadow>();
+    Eye->GetObject().Add<PostProcessing>();
+    auto& system = Spawn<ParticleSystem>();
+    system.EmissionRate = 600;
+    system.MaxParticles = 20;
+    const auto frames = [&] {
+        for (int i = 0; i < 5; ++i) {
+            Graphics::Get().ScreenPainter().Draw(nullptr, {0, 0, 10, 10});
+            RunFrames();
+        }
+    };
+    frames();
+    const AllocationCounter allocations;
+    frames();
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace Thalor

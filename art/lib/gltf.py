@@ -8,7 +8,7 @@ import numpy as np
 
 from . import space
 
-_MIRROR = np.diag([-1., 1, 1, 1])
+_MIRROR = np.diag([-1.0, 1, 1, 1])
 _MIRROR_QUATERNION = np.array([1, -1, -1, 1])
 _COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "uint32": 5125, "float32": 5126}
 _ELEMENT_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
@@ -40,9 +40,16 @@ class _Writer:
         if key not in self.accessors:
             if bounded:
                 flags.update(min=values.min(axis=0).tolist(), max=values.max(axis=0).tolist())
-            self.accessors[key] = self.append("accessors", {
-                "bufferView": self.view(key[0], target), "componentType": _COMPONENT_TYPES[dtype],
-                "count": len(values), "type": _ELEMENT_TYPES[values.shape[1]], **flags})
+            self.accessors[key] = self.append(
+                "accessors",
+                {
+                    "bufferView": self.view(key[0], target),
+                    "componentType": _COMPONENT_TYPES[dtype],
+                    "count": len(values),
+                    "type": _ELEMENT_TYPES[values.shape[1]],
+                    **flags,
+                },
+            )
         return self.accessors[key]
 
     def texture(self, picture):
@@ -55,35 +62,64 @@ class _Writer:
 
     def material(self, material):
         if material not in self.materials:
-            surface = {"baseColorFactor": list(material.color), "metallicFactor": 0, "roughnessFactor": material.roughness}
+            surface = {
+                "baseColorFactor": list(material.color),
+                "metallicFactor": 0,
+                "roughnessFactor": material.roughness,
+            }
             if material.texture:
                 surface["baseColorTexture"] = {"index": self.texture(material.texture)}
-            self.materials[material] = self.append("materials", {
-                "name": material.name, "pbrMetallicRoughness": surface, "doubleSided": material.double_sided,
-                "alphaMode": "BLEND" if material.blend else "OPAQUE"})
+            self.materials[material] = self.append(
+                "materials",
+                {
+                    "name": material.name,
+                    "pbrMetallicRoughness": surface,
+                    "doubleSided": material.double_sided,
+                    "alphaMode": "BLEND" if material.blend else "OPAQUE",
+                },
+            )
         return self.materials[material]
 
     def mesh(self, node, joints):
         mesh = node.mesh.transformed(_MIRROR)
-        columns = {"POSITION": (np.round(mesh.positions, 5), "float32"), "NORMAL": (np.round(mesh.normals, 3), "float32"),
-                   "COLOR_0": (np.round(np.clip(mesh.colors, 0, 1) * 4095) * (65535 / 4095), "uint16")}
+        columns = {
+            "POSITION": (np.round(mesh.positions, 5), "float32"),
+            "NORMAL": (np.round(mesh.normals, 3), "float32"),
+            "COLOR_0": (np.round(np.clip(mesh.colors, 0, 1) * 4095) * (65535 / 4095), "uint16"),
+        }
         if node.material.texture or mesh.uvs.any():
             columns["TEXCOORD_0"] = np.round(mesh.uvs, 5), "float32"
         if joints:
             slots = np.vectorize(lambda bone: joints.index(bone) if bone else 0)(mesh.bones)
             columns["JOINTS_0"] = slots * (mesh.weights > 0), "uint8"
             columns["WEIGHTS_0"] = mesh.weights, "float32"
-        rows = np.hstack([values for values, _ in columns.values()]) + 0.
+        rows = np.hstack([values for values, _ in columns.values()]) + 0.0
         _, first, indices = np.unique(rows, axis=0, return_index=True, return_inverse=True)
         # Vertices go in order of first use, which is kind to the GPU's caches.
         order = np.argsort(first)
         columns["NORMAL"] = space.unit(columns["NORMAL"][0]), "float32"
-        attributes = {name: self.accessor(values[first[order]], dtype, _VERTEX_BUFFER, bounded=name == "POSITION",
-                                          **({"normalized": True} if name == "COLOR_0" else {}))
-                      for name, (values, dtype) in columns.items()}
-        indices = self.accessor(np.argsort(order)[indices.ravel()], "uint16" if len(first) < 65535 else "uint32", _INDEX_BUFFER)
-        return self.append("meshes", {"name": node.name, "primitives": [
-            {"attributes": attributes, "indices": indices, "material": self.material(node.material)}]})
+        attributes = {
+            name: self.accessor(
+                values[first[order]],
+                dtype,
+                _VERTEX_BUFFER,
+                bounded=name == "POSITION",
+                **({"normalized": True} if name == "COLOR_0" else {}),
+            )
+            for name, (values, dtype) in columns.items()
+        }
+        indices = self.accessor(
+            np.argsort(order)[indices.ravel()], "uint16" if len(first) < 65535 else "uint32", _INDEX_BUFFER
+        )
+        return self.append(
+            "meshes",
+            {
+                "name": node.name,
+                "primitives": [
+                    {"attributes": attributes, "indices": indices, "material": self.material(node.material)}
+                ],
+            },
+        )
 
     def skin(self, joints, mesh_world):
         indices = [self.index[name] for name in joints]
@@ -125,7 +161,9 @@ class _Writer:
         self.append("buffers", {"byteLength": len(self.binary)})
         text = json.dumps(self.document, separators=(",", ":"), default=lambda value: value.tolist()).encode()
         text += b" " * (-len(text) % 4)
-        body = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.binary), b"BIN") + self.binary
+        body = (
+            struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.binary), b"BIN") + self.binary
+        )
         return struct.pack("<4sII", b"glTF", 2, 12 + len(body)) + body
 
 

@@ -8,12 +8,13 @@ from . import palette, space
 
 
 def _position_ids(positions):
-    return np.unique(np.round(positions, 5) + 0., axis=0, return_inverse=True)[1].ravel()
+    return np.unique(np.round(positions, 5) + 0.0, axis=0, return_inverse=True)[1].ravel()
 
 
 @dataclass
 class Mesh:
     """Every array has one row per triangle corner; equal corners are welded on export."""
+
     positions: np.ndarray
     normals: np.ndarray
     colors: np.ndarray  # Linear RGB, and alpha: 1 - glow in an opaque material.
@@ -24,10 +25,18 @@ class Mesh:
     @staticmethod
     def from_faces(points, faces):
         """A white, flat-shaded mesh of convex polygons; cross(b - a, c - a) points outwards."""
-        corners = [index for face in faces for i in range(1, len(face) - 1) for index in (face[0], face[i], face[i + 1])]
+        corners = [
+            index for face in faces for i in range(1, len(face) - 1) for index in (face[0], face[i], face[i + 1])
+        ]
         count = len(corners)
-        mesh = Mesh(np.asarray(points, float).reshape(-1, 3)[corners], np.zeros((count, 3)), np.ones((count, 4)),
-                    np.zeros((count, 2)), np.full((count, 4), "", object), np.zeros((count, 4)))
+        mesh = Mesh(
+            np.asarray(points, float).reshape(-1, 3)[corners],
+            np.zeros((count, 3)),
+            np.ones((count, 4)),
+            np.zeros((count, 2)),
+            np.full((count, 4), "", object),
+            np.zeros((count, 4)),
+        )
         return mesh.select(np.linalg.norm(mesh.face_vectors(), axis=1) > 1e-11).flat()
 
     @property
@@ -70,8 +79,11 @@ class Mesh:
 
     def transformed(self, matrix):
         linear = matrix[:3, :3]
-        mesh = replace(self, positions=self.positions @ linear.T + matrix[:3, 3],
-                       normals=space.unit(self.normals @ np.linalg.inv(linear)))
+        mesh = replace(
+            self,
+            positions=self.positions @ linear.T + matrix[:3, 3],
+            normals=space.unit(self.normals @ np.linalg.inv(linear)),
+        )
         return mesh._rewound() if np.linalg.det(linear) < 0 else mesh
 
     def move(self, x=0, y=0, z=0):
@@ -102,8 +114,10 @@ class Mesh:
 
     def roughen(self, amount, size, seed=0):
         """Pushes the points about with noise whose features are `size` across."""
-        return self.warp(lambda p: p + amount * np.column_stack(
-            [space.noise(p + size * (seed * 3.1 + axis * 7.7), size) for axis in range(3)]))
+        return self.warp(
+            lambda p: p
+            + amount * np.column_stack([space.noise(p + size * (seed * 3.1 + axis * 7.7), size) for axis in range(3)])
+        )
 
     def flat(self):
         return replace(self, normals=np.repeat(space.unit(self.face_vectors()), 3, axis=0))
@@ -140,7 +154,7 @@ class Mesh:
         """Multiplies the colour by a number, a colour or an array of shape (corners, 1 or 3)."""
         return self.paint(self.colors[:, :3] * factor)
 
-    def mottle(self, amount=.15, size=1):
+    def mottle(self, amount=0.15, size=1):
         return self.tint(1 + amount * space.noise(self.positions, size, 2)[:, None])
 
     def alpha(self, value):
@@ -158,9 +172,9 @@ class Mesh:
     def bind(self, *bones, weights=None):
         """Skins to up to four named bones; `weights(positions)` gives a column for each (default: equal shares)."""
         names = np.full_like(self.bones, "")
-        names[:, :len(bones)] = bones
+        names[:, : len(bones)] = bones
         shares = np.zeros_like(self.weights)
-        shares[:, :len(bones)] = 1 if weights is None else weights(self.positions)
+        shares[:, : len(bones)] = 1 if weights is None else weights(self.positions)
         return replace(self, bones=names, weights=shares / shares.sum(axis=1, keepdims=True))
 
 

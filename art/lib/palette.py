@@ -4,13 +4,13 @@ import numpy as np
 
 def rgb(code):
     """Linear colour of an sRGB code such as "#D9B380"."""
-    value = np.array([int(code.lstrip("#")[i:i + 2], 16) for i in (0, 2, 4)]) / 255
-    return np.where(value <= .04045, value / 12.92, ((value + .055) / 1.055) ** 2.4)
+    value = np.array([int(code.lstrip("#")[i : i + 2], 16) for i in (0, 2, 4)]) / 255
+    return np.where(value <= 0.04045, value / 12.92, ((value + 0.055) / 1.055) ** 2.4)
 
 
 def to_srgb(linear):
     linear = np.clip(linear, 0, 1)
-    return np.where(linear <= .0031308, linear * 12.92, 1.055 * linear ** (1 / 2.4) - .055)
+    return np.where(linear <= 0.0031308, linear * 12.92, 1.055 * linear ** (1 / 2.4) - 0.055)
 
 
 def mix(a, b, amount):

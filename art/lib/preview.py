@@ -15,10 +15,10 @@ def _color(code, scale=1):
 
 @dataclass
 class Light:
-    to_sun: tuple = (.55, .75, -.35)
-    sun: np.ndarray = _color("#FFF0D6", .95)
-    sky: np.ndarray = _color("#B4C8F0", .6)
-    bounce: np.ndarray = _color("#D9B380", .45)
+    to_sun: tuple = (0.55, 0.75, -0.35)
+    sun: np.ndarray = _color("#FFF0D6", 0.95)
+    sky: np.ndarray = _color("#B4C8F0", 0.6)
+    bounce: np.ndarray = _color("#D9B380", 0.45)
     zenith: np.ndarray = _color("#2F6FD0")
     haze: np.ndarray = _color("#D5DEE6")
     haze_distance: float = 900
@@ -27,10 +27,13 @@ class Light:
 def _albedo(texture, uvs):
     texels = (np.asarray(texture.convert("RGB")) / 255) ** 2.2
     size = np.array(texture.size)
-    cell = np.floor(uvs * size - .5).astype(int)
-    blend = uvs * size - .5 - cell
-    return sum(texels[(cell[:, 1] + j) % size[1], (cell[:, 0] + i) % size[0]] *
-               np.where((i, j), blend, 1 - blend).prod(axis=1, keepdims=True) for i, j in np.ndindex(2, 2))
+    cell = np.floor(uvs * size - 0.5).astype(int)
+    blend = uvs * size - 0.5 - cell
+    return sum(
+        texels[(cell[:, 1] + j) % size[1], (cell[:, 0] + i) % size[0]]
+        * np.where((i, j), blend, 1 - blend).prod(axis=1, keepdims=True)
+        for i, j in np.ndindex(2, 2)
+    )
 
 
 def _shade(parts, mesh, hits, eye, directions, light):
@@ -52,10 +55,10 @@ def _shade(parts, mesh, hits, eye, directions, light):
             albedo[mine] *= _albedo(node.material.texture, uvs[mine])
 
     distance, to_sun = hits["distance"][:, None], space.unit(light.to_sun)
-    points = eye + directions * distance + normals * distance * .002
+    points = eye + directions * distance + normals * distance * 0.002
     sunlit = (rays.cast(mesh, points, to_sun)["face"] < 0) * np.maximum(normals @ to_sun, 0)
     shine = np.maximum((normals * space.unit(to_sun - directions)).sum(axis=1, keepdims=True), 0) ** 24 * gloss
-    lit = albedo * palette.mix(light.bounce, light.sky, normals[:, 1] * .5 + .5)
+    lit = albedo * palette.mix(light.bounce, light.sky, normals[:, 1] * 0.5 + 0.5)
     lit += light.sun * sunlit[:, None] * (albedo + shine * np.sqrt(np.abs(albedo)))
     lit = palette.mix(albedo * 1.2, lit, colors[:, 3])
     return palette.mix(lit, light.haze, 1 - np.exp(-distance[:, 0] / light.haze_distance))
@@ -69,15 +72,15 @@ def render(model, eye, target, size=(640, 360), fov=60, light=None, pose=None, t
     parts = [(node, mesh.two_sided() if node.material.double_sided else mesh) for node, mesh in parts]
     mesh = join(part for _, part in parts)
     width, height = size[0] * samples, size[1] * samples
-    x, y = np.meshgrid(np.arange(width) + .5 - width / 2, height / 2 - .5 - np.arange(height))
+    x, y = np.meshgrid(np.arange(width) + 0.5 - width / 2, height / 2 - 0.5 - np.arange(height))
     view = np.stack([x, y, np.full_like(x, height / 2 / np.tan(np.radians(fov) / 2))], axis=-1).reshape(-1, 3)
     directions = space.look_rotation(np.subtract(target, eye)).apply(space.unit(view))
     hits = rays.cast(mesh, eye, directions, front_only=True)
     covered = hits["face"] >= 0
-    pixels = palette.mix(light.haze, light.zenith, np.clip(directions[:, 1] * 1.8, 0, 1) ** .6)
+    pixels = palette.mix(light.haze, light.zenith, np.clip(directions[:, 1] * 1.8, 0, 1) ** 0.6)
     pixels[covered] = _shade(parts, mesh, hits[covered], np.asarray(eye), directions[covered], light)
     pixels = np.column_stack([palette.to_srgb(pixels), covered | (not transparent)])
-    return Image.fromarray((pixels * 255 + .5).astype("u1").reshape(height, width, 4)).resize(size, Image.BOX)
+    return Image.fromarray((pixels * 255 + 0.5).astype("u1").reshape(height, width, 4)).resize(size, Image.BOX)
 
 
 def portrait(model, yaw=35, pitch=15, size=(320, 320), fov=25, pose=None, margin=1.06, **options):
@@ -89,7 +92,7 @@ def portrait(model, yaw=35, pitch=15, size=(320, 320), fov=25, pose=None, margin
     # The frustum's opposite sides each touch the model; the eye is where they meet.
     high, low = (seen[:, :2] - seen[:, 2:] * slopes).max(axis=0), (seen[:, :2] + seen[:, 2:] * slopes).min(axis=0)
     eye = camera.apply([*(high + low) / 2, ((low - high) / (2 * slopes)).min()])
-    options.setdefault("light", Light(to_sun=space.rotation((0, yaw, 0)).apply((.5, .75, .55))))
+    options.setdefault("light", Light(to_sun=space.rotation((0, yaw, 0)).apply((0.5, 0.75, 0.55))))
     return render(model, eye, eye + camera.apply((0, 0, 1)), size, fov, pose=pose, **options)
 
 

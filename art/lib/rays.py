@@ -28,6 +28,14 @@ def cast(mesh, origins, directions, reach=1e6, front_only=False):
     origins, directions = (np.ascontiguousarray(rows, "f4") for rows in np.broadcast_arrays(origins, directions))
     triangles = np.ascontiguousarray(mesh.positions, "f4")
     hits = np.empty(origins.shape[:-1], _HIT)
-    _library().CastRays(triangles.ctypes, mesh.triangle_count, origins.ctypes, directions.ctypes, hits.size,
-                        ctypes.c_float(reach), ctypes.c_bool(front_only), hits.ctypes)
+    _library().CastRays(
+        triangles.ctypes,
+        mesh.triangle_count,
+        origins.ctypes,
+        directions.ctypes,
+        hits.size,
+        ctypes.c_float(reach),
+        ctypes.c_bool(front_only),
+        hits.ctypes,
+    )
     return hits

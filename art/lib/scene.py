@@ -13,7 +13,7 @@ class Material:
     name: str = "Painted"
     color: tuple = (1, 1, 1, 1)
     texture: object = None  # A Pillow image, embedded in the file; it repeats.
-    roughness: float = .9
+    roughness: float = 0.9
     blend: bool = False  # Vertex alpha is opacity instead of 1 - glow.
     double_sided: bool = False
 
@@ -24,7 +24,9 @@ PAINTED = Material()
 class Node:
     """A named transform, local to its parent. A mesh whose corners are bound to bones (nodes, by name) is skinned."""
 
-    def __init__(self, name, mesh=None, position=(0, 0, 0), euler=(0, 0, 0), children=(), material=PAINTED, extras=None):
+    def __init__(
+        self, name, mesh=None, position=(0, 0, 0), euler=(0, 0, 0), children=(), material=PAINTED, extras=None
+    ):
         self.name, self.mesh, self.material, self.extras = name, mesh, material, extras
         self.position = np.asarray(position, float)
         self.rotation = space.rotation(euler)
@@ -41,8 +43,9 @@ class Node:
     def walk(self, pose=None, parent=np.eye(4)):
         """Yields (node, world matrix) depth first; `pose` is {node name: {"position" | "rotation" | "scale": value}}."""
         posed = (pose or {}).get(self.name, {})
-        world = parent @ space.matrix(posed.get("position", self.position), posed.get("rotation", self.rotation),
-                                      posed.get("scale", 1))
+        world = parent @ space.matrix(
+            posed.get("position", self.position), posed.get("rotation", self.rotation), posed.get("scale", 1)
+        )
         yield self, world
         for child in self.children:
             yield from child.walk(pose, world)
@@ -67,8 +70,11 @@ def _skinned(mesh, moves):
     for bone in set(mesh.bones.ravel()) - {""}:
         blended += (mesh.weights * (mesh.bones == bone)).sum(axis=1)[:, None, None] * moves[bone]
     linear = blended[:, :3, :3]
-    return replace(mesh, positions=np.einsum("nij,nj->ni", linear, mesh.positions) + blended[:, :3, 3],
-                   normals=space.unit(np.einsum("nij,nj->ni", linear, mesh.normals)))
+    return replace(
+        mesh,
+        positions=np.einsum("nij,nj->ni", linear, mesh.positions) + blended[:, :3, 3],
+        normals=space.unit(np.einsum("nij,nj->ni", linear, mesh.normals)),
+    )
 
 
 @dataclass
@@ -77,6 +83,7 @@ class Clip:
 
     Rotation values are Euler triples or one stacked scipy Rotation.
     """
+
     name: str
     tracks: dict = field(default_factory=dict)
     extras: dict = None

@@ -22,8 +22,10 @@ def box(x, y, z, bevel=0, taper=1):
     """A centred box (12 triangles, 44 bevelled); `taper` scales its top by a number or by (x, z)."""
     half = np.array([x, y, z]) / 2
     insets = (1 - np.eye(3)) * bevel if bevel else np.zeros((1, 3))
-    points = np.array([(half - inset) * (np.array(corner) * 2 - 1) for corner in np.ndindex(2, 2, 2) for inset in insets])
-    points[:, [0, 2]] *= 1 + (np.asarray(taper) - 1) * (points[:, 1:2] / y + .5)
+    points = np.array(
+        [(half - inset) * (np.array(corner) * 2 - 1) for corner in np.ndindex(2, 2, 2) for inset in insets]
+    )
+    points[:, [0, 2]] *= 1 + (np.asarray(taper) - 1) * (points[:, 1:2] / y + 0.5)
     return hull(points)
 
 
@@ -59,9 +61,14 @@ def sheet(rows, closed=False):
     """Quads over a grid of points (rows, columns, 3), facing cross(next row, next column)."""
     rows = np.asarray(rows, float)
     width = rows.shape[1]
-    return Mesh.from_faces(rows, [(i * width + j, (i + 1) * width + j, (i + 1) * width + (j + 1) % width,
-                                   i * width + (j + 1) % width)
-                                  for i in range(len(rows) - 1) for j in range(width - (not closed))])
+    return Mesh.from_faces(
+        rows,
+        [
+            (i * width + j, (i + 1) * width + j, (i + 1) * width + (j + 1) % width, i * width + (j + 1) % width)
+            for i in range(len(rows) - 1)
+            for j in range(width - (not closed))
+        ],
+    )
 
 
 def loft(rings, caps=True):
@@ -78,10 +85,12 @@ def lathe(profile, sides=12, smooth=40, flutes=0):
 
     `flutes` sinks every second side by that share of the radius.
     """
-    angles = (np.arange(sides) + .5) * 2 * np.pi / sides
+    angles = (np.arange(sides) + 0.5) * 2 * np.pi / sides
     depth = 1 - flutes * (np.arange(sides) % 2)
-    rings = [np.column_stack([radius * depth * np.cos(angles), np.full(sides, y), radius * depth * np.sin(angles)])
-             for radius, y in profile]
+    rings = [
+        np.column_stack([radius * depth * np.cos(angles), np.full(sides, y), radius * depth * np.sin(angles)])
+        for radius, y in profile
+    ]
     mesh = sheet(rings, closed=True)
     return mesh.smooth(smooth) if smooth else mesh
 
@@ -111,7 +120,7 @@ def tube(path, radius, sides=6, caps=True, up=(0, 1, 0), smooth=70):
     path = np.asarray(path, float)
     radii = np.asarray(radius, float)
     radii = np.broadcast_to(radii[:, None] if radii.ndim == 1 else radii, (len(path), 2))
-    angles = (np.arange(sides) + .5) * 2 * np.pi / sides
+    angles = (np.arange(sides) + 0.5) * 2 * np.pi / sides
     rings = []
     for point, tangent, (width, height) in zip(path, np.gradient(path, axis=0), radii):
         right, up, _ = space.look_rotation(tangent, up).as_matrix().T
@@ -127,7 +136,7 @@ def extrude(outline, depth, bevel=0):
     edges = space.unit(np.roll(outline, -1, axis=0) - outline)
     inwards = np.column_stack([edges[:, 1], -edges[:, 0]])
     mitres = inwards + np.roll(inwards, 1, axis=0)
-    face = outline + bevel * mitres / np.maximum((mitres * inwards).sum(axis=1, keepdims=True), .4)
+    face = outline + bevel * mitres / np.maximum((mitres * inwards).sum(axis=1, keepdims=True), 0.4)
     half = depth / 2
     layers = [(face, -half), (outline, bevel - half), (outline, half - bevel), (face, half)]
     rings = [np.column_stack([points, np.full(len(points), z)]) for points, z in (layers if bevel else layers[::3])]
@@ -137,4 +146,6 @@ def extrude(outline, depth, bevel=0):
 
 def spline(points, count):
     """`count` points on a smooth curve through the given ones, of any dimension."""
-    return CubicSpline(np.linspace(0, 1, len(points)), np.asarray(points, float), bc_type="natural")(np.linspace(0, 1, count))
+    return CubicSpline(np.linspace(0, 1, len(points)), np.asarray(points, float), bc_type="natural")(
+        np.linspace(0, 1, count)
+    )

@@ -2,7 +2,9 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Random.h"
+#include "engine/imgui/GuiSystem.h"
 #include "engine/navigation/detail/Crowd.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/detail/PhysicsWorld.h"
@@ -72,6 +74,8 @@ void Runtime::InstallFacilities()
 
     // What is seen, from back to front
     Install<Graphics>();
+    Install<CanvasSystem>();
+    Install<GuiSystem>();
 }
 
 void Runtime::RemoveFacilities()

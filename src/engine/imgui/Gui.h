@@ -62,7 +62,7 @@ const std::string& FocusedControlName();
 
 void Box(const Rect& rect, const GuiContentView& content = {}, const GuiStyle* style = nullptr);
 void Label(const Rect& rect, const GuiContentView& content, const GuiStyle* style = nullptr);
-/// An `aspect` of 0 is the texture's own.
+/// Without `alphaBlend`, nothing beneath shows through. An `aspect` of 0 is the texture's own.
 void DrawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture, ScaleMode mode = ScaleMode::StretchToFill,
                  bool alphaBlend = true, float aspect = 0);
 /// `uv` is 0..1 from the texture's bottom left.

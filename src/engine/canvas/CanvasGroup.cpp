@@ -1,0 +1,13 @@
+#include "engine/canvas/CanvasGroup.h"
+
+namespace Thalor::Engine {
+
+bool CanvasGroup::AllowsInteraction(const SceneObject& object)
+{
+    const CanvasGroup* group = GetEnabled<CanvasGroup>(object);
+    if (group && !group->Interactable)
+        return false;
+    return !object.Parent() || AllowsInteraction(*object.Parent());
+}
+
+}  // namespace Thalor::Engine

@@ -1,0 +1,117 @@
+#include "engine/canvas/TextLayout.h"
+#include "CanvasTest.h"
+#include "engine/canvas/Font.h"
+#include "engine/canvas/TextEditor.h"
+#include "engine/core/Utf8.h"
+
+namespace Thalor {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TextLayout LayOut(std::string_view text, Vector2 box, const TextFormat& format = {})
+{
+    TextLayout layout;
+    layout.Build(text, format, box);
+    return layout;
+}
+
+float WidthOf(std::string_view text, const TextFormat& format = {})
+{
+    return LayOut(text, {10000, 100}, format).Size().x;
+}
+
+Lines LinesOf(const TextLayout& layout)
+{
+    Lines lines;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        lines.emplace_back();
+        for (const TextLayout::Character& character : layout.CharactersOf(line))
+            Utf8::Append(lines.back(), character.Code);
+    }
+    return lines;
+}
+
+TEST(TextLayout, WrapsAtSpacesAndLineFeeds)
+{
+    EXPECT_EQ(LinesOf(LayOut("one two  three\n\nfour", {WidthOf("one two"), 500})),
+              (Lines{"one two", "three", "", "four"}));
+    EXPECT_EQ(LinesOf(LayOut("one two", {1, 500}, {.Wrap = false})), Lines{"one two"});
+    EXPECT_EQ(LinesOf(LayOut("", {100, 100})), Lines{""});
+}
+
+TEST(TextLayout, CutsAWordThatIsWiderThanTheBox)
+{
+    const TextLayout layout = LayOut("mmmmm", {WidthOf("mm"), 500});
+    EXPECT_EQ(LinesOf(layout), (Lines{"mm", "mm", "m"}));
+    EXPECT_FALSE(layout.Fits());
+    EXPECT_EQ(LinesOf(LayOut("ab", {-5, -5})), (Lines{"a", "b"}));
+}
+
+TEST(TextLayout, WrapsShapedPersianFromItsRightEnd)
+{
+    const Lines lines = LinesOf(LayOut(PersianCount, {WidthOf(PersianCount) - 5, 500}));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with(PersianOne));
+    EXPECT_EQ(lines[1], PersianFour);
+}
+
+TEST(TextLayout, ShrinksOnlyAsFarAsItMust)
+{
+    const Vector2 box(WidthOf("Unbreakable", {.Size = 17}), 200);
+    EXPECT_EQ(LayOut("Unbreakable", box, {.Size = 40, .MinSize = 10}).FontSize(), 17);
+    EXPECT_EQ(LayOut("U", box, {.Size = 40, .MinSize = 10}).FontSize(), 40);
+    EXPECT_EQ(LayOut("Unbreakable", box, {.Size = 40, .MinSize = 30}).FontSize(), 30);
+}
+
+TEST(TextLayout, ReadsBoldMarksAndNoOthers)
+{
+    EXPECT_EQ(LinesOf(LayOut("a <b>b</b> <i>", {500, 50})), Lines{"a b <i>"});
+    EXPECT_FLOAT_EQ(WidthOf("<b>Wave</b>s"), WidthOf("Wave", {.Style = FontStyle::Bold}) + WidthOf("s"));
+    EXPECT_GT(WidthOf("<b>Wave</b>"), WidthOf("Wave"));
+    EXPECT_EQ(LinesOf(LayOut("<b>", {500, 50}, {.RichText = false})), Lines{"<b>"});
+}
+
+TEST(TextLayout, CaretPositionsAndOffsetsAgree)
+{
+    const std::string text = "aé\nb c";
+    const TextLayout layout = LayOut(text, {300, 200}, {.Alignment = TextAnchor::LowerRight});
+    for (const size_t offset : {0, 1, 3, 4, 6, 7})
+        EXPECT_EQ(layout.OffsetAt(layout.CaretPosition(offset) + Vector2(0, 5)), offset);
+    EXPECT_NEAR(layout.CaretPosition(text.size()).x, 300, 0.01);
+}
+
+TEST(Font, FallsBackToArabicAndThenToABox)
+{
+    const Font& font = *Font::Default();
+    EXPECT_NE(font.GlyphFor(0xFB7C, false).Index, 0u);
+    EXPECT_NE(font.GlyphFor(0xFB7C, false).Face, font.GlyphFor('a', false).Face);
+    EXPECT_GT(font.GlyphFor(0x4E2D, false).Advance, 0);
+    EXPECT_EQ(font.GlyphFor(0x200C, false).Face, nullptr);
+}
+
+TEST(Font, AMissingFamilyIsLoggedAndReplaced)
+{
+    LogCapture logs;
+    EXPECT_EQ(Font("Absent").GlyphFor('a', false).Face, Font::Default()->GlyphFor('a', false).Face);
+    EXPECT_EQ(logs.Take(LogType::Error, "Absent-"), 2);
+}
+
+TEST(TextEditor, EditsWholeCharactersAcrossLines)
+{
+    TextEditor editor;
+    editor.IsMultiline = true;
+    editor.MaxLength = 6;
+    std::string text = "éa\nxyz";
+    editor.MoveCaret(std::string::npos);
+    editor.Type(text, U'!');
+    for (const Key key : {Key::Home, Key::RightArrow, Key::UpArrow, Key::Backspace, Key::End, Key::Delete})
+        EXPECT_TRUE(editor.Press(text, key));
+    editor.Type(text, U'ب');
+    editor.Type(text, U'\t');
+    EXPECT_EQ(text, "aبxyz");
+    EXPECT_FALSE(editor.Press(text, Key::F1));
+}
+
+}  // namespace
+}  // namespace Thalor

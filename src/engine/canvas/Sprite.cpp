@@ -27,6 +27,7 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Engine::Texture> tex
     auto sprite = std::make_shared<Sprite>();
     sprite->Size = {texture->Width(), texture->Height()};
     sprite->Texture = std::move(texture);
+    sprite->Texture->IgnoresTextureLimit = true;
     return sprite;
 }
 

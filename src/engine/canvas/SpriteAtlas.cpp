@@ -68,6 +68,7 @@ void SpriteAtlas::Read(const DataNode& root)
 
     const auto texture = Assets::Load<Texture>((m_File.parent_path() / root["image"].AsText()).string());
     texture->SetWrap(TextureWrap::Clamp);
+    texture->IgnoresTextureLimit = true;
     for (const DataNode& entry : root["sprites"].Items())
         m_Sprites[entry.Key()] = std::make_shared<Sprite>(ReadSprite(entry, texture, pixelsPerUnit));
 }

@@ -5,6 +5,7 @@
 namespace Thalor::Engine {
 
 /// Moves its content by dragging, flinging and the wheel. The content's parent is the view: give that a UiMask.
+/// Content that fits the view rests at its anchors, so anchor it to the edge at which it starts.
 class UiScrollView : public PointerTarget {
 public:
     Ref<RectTransform> Content;

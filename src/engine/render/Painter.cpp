@@ -11,6 +11,8 @@ namespace {
 constexpr uint32_t IndicesPerQuad = 6;
 /// How many batches back a quad looks for one to join.
 constexpr size_t LookBack = 12;
+/// Quads of a batch that follow each other within this many pixels are tested for overlap as one.
+constexpr float PatchGap = 12;
 
 }  // namespace
 
@@ -25,14 +27,13 @@ void Painter::Draw(const std::shared_ptr<Texture>& texture, const Quad& quad)
         min = glm::min(min, Vector2(corner.Position));
         max = glm::max(max, Vector2(corner.Position));
     }
-    if (!m_InWorld && m_Clip && !m_Clip->Overlaps(Rect::FromCorners(min, max)))
+    const Rect area = Rect::FromCorners(min, max);
+    if (!m_InWorld && m_Clip && !m_Clip->Overlaps(area))
         return;
 
-    const size_t index = BatchFor(texture, min, max);
-    Batch& batch = m_Batches[index];
-    batch.Min = glm::min(batch.Min, min);
-    batch.Max = glm::max(batch.Max, max);
-    ++batch.QuadCount;
+    const size_t index = BatchFor(texture, area);
+    Cover(index, area);
+    ++m_Batches[index].QuadCount;
     m_BatchOfQuad.push_back(uint32_t(index));
     for (const PaintVertex& corner : quad)
         m_Stream.Vertices.push_back({corner.Position, Axis::Up, corner.Tint.ToVector(), corner.Uv});
@@ -46,19 +47,36 @@ void Painter::Draw(const std::shared_ptr<Texture>& texture, const Rect& area, co
     Draw(texture, Quad{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
 }
 
-size_t Painter::BatchFor(const std::shared_ptr<Texture>& texture, const Vector2& min, const Vector2& max)
+size_t Painter::BatchFor(const std::shared_ptr<Texture>& texture, const Rect& area)
 {
-    const Rect area = Rect::FromCorners(min, max);
-    for (size_t back = 1; back <= std::min(m_Batches.size(), LookBack); ++back) {
+    for (size_t back = 1; back <= std::min(m_Batches.size(), m_InWorld ? 1 : LookBack); ++back) {
         const size_t index = m_Batches.size() - back;
-        const Batch& batch = m_Batches[index];
-        if (batch.Image == texture && batch.Clip == m_Clip)
+        if (m_Batches[index].Image != texture || m_Batches[index].Clip != m_Clip)
+            continue;
+        if (back == 1 || !IsCoveredAfter(index, area))
             return index;
-        if (m_InWorld || area.Overlaps(Rect::FromCorners(batch.Min, batch.Max)))
-            break;
+        break;
     }
-    m_Batches.push_back({texture, m_Clip, min, max});
+    m_Batches.push_back({texture, m_Clip});
     return m_Batches.size() - 1;
+}
+
+bool Painter::IsCoveredAfter(size_t batch, const Rect& area) const
+{
+    return std::ranges::any_of(m_Patches,
+                               [&](const Patch& patch) { return patch.Owner > batch && patch.Area.Overlaps(area); });
+}
+
+void Painter::Cover(size_t batch, const Rect& area)
+{
+    if (!m_Patches.empty() && m_Patches.back().Owner == batch) {
+        Rect& last = m_Patches.back().Area;
+        if (last.Overlaps(Rect::FromCorners(area.Min() - PatchGap, area.Max() + PatchGap))) {
+            last = Rect::FromCorners(glm::min(last.Min(), area.Min()), glm::max(last.Max(), area.Max()));
+            return;
+        }
+    }
+    m_Patches.push_back({area, batch});
 }
 
 void Painter::IndexByBatch()
@@ -96,6 +114,7 @@ void Painter::Clear()
 {
     m_Clip.reset();
     m_Batches.clear();
+    m_Patches.clear();
     m_BatchOfQuad.clear();
     m_Stream.Clear();
 }

@@ -50,18 +50,25 @@ private:
     struct Batch {
         std::shared_ptr<Texture> Image;
         std::optional<Rect> Clip;
-        Vector2 Min{0};
-        Vector2 Max{0};
         uint32_t FirstQuad = 0;
         uint32_t QuadCount = 0;
     };
 
-    size_t BatchFor(const std::shared_ptr<Texture>& texture, const Vector2& min, const Vector2& max);
+    /// The box round neighbouring quads of one batch: a line of text, a sliced panel.
+    struct Patch {
+        Rect Area;
+        size_t Owner = 0;
+    };
+
+    size_t BatchFor(const std::shared_ptr<Texture>& texture, const Rect& area);
+    bool IsCoveredAfter(size_t batch, const Rect& area) const;
+    void Cover(size_t batch, const Rect& area);
     void IndexByBatch();
 
     bool m_InWorld;
     std::optional<Rect> m_Clip;
     std::vector<Batch> m_Batches;
+    std::vector<Patch> m_Patches;
     std::vector<uint32_t> m_BatchOfQuad;
     TriangleStream m_Stream;
 };

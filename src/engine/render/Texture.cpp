@@ -146,7 +146,8 @@ void Texture::ApplySampling() const
 {
     const QualitySettings& quality = QualitySettings::Current();
     const bool hasMipmaps = m_Filter == TextureFilter::Mipmapped && m_Pixels.Height() > 0;
-    const Sampling wanted{m_Filter, m_Wrap, hasMipmaps ? std::max(quality.MasterTextureLimit, 0) : 0,
+    const Sampling wanted{m_Filter, m_Wrap,
+                          hasMipmaps && !IgnoresTextureLimit ? std::max(quality.MasterTextureLimit, 0) : 0,
                           hasMipmaps && quality.AnisotropicFiltering == AnisotropicFiltering::ForceEnable};
     if (std::exchange(m_Sampling, wanted) == wanted)
         return;

@@ -15,6 +15,7 @@ enum class TextureWrap : uint8_t { Clamp, Repeat };
 class Texture {
 public:
     std::string Name;
+    bool IgnoresTextureLimit = false;  ///< Keeps its full detail at every quality level, as the interface must.
 
     explicit Texture(Bitmap pixels, TextureFilter filter = TextureFilter::Bilinear,
                      TextureWrap wrap = TextureWrap::Clamp);

@@ -58,8 +58,9 @@ protected:
 
     void AddTexts()
     {
+        SceneObject& box = Framed({20, 560, 300, 140}, "").GetObject();
         for (int anchor = 0; anchor < 9; ++anchor)
-            Framed({20, 560, 300, 140}, "Align").Alignment = TextAnchor(anchor);
+            Caption(box, "Align").Alignment = TextAnchor(anchor);
         Framed({340, 560, 300, 140}, "Wave <b>12</b>: a longer line wraps at its spaces.").Alignment =
             TextAnchor::UpperLeft;
         Framed({660, 560, 300, 140}, fmt::format("{0} {0} <b>{0}</b> \u06F1\u06F2", PersianCount)).Alignment =
@@ -198,6 +199,16 @@ TEST_F(CanvasPicture, FillsMasksAndGroupsDecideWhatShows)
     EXPECT_EQ(PixelAt(20, 80), Color::Black);
     EXPECT_EQ(PixelAt(150, 190), Color::Black);
     EXPECT_NEAR(PixelAt(350, 50).R, 0.5, 0.01);
+}
+
+TEST_F(CanvasPicture, LabelledPanelsShareTwoDrawCalls)
+{
+    RunFrames();
+    const int withoutCanvas = Graphics::Stats().DrawCalls;
+    for (int i = 0; i < 20; ++i)
+        Framed({float(i % 4 * 200), float(i / 4 * 70), 190, 60}, "Label");
+    RunFrames();
+    EXPECT_EQ(Graphics::Stats().DrawCalls, withoutCanvas + 2);
 }
 
 TEST_F(CanvasPicture, TextOutlivesTheRecyclingOfItsGlyphs)

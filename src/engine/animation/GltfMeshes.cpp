@@ -1,8 +1,7 @@
 #include "engine/animation/GltfAccess.h"
+#include "engine/render/ColorSpace.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
-
-#include <glm/gtc/color_space.hpp>
 
 namespace Thalor::Engine::Gltf {
 
@@ -131,8 +130,7 @@ Color DisplayColor(const std::vector<double>& linear, Color fallback)
 {
     if (linear.size() < 3)
         return fallback;
-    const Vector3 rgb = glm::convertLinearToSRGB(Vector3(linear[0], linear[1], linear[2]));
-    return {rgb.r, rgb.g, rgb.b, linear.size() > 3 ? static_cast<float>(linear[3]) : 1};
+    return ToDisplay(Vector4(linear[0], linear[1], linear[2], linear.size() > 3 ? linear[3] : 1));
 }
 
 std::shared_ptr<Material> ReadMaterial(const tinygltf::Material& source,

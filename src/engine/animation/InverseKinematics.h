@@ -13,6 +13,7 @@ enum class IkGoal : std::int32_t { LeftFoot = 0, RightFoot = 1, LeftHand = 2, Ri
 
 /// Bends an animated pose so that hands and feet reach places and the head looks at a point. Places are in the world,
 /// weights run from 0 to 1, and both hold until they are changed. A body that lacks a bone is left as it is.
+/// The clips must rewrite the bones that it bends, as a model's do with those of its skin.
 struct InverseKinematics {
     struct Target {
         Vector3 Position{0};

@@ -19,6 +19,9 @@ float Action::ElapsedTime() const
 BehaviorResult Action::Behave(BehaviorTreeStatus& status)
 {
     if (std::exchange(m_AlreadyUpdated, false)) {
+        // A finished run leaves the list now, as this same pass may start another with other parameters.
+        if (Result != BehaviorResult::Running)
+            status.RunningActions.Remove(*this);
         SetBegined(Result == BehaviorResult::Running);
         return Result;
     }

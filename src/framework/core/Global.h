@@ -14,7 +14,10 @@ class AudioSource;
 
 namespace Thalor::Framework {
 
+namespace Dynamics {
 class Explosive;
+}
+
 class Settings;
 
 /// The root object of a run. The first one is kept across scene loads; any later one destroys its object.
@@ -49,7 +52,7 @@ public:
                                    SoundCategory category, float volumeFactor = 1);
 
     /// Lets a game set up each explosive before it goes off.
-    virtual void Initialize(Explosive&) {}
+    virtual void Initialize(Dynamics::Explosive&) {}
 
     /// The managers hear of controllers in the order in which they were registered. Null and repeats are ignored.
     static void Register(IControllerManager* host);

@@ -37,6 +37,14 @@ void HitEventArgs::CopyOwnFields(const HitEventArgs& other)
     m_Time = other.m_Time;
 }
 
+void RaycastHitEventArgs::SetRaycastHit(const Engine::RaycastHit& hit)
+{
+    RaycastHit = hit;
+    Point = hit.Point;
+    Normal = hit.Normal;
+    AffectedCollider = hit.Collider;
+}
+
 void RaycastHitEventArgs::Copy(const HitEventArgs& other)
 {
     HitEventArgs::Copy(other);

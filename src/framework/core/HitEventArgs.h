@@ -65,6 +65,9 @@ enum class HitBone : int32_t {
     None = 99999999,
 };
 
+/// Layers 0 to 27: what shots and blasts test unless told otherwise.
+inline constexpr uint32_t DefaultHitLayers = 0x0FFF'FFFF;
+
 /// Describes one hit. Pass it by reference: hitters use the subclasses, and hit zones reuse one record.
 class HitEventArgs {
 public:
@@ -112,6 +115,8 @@ public:
     Engine::RaycastHit RaycastHit;
 
     using HitEventArgs::HitEventArgs;
+    /// Also takes the point, the normal and the affected collider from it.
+    void SetRaycastHit(const Engine::RaycastHit& hit);
     void Copy(const HitEventArgs& other) override;
 };
 

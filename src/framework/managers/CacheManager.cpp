@@ -41,6 +41,11 @@ SceneObject* Spawn(const Ref<Template>& source, Vector3 position, Quaternion rot
     return &copy;
 }
 
+SceneObject* Spawn(const Ref<Template>& source, Vector3 position)
+{
+    return Spawn(source, position, source ? source->Prototype().GetTransform().Rotation() : Quaternion());
+}
+
 void DestroyCache(Ref<SceneObject> objectToDestroy)
 {
     if (!objectToDestroy)

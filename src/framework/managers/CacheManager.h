@@ -8,6 +8,8 @@ namespace Thalor::Framework::Managers::CacheManager {
 /// It is activated after it is placed; with `active` false a pooled copy stays inactive. Without a template it logs
 /// an error and gives null. A warm pool allocates nothing.
 SceneObject* Spawn(const Ref<Template>& source, Vector3 position, Quaternion rotation, bool active = true);
+/// The same, active and with the template's own rotation.
+SceneObject* Spawn(const Ref<Template>& source, Vector3 position);
 
 /// Deactivates a pooled copy, queues it and raises its Cached event; destroys any other object. An empty Ref and a
 /// copy that is back already are ignored.

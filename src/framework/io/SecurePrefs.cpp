@@ -1,9 +1,9 @@
 #include "framework/io/SecurePrefs.h"
 
 #include "engine/core/Crypto.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/Prefs.h"
+#include "framework/core/Utility.h"
 
 #include <cstdio>
 
@@ -17,11 +17,6 @@ Bytes DeriveKey(std::string_view password, ByteSpan vector)
     return Crypto::DeriveKey(AsBytes(password), vector, KeyIterations, Crypto::DesBlockSize);
 }
 
-std::string GenerateMD5(std::string_view text)
-{
-    return Strings::ToUpper(Crypto::ToHex(Crypto::Md5(AsBytes(text))));
-}
-
 /// Not through the log, which the remote logger would post.
 bool ReportFailure(const char* reason)
 {
@@ -33,18 +28,19 @@ bool ReportFailure(const char* reason)
 
 void SetString(std::string_view key, std::string_view value, std::string_view password)
 {
-    const std::string hashedKey = GenerateMD5(key);
+    const std::string hashedKey = Utility::GenerateMD5(key);
     const std::string cipherText = Encrypt(value, password);
     Prefs::SetString(hashedKey, cipherText);
-    Prefs::SetString(GetCheckSumKey(hashedKey), GenerateMD5(cipherText));
+    Prefs::SetString(GetCheckSumKey(hashedKey), Utility::GenerateMD5(cipherText));
     Prefs::Flush();
 }
 
 std::string GetString(std::string_view key, std::string_view password)
 {
-    const std::string hashedKey = GenerateMD5(key);
+    const std::string hashedKey = Utility::GenerateMD5(key);
     const std::string cipherText = Prefs::GetString(hashedKey);
-    HasBeenEdited = !Prefs::Has(hashedKey) || Prefs::GetString(GetCheckSumKey(hashedKey)) != GenerateMD5(cipherText);
+    HasBeenEdited =
+        !Prefs::Has(hashedKey) || Prefs::GetString(GetCheckSumKey(hashedKey)) != Utility::GenerateMD5(cipherText);
 
     std::string text;
     TryDecrypt(cipherText, password, text);
@@ -58,12 +54,12 @@ std::string GetString(std::string_view key, std::string_view defaultValue, std::
 
 bool HasKey(std::string_view key)
 {
-    return Prefs::Has(GenerateMD5(key));
+    return Prefs::Has(Utility::GenerateMD5(key));
 }
 
 void CopyAside(std::string_view key)
 {
-    const std::string hashedKey = GenerateMD5(key);
+    const std::string hashedKey = Utility::GenerateMD5(key);
     std::string copyKey;
     for (int number = 0; copyKey.empty() || Prefs::Has(copyKey); ++number)
         copyKey = hashedKey + "_Unreadable" + std::to_string(number);

@@ -1,0 +1,16 @@
+#include "framework/cameras/IsometricCamera.h"
+
+namespace Thalor::Framework {
+
+TopDownCamera::Framing IsometricCamera::CurrentFraming() const
+{
+    return {.Around = AroundAngle,
+            .Look = LookAngle,
+            .Zoom = m_Zoom,
+            .FieldOfView = Fov,
+            .Preview = CameraPreview,
+            .OffsetDamping = OffsetDamping,
+            .LimitsStep = FastTarget};
+}
+
+}  // namespace Thalor::Framework

@@ -1,0 +1,82 @@
+#include "framework/modules/ScreenShot.h"
+
+#include "engine/core/Calendar.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+
+namespace Thalor::Framework::Modules {
+
+void ScreenShot::GetReferences()
+{
+    DynamicBehaviour::GetReferences();
+    m_Camera = GetObject().Require<Camera>();
+}
+
+void ScreenShot::OnDestroy()
+{
+    m_Target = nullptr;
+    DynamicBehaviour::OnDestroy();
+}
+
+void ScreenShot::LateUpdate()
+{
+    if (m_ShotTaked) {
+        m_ShotTaked = Input::AnyKeyHeld();
+        return;
+    }
+    if (!m_TakeShot && !IsShortcutHeld())
+        return;
+
+    // Settled first, so that a write that fails is not tried again in every frame.
+    m_TakeShot = false;
+    m_ShotTaked = true;
+    SaveShot();
+    Log::Info("Took screenshot to: {}", m_LastShotFileName.string());
+    Shot.Raise(*this);
+}
+
+bool ScreenShot::IsShortcutHeld() const
+{
+    return !Shortcut.empty() && std::ranges::all_of(Shortcut, Input::IsHeld);
+}
+
+void ScreenShot::SaveShot()
+{
+    const int width = CustomSize ? Width : Math::TruncateToInt(float(m_Camera->PixelWidth()) * Scale);
+    const int height = CustomSize ? Height : Math::TruncateToInt(float(m_Camera->PixelHeight()) * Scale);
+    const Bitmap image = Capture(width, height);
+
+    const std::filesystem::path file = GetNewFilePath(width, height);
+    Files::Write(file, Jpg ? image.EncodeJpg() : image.EncodePng());
+    m_LastShotFileName = file;
+}
+
+Bitmap ScreenShot::Capture(int width, int height)
+{
+    if (!m_Target || m_Target->Width() != width || m_Target->Height() != height)
+        m_Target = std::make_shared<RenderTexture>(width, height);
+
+    // The camera may already draw into a texture, as it does at a reduced screen quality.
+    const std::shared_ptr<RenderTexture> usualTarget = std::exchange(m_Camera->TargetTexture, m_Target);
+    m_Camera->Render();
+    m_Camera->TargetTexture = usualTarget;
+
+    Bitmap image = m_Target->ReadPixels();
+    image.MakeOpaque();
+    return image;
+}
+
+std::filesystem::path ScreenShot::GetNewFilePath(int width, int height)
+{
+    if (ImageName.empty())
+        ImageName = "Screen";
+
+    const CalendarTime now = Calendar::LocalNow();
+    return Application::DataDir() / Directory /
+           fmt::format("{}_{}x{}_{:04}-{:02}-{:02}_{:02}-{:02}-{:02}.{}", ImageName, width, height, now.Year(),
+                       now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second(), Jpg ? "jpg" : "png");
+}
+
+}  // namespace Thalor::Framework::Modules

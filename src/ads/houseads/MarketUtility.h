@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Thalor::Advertisement {
+
+enum class MarketType : int32_t {
+    Global = 0,
+    Bazaar = 1,
+    Myket = 2,
+    IranApps = 3,
+    Cando = 4,
+    Jhoobin = 5,
+    GooglePlay = 6,
+    Amazon = 7,
+};
+
+/// The enumerator's name; "Global" for an unknown value.
+std::string_view ToString(MarketType market);
+
+/// Links into the app markets. A package name or developer id is percent-encoded on its way into one.
+namespace MarketUtility {
+
+/// In every format "{0}" stands for the package name or developer id. A web address is empty while the deployment
+/// names no host for its market.
+struct MarketInfo {
+    MarketType Market = MarketType::Global;
+    std::string UrlFormat;  ///< The app's page in the web store.
+    std::string AndroidMarketUrlFormat;
+    std::string AndroidMarketRateUrlFormat;
+    std::string AndroidMarketDeveloperUrlFormat;
+    bool EditRateIntent = false;  ///< The rating link is opened as a request to edit a review.
+};
+
+/// Builds the table, once. The other operations do this themselves.
+void CreateMarkets();
+/// The Global row for an unknown value.
+const MarketInfo& GetMarketInfo(MarketType market);
+
+std::string GetURL(std::string_view packageName, MarketType market);
+std::string GetAndroidURL(std::string_view packageName, MarketType market);
+std::string GetRatingAndroidURL(std::string_view packageName, MarketType market);
+std::string GetAndroidDeveloperURL(std::string_view developerId, MarketType market);
+
+// An empty link opens nothing.
+void OpenPageGlobal(std::string_view packageName);
+void OpenPage(std::string_view packageName, MarketType market);
+void OpenDeveloperPage(std::string_view developerId, MarketType market);
+void OpenRatePage(std::string_view packageName, MarketType market);
+/// For this game.
+void OpenRatePage(MarketType market);
+
+}  // namespace MarketUtility
+}  // namespace Thalor::Advertisement

@@ -140,6 +140,7 @@ void Weapon::FinishWait()
     if (m_State == WeaponState::ChangeProjectile) {
         OnProjectileChanged(m_SelectedProjectileIndex, m_SwitchProjectileIndex);
         m_SelectedProjectileIndex = m_SwitchProjectileIndex;
+        OnProjectileSelected();
     } else if (m_State == WeaponState::Reloading) {
         OnReloadCompleted();
     }

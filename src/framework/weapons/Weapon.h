@@ -103,6 +103,8 @@ protected:
     /// Fills the clip.
     virtual void OnReloadCompleted();
     virtual void OnProjectileChanged(int previous, int next) { ProjectileChanged.Raise(*this, {previous, next}); }
+    /// Follows it, once the new projectile is the selected one and before that can be fired.
+    virtual void OnProjectileSelected() {}
 
     /// How much ammunition a shot takes, which is also how many bullets it has.
     virtual int ConsumeAmmo() { return 1; }

@@ -89,6 +89,11 @@ const WeaponLoopSound::SoundData* WeaponLoopSound::SoundsOf(size_t projectile) c
     return projectile < Sounds.size() ? &Sounds[projectile] : nullptr;
 }
 
+float WeaponLoopSound::StartLength() const
+{
+    return !Sounds.empty() && Sounds.front().Start ? Sounds.front().Start->Length() : 0;
+}
+
 WeaponAudio::Clip WeaponLoopSound::SelectedClip(Clip SoundData::*which) const
 {
     const SoundData* sounds = SoundsOf(SelectedIndex());

@@ -74,6 +74,8 @@ public:
 
     /// Whether it is winding up.
     bool IsDelay() const { return m_DelayTW.IsEnabled(); }
+    /// Seconds that the first projectile takes to wind up.
+    float StartLength() const;
 
 protected:
     void HookEvents() override;

@@ -1,3 +1,4 @@
+#include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "engine/Runtime.h"
 
@@ -9,7 +10,9 @@ int main(int argc, char** argv)
     CommandLine commandLine("Thalor Defence: hold the post.", options);
     commandLine.AddWindowOptions();
     return commandLine.Run(argc, argv, [&] {
-        Runtime(options).RunUntilQuit();
+        Runtime runtime(options);
+        App::Boot();
+        runtime.RunUntilQuit();
         return 0;
     });
 }

@@ -1,0 +1,49 @@
+#include "content/Content.h"
+
+#include "content/catalogue/Catalogue.h"
+#include "engine/scene/Scene.h"
+#include "framework/audio/PitchController.h"
+#include "framework/core/localization/Localization.h"
+#include "framework/core/time/SlowMotionController.h"
+#include "framework/core/time/UniversalTime.h"
+#include "game/core/GlobalSettings.h"
+#include "game/core/SceneNames.h"
+#include "game/core/profile/SaveGame.h"
+
+namespace Thalor::Content {
+
+using namespace Framework;
+
+void DefineTemplates()
+{
+    // Enemies
+
+    // Weapons
+}
+
+void RegisterScenes()
+{
+    // Start-up
+
+    // Menus
+
+    // Battle
+}
+
+void CreateServices()
+{
+    Localization::Instance();
+
+    SceneObject::Create("Global", [](SceneObject& global) {
+        global.Add<Game::GlobalSettings>();
+        global.Add<Audio::PitchController>();
+        global.Add<SlowMotionController>();
+    });
+    SceneObject::Create("Clock").Add<UniversalTime>();
+    SceneObject::Create("Database", BuildCatalogue);
+    SceneObject::Create("SaveGame").Add<Game::SaveGame>();
+
+    // The outside world
+}
+
+}  // namespace Thalor::Content

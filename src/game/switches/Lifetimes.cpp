@@ -1,0 +1,25 @@
+#include "game/switches/Lifetimes.h"
+
+#include "framework/core/EventManager.h"
+#include "framework/core/Utility.h"
+
+namespace Thalor::Game {
+
+void DestroyIfNoChild::Update()
+{
+    if (GetObject().ChildCount() == 0)
+        GetObject().Destroy();
+}
+
+void LinkActivation::Relink()
+{
+    Framework::Utility::Activate(Links, GetObject().IsActive() != Inverse);
+}
+
+void DeactiveOnDead::Start()
+{
+    if (Events)
+        Events->Die.Add(this, [this] { GetObject().SetActive(false); });
+}
+
+}  // namespace Thalor::Game

@@ -36,6 +36,11 @@ std::span<const Touch> Touches()
     return InputState::Get().Touches;
 }
 
+bool AnyRealTouch()
+{
+    return !std::ranges::all_of(Touches(), &Touch::IsVirtual);
+}
+
 bool IsHeld(Key key)
 {
     return Has(InputState::Get().Held, key);

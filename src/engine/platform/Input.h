@@ -19,6 +19,8 @@ struct Touch {
     int TapCount = 1;
     TouchPhase Phase = TouchPhase::Began;
     bool IsVirtual = false;  ///< Stands for a key or the captured mouse, and never clicks a widget.
+
+    bool IsOver() const { return Phase == TouchPhase::Ended || Phase == TouchPhase::Canceled; }
 };
 
 /// Something the player did, from the window or from a test. Positions are screen positions.
@@ -60,6 +62,8 @@ struct InputEvent {
 namespace Input {
 
 std::span<const Touch> Touches();
+/// Whether any of them is not virtual.
+bool AnyRealTouch();
 
 bool IsHeld(Key key);
 /// In this frame.

@@ -13,11 +13,6 @@ constexpr int PointerFinger = 0;
 constexpr double TapInterval = 0.35;
 constexpr float TapRadius = 40;
 
-bool IsOver(const Touch& touch)
-{
-    return touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled;
-}
-
 }  // namespace
 
 void InputState::BeginFrame()
@@ -25,9 +20,10 @@ void InputState::BeginFrame()
     ForgetLastFrame();
 
     auto next = Queue.begin();
-    for (; next != Queue.end() && !MustWait(*next); ++next)
+    for (; next != Queue.end() && !MustWait(*next) && !Bridge.Hear(*next); ++next)
         Apply(*next);
     Queue.erase(Queue.begin(), next);
+    Bridge.Advance(*this);
 }
 
 void InputState::ForgetLastFrame()
@@ -38,7 +34,7 @@ void InputState::ForgetLastFrame()
     MouseDelta = {};
     Wheel = 0;
 
-    std::erase_if(Touches, IsOver);
+    std::erase_if(Touches, std::mem_fn(&Touch::IsOver));
     for (Touch& touch : Touches) {
         touch.Phase = TouchPhase::Stationary;
         touch.Delta = {};
@@ -54,7 +50,7 @@ bool InputState::MustWait(const InputEvent& event)
     case Kind::KeyDown: return WentUp.test(size_t(event.Code));
     case Kind::KeyUp: return WentDown.test(size_t(event.Code));
     case Kind::MouseMove: return hasJustBegun && m_IsMouseTheFinger;
-    case Kind::FingerDown: return touch && IsOver(*touch);
+    case Kind::FingerDown: return touch && touch->IsOver();
     case Kind::FingerUp: return hasJustBegun;
     case Kind::FocusLost: return WentDown.any() || std::ranges::count(Touches, TouchPhase::Began, &Touch::Phase) > 0;
     default: return false;
@@ -140,7 +136,7 @@ void InputState::ApplyFinger(const InputEvent& event)
 void InputState::ReleaseEverything()
 {
     for (Touch& touch : Touches)
-        if (!IsOver(touch))
+        if (!touch.IsOver())
             touch.Phase = TouchPhase::Canceled;
     for (int key = 0; key < KeyLimit; ++key)
         ApplyKey(InputEvent::Release(Key(key)));
@@ -164,7 +160,7 @@ void InputState::BeginTouch(int fingerId, Vector2 position)
 void InputState::MoveTouch(int fingerId, Vector2 position)
 {
     Touch* touch = FindTouch(fingerId);
-    if (!touch || IsOver(*touch) || position == touch->Position)
+    if (!touch || touch->IsOver() || position == touch->Position)
         return;
     if (touch->Phase != TouchPhase::Began) {
         touch->Delta += position - touch->Position;
@@ -175,8 +171,14 @@ void InputState::MoveTouch(int fingerId, Vector2 position)
 
 void InputState::EndTouch(int fingerId)
 {
-    if (Touch* touch = FindTouch(fingerId); touch && !IsOver(*touch))
+    if (Touch* touch = FindTouch(fingerId); touch && !touch->IsOver())
         touch->Phase = TouchPhase::Ended;
+}
+
+void InputState::CancelMouseFinger()
+{
+    if (Touch* touch = FindTouch(PointerFinger); touch && std::exchange(m_IsMouseTheFinger, false))
+        touch->Phase = TouchPhase::Canceled;
 }
 
 }  // namespace Thalor::Engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Facility.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/TouchBridge.h"
 
 #include <bitset>
 #include <vector>
@@ -24,10 +24,13 @@ public:
     float Wheel = 0;
     bool IsMouseCaptured = false;
     bool IsCursorVisible = true;
+    TouchBridge Bridge;
 
     void BeginFrame();
 
 private:
+    friend class TouchBridge;
+
     struct Tap {
         double Time = -Math::Infinity;
         Vector2 Position;
@@ -47,6 +50,7 @@ private:
     void BeginTouch(int fingerId, Vector2 position);
     void MoveTouch(int fingerId, Vector2 position);
     void EndTouch(int fingerId);
+    void CancelMouseFinger();
 
     Tap m_LastTap;
     bool m_IsMouseTheFinger = false;  ///< Finger 0 is down because the left button is.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/platform/ApplicationState.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/TouchBridge.h"
 
 #include <SDL.h>
 
@@ -12,7 +12,7 @@ namespace {
 constexpr float ViewAspect = 16.0f / 9;
 constexpr int MinWidth = 640;
 constexpr int MinHeight = 360;
-constexpr size_t MaxFingers = 10;
+constexpr size_t MaxFingers = TouchBridge::AimFinger;
 constexpr int64_t NoFinger = std::numeric_limits<int64_t>::min();
 
 template <auto Release>

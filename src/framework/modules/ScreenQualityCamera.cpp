@@ -105,7 +105,7 @@ void ScreenQualityCamera::Update()
     const float quality = WantedQuality();
     m_Rebuild = m_Rebuild || quality != m_PreQuality || (m_SupportsRenderTarget && !m_Target) ||
                 (SceneCamera && SceneCamera != m_LastSceneCamera);
-    if (m_Rebuild && (m_Apply || (AutoApply && Input::Touches().empty())))
+    if (m_Rebuild && (m_Apply || (AutoApply && !Input::AnyRealTouch())))
         Rebuild(quality);
 
     if (m_Target && !m_Target->IsCreated())

@@ -1,0 +1,101 @@
+#include "engine/platform/TouchBridge.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/InputState.h"
+
+namespace Thalor::Engine {
+namespace {
+
+constexpr int FirstKeyFinger = TouchBridge::AimFinger + 1;
+
+}  // namespace
+
+TouchBridge& TouchBridge::Get()
+{
+    return InputState::Get().Bridge;
+}
+
+void TouchBridge::Engage(Vector2 aimStart, std::span<const Binding> bindings)
+{
+    if (std::ssize(bindings) > FingerLimit - FirstKeyFinger)
+        throw std::length_error("There are more bound keys than fingers");
+
+    m_Keys.resize(std::max(m_Keys.size(), bindings.size()));
+    for (size_t i = 0; i < m_Keys.size(); ++i)
+        m_Keys[i].Bound = i < bindings.size() ? bindings[i] : Binding{};
+    m_AimStart = aimStart;
+    m_IsEngaged = true;
+    UpdateCapture();
+}
+
+void TouchBridge::Disengage()
+{
+    m_IsEngaged = false;
+    UpdateCapture();
+}
+
+void TouchBridge::UpdateCapture()
+{
+    const bool capture = m_IsEngaged && !m_IsTouchScreenInUse && Application::HasFocus();
+    if (std::exchange(m_IsCapturing, capture) != capture)
+        Input::SetMouseCaptured(capture);
+}
+
+bool TouchBridge::Hear(const InputEvent& event)
+{
+    using enum InputEvent::Kind;
+    if (event.Type == FingerDown) {
+        m_IsTouchScreenInUse = true;
+        return m_IsCapturing;
+    }
+
+    const auto isBound = [&](const KeyFinger& key) { return key.Bound.Code == event.Code; };
+    if (event.Type == MouseMove || (event.Type == KeyDown && std::ranges::any_of(m_Keys, isBound))) {
+        m_IsTouchScreenInUse = false;
+        UpdateCapture();
+    }
+    return false;
+}
+
+void TouchBridge::Advance(InputState& input)
+{
+    UpdateCapture();
+    AdvanceAim(input);
+
+    const Touch* aim = input.FindTouch(AimFinger);
+    const bool isAiming = aim && !aim->IsOver();
+    int fingerId = FirstKeyFinger;
+    for (KeyFinger& key : m_Keys)
+        AdvanceKey(input, key, fingerId++, isAiming);
+}
+
+void TouchBridge::AdvanceAim(InputState& input)
+{
+    if (std::exchange(m_MustRestartAim, false) || !m_IsCapturing)
+        return input.EndTouch(AimFinger);
+    if (const Touch* aim = input.FindTouch(AimFinger))
+        return input.MoveTouch(AimFinger, aim->Position + input.MouseDelta);
+
+    // A one-finger gesture that is still following a real finger would miss this one's beginning.
+    input.CancelMouseFinger();
+    if (!Input::AnyRealTouch())
+        input.Touches.push_back({.FingerId = AimFinger, .Position = m_AimStart, .IsVirtual = true});
+}
+
+void TouchBridge::AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bool isAiming) const
+{
+    const auto& [code, position] = key.Bound;
+    const bool isLive = m_IsCapturing && position;
+    key.IsDue = isLive && (key.IsDue || Input::WentDown(code));
+
+    if (input.FindTouch(fingerId)) {
+        if (!isLive || !Input::IsHeld(code))
+            input.EndTouch(fingerId);
+    } else if (key.IsDue && isAiming) {
+        // It waits for the mouse's finger, so that an idle gesture takes that one and not this.
+        key.IsDue = false;
+        input.Touches.push_back({.FingerId = fingerId, .Position = *position, .IsVirtual = true});
+    }
+}
+
+}  // namespace Thalor::Engine

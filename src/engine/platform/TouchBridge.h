@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/platform/Input.h"
+
+#include <optional>
+#include <vector>
+
+namespace Thalor::Engine {
+
+class InputState;
+
+/// Presents mouse and keys as fingers, so that controls made for a touch screen work on a desktop as they are.
+///
+/// While it is engaged the mouse is captured and is a finger that stays down and may leave the screen, and each bound
+/// key is a finger held at one place. It stands aside while the window has no focus, and from the touch of a real
+/// finger until the mouse or a bound key is next used.
+class TouchBridge {
+public:
+    /// Real fingers have lower ids. The keys follow, in the order of their bindings.
+    static constexpr int AimFinger = 10;
+    /// One more than the highest finger id.
+    static constexpr int FingerLimit = 32;
+
+    struct Binding {
+        Key Code = Key::None;
+        std::optional<Vector2> Position;  ///< None while there is nothing for the key to press.
+    };
+
+    static TouchBridge& Get();
+
+    /// May be repeated, to move the places. Throws std::length_error for more bindings than there are finger ids.
+    void Engage(Vector2 aimStart, std::span<const Binding> bindings);
+    /// Frees the mouse at once; the fingers lift in the next frame.
+    void Disengage();
+    /// Lifts the mouse's finger and puts it down again, for a listener that notices only fingers that begin.
+    void RestartAim() { m_MustRestartAim = true; }
+
+private:
+    friend class InputState;
+
+    struct KeyFinger {
+        Binding Bound;
+        bool IsDue = false;  ///< Its key has gone down, and the finger has not yet.
+    };
+
+    /// Notes which device the player is using. True when the event must wait a frame, for the fingers to lift.
+    bool Hear(const InputEvent& event);
+    /// Once a frame, after its events.
+    void Advance(InputState& input);
+    void AdvanceAim(InputState& input);
+    void AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bool isAiming) const;
+    void UpdateCapture();
+
+    std::vector<KeyFinger> m_Keys;
+    Vector2 m_AimStart;
+    bool m_IsEngaged = false;
+    bool m_IsCapturing = false;
+    bool m_IsTouchScreenInUse = false;
+    bool m_MustRestartAim = false;
+};
+
+}  // namespace Thalor::Engine

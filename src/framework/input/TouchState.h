@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/platform/Input.h"
+
+#include <string>
+
+namespace Thalor::Framework::IO {
+
+/// One finger id, reused for every touch of that finger. Positions are screen pixels from the bottom left.
+///
+/// Two marks share the finger out. A lock gives it to one owner until that owner unlocks it, even if the finger lifts
+/// meanwhile. The used mark keeps it from everyone until it lifts.
+class TouchState : public Object {
+public:
+    Vector2 Position;
+    Vector2 DeltaPosition;  ///< Since the last frame.
+    float DeltaTime = 0;
+    int TapCount = 0;
+    TouchPhase Phase = TouchPhase::Ended;
+    bool IsVirtual = false;  ///< Stands for a key or the captured mouse.
+
+    explicit TouchState(int fingerId) : m_FingerId(fingerId) {}
+
+    int FingerId() const { return m_FingerId; }
+
+    void Update(const Touch& touch);
+    /// From the platform's touch at the index FingerId, when there is one.
+    void Update();
+    /// Mouse button number FingerId stands for the finger.
+    void UpdateFromMouse(Vector2 position = Input::MousePosition());
+    /// The finger is off the screen. A lock stays.
+    void Reset();
+    bool IsReset() const { return m_IsReseted; }
+
+    /// Throws std::logic_error when it is locked already.
+    void Lock(const Object& locker);
+    /// Throws std::logic_error when it is not locked, and std::invalid_argument for another's lock.
+    void UnLock(const Object& locker);
+    /// Gives up the lock if `locker` holds it.
+    void Release(const Object& locker) { m_IsLocked = m_IsLocked && !IsLockedBy(locker); }
+    bool IsLocked() const { return m_IsLocked; }
+    bool IsLockedBy(const Object& locker) const { return m_IsLocked && m_Locker == locker.GetHandle(); }
+
+    /// Has no effect once the finger has left.
+    void Use() { m_IsUsed = !m_IsReseted; }
+    bool IsUsed() const { return m_IsUsed; }
+
+    /// Not used, not cancelled, and not locked by another.
+    bool IsValidFor(const Object& locker) const;
+    /// Ended or cancelled.
+    bool IsOver() const { return Phase == TouchPhase::Ended || Phase == TouchPhase::Canceled; }
+
+    std::string ToString() const;
+
+private:
+    int m_FingerId;
+    double m_LastClickTime = 0;
+    Handle m_Locker;
+    bool m_IsReseted = false;
+    bool m_IsLocked = false;
+    bool m_IsUsed = false;
+};
+
+}  // namespace Thalor::Framework::IO

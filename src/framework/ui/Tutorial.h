@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/core/time/TimeWatch.h"
+#include "framework/ui/MenuPage.h"
+#include "framework/ui/RectMask.h"
+#include "framework/ui/TutorialPage.h"
+
+namespace Thalor::Framework::UI {
+
+/// A lesson of a few pages, laid over the screen. Only one shows at a time.
+class Tutorial : public Component {
+public:
+    int Id = 1;               ///< Names it in the seen marks.
+    float TimeScale = 1;      ///< While it shows.
+    Ref<MenuPage> StartPage;  ///< When set, it waits until this page is on top.
+    Ref<RectMask> Mask;
+    std::vector<Ref<TutorialPage>> Pages;
+
+    static bool IsShowing() { return bool(s_Showing); }
+
+    /// Does nothing while any tutorial shows.
+    void Show();
+    /// Whether the lesson is due.
+    virtual bool IsAvailable() = 0;
+
+protected:
+    void OnCreate() override { HideInfos(); }
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void HideInfos();
+    void LeavePage();
+    void EnterPage(TutorialPage& page);
+    void ShowNextPage();
+    void Finish();
+    void MaskTarget();
+    bool IsTargetTouched() const;
+    bool IsPageLifeOver() const;
+
+    static inline Ref<Tutorial> s_Showing;
+    Ref<TutorialPage> m_CurrentPage;
+    size_t m_NextPageIndex = 0;
+    TimeWatch m_PageLifeTW;
+    TimeWatch m_UpdateMaskTW;
+    float m_SavedTimeScale = 0;
+};
+
+}  // namespace Thalor::Framework::UI

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/catalogue/Catalogue.h"
+#include "content/ui/Controls.h"
 #include "engine/scene/Scene.h"
 #include "framework/audio/PitchController.h"
 #include "framework/core/localization/Localization.h"
@@ -40,6 +41,7 @@ void CreateServices()
         global.Add<SlowMotionController>();
     });
     SceneObject::Create("Clock").Add<UniversalTime>();
+    SceneObject::Create("ButtonSounds", Kit::BuildButtonSounds);
     SceneObject::Create("Database", BuildCatalogue);
     SceneObject::Create("SaveGame").Add<Game::SaveGame>();
 

@@ -65,6 +65,7 @@ private:
     };
 
     void Open(DialogParameters show);
+    void CaptureDefaultTexts();
     void Relabel(const TextLinks& links);
 
     Response m_Response;

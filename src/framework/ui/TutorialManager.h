@@ -24,7 +24,7 @@ protected:
 
 private:
     std::vector<Ref<Tutorial>> FindAvailable();
-    Coroutine ShowInTurn(std::vector<Ref<Tutorial>> tutorials);
+    Coroutine ShowAvailable();
 
     std::vector<Ref<Tutorial>> m_Tutorials;
     bool m_IsChecking = false;

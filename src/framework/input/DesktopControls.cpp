@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "framework/core/Global.h"
+#include "framework/ui/Tutorial.h"
 
 namespace Thalor::Framework::IO {
 
@@ -13,7 +14,7 @@ void DesktopControls::Bind(Key key, JoyButton& button)
 
 void DesktopControls::LateUpdate()
 {
-    if (Global::IsGamePaused)
+    if (Global::IsGamePaused || UI::Tutorial::IsShowing())
         return TouchBridge::Get().Disengage();
 
     for (size_t i = 0; i < m_Bindings.size(); ++i) {

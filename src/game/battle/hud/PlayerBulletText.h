@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/menus/widgets/EntityCountText.h"
+#include "game/menus/widgets/EntityPriceText.h"
+
+namespace Thalor::Game {
+
+/// How many special bullets the player has for the gun in use.
+class PlayerBulletCountText : public EntityCountText {
+public:
+    bool Golden = false;  ///< Otherwise the big ones.
+
+protected:
+    void Update() override;
+};
+
+/// What one special bullet of the gun in use costs.
+class PlayerBulletPriceText : public EntityPriceText {
+public:
+    bool Golden = false;  ///< Otherwise the big one.
+
+protected:
+    void Update() override;
+};
+
+}  // namespace Thalor::Game

@@ -42,6 +42,9 @@ public:
 protected:
     void OnCreate() override;
     void InitializeSpawnedObject(SceneObject& spawnedObj, const std::any& userData) override;
+    /// An enemy is counted from the frame after its release. Releasing last in the frame means that no Update ever
+    /// finds everyone released and nobody alive while the last one is still to be counted.
+    int StepOrder() const override { return 1000; }
 };
 
 }  // namespace Thalor::Game

@@ -45,10 +45,11 @@ private:
     void CheckForNextAttack();
     bool IsReinforcementDue();
     void NextAttack();
+    // Both tell whether a sub-attack is on its way.
     bool ReplaySubAttack();
-    void DrawSubAttack();
+    bool DrawSubAttack();
     int BudgetFor(const AISpawner& spawner) const;
-    void SetSpawner(AISpawner& spawner, SubAttackData subAttack);
+    void SetSpawner(AISpawner& spawner, const SubAttackData& subAttack);
 
     /// Of all directions, in their present order.
     auto AllSpawners() const;

@@ -36,11 +36,10 @@ private:
     SubAttackComposer(int budget, int attackDifficulty);
 
     /// Gives the class that leads: the one that this attack introduces, else the highest.
-    EnemyClass SelectClasses();
-    SelectedClass Validate(EnemyClass enemyClass) const;
-    static std::vector<float> CalcWeigths(std::span<const SelectedClass> classes);
+    SelectedClass& SelectClasses();
+    SelectedClass& Validate(EnemyClass enemyClass);
+    std::vector<float> CalcWeigths() const;
 
-    SelectedClass& Find(EnemyClass enemyClass);
     SelectedClass& PickClass();
     void AddEnemyOf(SelectedClass& selected);
     void FallBackOnSoldiers();
@@ -49,8 +48,8 @@ private:
     GameDatabase& m_Database;
     float m_Budget;
     int m_AttackDifficulty;
-    std::vector<SelectedClass> m_Classes;  ///< Those that can still add an enemy, the highest first.
-    SelectedClass m_Soldiers;              ///< Remembered also while they are not among the classes.
+    std::array<SelectedClass, EnemyClassCount> m_Records;  ///< By class.
+    std::vector<SelectedClass*> m_Classes;                 ///< Those that can still add an enemy, the highest first.
     std::vector<EnemyType> m_Enemies;
     float m_Spent = 0;
 };

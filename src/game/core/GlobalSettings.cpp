@@ -1,7 +1,9 @@
 #include "game/core/GlobalSettings.h"
 
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Scene.h"
 #include "framework/core/scenes/SceneLoadManager.h"
+#include "game/battle/scenery/QualitySwitches.h"
 #include "game/core/GameDatabase.h"
 #include "game/core/SceneNames.h"
 #include "game/core/profile/SaveGame.h"
@@ -52,6 +54,15 @@ void GlobalSettings::OnCreate()
         return;
 
     GetSettings().ApplyQualitySettings(true);
+    Register(&m_ActorManager.emplace());
+    Settings::QualityChanged.Add(this, &GlobalSettings::Settings_QualityChanged);
+}
+
+void GlobalSettings::Settings_QualityChanged()
+{
+    for (QualityMaterial* material : Scenes::FindAll<QualityMaterial>())
+        material->Apply();
+    QualityObject::RaiseChanged();
 }
 
 void GlobalSettings::SaveSettings()

@@ -2,6 +2,7 @@
 
 #include "framework/core/Global.h"
 #include "framework/core/settings/Settings.h"
+#include "game/core/ActorManager.h"
 
 namespace Thalor::Framework {
 class Fading;
@@ -53,6 +54,11 @@ protected:
 
     std::unique_ptr<Framework::Settings> CreateSettings() override { return std::make_unique<MySettings>(); }
     void LoadSettings() override { LoadSettingsFromPrefs(); }
+
+private:
+    void Settings_QualityChanged();
+
+    std::optional<ActorManager> m_ActorManager;  ///< Only the root has one.
 };
 
 }  // namespace Thalor::Game

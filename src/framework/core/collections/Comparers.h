@@ -19,7 +19,11 @@ class Comparer {
 public:
     bool Descending = false;
 
-    static Comparer& Instance() { return *s_Instance; }
+    static Comparer& Instance()
+    {
+        static RunWide<Comparer> instance;
+        return *instance;
+    }
 
     int Compare(const Item& x, const Item& y) const { return Descending ? Order(y, x) : Order(x, y); }
 
@@ -31,13 +35,7 @@ public:
         else
             return Compare(*x, *y);
     }
-
-private:
-    static RunWide<Comparer> s_Instance;
 };
-
-template <class Item, int (*Order)(const Item&, const Item&)>
-RunWide<Comparer<Item, Order>> Comparer<Item, Order>::s_Instance;
 
 /// A total order, in which NaN comes first.
 int CompareFloats(float x, float y);

@@ -22,6 +22,8 @@ void TrailRenderer::OnEnable()
 {
     RibbonRenderer::OnEnable();
     Clear();
+    if (Emitting)
+        Follow(GetTransform().Position());
 }
 
 void TrailRenderer::Advance(float deltaTime)

@@ -25,6 +25,7 @@ void RaycastBullet::Fly()
     hit->Distance = TravelledDistance() - (distance - hit->Distance);
     RaycastHitEventArgs args(Shooter, Type | HitType::Raycast, Source, Collider());
     args.SetRaycastHit(*hit);
+    GetTransform().SetPosition(hit->Point);
     RaiseHit(args);
     OnDie(hit->Collider.Get());
 }

@@ -21,6 +21,9 @@ public:
     float Torque = 0;       ///< Spin given to the bullet when above 0.
     InitialCurveProjectileRotation InitialRotation = InitialCurveProjectileRotation::Identity;
     Quaternion Rotation;
+    /// The speed is worked out exactly, up to InitialSpeed. The usual estimate falls short of a target that is far
+    /// above or below a flat throw.
+    bool ExactSpeed = false;
 
     float Sin2ThrowAngle() const { return Trigonometry().Sin2; }
     float TangentThrowAngle() const { return Trigonometry().Tangent; }

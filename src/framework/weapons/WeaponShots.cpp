@@ -29,6 +29,17 @@ float SpeedToReach(Vector3 offset, const WeaponProjectile& projectile)
     return std::isnan(speed) ? SmallestPositive : speed;
 }
 
+float ExactSpeedToReach(Vector3 offset, const WeaponProjectile& projectile)
+{
+    const CurveProjectileParams& curve = projectile.CurveParams;
+    const float distance = std::min(MathHelper::HorizontalMagnitude(offset), projectile.Range);
+    const float drop = distance * curve.TangentThrowAngle() - offset.y;
+    if (drop <= 0)
+        return projectile.InitialSpeed;
+    const float flightTime = std::sqrt(2 * drop / glm::length(Physics::Gravity));
+    return std::min(distance / flightTime / std::cos(curve.ThrowAngle * Math::DegToRad), projectile.InitialSpeed);
+}
+
 }  // namespace
 
 Vector3 Weapon::CalculateBestThrowSpeed(Vector3 origin, Vector3 target, float timeToTarget)
@@ -189,7 +200,7 @@ void Weapon::Throw(Bullet& bullet, Rigidbody& body)
     Vector3 heading = bullet.Direction;
     if (ThrowCurveProjectilesOnTarget && Target) {
         heading = *Target - projectile.SpawnPosition();
-        bullet.Speed = SpeedToReach(heading, projectile);
+        bullet.Speed = curve.ExactSpeed ? ExactSpeedToReach(heading, projectile) : SpeedToReach(heading, projectile);
     }
     bullet.Direction = Math::Euler(-curve.ThrowAngle, MathHelper::HorizontalAngle(heading), 0) * Axis::Forward;
     body.AddForce(bullet.Direction * bullet.Speed, ForceMode::Impulse);

@@ -46,8 +46,12 @@ void SaveGame::LoadDatabase(const Profile& profile)
 
     database->Load(*profile.Database);
     m_IsDatabaseLoaded = true;
-    if (profile.Database->empty())
-        database->AddCurrency(CurrencyType::Coin, StartingCoins);
+    if (!profile.Database->empty())
+        return;
+    database->AddCurrency(CurrencyType::Coin, StartingCoins);
+    // The first weapon's throwing arm is loaded only while the player holds one; a shot is paid in coins and spends
+    // none.
+    database->Weapons().front()->BigBullet().SetCount(1);
 }
 
 int64_t SaveGame::XpToLevel() const

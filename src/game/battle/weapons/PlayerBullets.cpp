@@ -1,0 +1,58 @@
+#include "game/battle/weapons/PlayerBullets.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "game/core/GameDatabase.h"
+#include "game/core/Layers.h"
+#include "game/core/profile/SaveGame.h"
+
+namespace Thalor::Game {
+
+bool Barrel::IsCollisionAccepted(const Engine::Collider& other) const
+{
+    return other.GetObject().Tag == Tags::Enemy;
+}
+
+void LineBullet::StartJourney()
+{
+    StraightLineBullet::StartJourney();
+    const Vector3 start = GetTransform().Position();
+    const Vector3 end = start + Direction * Range;
+    auto& line = GetObject().Require<LineRenderer>();
+    line.UseWorldSpace = true;
+    line.Positions = {start, end};
+    if (EndMark)
+        EndMark->SetPosition(end);
+}
+
+void RailGunBigBullet::StartJourney()
+{
+    StraightLineBullet::StartJourney();
+    if (!RaycastDestination)
+        return;
+    GetTransform().SetPosition(*RaycastDestination);
+    OnDie(nullptr);
+}
+
+Ref<Template> RailGunBigBullet::GetExplosion(const Engine::Collider* collider)
+{
+    return RaycastDestination ? StraightLineBullet::GetExplosion(collider) : nullptr;
+}
+
+void BigBulletExplosion::OnEnable()
+{
+    if (!m_IsLoaded)
+        LoadDamage();
+    Explosion::OnEnable();
+}
+
+void BigBulletExplosion::LoadDamage()
+{
+    const int weaponId = SaveGame::MyInstance()->GetProfile().SelectedWP;
+    if (const auto* weapon = GameDatabase::Instance()->Find<WeaponEntity>(weaponId)) {
+        Damage = weapon->BigBullet().Damage;
+        m_IsLoaded = true;
+    }
+}
+
+}  // namespace Thalor::Game

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/Catalogue.h"
 #include "content/ui/Controls.h"
+#include "content/startup/Splash.h"
 #include "engine/scene/Scene.h"
 #include "framework/audio/PitchController.h"
 #include "framework/core/localization/Localization.h"
@@ -25,6 +26,7 @@ void DefineTemplates()
 void RegisterScenes()
 {
     // Start-up
+    Scenes::Register(Game::SceneNames::Splash, BuildSplash);
 
     // Menus
 

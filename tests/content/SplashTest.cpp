@@ -1,0 +1,60 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "framework/gui/screens/SplashImage.h"
+#include "game/core/SceneNames.h"
+#include "support/GameTest.h"
+
+namespace Thalor {
+
+namespace {
+
+class SplashScene : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    static Framework::SplashScreen& Splash() { return *Scenes::FindFirst<Framework::SplashScreen>(); }
+
+    void Open()
+    {
+        Scenes::Load(Game::SceneNames::Splash);
+        RunFrames(2);
+    }
+};
+
+TEST_F(SplashScene, LeadsToTheIntroUntilThePlayerHasLeftAFingerPrint)
+{
+    Open();
+    EXPECT_EQ(Splash().SceneToLoad, Game::SceneNames::Intro);
+    Profile().FingerPrint = true;
+    Open();
+    EXPECT_EQ(Splash().SceneToLoad, Game::SceneNames::InitGame);
+}
+
+class DrawnSplashScene : public SplashScene {
+protected:
+    DrawnSplashScene() : SplashScene(Display::Offscreen) {}
+
+    Color MiddleAfter(double seconds, std::string_view picture)
+    {
+        Screen::SuspendDrawing(true);
+        RunSeconds(seconds);
+        Screen::SuspendDrawing(false);
+        RunFrames();
+        const Bitmap screen = Graphics::ReadScreen();
+        screen.SavePng(PicturePath(picture));
+        return screen.Pixel(screen.Width() / 2, screen.Height() / 2);
+    }
+};
+
+TEST_F(DrawnSplashScene, ShowsEachPageBetweenBlackCovers)
+{
+    Open();
+    EXPECT_EQ(MiddleAfter(0, "splash_start"), Color::Black);
+    EXPECT_NE(MiddleAfter(1, "splash_emblem"), Color::Black);
+    EXPECT_EQ(MiddleAfter(0.8, "splash_between"), Color::Black);
+    EXPECT_NE(MiddleAfter(1.3, "splash_title"), Color::Black);
+}
+
+}  // namespace
+
+}  // namespace Thalor

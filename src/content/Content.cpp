@@ -1,8 +1,8 @@
 #include "content/Content.h"
 
 #include "content/catalogue/Catalogue.h"
-#include "content/ui/Controls.h"
 #include "content/startup/Splash.h"
+#include "content/ui/Controls.h"
 #include "engine/scene/Scene.h"
 #include "framework/audio/PitchController.h"
 #include "framework/core/localization/Localization.h"

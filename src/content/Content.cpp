@@ -1,8 +1,12 @@
 #include "content/Content.h"
 
+#include "content/audio/Music.h"
+#include "content/battle/Attack.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/startup/Splash.h"
 #include "content/ui/Controls.h"
+#include "content/world/Battlefield.h"
+#include "content/world/LayerMatrix.h"
 #include "engine/scene/Scene.h"
 #include "framework/audio/PitchController.h"
 #include "framework/core/localization/Localization.h"
@@ -18,6 +22,8 @@ using namespace Framework;
 
 void DefineTemplates()
 {
+    DefineMusic();
+
     // Enemies
 
     // Weapons
@@ -31,11 +37,14 @@ void RegisterScenes()
     // Menus
 
     // Battle
+    CheckAttackTuning();
+    RegisterBattlefields();
 }
 
 void CreateServices()
 {
     Localization::Instance();
+    ApplyLayerMatrix();
 
     SceneObject::Create("Global", [](SceneObject& global) {
         global.Add<Game::GlobalSettings>();

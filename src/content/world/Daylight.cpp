@@ -10,6 +10,7 @@ struct Daylight {
     float SunBearing;  ///< Degrees clockwise from +z.
     Color SunColor;
     float SunIntensity;
+    float Firelight;
     Atmosphere Air;
     Engine::Sky Sky;
 };
@@ -21,6 +22,7 @@ const Daylight Day{
     .SunBearing = 125,
     .SunColor = Color::Hex(0xFFF0D6),
     .SunIntensity = 0.95f,
+    .Firelight = 0,
     .Air = {.AmbientSky = Color::Hex(0x93A6CC),
             .AmbientGround = Color::Hex(0xA88F74),
             .FogColor = Color::Hex(0xD3E0EC),
@@ -36,6 +38,7 @@ const Daylight AfterNoon{
     .SunBearing = -58,
     .SunColor = Color::Hex(0xFFB974),
     .SunIntensity = 1.75f,
+    .Firelight = 0.5f,
     .Air = {.AmbientSky = Color::Hex(0x8B82C0),
             .AmbientGround = Color::Hex(0x9A7268),
             .FogColor = Color::Hex(0xE8A98E),
@@ -57,6 +60,7 @@ const Daylight Night{
     .SunBearing = 32,
     .SunColor = Color::Hex(0x92B4FF),
     .SunIntensity = 0.75f,
+    .Firelight = 2.2f,
     .Air = {.AmbientSky = Color::Hex(0x4A5E9E),
             .AmbientGround = Color::Hex(0x3C4470),
             .FogColor = Color::Hex(0x283C6A),
@@ -79,6 +83,7 @@ const Daylight Morning{
     .SunBearing = 72,
     .SunColor = Color::Hex(0xFFD9A4),
     .SunIntensity = 1.3f,
+    .Firelight = 0.4f,
     .Air = {.AmbientSky = Color::Hex(0xA89AC4),
             .AmbientGround = Color::Hex(0xA88884),
             .FogColor = Color::Hex(0xF6C4C2),
@@ -107,6 +112,11 @@ void AddDaylight(SceneObject& object, const Daylight& daylight)
     sun.Color = daylight.SunColor;
     sun.Intensity = daylight.SunIntensity;
     sun.GetTransform().SetEulerAngles({daylight.SunHeight, daylight.SunBearing + 180, 0});
+}
+
+float FirelightIn(const Daylight& daylight)
+{
+    return daylight.Firelight;
 }
 
 }  // namespace Thalor::Content

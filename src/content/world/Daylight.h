@@ -17,4 +17,7 @@ extern const Daylight Morning;
 /// Gives the object an Environment and, as its child "SunLight", the sun or the moon.
 void AddDaylight(SceneObject& object, const Daylight& daylight);
 
+/// The intensity of a brazier's light; 0 where the sun drowns it.
+float FirelightIn(const Daylight& daylight);
+
 }  // namespace Thalor::Content

@@ -52,6 +52,16 @@ def sounds():
     save_ogg("sweep.ogg", .5 * np.sin(2 * np.pi * seconds * (np.array([200, 300]) + 20 * seconds)))
 
 
+def movie():
+    """Two seconds at 4:3, red over green and then blue, with a mono tone at another rate than the mix's."""
+    frames = np.zeros((20, 48, 64, 3), "u1")
+    frames[:10, :24, :, 0] = frames[:10, 24:, :, 1] = frames[10:, :, :, 2] = 255
+    subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "64x48", "-r", "10", "-i", "-",
+                    "-f", "lavfi", "-i", "sine=440:r=22050:d=2", "-pix_fmt", "yuv420p", "-b:a", "16k",
+                    "-movflags", "+faststart", "-fflags", "+bitexact", DATA / "clip.mp4"], input=frames.tobytes(), check=True)
+
+
 DATA.mkdir(parents=True, exist_ok=True)
 puppet()
 sounds()
+movie()

@@ -14,6 +14,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
+#include "engine/services/Services.h"
 
 #include <random>
 #include <thread>
@@ -76,6 +77,9 @@ void Runtime::InstallFacilities()
     Install<Graphics>();
     Install<CanvasSystem>();
     Install<GuiSystem>();
+
+    // The outside world
+    Install<Services>();
 }
 
 void Runtime::RemoveFacilities()

@@ -16,6 +16,9 @@ enum class InterstitialError : int32_t {
     DownloadInProgress = 6,
 };
 
+/// How a network is asked to turn its ads.
+enum class AdOrientation : uint8_t { Portrait, LandscapeLeft, LandscapeRight };
+
 /// One source of full-screen videos, as the mediation sees it. A service only reports, through its events, and may do
 /// so from inside Load and Show. It is an Object, so that answers which outlive it can hold a Ref.
 class InterstitialService : public Object {

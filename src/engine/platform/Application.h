@@ -19,6 +19,7 @@ struct RunOptions {
     std::filesystem::path AssetDir;    ///< Empty for the assets that the build belongs to.
     std::filesystem::path ConfigFile;  ///< Empty for the packaged "deployment.toml".
     std::string Title = "Thalor Defence";
+    std::string Identifier = "com.thalor.defence";  ///< The package name that the markets know.
 
     Display Output = Display::None;
     int Width = 1280;

@@ -5,7 +5,7 @@
 
 namespace Thalor::Engine {
 
-/// A rewarded video that a network has loaded. It can be shown once.
+/// A rewarded video that a network has loaded.
 struct VideoAd {
     std::string ResponseId;
     std::string ZoneId;

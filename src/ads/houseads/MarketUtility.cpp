@@ -25,7 +25,8 @@ size_t RowOf(MarketType market)
 /// On the market's web host, which is the setting "BazaarHost" and so on.
 std::string Web(std::string_view scheme, MarketType market, std::string_view path)
 {
-    const std::string host = Plugins::SettingsManager::Instance().GetString(fmt::format("{}Host", ToString(market)), "");
+    const std::string host =
+        Plugins::SettingsManager::Instance().GetString(fmt::format("{}Host", ToString(market)), "");
     return host.empty() ? host : fmt::format("{}://{}{}", scheme, host, path);
 }
 

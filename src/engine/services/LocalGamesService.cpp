@@ -15,7 +15,8 @@ template <class Answer, class... Values>
 void Reply(Answer answer, Values... values)
 {
     if (answer)
-        Services::Get().AnswerLater([answer = std::move(answer), ... values = std::move(values)] { answer(values...); });
+        Services::Get().AnswerLater(
+            [answer = std::move(answer), ... values = std::move(values)] { answer(values...); });
 }
 
 /// False, with a warning, when the file system refuses.
@@ -61,25 +62,25 @@ void LocalGamesService::Authenticate(Answer<bool> answer)
 bool LocalGamesService::SignIn()
 {
     return IsAuthenticated() || TryStorage([this] {
-        LocalPlayer player = m_Store.ReadPlayer();
-        m_DaysAway = player.Sessions > 0 ? int(Today() - std::clamp<int64_t>(player.LastDay, 0, Today())) : 0;
-        player.LastDay = Today();
-        ++player.Sessions;
-        m_Store.Write(player);
-        m_Player = std::move(player);
-        if (m_Configuration.DebugLog)
-            Log::Info("Signed in as the local player, for session {}", m_Player->Sessions);
-    });
+               LocalPlayer player = m_Store.ReadPlayer();
+               m_DaysAway = player.Sessions > 0 ? int(Today() - std::clamp<int64_t>(player.LastDay, 0, Today())) : 0;
+               player.LastDay = Today();
+               ++player.Sessions;
+               m_Store.Write(player);
+               m_Player = std::move(player);
+               if (m_Configuration.DebugLog)
+                   Log::Info("Signed in as the local player, for session {}", m_Player->Sessions);
+           });
 }
 
 bool LocalGamesService::ChangePlayer(const std::function<void(LocalPlayer&)>& change)
 {
     return IsAuthenticated() && TryStorage([&] {
-        LocalPlayer changed = *m_Player;
-        change(changed);
-        m_Store.Write(changed);
-        m_Player = std::move(changed);
-    });
+               LocalPlayer changed = *m_Player;
+               change(changed);
+               m_Store.Write(changed);
+               m_Player = std::move(changed);
+           });
 }
 
 UserProfile LocalGamesService::LocalUser() const

@@ -57,7 +57,8 @@ void MagnetPlugin::onMagnetEventReceived(const std::string& text)
     const auto says = [&](std::string_view word) { return text.find(word) != text.npos; };
     if (says("RECEIVED"))
         Received.Raise();
-    if (const std::vector<std::string> pieces = Strings::Split(text, '|'); says("REWARDSUCCESSFUL") && pieces.size() >= 3) {
+    if (const std::vector<std::string> pieces = Strings::Split(text, '|');
+        says("REWARDSUCCESSFUL") && pieces.size() >= 3) {
         m_TrackingId = pieces[1];
         m_VerificationToken = pieces[2];
         RewardSuccessful.Raise();

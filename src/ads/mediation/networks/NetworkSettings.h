@@ -74,7 +74,10 @@ public:
     static AdPlaySettings& Instance() { return InstanceOf<AdPlaySettings>(); }
     std::string Name() const override { return "AdPlay"; }
 
-    std::string ApplicationId() const { return Stream().GetString("AdPlayApplicationId", "YOUR ADPLAY APPLICATION ID"); }
+    std::string ApplicationId() const
+    {
+        return Stream().GetString("AdPlayApplicationId", "YOUR ADPLAY APPLICATION ID");
+    }
     void SetApplicationId(std::string_view text) { Stream().Set("AdPlayApplicationId", text); }
     std::string DeveloperId() const { return Stream().GetString("AdPlayDeveloperId", "YOUR ADPLAY DEVELOPER ID"); }
     void SetDeveloperId(std::string_view text) { Stream().Set("AdPlayDeveloperId", text); }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
+#include "game/battle/hud/PlayerText.h"
 #include "game/core/GameDatabase.h"
 #include "game/core/Layers.h"
 #include "game/core/profile/SaveGame.h"
@@ -41,6 +42,7 @@ Ref<Template> RailGunBigBullet::GetExplosion(const Engine::Collider* collider)
 
 void BigBulletExplosion::OnEnable()
 {
+    PlayerText::BigExploded();
     if (!m_IsLoaded)
         LoadDamage();
     Explosion::OnEnable();

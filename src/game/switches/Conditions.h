@@ -34,16 +34,4 @@ protected:
     void OnEnable() override;
 };
 
-/// In the showroom, shows an effect while the selected weapon is worn out.
-class DamagedParticle : public Component {
-public:
-    Ref<SceneObject> Particle;
-
-protected:
-    void Update() override;
-
-private:
-    Framework::TimeWatch m_CheckTW;
-};
-
 }  // namespace Thalor::Game

@@ -1,7 +1,6 @@
 #include "game/switches/Lifetimes.h"
 
 #include "framework/core/EventManager.h"
-#include "framework/core/Utility.h"
 
 namespace Thalor::Game {
 
@@ -9,11 +8,6 @@ void DestroyIfNoChild::Update()
 {
     if (GetObject().ChildCount() == 0)
         GetObject().Destroy();
-}
-
-void LinkActivation::Relink()
-{
-    Framework::Utility::Activate(Links, GetObject().IsActive() != Inverse);
 }
 
 void DeactiveOnDead::Start()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "framework/modules/LinkActivation.h"
 
 namespace Thalor::Framework {
 class EventManager;
@@ -21,19 +21,7 @@ protected:
     void OnCreate() override { GetObject().KeepAcrossLoads(); }
 };
 
-/// Gives other objects the active flag of its own. Switching off an ancestor leaves that flag, and so the links, alone.
-class LinkActivation : public Component {
-public:
-    bool Inverse = false;
-    std::vector<Ref<SceneObject>> Links;
-
-protected:
-    void OnEnable() override { Relink(); }
-    void OnDisable() override { Relink(); }
-
-private:
-    void Relink();
-};
+using Framework::Modules::LinkActivation;
 
 /// Deactivates its object when another dies.
 class DeactiveOnDead : public Component {

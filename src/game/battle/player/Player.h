@@ -1,12 +1,10 @@
 #pragma once
 
+#include "framework/input/DragGestureDetector.h"
 #include "game/battle/player/CameraMode.h"
 #include "game/battle/player/PlayerRotator.h"
 #include "game/core/Actor.h"
 
-namespace Thalor::Framework {
-class DragGestureDetector;
-}
 namespace Thalor::Framework::Weapons {
 class Weapon;
 }
@@ -78,11 +76,11 @@ protected:
 
 private:
     void WearArmor();
-    void GatherDrag(Vector2 delta);
+    void Drag_Drag(Framework::IO::GestureDetector& sender, const Framework::IO::DragGestureEventArgs& args);
     Vector2 TurnOfDrag() const;
     void TurnGun();
 
-    std::shared_ptr<Framework::DragGestureDetector> m_Drag;
+    Framework::IO::DragGestureDetector m_Drag;
     Vector2 m_DeltaDrag;  ///< Pixels since the last frame.
     Ref<PlayerRotator> m_Rotator;
     bool m_IsInCover = false;

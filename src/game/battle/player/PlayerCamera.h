@@ -46,9 +46,11 @@ private:
     };
 
     Pose DeadView();
-    Pose DynamicView();
-    Pose StaticView();
-    Pose GlideInto(const Pose& view);
+    Pose DynamicView() const;
+    Pose StaticView() const;
+    Pose GlideInto(const Pose& view) const;
+    /// How far the view has gone to the sight, 0..1.
+    float AimShare() const;
     float SidewaysShift() const;
     void RememberPose();
 

@@ -12,7 +12,7 @@ class EventSequence;
 struct SequenceEventArgs;
 }  // namespace Thalor::Framework
 namespace Thalor::Framework::Managers {
-struct Price;
+class Price;
 }
 
 namespace Thalor::Game {

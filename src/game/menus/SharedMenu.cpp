@@ -1,0 +1,56 @@
+#include "game/menus/SharedMenu.h"
+
+#include "engine/scene/Scene.h"
+#include "framework/core/localization/Localization.h"
+#include "framework/core/scenes/Fading.h"
+#include "framework/ui/InfoDialog.h"
+#include "framework/ui/MainMenu.h"
+#include "framework/ui/PauseMenu.h"
+#include "game/core/GameDatabase.h"
+
+namespace Thalor::Game {
+
+using namespace Framework;
+
+bool SharedMenu::CheckPreviousWeapon(const WeaponEntity& weapon, bool info)
+{
+    const GameDatabase& database = *GameDatabase::Instance();
+    const WeaponEntity* previous = database.GetPreviousWeapon(weapon);
+    if (!previous || database.IsWeaponBought(*previous))
+        return true;
+    if (info) {
+        const std::string format = Localization::GetText("UWPWFormat");
+        UI::InfoDialog::Show({}, fmt::format(fmt::runtime(format), Localization::GetText(previous->NameKey)),
+                             UI::InfoDialog::DialogSize::Small);
+    }
+    return false;
+}
+
+void SharedMenu::Start()
+{
+    Fading->SetAlpha(1);
+    m_Menu = Scenes::FindFirst<UI::MainMenu>();
+    if (!m_Menu)
+        m_Menu = UI::PauseMenu::Instance();
+
+    for (SceneObject* child : GetObject().Children()) {
+        if (auto* page = child->Get<UI::MenuPage>()) {
+            page->Menu = m_Menu;
+            child->SetActive(false);
+        }
+    }
+    StartupDelay = std::max(StartupDelay, 0.0f);
+    m_StartupDelayTW.Begin(StartupDelay);
+}
+
+void SharedMenu::Update()
+{
+    constexpr float StillCovered = 0.95f;
+    if (!m_StartupDelayTW.IsEnabledAndOver())
+        return;
+    m_StartupDelayTW.End();
+    if (Fading->Alpha() > StillCovered)
+        Fading->FadeToZero(true);
+}
+
+}  // namespace Thalor::Game

@@ -53,8 +53,20 @@ std::shared_ptr<Texture> LoadPicture(std::string_view asset)
     return picture;
 }
 
+/// A page centres its picture, so empty room beneath the logo lifts it into the sky, clear of the sun and the towers.
+std::shared_ptr<Texture> RaisedLogo()
+{
+    constexpr float RoomBeneath = 0.55f;
+    const Bitmap& logo = Assets::Load<Texture>("textures/ui/logo.png")->Pixels();
+    const int lift = int(float(logo.Height()) * RoomBeneath);
+    auto raised = std::make_shared<Texture>(Bitmap(logo.Width(), logo.Height() + lift), TextureFilter::Mipmapped);
+    raised->SetPixels(0, lift, logo);
+    raised->IgnoresTextureLimit = true;
+    return raised;
+}
+
 /// A picture that takes `share` of the screen's height and slowly comes closer, before a backdrop.
-SplashPage& AddPage(SceneObject& page, std::string_view picture, float share, std::shared_ptr<Texture> backdrop,
+SplashPage& AddPage(SceneObject& page, std::shared_ptr<Texture> picture, float share, std::shared_ptr<Texture> backdrop,
                     float duration)
 {
     page.Add<Fading>();
@@ -63,7 +75,7 @@ SplashPage& AddPage(SceneObject& page, std::string_view picture, float share, st
     behind.GUIDepth = BackdropDepth;
 
     auto& image = page.Add<GUI::SplashImage>();
-    image.Image = LoadPicture(picture);
+    image.Image = std::move(picture);
     image.WidthPercent = image.HeightPercent = share;
     image.EndScale = 1.08f;
     image.MinDuration = 0;
@@ -83,9 +95,8 @@ void BuildSplash(Scene& scene)
     auto& screen = root.Add<SplashScreen>();
     screen.FadeTexture = Plain(Color::White);
     screen.Pages = {
-        AddPage(root.AddChild("Emblem"), "textures/ui/emblem.png", 0.34f, Glow(), EmblemTime),
-        AddPage(root.AddChild("Title"), "textures/ui/logo.png", 0.6f, LoadPicture("textures/ui/backdrop.png"),
-                TitleTime),
+        AddPage(root.AddChild("Emblem"), LoadPicture("textures/ui/emblem.png"), 0.34f, Glow(), EmblemTime),
+        AddPage(root.AddChild("Title"), RaisedLogo(), 0.85f, LoadPicture("textures/ui/backdrop.png"), TitleTime),
     };
     root.Add<Game::Splash>().Splashes = {screen};
 }

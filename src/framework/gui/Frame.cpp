@@ -101,7 +101,12 @@ void Frame::OnGuiPass()
 {
     LayOut();
     CheckEvents(Gui::CurrentEvent());
+
+    const bool wasGuiEnabled = Gui::IsEnabled();
+    Gui::SetEnabled(wasGuiEnabled && IsEnabled());
     DrawControls();
+    Gui::SetEnabled(wasGuiEnabled);
+
     CarryOutUnfocus();
     m_GuiFocusName = Gui::FocusedControlName();
 }

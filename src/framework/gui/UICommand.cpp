@@ -25,6 +25,13 @@ KeyCommand PressedCommand()
 
 }  // namespace
 
+int UICommand::StepAlong(Orientation axis) const
+{
+    using enum KeyCommand;
+    const bool isHorizontal = axis == Orientation::Horizontal;
+    return int(Key == (isHorizontal ? Right : Down)) - int(Key == (isHorizontal ? Left : Up));
+}
+
 bool UICommand::GetDefaultInput()
 {
     using enum Engine::Key;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "framework/gui/LayoutTypes.h"
 
 namespace Thalor::Framework::GUI {
 
@@ -13,6 +13,9 @@ struct UICommand {
     bool Control = false;
     bool Shift = false;
     bool Alt = false;
+
+    /// -1 for Left or Up and 1 for Right or Down, when the arrow runs along the axis; otherwise 0.
+    int StepAlong(Orientation axis) const;
 
     void Reset() { *this = {}; }
     /// Reads this frame's keys. True when a command key went down, or Shift or Control is held.

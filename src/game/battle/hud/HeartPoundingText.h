@@ -15,6 +15,7 @@ public:
     bool EnableScale = true;  ///< Off, it keeps the size of the curve's beginning.
 
     void Show(std::string text);
+    void Hide() { GetObject().SetActive(false); }
     float Duration() const { return Scale.EndTime(); }
 
 protected:

@@ -4,6 +4,7 @@
 #include "framework/core/localization/Localization.h"
 #include "game/battle/hud/BulletImage.h"
 #include "game/battle/hud/CountDown.h"
+#include "game/battle/hud/Crosshair.h"
 #include "game/battle/hud/FillHud.h"
 #include "game/battle/hud/HealthHud.h"
 #include "game/battle/hud/HudFreeze.h"
@@ -18,6 +19,7 @@
 #include "game/core/Format.h"
 #include "game/core/GameDatabase.h"
 #include "game/core/GameEvents.h"
+#include "game/core/GlobalSettings.h"
 #include "game/core/Resources.h"
 #include "game/core/profile/SaveGame.h"
 
@@ -145,6 +147,13 @@ void PlayerBulletPriceText::Update()
         UpdateText(SpecialBullet(*weapon, Golden).Price);
         SetEnabled(false);
     }
+}
+
+void Crosshair::Update()
+{
+    const Player* player = HudTools::LivePlayer();
+    m_Image->SetEnabled(player && !player->IsAim() && !player->IsInCover() &&
+                        GlobalSettings::MyInstance()->DynamicCamera());
 }
 
 void WeaponAimHud::Start()

@@ -5,6 +5,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "content/startup/Splash.h"
 #include "content/ui/Controls.h"
+#include "content/weapons/BattleWeapons.h"
 #include "content/world/Battlefield.h"
 #include "content/world/LayerMatrix.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,7 @@ void DefineTemplates()
     // Enemies
 
     // Weapons
+    DefineBattleWeapons();
 }
 
 void RegisterScenes()

@@ -227,7 +227,7 @@ void BuildBarrel(SceneObject& barrel, int level, Ref<Template> blast)
     // A box stays near where it lands, where a round shape would roll away.
     barrel.Add<BoxCollider>().SetSize({0.6f, 0.8f, 0.6f});
     auto& body = barrel.Add<Rigidbody>();
-    body.AngularDrag = 1.5f;
+    body.AngularDrag = 6;
     body.Friction = 4;
 
     auto& reach = barrel.AddChild("Reach").Add<SphereCollider>();

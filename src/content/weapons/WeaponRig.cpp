@@ -141,13 +141,13 @@ Weapon& WeaponRig::BigGun() const
     return *m_Player->BigWP;
 }
 
-/// It turns with the weapon at the height of an enemy's waist, which is where short throws are aimed.
+/// It stays below the muzzle, at the height of an enemy's waist: short throws are measured from it.
 SceneObject& WeaponRig::AddGunObject(std::string name)
 {
     constexpr float BelowTrunnions = 0.8f;
     SceneObject& gun = Node("Yaw").AddChild(std::move(name));
     gun.Tag = Game::Tags::Player;
-    gun.GetTransform().SetLocalPosition(-Axis::Up * BelowTrunnions);
+    gun.GetTransform().SetLocalPosition({0, -BelowTrunnions, Node("Muzzle").GetTransform().LocalPosition().z});
     return gun;
 }
 

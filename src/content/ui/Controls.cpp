@@ -88,7 +88,7 @@ void HangFromTop(UiScrollView& scroll, Node content)
 void BuildButtonSounds(SceneObject& object)
 {
     object.KeepAcrossLoads();
-    object.Add<AudioSource>();
+    object.Add<AudioSource>().IgnoreListenerPause = true;
     object.Add<ButtonSoundManager>().Clips = {Sound("ui/Click"), Sound("ui/Back"), Sound("ui/Confirm")};
 }
 
@@ -208,6 +208,7 @@ void DressTabs(UI::TabPanel& panel, const std::vector<std::string>& keys)
     const int count = int(keys.size());
     SceneObject& strip = Group(panel, "Strip", At::Top(0, 0, TabWidth * float(count), TabHeight));
     UiImage& sheet = Inset(panel, At::Fill(0, TabHeight, 0, 0));
+    Picture(sheet, "rounded", At::Fill(2), Palette::Night.WithAlpha(0.8f));
     Picture(sheet, "white", At::TopBand(0, 2, 10), Palette::Gold);
     for (int i = 0; i < count; ++i) {
         AddTabButton(strip, keys[i], i, count);

@@ -34,6 +34,14 @@ SceneObject& AddSheet(UI::MenuPage& page)
     return sheet;
 }
 
+/// A row of tiles along the top edge, drawn at half their size.
+void AddFrieze(Node parent)
+{
+    UiImage& frieze = Picture(parent, "tile_band", At::TopBand(-6, 24, -Canvas::ReferenceSize.x / 2));
+    frieze.Type = ImageType::Tiled;
+    frieze.GetTransform().SetLocalScale(Vector3(0.5f));
+}
+
 template <class Page>
 void TimeForTransition(UI::MenuPage& page)
 {
@@ -95,13 +103,13 @@ void DressBlankPage(UI::MenuPage& page)
 PageParts DressPage(UI::MenuPage& page, std::string_view titleKey, PageLook look)
 {
     Picture(page, "textures/ui/backdrop.png", At::Fill(), BackdropTint).RaycastTarget = true;
-    Picture(page, "tile_band", At::TopBand(37, 24)).Type = ImageType::Tiled;
-    UiText& title = Ribbon(page, titleKey, At::Top(0, 16, 460, 72));
-    UiButton& back = OnClick(IconButton(page, "icon_left", At::TopLeft(36, 12, 80, 80)), page, &UI::MenuPage::Back);
+    AddFrieze(page);
+    UiText& title = Ribbon(page, titleKey, At::Top(0, 22, 432, 72));
+    UiButton& back = OnClick(IconButton(page, "icon_left", At::TopLeft(38, 20, 76, 76)), page, &UI::MenuPage::Back);
     back.GetObject().Name = "Back";
     SetSound(back, ClickSound::Back);
     FlipWithDirection(IconOf(back));
-    SceneObject& corner = Group(page, "Corner", At::TopRight(24, 13, 380, 72));
+    SceneObject& corner = Group(page, "Corner", At::TopRight(40, 20, 380, 72));
 
     SceneObject& frame = Group(AddSheet(page), "Frame", At::Fill(40, 102, 40, 22));
     if (look == PageLook::Framed)
@@ -112,10 +120,11 @@ PageParts DressPage(UI::MenuPage& page, std::string_view titleKey, PageLook look
 DialogParts DressDialog(UI::Dialog& dialog, std::string_view titleKey, Vector2 size)
 {
     UiImage& panel = Panel(AddSheet(dialog), At::Center(0, -8, size.x, size.y));
-    Icon(panel, "textures/ui/emblem.png", At::Top(0, -34, 72, 72));
     UiText& title = Ribbon(panel, titleKey, At::Top(0, -30, std::min(size.x - 100, 460.0f), 68));
     if (titleKey.empty()) {
         dialog.Title = title;
+        ShowWhile(dialog, Icon(panel, "textures/ui/emblem.png", At::Top(0, -38, 80, 80)),
+                  [text = Ref(title)] { return text->Text.empty(); });
         ShowWhile(dialog, *title.GetObject().Parent(), [text = Ref(title)] { return !text->Text.empty(); });
     }
     return {Group(panel, "Body", At::Fill(36, 52, 36, 108)),

@@ -142,7 +142,7 @@ VoiceMix AudioSource::CurrentMix() const
     const auto gain = [this](float side) {
         return ValidGain(Math::Clamp01(Volume) * Math::Lerp(1, side, SpatialBlend));
     };
-    return {{gain(spatial.Left), gain(spatial.Right)}, Pitch, Loop, m_IsPaused};
+    return {{gain(spatial.Left), gain(spatial.Right)}, Pitch, Loop, m_IsPaused, IgnoreListenerPause};
 }
 
 StereoFrame AudioSource::SpatialGain() const

@@ -17,6 +17,7 @@ public:
     float Pitch = 1;                  ///< Speed of playing; of the one-shots too.
     bool Loop = false;
     bool PlayOnEnable = false;
+    bool IgnoreListenerPause = false;  ///< For the sounds of a pause menu.
 
     float SpatialBlend = 0;   ///< 0 sounds the same everywhere; 1 comes wholly from the object's place.
     float MinDistance = 5;    ///< Metres within which it is at full volume; at twice that it is at half.

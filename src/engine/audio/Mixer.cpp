@@ -182,11 +182,11 @@ void Mixer::Latch()
 void Mixer::Skip(std::int64_t frames)
 {
     const std::scoped_lock lock(m_Mutex);
-    if (m_Paused)
-        return;
     for (Slot& slot : m_Slots)
-        slot.Sound.Skip(m_Clock, frames);
-    m_Clock += frames;
+        if (!m_Paused || slot.Sound.IgnoresMixerPause())
+            slot.Sound.Skip(m_Clock, frames);
+    if (!m_Paused)
+        m_Clock += frames;
 }
 
 void Mixer::Render(std::span<StereoFrame> output)
@@ -203,11 +203,11 @@ void Mixer::RenderBlock(std::span<StereoFrame> block)
     std::ranges::fill(block, StereoFrame());
 
     const std::scoped_lock lock(m_Mutex);
-    if (!m_Paused) {
-        for (Slot& slot : m_Slots)
+    for (Slot& slot : m_Slots)
+        if (!m_Paused || slot.Sound.IgnoresMixerPause())
             slot.Sound.Mix(m_Clock, block);
+    if (!m_Paused)
         m_Clock += std::ssize(block);
-    }
     ApplyMasterVolume(block);
     AddDirect(block);
     Limit(block);

@@ -39,6 +39,7 @@ void Voice::SetMix(const VoiceMix& mix)
     m_Step = step > 0 ? static_cast<std::uint64_t>(std::min<double>(step, MaxStep) * OneFrame) : 0;
     m_Loop = mix.Loop;
     m_Paused = mix.Paused;
+    m_IgnoresMixerPause = mix.IgnoresMixerPause;
     m_TargetGain = {mix.Gain.Left * m_Volume, mix.Gain.Right * m_Volume};
     if (!m_HasSounded)
         m_Gain = m_TargetGain;

@@ -12,6 +12,7 @@ struct VoiceMix {
     float Pitch = 1;
     bool Loop = false;
     bool Paused = false;
+    bool IgnoresMixerPause = false;
 };
 
 /// One playing of one clip. Its times are frames of the audio clock.
@@ -34,6 +35,7 @@ public:
     void SetPosition(double seconds);
     float Loudness() const { return m_TargetGain.Left + m_TargetGain.Right; }
     bool IsPaused() const { return m_Paused; }
+    bool IgnoresMixerPause() const { return m_IgnoresMixerPause; }
     bool HasEnded() const { return m_HasEnded; }
 
     /// Adds its share to the block that begins at `now`.
@@ -54,6 +56,7 @@ private:
     StereoFrame m_TargetGain;
     bool m_Loop = false;
     bool m_Paused = false;
+    bool m_IgnoresMixerPause = false;
     bool m_HasSounded = false;
     bool m_HasEnded = false;
 };

@@ -157,6 +157,17 @@ TEST_F(AudioTest, PausesHoldThePositionAndTheListenersAlsoTheClock)
     EXPECT_EQ(source.Position(), 0);
 }
 
+TEST_F(AudioTest, ASourceCanPlayOnThroughTheListenersPause)
+{
+    auto& source = SourceOf(LevelClip(0.5f, 2));
+    source.IgnoreListenerPause = true;
+    AudioListener::SetPaused(true);
+    source.Play();
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(source.Position(), 0.5f);
+    EXPECT_EQ(Audio().Clock(), 0);
+}
+
 TEST_F(AudioTest, APlacedSoundFadesWithDistanceAndComesFromItsSide)
 {
     Audio().StartRecording();

@@ -174,6 +174,9 @@ LogicalTextShaper::LogicalTextShaper() : m_Converter(MakeMap(), Shaping::Minimum
     m_Converter.AddLigature(U"\uFE82\uFEE0", U"\uFEF6");
     m_Converter.AddLigature(U"\uFE84\uFEDF", U"\uFEF7");
     m_Converter.AddLigature(U"\uFE84\uFEE0", U"\uFEF8");
+    // The map ends a word on the Arabic kaf, which to a Persian reader is a misprint.
+    m_Converter.AddLigature(U"\uFED9", U"\uFB8E");
+    m_Converter.AddLigature(U"\uFEDA", U"\uFB8F");
 }
 
 std::string LogicalTextShaper::Convert(std::string_view source)

@@ -2,6 +2,7 @@
 
 #include "content/audio/Sounds.h"
 #include "content/catalogue/Tuning.h"
+#include "content/hud/Hud.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "game/audio/PlayerSound.h"
@@ -93,6 +94,7 @@ Player& AddPlayerRig(SceneObject& weapon)
     AddVoice(weapon);
     AddControls(weapon, player);
     AddViews(weapon, player);
+    AddSightOverlay(player);
     return player;
 }
 

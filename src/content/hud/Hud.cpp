@@ -78,9 +78,8 @@ void AddCountDown(SceneObject& panel)
     auto& countDown = object.Add<CountDown>();
     countDown.DownClip = Sound("battle/Count");
     countDown.GoClip = Sound("battle/Go");
-    countDown.Text = AddPoundingText(object, At::Center(0, 140, 800, 200), Style::Banner.Sized(84),
-                                     {{0, 1.3f}, {0.2f, 1}, {1.6f, 0.9f}});
-    AddFading(countDown.Text->GetObject().Require<UiText>(), 0, 1.6f).SmoothStep = true;
+    countDown.Text = AddPoundingText(object, At::Center(0, 140, 800, 200), Style::Hud.Sized(84),
+                                     {{0, 1.3f}, {0.2f, 1}, {1.3f, 0.9f}});
 }
 
 void AddPraise(SceneObject& panel)

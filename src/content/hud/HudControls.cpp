@@ -23,6 +23,7 @@ namespace {
 constexpr float ButtonSize = 68;
 constexpr float ItemSize = 72;
 constexpr float ItemPitch = 80;
+constexpr Color Enamel = Color::Hex(0x2F62E0).WithAlpha(0.85f);  ///< Shines through the smoked face.
 constexpr Color Dimmed = Palette::Night.WithAlpha(0.62f);
 
 /// Sinks the face of a button while it is held. The button's own area stays as it is.
@@ -56,7 +57,8 @@ Control AddRoundButton(Node parent, std::string name, std::string_view icon, con
     auto& button = root.Add<JoyButton>();
     button.Transform = RectTransform::Of(root);
 
-    SceneObject& face = Picture(root, "button_hud", At::Fill()).GetObject();
+    SceneObject& face = Picture(root, "disc", At::Fill(), Enamel).GetObject();
+    Picture(face, "button_hud", At::Fill());
     face.Add<ButtonFace>().Button = button;
     return {root, face, button, Icon(face, icon, At::Share(Vector2(0.2f), Vector2(0.8f)))};
 }
@@ -70,10 +72,12 @@ void Bind(const Control& control, Key key)
 void AddKey(const Control& control, Key key)
 {
     Bind(control, key);
-    if (IsMouseButton(key))
-        Icon(control.Root, key == Key::MouseLeft ? "icon_mouse_left" : "icon_mouse_right", At::TopLeft(-8, -6, 34, 34));
-    else
+    if (IsMouseButton(key)) {
+        UiImage& cap = Picture(control.Root, "disc", At::TopLeft(-8, -6, 36, 36), Palette::Night);
+        Icon(cap, key == Key::MouseLeft ? "icon_mouse_left" : "icon_mouse_right", At::Fill(2));
+    } else {
         KeyCap(control.Root, std::string(1, char(std::toupper(int(key)))), At::TopLeft(-3, -4, 25, 25));
+    }
 }
 
 UiImage& AddRing(Node face, Color color)
@@ -185,7 +189,7 @@ void DressBullet(const Control& item, bool golden, Key key)
 
 void AddBigBullet(SceneObject& controls)
 {
-    const Control item = AddItemButton(controls, "BigBullet", At::BottomRight(120, 124, 84, 84));
+    const Control item = AddItemButton(controls, "BigBullet", At::BottomRight(134, 128, 84, 84));
     AddRecharge<BigBulletHudButton>(item);
     DressBullet(item, false, Key::Q);
 }
@@ -193,10 +197,10 @@ void AddBigBullet(SceneObject& controls)
 void AddGoldenBullet(SceneObject& controls, int slot)
 {
     const Control item = AddItemButton(controls, "GoldenBullet", Slot(slot));
-    SceneObject& lit = Hidden(Group(item.Face, "Lit"));
+    SceneObject& lit = Hidden(Group(item.Root, "Lit"));
     lit.SetSiblingIndex(0);
-    Spinner(lit, At::Fill(-26), "rays", 50).Color = Palette::Gold;
-    AddRing(lit, Palette::Gold);
+    Spinner(lit, At::Fill(-44), "rays", 50).Color = Palette::Cream;
+    Picture(lit, "ring", At::Fill(-6), Palette::Gold);
     item.Root.Add<GoldenBulletHudButton>().Active = lit;
     DressBullet(item, true, SlotKey(slot));
 }

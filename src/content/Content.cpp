@@ -2,6 +2,7 @@
 
 #include "content/audio/Music.h"
 #include "content/battle/Attack.h"
+#include "content/battle/Logic.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/startup/Splash.h"
 #include "content/ui/Controls.h"
@@ -41,6 +42,7 @@ void RegisterScenes()
     // Battle
     CheckAttackTuning();
     RegisterBattlefields();
+    Scenes::Register(Game::SceneNames::Logic, BuildLogic);
 }
 
 void CreateServices()

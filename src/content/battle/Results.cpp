@@ -1,6 +1,7 @@
 #include "content/battle/Results.h"
 
 #include "content/audio/Sounds.h"
+#include "content/hud/Hud.h"
 #include "content/ui/Kit.h"
 #include "content/ui/Transition.h"
 #include "engine/audio/AudioSource.h"
@@ -104,10 +105,8 @@ Game::Counter& AddCountdown(SceneObject& offer)
     auto& counter = dial.Add<Game::Counter>();
     counter.Clip = Sound("battle/HeartBeat");
     counter.LastClip = Sound("ui/Denied");
-    counter.Text =
-        Value(dial, At::Fill(), Style::Banner.Tinted(Palette::Cream)).GetObject().Add<Game::HeartPoundingText>();
-    counter.Text->FontSizeFactor = 0.4f;
-    counter.Text->Scale = {{0, 1.25f}, {0.2f, 1}, {3600, 1}};  // The number stays while the count is held.
+    // The curve runs on, so that the number stays while the count is held.
+    counter.Text = AddPoundingText(dial, At::Fill(), Style::Hud.Sized(80), {{0, 1.25f}, {0.2f, 1}, {3600, 1}});
     return counter;
 }
 

@@ -70,7 +70,7 @@ void Combo::GameEvents_EnemyKilled(EnemyController& enemy)
     ++m_TotalKill;
     m_IntervalTW.Begin(m_Interval);
 
-    ResultText->GetObject().SetActive(false);
+    ResultText->Hide();
     CountText->Show(Format::Convert(m_Count));
     CountFading->FadeToZero(true);
 

@@ -8,6 +8,7 @@
 #include "framework/core/time/SlowMotionController.h"
 #include "framework/input/DesktopControls.h"
 #include "framework/input/InputManager.h"
+#include "framework/ui/PauseMenu.h"
 #include "game/battle/hud/CoolerNote.h"
 #include "game/battle/hud/CountDown.h"
 #include "game/battle/hud/EndLifeDamage.h"
@@ -27,6 +28,7 @@
 #include "game/core/GlobalSettings.h"
 #include "game/core/Resources.h"
 #include "game/enemies/EnemyController.h"
+#include "game/menus/tutorials/LearnTutorial.h"
 #include "support/GameTest.h"
 
 namespace Thalor::Game {
@@ -234,6 +236,29 @@ TEST_F(BattleHud, ItemsThatAreLockedOrBeingUpgradedAreOutOfUse)
     ASSERT_TRUE(RunUntil([&] { return hint.IsActive(); }, 30));
     EXPECT_GT(CostOf(Key::Digit3), 0);
     EXPECT_TRUE(RunUntil([&] { return !hint.IsActive(); }, 1));
+}
+
+TEST_F(BattleHud, TheFirstOverheatBringsALessonAndLessonsAndPausesFreeTheMouse)
+{
+    Begin(AllUnlocked);
+    SceneObject::Create("Lessons", [&](SceneObject& lessons) {
+        auto& lesson = lessons.AddChild("Heat").Add<LearnTutorial>();
+        lesson.Manager = lessons.Add<MainTutorials>();
+        lesson.Pages = {lesson.GetObject().AddChild("Page").Add<UI::TutorialPage>()};
+        Find<CoolerNote>().Tutorial = lesson;
+    });
+    Input::Inject(InputEvent::Press(Key::MouseLeft));
+    ASSERT_TRUE(RunUntil(UI::Tutorial::IsShowing, 30));
+    RunFrames(2);
+    EXPECT_FALSE(Input::IsMouseCaptured() || Find<CoolerNote>().Button->IsActive());
+    Input::Inject(InputEvent::Release(Key::MouseLeft));
+    EXPECT_TRUE(RunUntil(Input::IsMouseCaptured, 30));
+
+    const auto& pause = Spawn<UI::PauseMenu>();
+    Touch(AreaOf("Pause").Center());
+    Input::Inject(InputEvent::MouseBy({1, 0}));
+    RunFrames();
+    EXPECT_TRUE(pause.IsVisible() && !Input::IsMouseCaptured());
 }
 
 TEST_F(BattleHud, HitsShowTheirSideAndStrengthAndDeathHidesThePanelUntilARevive)

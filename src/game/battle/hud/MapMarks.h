@@ -27,8 +27,10 @@ public:
     float Duration = 3;
     float Interval = 0.5f;
     Ref<UiImage> Image;
+    Ref<Engine::RectTransform> RectTransform;
 
 protected:
+    void OnCreate() override { RectTransform = Engine::RectTransform::Of(GetObject()); }
     void OnEnable() override;
     void Update() override;
 

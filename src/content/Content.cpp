@@ -4,6 +4,7 @@
 #include "content/battle/Attack.h"
 #include "content/battle/Logic.h"
 #include "content/catalogue/Catalogue.h"
+#include "content/enemies/Enemies.h"
 #include "content/startup/Splash.h"
 #include "content/ui/Controls.h"
 #include "content/weapons/BattleWeapons.h"
@@ -27,6 +28,7 @@ void DefineTemplates()
     DefineMusic();
 
     // Enemies
+    DefineEnemyTemplates();
 
     // Weapons
     DefineBattleWeapons();

@@ -14,6 +14,10 @@ struct Variants {
     {
         const auto file = [&](size_t number) { return fmt::format("{}{}.ogg", stem.string(), number); };
         auto variants = std::make_shared<Variants>();
+        if (const std::string only = stem.string() + ".ogg"; std::filesystem::exists(only)) {
+            variants->Clips = {AudioClip::Load(only)};
+            return variants;
+        }
         do
             variants->Clips.push_back(AudioClip::Load(file(variants->Clips.size() + 1)));
         while (std::filesystem::exists(file(variants->Clips.size() + 1)));

@@ -10,6 +10,7 @@ namespace Thalor::Content {
 std::shared_ptr<AudioClip> Sound(std::string_view name);
 
 /// The variants of a sound: "enemies/Step" is sounds/enemies/Step1.ogg, Step2.ogg and so on, as far as they go.
+/// A sound without variants is its own only one.
 AudioClips Sounds(std::string_view name);
 
 }  // namespace Thalor::Content

@@ -40,6 +40,14 @@ void MakeSolid(SceneObject& object, int layer)
     object.Tag = Tags::Collision;
 }
 
+/// A pillar where the gun stands, on a layer that only the navigation mesh takes notice of.
+void KeepWalkersOffPost(SceneObject& collision)
+{
+    SceneObject& pillar = collision.AddChild("PostPillar");
+    pillar.SetLayer(Layers::Indices::Navigation);
+    pillar.Add<CapsuleCollider>().SetShape(1, 4 * WalkableHeight);
+}
+
 void AddCollision(SceneObject& set)
 {
     SceneObject& collision = set.RequireDescendant("Collision");
@@ -49,6 +57,7 @@ void AddCollision(SceneObject& set)
     MakeSolid(outskirts, Layers::Indices::Ground);
 
     outskirts.SetParent(&set);
+    KeepWalkersOffPost(collision);
     auto& navigation = collision.Add<NavMesh>();
     navigation.Settings.Area = Bounds{Vector3(0), {WalkableReach, WalkableHeight, WalkableReach}};
     navigation.Settings.CellSize = 0.4f;

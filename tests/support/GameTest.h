@@ -13,6 +13,12 @@ namespace Thalor {
 class GameTest : public EngineTest {
 protected:
     explicit GameTest(Display output = Display::None) : EngineTest(output) { StartServices(); }
+    /// A template that `defineStandIns` defines takes the place of the game's own.
+    explicit GameTest(void (*defineStandIns)())
+    {
+        defineStandIns();
+        StartServices();
+    }
 
     /// Ends the run without saving, and starts another on the same data folder, so much later.
     void RestartGame(TimeSpan absence = {})

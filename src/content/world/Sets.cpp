@@ -31,8 +31,8 @@ void AddFirelight(SceneObject& brazier, float intensity)
     SceneObject& lamp = brazier.AddChild("Firelight");
     lamp.GetTransform().SetLocalPosition({0, 0.7f, 0});
     auto& light = lamp.Add<Light>();
-    light.Color = Color::Hex(0xFF9440);
-    light.Range = 11;
+    light.Color = Color::Hex(0xFFB445);
+    light.Range = 8.5f;
     light.Intensity = intensity;
 
     auto& flicker = lamp.Add<Framework::Modules::LightAnimator>();

@@ -5,6 +5,7 @@
 #include "framework/core/collections/QuickSort.h"
 #include "framework/core/health/Health.h"
 #include "game/audio/EnemySound.h"
+#include "game/battle/player/Player.h"
 
 namespace Thalor::Game {
 
@@ -48,6 +49,11 @@ void ActorManager::SetMainPlayerId(int id)
 {
     if (std::exchange(*s_MainPlayerId, id) != id)
         s_MainPlayer = nullptr;
+}
+
+Ref<Player> ActorManager::MainPlayer()
+{
+    return dynamic_cast<Player*>(MainActor().Get());
 }
 
 Ref<Actor> ActorManager::MainActor()

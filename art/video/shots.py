@@ -96,8 +96,8 @@ def march(time):
 
 def dragon(time):
     position = between((5, 13, 33), (1, 10.5, 24), time / 1.1)
-    beast = posed("Dragon4", "Fly", time + .2, position, (12, 205, -12))
-    return film([beast], (-5, 4.5, 9), position + (-.8, -1.6, -1))
+    beast = posed("Dragon4", "Fly", time + .2, position, (-13, 232, -16))
+    return film([beast], (-5, 4.5, 9), position + (-1.5, -.3, -1))
 
 
 def defence(time, firing=True):
@@ -106,7 +106,7 @@ def defence(time, firing=True):
     post = Node("Post", position=(0, .4, 0), children=[gun()])
     turn = np.radians(-62 + 36 * space.smoothstep(-.5, 2, time))
     eye, target = (-3.3 * np.sin(turn), 2.35, -3.3 * np.cos(turn) + .3), (0, 2.05, 1.1)
-    picture = film([post, *army(time + 2.6)], eye, target, pose)
+    picture = film([post, *army(time + 1.7)], eye, target, pose)
     if not firing:
         return picture
 

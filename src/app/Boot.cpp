@@ -2,7 +2,9 @@
 
 #include "content/Content.h"
 #include "engine/scene/Scene.h"
+#include "framework/io/SaveGame.h"
 #include "game/core/SceneNames.h"
+#include "plugins/GooglePlayServiceInterface.h"
 
 namespace Thalor::App {
 
@@ -11,6 +13,7 @@ void StartServices()
     Content::DefineTemplates();
     Content::RegisterScenes();
     Content::CreateServices();
+    Framework::IO::SaveGame::SetCloud(std::make_unique<Plugins::GooglePlayCloudSave>());
 }
 
 void Boot()

@@ -5,6 +5,8 @@
 #include "content/battle/Logic.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/enemies/Enemies.h"
+#include "content/services/Ads.h"
+#include "content/services/GamesServices.h"
 #include "content/startup/Splash.h"
 #include "content/ui/Controls.h"
 #include "content/weapons/BattleWeapons.h"
@@ -63,6 +65,8 @@ void CreateServices()
     SceneObject::Create("SaveGame").Add<Game::SaveGame>();
 
     // The outside world
+    CreateGamesServices();
+    CreateAdServices();
 }
 
 }  // namespace Thalor::Content

@@ -19,6 +19,7 @@ inline constexpr int Menu = 10;
 inline constexpr int PauseMenu = 20;
 inline constexpr int SharedMenu = 30;
 inline constexpr int Tutorial = 40;
+inline constexpr int Services = 45;
 inline constexpr int Fade = 50;
 
 }  // namespace Order

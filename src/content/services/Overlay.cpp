@@ -1,0 +1,16 @@
+#include "content/services/Overlay.h"
+
+namespace Thalor::Content {
+
+using namespace Kit;
+
+OverlayParts AddOverlay(Node canvas, std::string name, std::string_view titleKey, Vector2 size)
+{
+    SceneObject& root = Hidden(Group(canvas, std::move(name)));
+    Shade(root);
+    UiImage& panel = Panel(root, At::Center(0, -8, size.x, size.y));
+    return {root, Group(panel, "Body", At::Fill(44, 56, 44, 108)), Ribbon(panel, titleKey, At::Top(0, -30, 460, 68)),
+            Button(panel, "OK", At::Bottom(0, 28, 210, 64), Look::Primary)};
+}
+
+}  // namespace Thalor::Content

@@ -6,8 +6,10 @@
 #include "content/battle/Attack.h"
 #include "content/battle/Results.h"
 #include "content/catalogue/Tuning.h"
+#include "content/enemies/Enemies.h"
 #include "content/hud/Hud.h"
 #include "content/menus/Shared.h"
+#include "content/world/Battlefield.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -23,7 +25,6 @@
 #include "game/battle/hud/Hud.h"
 #include "game/battle/player/CloseKillCamera.h"
 #include "game/battle/player/PlayerCamera.h"
-#include "game/battle/scenery/QualitySwitches.h"
 #include "game/switches/Delays.h"
 
 namespace Thalor::Content {
@@ -34,17 +35,15 @@ using namespace Game;
 namespace {
 
 // The opening run, up the south road to just behind the gun.
-constexpr Vector3 RunStart{0, 0, -22};
 constexpr Vector3 RunEnd{0, 0.4f, -3.2f};
 constexpr Vector3 RunnerEyes{0, 1.75f, 0};
 
 void AddLens(SceneObject& object)
 {
     object.Tag = Camera::MainTag;
-    object.GetTransform().SetPosition(RunStart + RunnerEyes);
+    object.GetTransform().SetPosition(BattlefieldMark("IntroStart") + RunnerEyes);
     object.Add<Camera>().NearClip = 0.1f;
     object.Add<PostProcessing>().ColorGrading = {.Enabled = true, .Saturation = 1.05f, .Vignette = 0.2f};
-    object.Add<CheckBloomOnStart>();
     object.Add<CameraShake>();
 }
 
@@ -86,7 +85,7 @@ void BuildWaves(SceneObject& object)
 void AddRunner(GameStarter& starter)
 {
     SceneObject& runner = starter.GetObject().AddChild("Walker");
-    runner.GetTransform().SetPosition(RunStart);
+    runner.GetTransform().SetPosition(BattlefieldMark("IntroStart"));
     starter.Walker = runner.Add<NavMeshAgent>();
     starter.Walker->Speed = 6;
     starter.Walker->Acceleration = 12;
@@ -125,6 +124,7 @@ void BuildLogic(Scene& scene)
     scene.Add("MainCamera", BuildCamera);
     scene.Add("Arms", BuildArms);
     scene.Add("Attack", BuildAttack);
+    scene.Add("EnemyPools", BuildEnemyPools);
     scene.Add("Audio", BuildBattleAudio);
     scene.Add("WaveManager", BuildWaves);
 

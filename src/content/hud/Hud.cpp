@@ -2,6 +2,7 @@
 
 #include "content/audio/Sounds.h"
 #include "content/hud/HudParts.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "framework/ui/FadingCanvas.h"
 #include "game/battle/combo/Combo.h"
@@ -28,6 +29,20 @@ namespace {
 /// What HeartPoundingText's factors are shares of, in canvas units.
 constexpr float PulseUnit = (Canvas::ReferenceSize.x + Canvas::ReferenceSize.y) / 10;
 constexpr float PulseOutlineShare = 0.05f;
+
+/// Keeps a floating bar from growing on the screen once it is near, where it would hide the fight.
+class BarSize : public Component {
+protected:
+    void LateUpdate() override
+    {
+        constexpr float MetresPerUnit = 0.011f;
+        constexpr float FullSizeDistance = 12;
+        const Camera* camera = Camera::Main();
+        const float distance =
+            camera ? glm::distance(camera->GetTransform().Position(), GetTransform().Position()) : FullSizeDistance;
+        GetTransform().SetLocalScale(Vector3(MetresPerUnit * std::min(distance / FullSizeDistance, 1.0f)));
+    }
+};
 
 /// An icon and a bar, in the given line of the plate.
 UiImage& AddGauge(Node plate, int line, std::string_view icon, Color color)
@@ -112,13 +127,12 @@ void AddCombo(SceneObject& canvas, SceneObject& panel)
 
 void BuildHealthBar(SceneObject& object)
 {
-    constexpr float MetresPerUnit = 0.011f;
     object.Add<Canvas>().Mode = CanvasMode::World;
     RectTransform::Of(object).SetSizeDelta({120, 20});
-    object.GetTransform().SetLocalScale(Vector3(MetresPerUnit));
     KeepLeftToRight(object);
 
     auto& bar = object.Add<HealthHud>();
+    object.Add<BarSize>();
     bar.Fill = Bar(object, At::Fill(), Palette::Crimson);
     bar.Content = bar.Fill->GetObject().Parent();
 }

@@ -10,6 +10,7 @@
 #include "framework/core/scenes/Fading.h"
 #include "framework/core/time/EventSequence.h"
 #include "framework/modules/InternetChecker.h"
+#include "framework/modules/LinkActivation.h"
 #include "framework/ui/ImageFill.h"
 #include "game/battle/WaveManager.h"
 #include "game/battle/hud/HeartPoundingText.h"
@@ -149,11 +150,15 @@ ContinueScreen& AddContinueScreen(Game::Hud& hud)
 
 // The results
 
-/// A card of the sheet's `row`, with an icon and a caption.
-SceneObject& AddLine(SceneObject& sheet, int row, std::string_view icon)
+Box LineBox(int row)
 {
     constexpr float Height = 76;
-    SceneObject& line = Landing(Card(sheet, At::TopBand(62 + float(row) * (Height + 10), Height, 40)), "battle/Reveal");
+    return At::TopBand(62 + float(row) * (Height + 10), Height, 40);
+}
+
+SceneObject& AddLine(SceneObject& sheet, int row, std::string_view icon)
+{
+    SceneObject& line = Landing(Card(sheet, LineBox(row)), "battle/Reveal");
     Icon(line, icon, At::Left(16, 0, 52, 52));
     return line;
 }
@@ -177,12 +182,16 @@ void AddExperience(SceneObject& line)
 
 void AddLevelReward(SceneObject& sheet, ResultsScreen& screen)
 {
-    SceneObject& card = Landing(Card(sheet, At::TopBand(320, 76, 40), true), "battle/LevelUp");
+    SceneObject& card = Landing(Card(sheet, LineBox(3), true), "battle/LevelUp");
     Spinner(card, At::Left(-8, 0, 100, 100), "rays", 30);
     Icon(card, "icon_star_on", At::Left(16, 0, 52, 52));
     Label(card, "LevelUp", At::Left(84, 0, 280, 44), Style::Heading.Start());
     screen.XpRewards = Amount(card, "icon_diamond", At::Right(24, 0, 180, 48), Style::Number.Sized(36).End()).Text;
     screen.XpRewardPanel = card;
+
+    auto& hint = card.Add<Framework::Modules::LinkActivation>();
+    hint.Inverse = true;
+    hint.Links = {Label(sheet, "LevelHint", LineBox(3), Style::Small.Sized(22)).GetObject()};
 }
 
 void AddResultButtons(SceneObject& sheet, ResultsScreen& screen)
@@ -190,7 +199,7 @@ void AddResultButtons(SceneObject& sheet, ResultsScreen& screen)
     auto& row = Row(sheet, At::BottomBand(34, 84, 36));
     screen.Buttons = Landing(row);
 
-    const auto video = PriceButton(row, "WatchVideo", At::Size(270, 84));
+    const auto video = PriceButton(row, "WatchAndEarn", At::Size(270, 84));
     video.Price.GetObject().Add<Game::VideoScoreText>();
     screen.VideoChance = OnClick(video.Button, screen, &ResultsScreen::ShowVideoChance).GetObject();
     OnClick(Button(row, "Continue", At::Size(270, 84), Look::Primary), screen, &ResultsScreen::Continue);

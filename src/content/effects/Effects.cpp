@@ -135,7 +135,7 @@ ParticleSystem& AddDust(SceneObject& parent, float size, int count)
     dust.StartSize = Around(size);
     dust.StartSpeed = Around(size * 2, 0.6f);
     dust.StartLifetime = Around(0.75f);
-    dust.StartColor = Gradient::Between(Tints::Sand, Math::Lerp(Tints::Sand, Tints::Rubble, 0.7f));
+    dust.StartColor = Gradient::Between(Tints::Sand, Tints::Rubble);
     dust.AngularVelocity = {-50, 50};
     dust.Drag = 4;
     dust.SizeOverLifetime = Swelling(0.4f);
@@ -239,7 +239,7 @@ void AddExplosion(SceneObject& parent, float radius, Color tint)
     fire.Drag = 4.5f;
     fire.StartLifetime = Around(0.65f);
 
-    ParticleSystem& smoke = Dome(AddSmoke(parent, radius * 0.7f, 8), radius * 0.3f, Around(radius * 1.1f, 0.5f));
+    ParticleSystem& smoke = Dome(AddSmoke(parent, radius * 0.8f, 11), radius * 0.3f, Around(radius * 1.1f, 0.5f));
     smoke.Bursts.front().Time = 0.08f;
     smoke.StartLifetime = Around(ExplosionSeconds * 0.6f);
 

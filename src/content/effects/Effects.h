@@ -11,13 +11,13 @@
 namespace Thalor::Content::Effects {
 
 namespace Tints {
-inline constexpr Color Sand = Color::Hex(0xE6C89A);
-inline constexpr Color Rubble = Color::Hex(0x8A6548);
+inline constexpr Color Sand = Color::Hex(0xF6E2BE);
+inline constexpr Color Rubble = Color::Hex(0x6E4E38);
 inline constexpr Color Soot = Color::Hex(0x3A3230, 0.85f);
 inline constexpr Color Steam = Color::Hex(0xF4F0EA, 0.5f);
 inline constexpr Color Ember = Color::Hex(0xFF9A3C);
 inline constexpr Color Gold = Color::Hex(0xFFC93C);
-inline constexpr Color Plasma = Color::Hex(0x3FE0FF);
+inline constexpr Color Plasma = Color::Hex(0x14B4FF);
 }  // namespace Tints
 
 enum class Look : uint8_t {

@@ -54,7 +54,7 @@ void AddLight(SceneObject& object, Color tint)
 {
     auto& light = object.Add<Light>();
     light.Color = tint;
-    light.Intensity = 2;
+    light.Intensity = 1.2f;
     light.Range = 7;
 }
 
@@ -63,7 +63,7 @@ void AddPowderFlash(Weapon& gun, SceneObject& muzzle, float size, int puffs)
     SceneObject& flash = ShownByShot(gun, muzzle, 0.04f + 0.02f * size);
     flash.GetTransform().SetLocalPosition(Axis::Forward * (size * 0.15f));
     AddFlash(flash, size);
-    AddGlow(flash, size * 1.4f);
+    AddGlow(flash, size, Tints::Ember.WithAlpha(0.5f));
     AddLight(flash, Tints::Ember);
 
     ParticleSystem& tongue = OnShot(gun, AddFire(muzzle, size * 0.4f, 4));
@@ -72,7 +72,7 @@ void AddPowderFlash(Weapon& gun, SceneObject& muzzle, float size, int puffs)
     OnShot(gun, AddSparks(muzzle, size, puffs * 2)).Shape.Angle = 35;
 
     // It leaves sideways, so that the target stays in view.
-    ParticleSystem& smoke = OnShot(gun, AddSmoke(muzzle, size * 0.35f, puffs, Tints::Steam.WithAlpha(0.3f)));
+    ParticleSystem& smoke = OnShot(gun, AddSmoke(muzzle, size * 0.4f, puffs, Tints::Steam));
     smoke.Shape = {.Type = EmitterShape::Kind::Ring, .Radius = size * 0.1f, .Angle = 40};
     smoke.StartSpeed = {size, size * 2};
     smoke.StartLifetime = {0.4f, 0.7f};
@@ -167,7 +167,9 @@ void FitCatapult(const WeaponRig& rig)
 {
     auto& winch = AddSeat(rig, rig.Node("Recoil").AddChild("Winch"), "Ball");
     const auto [loaded, thrown] = SwingOf(rig, "Arm");
-    SwingWith(winch, rig.Node("Arm"), thrown, loaded);
+    // At the very top of its swing the cup would hide the target.
+    constexpr float ShownSwing = 0.7f;
+    SwingWith(winch, rig.Node("Arm"), Math::Lerp(loaded, thrown, ShownSwing), loaded);
     OnShot(rig.Gun(), AddChips(rig.Node("Muzzle"), 0.025f));
 
     SetAlight(ShownByWindUp(rig, rig.Node("BigBall")), 0.3f);
@@ -179,7 +181,7 @@ void AddFuse(const WeaponRig& rig)
     rig.Node("FuseCord").SetActive(false);
     SceneObject& fuse = rig.Node("Fuse");
     auto& cord = fuse.Add<LineRenderer>();
-    cord.SetMaterial(Material::Lit(Color::Hex(0xC8A870)));
+    cord.SetMaterial(Material::Lit(Color::Hex(0x8A3A24)));
     cord.SharedMaterial()->DoubleSided = true;
     cord.UseWorldSpace = false;
     cord.StartWidth = cord.EndWidth = 0.016f;
@@ -208,7 +210,7 @@ void FitCannon(const WeaponRig& rig)
     wheels.Wheels = {{rig.Node("WheelRight").GetTransform(), Axis::Right, 1},
                      {rig.Node("WheelLeft").GetTransform(), -Axis::Right, -1}};
     AddFuse(rig);
-    AddPowderFlashes(rig, 1.9f, 8);
+    AddPowderFlashes(rig, 1.6f, 9);
 }
 
 void FitMachineGun(const WeaponRig& rig)
@@ -262,9 +264,9 @@ void FitMiniGun(const WeaponRig& rig)
 void AddDischarge(Weapon& gun, SceneObject& muzzle, float size)
 {
     AddLight(ShownByShot(gun, muzzle, 0.12f), Tints::Plasma);
-    OnShot(gun, AddGlow(muzzle, size * 1.3f, Tints::Plasma, 0.2f));
+    OnShot(gun, AddGlow(muzzle, size, Tints::Plasma.WithAlpha(0.4f), 0.12f));
     OnShot(gun, AddSparks(muzzle, size, 14, Tints::Plasma));
-    ParticleSystem& ring = OnShot(gun, AddShockRing(muzzle, size * 0.6f, Tints::Plasma));
+    ParticleSystem& ring = OnShot(gun, AddShockRing(muzzle, size * 0.6f, Tints::Plasma.WithAlpha(0.4f)));
     ring.Facing = ParticleFacing::Emitter;
     ring.StartLifetime = 0.25f;
 }
@@ -289,7 +291,6 @@ void FitRailGun(const WeaponRig& rig)
     beam.Positions.back() = Axis::Forward * 100.0f;
 }
 
-constexpr Color Pale = Color::Hex(0xFFF8E8, 0.8f);
 constexpr Shots::Style Tracer{Flight::Straight, 220, Wake::Tracer, Tints::Ember, 0.16f};
 constexpr Shots::Style GoldenTracer{Flight::Straight, 220, Wake::Tracer, Tints::Gold, 0.24f};
 
@@ -317,14 +318,14 @@ void DefineBattleWeapons()
     Shots::DefineBarrels();
     Define({.EntityId = 101,
             .Name = "Crossbow",
-            .Silver = {Flight::Straight, 120, Wake::Streak, Pale, 0.1f},
-            .Golden = {Flight::Straight, 140, Wake::Streak, Tints::Gold, 0.16f},
+            .Silver = {Flight::Straight, 95, Wake::Streak, Color::White, 0.16f},
+            .Golden = {Flight::Straight, 110, Wake::Streak, Tints::Gold, 0.2f},
             .Big = Fireball(0.35f, 5),
             .Kick = 0.06f},
            FitCrossbow);
     Define({.EntityId = 102,
             .Name = "Catapult",
-            .Silver = {Flight::Thrown, 110, Wake::Streak, Pale.WithAlpha(0.5f), 0.2f, 2},
+            .Silver = {Flight::Thrown, 110, Wake::Streak, Tints::Steam, 0.2f, 2},
             .Golden = {Flight::Thrown, 110, Wake::Streak, Tints::Gold, 0.26f, 2.3f},
             .Big = Fireball(0.5f, 6),
             .Kick = 0.08f,

@@ -52,13 +52,18 @@ void AddImpact(SceneObject& parent, float size, Color tint)
 {
     AddGlow(parent, size * 1.6f, tint, 0.1f);
     Upward(AddSparks(parent, size * 1.6f, 7, tint));
-    Upward(AddDust(parent, size * 1.2f, 4)).Shape.Angle = 25;
-    Upward(AddChips(parent, size * 0.09f, 4));
+    Upward(AddChips(parent, size * 0.14f, 5));
+
+    // Dust has the colour of the ground; it takes a shaded puff to show against it.
+    ParticleSystem& puff = Upward(AddSmoke(parent, size * 0.9f, 4, Color::Hex(0xFFF0D8)));
+    puff.StartSpeed = {size, size * 6};
+    puff.StartLifetime = {0.35f, 0.6f};
+    puff.Drag = 5;
 }
 
 Template& DefineImpact(const std::string& name, Color tint)
 {
-    return DefineLanding(name, 1, "impacts/Ground", [tint](SceneObject& impact) { AddImpact(impact, 0.8f, tint); });
+    return DefineLanding(name, 1, "impacts/Ground", [tint](SceneObject& impact) { AddImpact(impact, 0.9f, tint); });
 }
 
 void AddScorch(SceneObject& blast, float size)
@@ -74,7 +79,7 @@ void AddScorch(SceneObject& blast, float size)
 
 void AddEarthBurst(SceneObject& blast, float radius, Color tint)
 {
-    AddImpact(blast, radius * 0.7f, tint);
+    AddImpact(blast, radius, tint);
     AddShockRing(blast, radius * 1.2f, tint * 0.7f);
     Upward(AddDust(blast, radius * 0.8f, 10)).Shape.Angle = 85;
     Upward(AddChips(blast, radius * 0.12f, 10));
@@ -109,7 +114,7 @@ Template& DefineBlast(const std::string& name, float radius, Color tint, float d
         AddScorch(blast, radius * 1.2f);
         if (radius < FieryRadius)
             return AddEarthBurst(blast, radius, tint);
-        AddExplosion(blast, radius * 0.7f, tint);
+        AddExplosion(blast, radius * 0.85f, tint);
         if (radius >= BigRadius)
             AddTremor(blast, radius);
     });
@@ -123,8 +128,8 @@ void AddRibbon(SceneObject& wake, Look look, Color tint, float width, float seco
     ribbon.SetMaterial(MaterialOf(look));
     ribbon.Duration = seconds;
     ribbon.StartWidth = width;
-    ribbon.EndWidth = width * 0.25f;
-    ribbon.Colors = Gradient::Between(tint, tint.WithAlpha(0));
+    ribbon.EndWidth = width * 0.4f;
+    ribbon.Colors = {{0, tint}, {0.5f, tint}, {1, tint.WithAlpha(0)}};
 }
 
 ParticleSystem& LeftBehind(ParticleSystem& particles, float perMetre)
@@ -138,7 +143,7 @@ void BuildWake(SceneObject& wake, const Style& style)
     switch (style.Wake) {
     case Wake::Streak: AddRibbon(wake, Look::Streak, style.Tint, style.Width, 0.22f); break;
     case Wake::Tracer:
-        AddRibbon(wake, Look::Streak, style.Tint, style.Width, 0.08f);
+        AddRibbon(wake, Look::Streak, style.Tint, style.Width, 0.1f);
         AddRibbon(wake, Look::Trace, Color::White, style.Width * 0.6f, 0.05f);
         break;
     case Wake::Smoke:
@@ -157,7 +162,7 @@ void BuildWake(SceneObject& wake, const Style& style)
 
 Template& DefineWake(const std::string& name, const Style& style)
 {
-    const float seconds = style.Wake == Wake::Tracer ? 0.1f : 1.5f;
+    const float seconds = style.Wake == Wake::Tracer ? 0.12f : 1.5f;
     return DefineOneShot("Wakes/" + name, seconds, [style](SceneObject& wake) { BuildWake(wake, style); });
 }
 
@@ -208,7 +213,7 @@ Template& DefineBeam(const std::string& name, const Style& style)
 
         SceneObject& end = shot.AddChild("End");
         beam.EndMark = end.GetTransform();
-        AddGlow(end, 3, style.Tint, beam.LifeTime);
+        AddGlow(end, 2.4f, style.Tint, beam.LifeTime);
         AddTwinkles(end, 1.6f, 3, style.Tint).StartLifetime = beam.LifeTime;
         ParticleSystem& sparks = AddSparks(end, 3, 18, style.Tint);
         sparks.Shape.Type = EmitterShape::Kind::Sphere;
@@ -246,8 +251,8 @@ LineRenderer& AddBeamLine(SceneObject& object, const Style& style)
     auto& line = object.Add<LineRenderer>();
     line.SetMaterial(MaterialOf(Look::Streak));
     line.StartWidth = style.Width;
-    line.EndWidth = style.Width * 3;
-    line.Colors = Gradient::Between(Math::Lerp(style.Tint, Color::White, 0.6f), style.Tint);
+    line.EndWidth = style.Width * 4;
+    line.Colors = style.Tint;
     object.Add<Game::LineWidthAnim>().Duration = 0.05f;
     return line;
 }

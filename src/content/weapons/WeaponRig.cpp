@@ -69,7 +69,7 @@ void BuildOverheatSteam(SceneObject& steam)
 {
     steam.Add<AudioSource>();
     ParticleSystem& puffs = Steady(Upward(AddSmoke(steam, 0.4f, 0, Tints::Steam)), 24);
-    puffs.GetTransform().SetLocalPosition({0, 0, -0.5f});
+    puffs.GetTransform().SetLocalPosition({0, -0.15f, -0.4f});
     puffs.Shape = {.Type = EmitterShape::Kind::Box, .Size = {0.3f, 1, 0.05f}};
 }
 
@@ -79,14 +79,15 @@ void BuildAimingLine(SceneObject& sight)
     auto& line = sight.Add<LineRenderer>();
     line.SetMaterial(MaterialOf(Look::Streak));
     line.UseWorldSpace = false;
-    line.StartWidth = 0.006f;
-    line.EndWidth = 0.05f;
-    line.Colors = Gradient::Between(Red.WithAlpha(0.1f), Red.WithAlpha(0.4f));
+    line.StartWidth = 0.012f;
+    line.EndWidth = 0.1f;
+    line.Colors = Gradient::Between(Red.WithAlpha(0.25f), Red.WithAlpha(0.6f));
 
     auto& aim = sight.Add<Game::WeaponLineOfSight>();
     aim.End = sight.AddChild("End");
     aim.MinScale = 0.05f;
-    ParticleSystem& dot = Steady(AddGlow(*aim.End, 1.2f, Red, 0.1f), 40);
+    ParticleSystem& dot = Steady(AddGlow(*aim.End, 0.8f, Red, 0.1f), 40);
+    dot.SetMaterial(MaterialOf(Look::Fire));
     dot.GetTransform().SetLocalPosition({0, 0, -0.5f});
 }
 
@@ -97,7 +98,7 @@ std::shared_ptr<Texture> MakeBands()
     Bitmap bands(Width, 1);
     for (int x = 0; x < Width; ++x) {
         const float wave = std::sin(Math::Pi * float(x) / Width);
-        bands.SetPixel(x, 0, Math::Lerp(Color::Hex(0xB4B4B4), Color::White, std::pow(wave, 4.0f)));
+        bands.SetPixel(x, 0, Math::Lerp(Color::Hex(0xC0C0C0), Color::White, std::pow(wave, 4.0f)));
     }
     return std::make_shared<Texture>(std::move(bands), TextureFilter::Bilinear, TextureWrap::Repeat);
 }
@@ -107,8 +108,8 @@ std::shared_ptr<Material> Coated(const Material& plain, Color tint, Color glow)
     auto coated = std::make_shared<Material>(plain);
     coated->SetColor(tint);
     coated->SetColor("_EmissionColor", glow);
-    coated->SetColor("_SpecColor", Color::White);
-    coated->SetFloat("_Rim", 0.5f);
+    coated->SetColor("_SpecColor", tint);
+    coated->SetFloat("_Rim", 0.12f);
     return coated;
 }
 
@@ -296,8 +297,8 @@ void WeaponRig::AddSights()
 void WeaponRig::AddFinishes()
 {
     const auto plain = Node("Body").Require<MeshRenderer>().SharedMaterial();
-    const auto gold = Coated(*plain, Color::Hex(0xFFE080), Color::Hex(0x704A00));
-    const auto ice = Coated(*plain, Color::Hex(0x90D0FF), Color::Hex(0x2C5C80));
+    const auto gold = Coated(*plain, Color::Hex(0xFFE030), Color::Hex(0x664000));
+    const auto ice = Coated(*plain, Color::Hex(0xA0E0FF), Color::Hex(0x1C4868));
     gold->SetMainTexture(MakeBands());
 
     auto& flow = Node("Body").Add<Modules::UVShift>();

@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/weapons/Aiming.h"
 #include "game/battle/weapons/WeaponDelay.h"
+#include "game/battle/weapons/WeaponLineOfSight.h"
 #include "game/core/GlobalSettings.h"
 
 namespace Thalor::Game {
@@ -173,6 +174,30 @@ TEST_F(GunTest, AimAssistBendsShotsToAnEnemyNearTheLineUnlessThePlayerAims)
     EXPECT_TRUE(isTaken(0.8f, 60));
     Gunner->SetIsAim(true);
     EXPECT_FALSE(isTaken(0.8f, 60));
+}
+
+TEST_F(GunTest, TheAimingLineEndsOnWhatItMeets)
+{
+    Mount(Crossbow);
+    const auto& sight = *Node("Muzzle").GetInChildren<WeaponLineOfSight>();
+    AimAt({3, 0, 20});
+    RunFrames(2);
+    EXPECT_TRUE(sight.End->IsActive());
+    EXPECT_TRUE(IsNear(sight.End->GetTransform().Position(), {3, 0, 20}, 0.1f));
+    AimAt({0, 9, 20});
+    RunFrames(2);
+    EXPECT_FALSE(sight.End->IsActive());
+}
+
+TEST_F(GunTest, AThrowIsHarderTheHigherItsPivotPoints)
+{
+    Mount(Catapult);
+    Gun->GetObject().Add<WeaponAnglePower>().Pivot = Gunner->LookHandle;
+    for (const auto& [rise, speed] : {std::pair(0.25f, 23.75f), {0.8f, 30.0f}, {-0.8f, 5.0f}}) {
+        Gunner->LookHandle->SetLocalEulerAngles({-std::asin(rise) * Math::RadToDeg, 0, 0});
+        RunFrames(2);
+        EXPECT_NEAR(Gun->SelectedProjectile().InitialSpeed, speed, 0.01f);
+    }
 }
 
 TEST_F(GunTest, TheCrossbowDrawsAndLoadsAfterEachShot)

@@ -5,7 +5,6 @@
 #include "engine/animation/Model.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Assets.h"
-#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "framework/weapons/presentation/MuzzleEffects.h"
 #include "game/battle/player/Player.h"
@@ -50,21 +49,12 @@ SceneObject& ShownByWindUp(const WeaponRig& rig, SceneObject& object)
     return object;
 }
 
-void AddLight(SceneObject& object, Color tint)
-{
-    auto& light = object.Add<Light>();
-    light.Color = tint;
-    light.Intensity = 1.2f;
-    light.Range = 7;
-}
-
 void AddPowderFlash(Weapon& gun, SceneObject& muzzle, float size, int puffs)
 {
     SceneObject& flash = ShownByShot(gun, muzzle, 0.04f + 0.02f * size);
     flash.GetTransform().SetLocalPosition(Axis::Forward * (size * 0.15f));
     AddFlash(flash, size);
     AddGlow(flash, size, Tints::Ember.WithAlpha(0.5f));
-    AddLight(flash, Tints::Ember);
 
     ParticleSystem& tongue = OnShot(gun, AddFire(muzzle, size * 0.4f, 4));
     tongue.StartSpeed = {size * 2, size * 9};
@@ -263,8 +253,7 @@ void FitMiniGun(const WeaponRig& rig)
 
 void AddDischarge(Weapon& gun, SceneObject& muzzle, float size)
 {
-    AddLight(ShownByShot(gun, muzzle, 0.12f), Tints::Plasma);
-    OnShot(gun, AddGlow(muzzle, size, Tints::Plasma.WithAlpha(0.4f), 0.12f));
+    AddGlow(ShownByShot(gun, muzzle, 0.12f), size, Tints::Plasma.WithAlpha(0.4f));
     OnShot(gun, AddSparks(muzzle, size, 14, Tints::Plasma));
     ParticleSystem& ring = OnShot(gun, AddShockRing(muzzle, size * 0.6f, Tints::Plasma.WithAlpha(0.4f)));
     ring.Facing = ParticleFacing::Emitter;

@@ -86,7 +86,7 @@ void BuildAimingLine(SceneObject& sight)
     auto& aim = sight.Add<Game::WeaponLineOfSight>();
     aim.End = sight.AddChild("End");
     aim.MinScale = 0.05f;
-    ParticleSystem& dot = Steady(AddGlow(*aim.End, 0.8f, Red, 0.1f), 40);
+    ParticleSystem& dot = Steady(AddGlow(*aim.End, 1.2f, Red, 0.1f), 40);
     dot.SetMaterial(MaterialOf(Look::Fire));
     dot.GetTransform().SetLocalPosition({0, 0, -0.5f});
 }

@@ -1,0 +1,112 @@
+#include "framework/core/collections/ArrayUtil.h"
+#include "framework/core/collections/ObjectDictionary.h"
+#include "framework/core/collections/SortedIntList.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace Thalor::Framework {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST(QuickSort, SortsEveryPermutationAndLeavesTiesInItsOwnFixedOrder)
+{
+    const std::vector sorted = {1, 2, 2, 3, 4, 4, 5};
+    std::vector permutation = sorted;
+    do {
+        std::vector values = permutation;
+        QuickSort(values, std::compare_three_way());
+        ASSERT_EQ(values, sorted);
+    } while (std::ranges::next_permutation(permutation).found);
+
+    Texts ties = {"1a", "1b", "1c", "1d"};
+    QuickSort(ties, [](const std::string& x, const std::string& y) { return x[0] - y[0]; });
+    EXPECT_EQ(ties, (Texts{"1c", "1d", "1a", "1b"}));
+    EXPECT_THROW(QuickSort(permutation, std::function<int(int, int)>()), std::invalid_argument);
+}
+
+TEST(ArrayUtil, EditsListsByIndexAndByValue)
+{
+    std::vector values = {7, 8, 7};
+    EXPECT_EQ(ArrayUtil::LastIndexOf(values, 7), 2);
+    EXPECT_EQ(ArrayUtil::LastIndexOf(values, 9), -1);
+    ArrayUtil::Insert(values, 3, 9);
+    ArrayUtil::Remove(values, 7);
+    ArrayUtil::AddRange(values, values);
+    EXPECT_EQ(values, (std::vector{8, 7, 9, 8, 7, 9}));
+    EXPECT_THROW(ArrayUtil::RemoveAt(values, 6), std::out_of_range);
+
+    std::vector<int> ordered(20);
+    std::iota(ordered.begin(), ordered.end(), 0);
+    std::vector shuffled = ordered;
+    ArrayUtil::Shuffle(shuffled);
+    EXPECT_NE(shuffled, ordered);
+    EXPECT_TRUE(std::ranges::is_permutation(shuffled, ordered));
+}
+
+TEST(ArrayUtil, SerializedListsKeepEmptyPartsExceptALoneOne)
+{
+    EXPECT_EQ(ArrayUtil::Serialize(Texts{"a", "", "b", ""}), "a||b|");
+    EXPECT_EQ(ArrayUtil::Deserialize("a||b|"), (Texts{"a", "", "b", ""}));
+    EXPECT_EQ(ArrayUtil::Deserialize(ArrayUtil::Serialize(Texts{""})), Texts{});
+}
+
+TEST(SortedIntList, KeepsDistinctValuesInOrder)
+{
+    SortedIntList list;
+    EXPECT_THROW(list.AddRange(std::vector{5, 1, 3, 1, 9}), std::invalid_argument);
+    EXPECT_EQ(list.ToArray(), (std::vector{1, 3, 5}));
+    EXPECT_EQ(list.IndexOf(3), 1);
+    EXPECT_FALSE(list.Remove(4));
+    EXPECT_THROW(list.RemoveAt(3), std::out_of_range);
+    EXPECT_THROW(list.SetCapacity(2), std::out_of_range);
+
+    auto walk = list.GetEnumerator();
+    ASSERT_TRUE(walk.Advance());
+    EXPECT_TRUE(list.Remove(3));
+    ASSERT_TRUE(walk.Advance());
+    EXPECT_EQ(walk.Current(), 5);
+    EXPECT_FALSE(walk.Advance());
+    EXPECT_EQ(walk.Current(), 0);
+}
+
+TEST(SortedIntList, GrowsOnlyWhenItIsFull)
+{
+    SortedIntList list;
+    for (int value = 0; value < 5; ++value) {
+        list.Add(value);
+    }
+    for (int reload = 0; reload < 10; ++reload) {
+        list.Clear();
+        list.AddRange(std::vector{1, 2, 3});
+    }
+    EXPECT_EQ(list.Capacity(), 8);
+    list.TrimExcess();
+    EXPECT_EQ(list.Capacity(), 3);
+}
+
+TEST(ObjectDictionary, KeepsInsertionOrderAndTellsNoTextFromTheEmptyText)
+{
+    ObjectDictionary dictionary;
+    dictionary.Add("a", "1");
+    dictionary.Add("b", "");
+    dictionary.Add("c", "3");
+    auto snapshot = dictionary.GetEnumerator();
+    dictionary.Add("a", "2");
+    dictionary.Set("c", std::nullopt);
+    dictionary.Set("d", std::nullopt);
+    EXPECT_EQ(dictionary.Items(), (std::vector<ObjectKvp>{{"a", "2"}, {"b", ""}, {"d", std::nullopt}}));
+    EXPECT_EQ(dictionary["A"], std::nullopt);
+
+    EXPECT_TRUE(dictionary.Remove("b"));
+    EXPECT_EQ(dictionary.Keys(), (Texts{"a", "d"}));
+
+    EXPECT_THROW(snapshot.Current(), std::logic_error);
+    ASSERT_TRUE(snapshot.Advance());
+    EXPECT_EQ(snapshot.Value(), "1");
+}
+
+}  // namespace
+}  // namespace Thalor::Framework

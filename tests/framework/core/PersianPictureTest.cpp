@@ -1,0 +1,64 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UiImage.h"
+#include "engine/canvas/UiText.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Graphics.h"
+#include "framework/core/math/MathHelper.h"
+#include "framework/core/text/Persian.h"
+#include "support/EngineTest.h"
+
+namespace Thalor::Framework {
+namespace {
+
+class PersianPictureTest : public EngineTest {
+protected:
+    PersianPictureTest() : EngineTest(Display::Offscreen) {}
+};
+
+bool HasInk(const Bitmap& picture, const Rect& fromTopLeft)
+{
+    const int y = picture.Height() - int(fromTopLeft.Center().y);
+    for (int x = int(fromTopLeft.X); x < int(fromTopLeft.XMax()); ++x)
+        if (picture.Pixel(x, y).R > 0.5f)
+            return true;
+    return false;
+}
+
+TEST_F(PersianPictureTest, SentencesAreDrawnAgainstTheRightEdge)
+{
+    using Text::Persian::Shape;
+    const std::string sentences[] = {
+        Strings::Format(Shape("آیا می‌خواهید {0} را با {1} سکه بخرید?"), Shape("منجنیق"),
+                        2500),
+        Shape("موج 12 تمام شد! سرعت: 1.5 برابر (20% بیشتر)."),
+        Shape("لطفاً وارد Google Play شوید، «لشکر» بالا می‌آید."),
+        Shape("یک <b>دو سه</b> چهار؛ ساعت 12:30"),
+        Text::Persian::Convert("j,lhk 456"),
+        Shape("اول دروازه را نگه دارید، سپس سلاح را تعمیر کنید.", 26),
+    };
+
+    SceneObject& canvas = Spawn<Canvas>().GetObject();
+    canvas.AddChild("Back").Add<UiImage>().Color = Color::Black;
+    std::vector<Rect> rows;
+    for (const std::string& sentence : sentences) {
+        auto& label = canvas.AddChild("Sentence").Add<UiText>();
+        label.Text = sentence;
+        label.FontSize = 48;
+        label.Alignment = TextAnchor::UpperRight;
+        RectTransform& place = RectTransform::Of(label.GetObject());
+        place.Place(TextAnchor::UpperRight, {-20, -20 - 100 * float(rows.size())}, {1240, 64});
+        rows.push_back(MathHelper::GetScreenRect(place));
+    }
+    RunFrames();
+
+    const Bitmap picture = Graphics::ReadScreen();
+    picture.SavePng(PicturePath("persian-sentences"));
+    EXPECT_EQ(rows.front(), (Rect{20, 20, 1240, 64}));
+    for (const Rect& row : rows)
+        EXPECT_TRUE(HasInk(picture, {row.XMax() - 150, row.Y, 150, row.Height})) << row.Y;
+}
+
+}  // namespace
+
+}  // namespace Thalor::Framework

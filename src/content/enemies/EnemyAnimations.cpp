@@ -257,6 +257,9 @@ void AnimateDragon(StateMachine& machine, const Model& clips)
     breathe.To(reel).When(breakOff);
     breathe.To(hover).AtEnd().Over(0.3f);
     reel.To(hover).AtEnd().Over(0.3f);
+
+    // No parameter leads here: its death does.
+    body.AddState("Stricken", "Break").AtSpeed(0.75f).To(body.AddState("Limp", "Fly")).AtEnd().Over(Glide);
 }
 
 std::shared_ptr<const StateMachine> Animate(EnemyType type, float pace)

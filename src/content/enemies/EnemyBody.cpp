@@ -43,12 +43,12 @@ struct Build {
 
 /// By Kind.
 constexpr std::array Builds{
-    Build{"Soldier", 1, 9, 2, 0.95f, "enemies/Step", "enemies/Fall", "enemies/Swing1"},
-    Build{"Archer", 1, 12, 2, 0.9f, "enemies/Step", "enemies/Fall", ""},
-    Build{"Wizard", 1, 14, 2, 1.25f, "", "enemies/Fall", "enemies/MagicCharge"},
+    Build{"Soldier", 1, 9, 2, 1.15f, "enemies/Step", "enemies/Fall", "enemies/Swing1"},
+    Build{"Archer", 1, 12, 2, 1, "enemies/Step", "enemies/Fall", ""},
+    Build{"Wizard", 1, 14, 2, 1.45f, "", "enemies/Fall", "enemies/MagicCharge"},
     Build{"Hyena", 1.2f, 10, 2, 0.8f, "enemies/Step", "enemies/Fall", ""},
-    Build{"Giant", 3.2f, 30, 1.5f, 1.9f, "enemies/GiantStep", "enemies/GiantFall", "enemies/Swing3"},
-    Build{"Orc", 2.4f, 14, 2, 1.1f, "enemies/WingBeat", "enemies/Fall", ""},
+    Build{"Giant", 3.2f, 30, 1.5f, 2.3f, "enemies/GiantStep", "enemies/GiantFall", "enemies/Swing3"},
+    Build{"Orc", 2.4f, 14, 2, 1.5f, "enemies/WingBeat", "enemies/Fall", ""},
     Build{"Dragon", 6, 45, 1.5f, 2.2f, "enemies/WingBeat", "", "enemies/DragonFire"},
 };
 
@@ -129,6 +129,12 @@ void AddHitZones(SceneObject& root, EnemyType type)
         zone.Bone = HitBoneOf(node.Extras);
         zone.Factor = zone.Bone == HitBone::Head ? BuildOf(type).HeadFactor : 1;
     }
+}
+
+/// A throw pushes the hips. With his weight below them a man topples away from the blast, and does not fold into it.
+float BallastOf(std::string_view bone)
+{
+    return bone.ends_with("Leg") ? 3.5f : 0.55f;
 }
 
 void AddJoint(SceneObject& limb, const NodeExtras& zone, Rigidbody& parent, bool isUpright)
@@ -214,16 +220,17 @@ void AddBlastTarget(SceneObject& root, float radius, float bottom, float top)
 
 void AddRagdoll(SceneObject& root, EnemyType type)
 {
+    const bool isUpright = KindOf(type) != Kind::Hyena;
     for (const ModelNode& node : ModelOf(type)->Nodes() | std::views::filter(IsZone)) {
         SceneObject& limb = root.RequireDescendant(node.Name);
         Rigidbody* parent = limb.GetInParents<Rigidbody>();
         auto& body = limb.Add<Rigidbody>();
-        body.Mass = node.Extras.Number("mass");
+        body.Mass = node.Extras.Number("mass") * (isUpright ? BallastOf(node.Name) : 1);
         body.Drag = 0.3f;
         body.AngularDrag = 2;
         body.SetKinematic(true);
         if (parent)
-            AddJoint(limb, node.Extras, *parent, KindOf(type) != Kind::Hyena);
+            AddJoint(limb, node.Extras, *parent, isUpright);
     }
 
     SceneObject& hips = root.RequireDescendant("Hips");
@@ -234,8 +241,13 @@ void AddRagdoll(SceneObject& root, EnemyType type)
     ragdoller.LeftToes = hips.RequireDescendant("LeftFoot").GetTransform();
     ragdoller.RightToes = hips.RequireDescendant("RightFoot").GetTransform();
 
+    // The shadow belongs to the root, which a thrown body leaves behind.
+    auto& shadow = root.RequireDescendant("Shadow").Require<BlobShadow>();
+    ragdoller.StateChanged.Add(
+        &shadow, [&] { shadow.SetEnabled(ragdoller.State() != AnimatorRagdoller::RagdollState::Ragdolled); });
+
     auto& thrower = root.Add<CharacterThrowMove>();
-    thrower.Duration = 0.2f;
+    thrower.Duration = 0.25f;
     thrower.ForceFactor = 9;
     thrower.MaxThrowForce = 280;
 }

@@ -89,9 +89,9 @@ Template& BloodPool()
 {
     constexpr float Seconds = 18;
     return DefineOneShot("Effects/EnemyBloodPool", Seconds, [](SceneObject& pool) {
-        ParticleSystem& stain = AddStain(pool, Look::Blood, 2.2f, Seconds);
-        stain.SizeOverLifetime = {{0, 0.1f, 0, 12}, {0.15f, 1}};
-        stain.GetTransform().SetLocalPosition(-0.8f * Game::GroundBloodSpawner::GroundOffset);
+        ParticleSystem& stain = AddStain(pool, Look::Blood, 3.4f, Seconds);
+        stain.SizeOverLifetime = {{0, 0.3f, 0, 20}, {0.08f, 1}};
+        stain.GetTransform().SetLocalPosition(-0.45f * Game::GroundBloodSpawner::GroundOffset);
     });
 }
 

@@ -56,7 +56,7 @@ void AddDeathThroes(SceneObject& root)
     ParticleSystem& smoke = Effects::AddSmoke(root.RequireDescendant("Chest"), 3);
     Effects::OnDemand(Effects::Steady(smoke, 14)).StartLifetime = 2;
     root.Require<Framework::EventManager>().Die.Add(&smoke, [&root, &smoke] {
-        root.Require<Animator>().CrossFade("Break", 0.1f);
+        root.Require<Animator>().CrossFade("Stricken", 0.1f);
         smoke.Play();
     });
 }

@@ -283,9 +283,29 @@ void SimulatedBody::StopAtFirstHit(ColliderIndex& colliders, ContactTracker& con
     contacts.AddCollision(*own, *struck, first.Point, first.Normal, 0);
 }
 
+/// A long or flat body that lands on one end can spin on into a mesh. Once its centre is through, the contacts would
+/// push it out on the far side.
+void SimulatedBody::KeepCenterBeforeMeshes(ColliderIndex& colliders)
+{
+    const Vector3 from = FromBullet(m_StepStart.getOrigin());
+    const Vector3 travel = FromBullet(m_Body.getWorldTransform().getOrigin()) - from;
+    if (travel == Vector3(0))
+        return;
+    colliders.ForEachIn(Bounds{from + travel / 2.0f, glm::abs(travel) / 2.0f}, [&](const ColliderProxy& other) {
+        if (other.Shape.Kind != Solid::Form::Mesh || !IsSolid(other) || !MayTouch(other))
+            return;
+        if (const auto hit = other.Shape.Raycast({from, Math::Normalized(travel)}, glm::length(travel))) {
+            m_Body.setCenterOfMassTransform(btTransform(m_Body.getWorldTransform().getBasis(), ToBullet(from)));
+            m_Body.setLinearVelocity(
+                ToBullet(Math::ProjectOnPlane(FromBullet(m_Body.getLinearVelocity()), hit->Normal)));
+        }
+    });
+}
+
 void SimulatedBody::EndStep(ColliderIndex& colliders, ContactTracker& contacts)
 {
     StopAtFirstHit(colliders, contacts);
+    KeepCenterBeforeMeshes(colliders);
     Sweep(colliders, true, [&](const Part& part, const ColliderProxy& other, const SurfaceHit&) {
         contacts.AddOverlap(*part.Source, other);
     });

@@ -57,6 +57,7 @@ private:
     template <class Visit>
     void Sweep(ColliderIndex& colliders, bool forTriggers, Visit&& visit) const;
     void StopAtFirstHit(ColliderIndex& colliders, ContactTracker& contacts);
+    void KeepCenterBeforeMeshes(ColliderIndex& colliders);
 
     Rigidbody& m_Owner;
     int m_Depth = 0;

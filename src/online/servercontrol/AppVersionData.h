@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ads/houseads/MarketUtility.h"
+#include "online/servercontrol/FeedRecords.h"
+
+namespace Thalor::ServerControl {
+
+/// The version feed: the versions that exist of each published build.
+struct AppVersionData : FeedRecord {
+    using VersionDescription = FeedText;
+
+    struct AppVersion : FeedRecord {
+        Field<int32_t> VersionCode;
+        Field<std::string> Version;  ///< The name that players see.
+        List<VersionDescription> Descriptions;
+
+        void ListFields(FieldList& fields) override;
+    };
+
+    struct App : FeedRecord {
+        Field<std::string> Id;
+        Field<int32_t> MinVersion;  ///< The lowest version code that may still be played.
+        List<AppVersion> Versions;
+        // Carried, but not consulted
+        EagerField<Advertisement::MarketType> Market;
+        Field<int32_t> Major, Minor, MinMajor, MinMinor;
+        List<VersionDescription> Descriptions;
+
+        void ListFields(FieldList& fields) override;
+    };
+
+    List<App> Apps;
+
+    static std::shared_ptr<AppVersionData> CreateAppVersionData();
+    static std::shared_ptr<App> CreateApp();
+    static std::shared_ptr<AppVersion> CreateAppVersion();
+    static std::shared_ptr<VersionDescription> CreateVersionDescription();
+
+    void ListFields(FieldList& fields) override;
+};
+
+}  // namespace Thalor::ServerControl

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ads/FeedManager.h"
+#include "ads/custom/CustomInterstitialData.h"
+
+namespace Thalor::Advertisement {
+
+class CustomInterstitialBannerView;
+
+/// Our own videos. It keeps their list, fetches only the one that is next, plays it with a banner after it, and reports
+/// each complete view until the server accepts it.
+class CustomInterstitialManager : public FeedManager {
+public:
+    using Video = CustomInterstitialData::InterstitialVideo;
+    using Result = std::function<void(bool success)>;
+
+    Ref<CustomInterstitialBannerView> BannerView;
+    // Empty takes the game-data server's.
+    std::string GetUrl;
+    std::string PostUrl;
+
+    static Ref<CustomInterstitialManager> Instance() { return s_Instance; }
+
+    /// The first of the list that is due; null when there is none.
+    std::shared_ptr<Video> SelectVideoToShow() const;
+    std::shared_ptr<Video> FindVideo(int id) const;
+    bool IsAnyVideoAvailable() const { return SelectVideoToShow() != nullptr; }
+    /// Whether the next video and its banner picture are on the device.
+    bool IsVideoReadyToShow() const;
+    /// Queues the next video's missing files. False when there is no next video.
+    bool LoadVideo();
+    /// Answers whether a video became ready within so many seconds of game time.
+    void WaitForLoadVideo(float maxDuration, Result result);
+    /// Answers true once the video was watched and its banner closed.
+    void ShowVideo(Result result = {});
+
+    /// Books a complete view.
+    void Success(Video& video);
+    /// Starts a pass of reports, when `data` has pending ones.
+    virtual void PostSuccess(const CustomInterstitialData& data);
+
+    void LoadServerData() override;
+    static std::shared_ptr<CustomInterstitialData> Load(std::string_view content);
+    /// Merges and stores a feed. Null has it fetched again later.
+    void LoadResources(std::shared_ptr<CustomInterstitialData> newData);
+    /// The feed's videos for this game replace the list, and keep their counts by Id.
+    void MergeInterstitials(CustomInterstitialData& newData);
+    /// Also drops, with a warning, the videos whose paths are not safe.
+    static void Validate(CustomInterstitialData& data);
+    static void Validate(Video& video);
+
+    const CustomInterstitialData& Data() const { return *m_Data; }
+    void LoadData();
+    /// Only when it has changed.
+    void SaveData();
+    static std::string CustomInterstitialListFilePath();
+
+protected:
+    /// Salts the reports' hashes. Never log it.
+    virtual std::string Security() const = 0;
+
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnFeedFetched(std::string_view content) override { LoadResources(Load(content)); }
+
+private:
+    bool IsDue(const Video& video) const;
+    void RequireBannerView() const;
+    Coroutine WaitForFiles(float maxDuration, Result result);
+    Coroutine PlayNext(Result result);
+    Coroutine PostPending();
+    std::vector<std::pair<std::string, std::string>> ReportOn(int videoId) const;
+
+    static inline Ref<CustomInterstitialManager> s_Instance;
+    std::shared_ptr<CustomInterstitialData> m_Data = CustomInterstitialData::CreateCustomInterstitialData();
+    Framework::TimeWatch m_PostTW;
+    bool m_IsShowing = false;
+};
+
+}  // namespace Thalor::Advertisement

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "ads/FeedManager.h"
+#include "ads/houseads/AdvertisementData.h"
+
+namespace Thalor::Engine {
+class Texture;
+}
+
+namespace Thalor::Advertisement {
+
+/// Advertises our other apps. It caches the feed with its pictures and movies, makes the next app in turn current in
+/// each run, and reports how often each was opened.
+class AdvertisementManager : public FeedManager {
+public:
+    using App = AdvertisementData::App;
+    using Description = AdvertisementData::AppDescription;
+    using Identifier = AdvertisementData::Identifier;
+    using Media = AdvertisementData::Media;
+    using Language = Framework::Language;
+
+    std::string Url;        ///< The feed. Empty takes the game-data server's.
+    bool Landscape = true;  ///< Caches landscape pictures, and falls back on them.
+    bool Portrait = true;
+    bool IsMain = true;  ///< Fetches the feed by itself.
+    std::string PostViewUrl;
+    std::string HashSecurity;  ///< Salts the report's hash. Never log it.
+
+    // The current app. Without one, or without its description, these give nothing.
+
+    bool IsAvailable() const { return m_ShowingApp != nullptr; }
+    std::string GetAppName() const;
+    /// Ready to be drawn.
+    std::string AppTitle() const;
+    std::string AppDescription() const;
+    /// The picture that suits the screen best. Every call loads it anew.
+    std::shared_ptr<Texture> GetAppImage() const;
+    std::shared_ptr<Texture> GetSmallBannerImage() const;
+    bool HasMovie() const;
+    /// It can be skipped once the app has been viewed.
+    void PlayMovie() const;
+    /// Opens its link and counts a view; without a current app, opens the product page.
+    void OpenPage();
+    /// Makes the next app that is ready current.
+    void Next();
+
+    MarketType Market() const;
+    /// False when the feed names no developer.
+    bool OpenDeveloperPage() const;
+    void ShowProductsPage() const;
+
+    static bool IsPortrait();
+    static bool IsLandscape();
+    static std::string GetPortraitImageFile(std::string_view name, Language language);
+    static std::string GetLandscapeImageFile(std::string_view name, Language language);
+    static std::string GetSmallBannerImageFile(std::string_view name, Language language);
+    static std::string GetMovieFile(std::string_view name, Language language);
+
+    // The feed
+
+    void LoadServerData() override;
+    static std::shared_ptr<AdvertisementData> Load(std::string_view content);
+    /// Accepts a feed for this run and caches its files. Null has it fetched again later.
+    void LoadResources(std::shared_ptr<AdvertisementData> newData);
+    /// Reads the local copy, and chooses the app after the one that was shown last.
+    void LoadAppData();
+    /// Drops empty slots, and gives an app without a start date three years from now.
+    static void Validate(AdvertisementData& data);
+    void FindMedia(const RecordList<Media>& medias);
+    const AdvertisementData& LocalAdData() const { return *m_LocalAdData; }
+
+    bool IsAppReadyToShow(const App& app) const;
+    /// Whether it is outside its dates.
+    bool IsAppIgnored(std::string_view name) const;
+    bool IsAppExistInMedia(std::string_view name) const;
+    static std::shared_ptr<App> FindApp(const AdvertisementData& data, std::string_view name);
+    /// In the selected language, or else in Persian.
+    std::shared_ptr<Description> GetDescription(std::string_view name) const;
+    std::shared_ptr<Description> FindDescription(std::string_view name, Language language) const;
+    /// Of the current app.
+    std::shared_ptr<Identifier> FindIdentifier(MarketType market) const;
+    static bool IdentifierExist(const RecordList<Identifier>& identifiers, std::string_view id);
+    static std::vector<std::string> GetIdentifiers(const RecordList<Identifier>& identifiers);
+    std::string FindUrl(Language language) const;
+    /// -1 before the first.
+    static int LastViewedIndex();
+    static void SetLastViewedIndex(int index);
+
+    // Views
+
+    void SetAsViewed();
+    std::shared_ptr<ViewedApps::App> FindViewedApp(std::string_view name) const;
+    int GetAppViewCount(std::string_view name) const;
+    bool IsAppViewed(std::string_view name) const { return FindViewedApp(name) != nullptr; }
+    /// "Racer|3|Chess|0"
+    std::string GetViewedAppString() const;
+    void LoadViewedApps();
+    void ResetViewedApps();
+    void SaveViewedApps(bool modified);
+    /// Whether there are views to report.
+    static bool IsViewModified();
+    static void SetIsViewModified(bool modified);
+
+    /// Reports now, unless a report is under way.
+    void PostViewedApps();
+    virtual void PostViewed(const ViewedApps& viewedApps);
+    bool IsPostingViewedApps() const { return m_IsPostingViewedApps; }
+    void BeginPostViewed() { m_IsPostingViewedApps = true; }
+    void EndPostViewed() { m_IsPostingViewedApps = false; }
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnFeedFetched(std::string_view content) override { LoadResources(Load(content)); }
+
+private:
+    using ViewCounts = std::vector<std::pair<std::string, int>>;
+
+    std::shared_ptr<Description> CurrentDescription() const;
+    std::shared_ptr<Identifier> ChooseIdentifier() const;
+    void OpenLink(const Description& description, const Identifier& identifier) const;
+    int IndexOfShowingApp() const;
+    std::shared_ptr<App> ChooseNext() const;
+
+    Coroutine TryLoadResource();
+    void DiscardOutdatedFiles() const;
+    Coroutine FetchFiles(std::string name, std::shared_ptr<Description> description);
+    Coroutine FetchMovie(std::string url, std::string file);
+
+    void ReportIfDue();
+    static ViewCounts CountsOf(const ViewedApps& viewedApps);
+    static std::string Describe(const ViewCounts& counts);
+    Coroutine TryPostViewed(ViewCounts counts);
+    void ForgetReported(const ViewCounts& counts);
+
+    std::shared_ptr<AdvertisementData> m_LocalAdData = AdvertisementData::CreateAdvertisementData();
+    std::shared_ptr<AdvertisementData> m_NewAdData;  ///< Once it is set, this run fetches no other.
+    std::shared_ptr<Media> m_Media;
+    std::shared_ptr<App> m_ShowingApp;
+    std::vector<std::string> m_ShowedApps;  ///< By name, since reading the feed again makes new records.
+    ViewedApps m_ViewedApps;
+    Framework::TimeWatch m_RetryPostViewTW;
+    bool m_IsPostingViewedApps = false;
+};
+
+}  // namespace Thalor::Advertisement

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/net/Http.h"
+
+namespace Thalor::Engine {
+class Texture;
+}
+
+namespace Thalor::Framework::IO {
+class ISavable;
+}
+
+/// The ad folder, where the house ads, our own videos and the news keep their lists and files. Nothing here throws.
+namespace Thalor::Advertisement::Utility {
+
+inline constexpr std::string_view HouseAdListName = "adv.xml";
+inline constexpr std::string_view NotificationListName = "NotificationList.xml";
+inline constexpr std::string_view CustomInterstitialListName = "custominterstitial.xml";
+inline constexpr std::string_view DownloadListName = "DownloadList.xml";
+
+/// For downloads as large as a movie.
+inline constexpr HttpOptions LargeDownload{.Timeout = 900, .SizeLimit = size_t(128) << 20};
+
+std::string RooPath();
+std::string GetFilePath(std::string_view fileName);
+
+// These three keep only the stem of the name, so any text gives a file of the ad folder.
+std::string GetImageFile(std::string_view fileName, std::string_view add);
+std::string GetMovieFile(std::string_view fileName, std::string_view add);
+std::string GetNoteImageFile(std::string_view fileName);
+
+/// In that folder of the device's shared storage; in the ad folder without a directory or without such storage.
+std::string GetRootPath(std::string_view directory, std::string_view fileName);
+/// Whether a feed may name this file: it lies in the folder that it is joined to, and is none of our lists.
+bool IsPlainFileName(std::string_view fileName);
+/// Whether a feed may name this folder: it does not climb out of the storage.
+bool IsPlainDirectory(std::string_view directory);
+
+/// False for a folder.
+bool FileExists(const std::string& path);
+void DeleteFile(const std::string& path);
+/// Makes every folder of an absolute path. A last part with a dot is taken for a file.
+void CreateDirectory(std::string_view path);
+/// Replaces the file in one step. A failure is logged.
+bool SaveFile(ByteSpan content, const std::string& path);
+
+/// Null for a missing file. One that holds no picture is deleted, so that it is fetched again.
+std::shared_ptr<Texture> LoadTexture(const std::string& path);
+/// As JPEG. A failure is logged.
+bool SaveTextureToFile(const Texture& texture, const std::string& fileName);
+
+/// False when the file cannot be read, which is logged. A missing file leaves the list as it is.
+bool TryLoadList(Framework::IO::ISavable& list, const std::string& path);
+/// Replaces the file in one step and marks the list saved. A failure is logged.
+void SaveList(Framework::IO::ISavable& list, const std::string& path);
+
+/// An empty list when the file is missing or unreadable.
+template <class List>
+std::shared_ptr<List> LoadList(const std::string& path)
+{
+    auto list = std::make_shared<List>();
+    return TryLoadList(*list, path) ? list : std::make_shared<List>();
+}
+
+}  // namespace Thalor::Advertisement::Utility

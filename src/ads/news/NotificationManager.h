@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ads/FeedManager.h"
+#include "ads/news/NotificationData.h"
+
+namespace Thalor::Advertisement {
+
+/// Keeps this game's news notices, their pictures and what has been read of them.
+class NotificationManager : public FeedManager {
+public:
+    using Notification = NotificationData::Notification;
+
+    std::string Url;  ///< The feed. Empty takes the game-data server's.
+
+    static Ref<NotificationManager> Instance() { return s_Instance; }
+
+    /// Those to show now, in the selected language. They are the list's own records, until the next feed replaces them.
+    RecordList<Notification> GetNotifications();
+    std::shared_ptr<Notification> GetNotById(int id) const;
+    /// Nothing for null or an empty link.
+    static void OpenLink(const std::shared_ptr<Notification>& notice);
+
+    void LoadServerData() override;
+    static std::shared_ptr<NotificationData> Load(std::string_view content);
+    /// Merges and stores a feed, and caches its pictures. Null has it fetched again later.
+    void LoadResources(std::shared_ptr<NotificationData> newData);
+    /// The feed's running and coming notices for this game replace the list, and stay read by Id.
+    void MergeNotifications(NotificationData& newList);
+    /// Drops empty slots, and gives a notice without a start date 30 days from now.
+    static void Validate(NotificationData& list);
+
+    void LoadNotificationList();
+    /// Only when it has changed.
+    void SaveNotificationList();
+    static std::string NotificationListFilePath();
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void Update() override { FetchFeedIfDue(); }
+    void OnDestroy() override;
+    void OnFeedFetched(std::string_view content) override { LoadResources(Load(content)); }
+
+private:
+    Coroutine TryLoadResources();
+
+    static inline Ref<NotificationManager> s_Instance;
+    std::shared_ptr<NotificationData> m_List = NotificationData::CreateNotificationData();
+};
+
+}  // namespace Thalor::Advertisement

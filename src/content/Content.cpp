@@ -7,6 +7,7 @@
 #include "content/enemies/Enemies.h"
 #include "content/services/Ads.h"
 #include "content/services/GamesServices.h"
+#include "content/services/Online.h"
 #include "content/startup/Splash.h"
 #include "content/ui/Controls.h"
 #include "content/weapons/BattleWeapons.h"
@@ -51,6 +52,7 @@ void RegisterScenes()
 
 void CreateServices()
 {
+    CreateLogger();
     Localization::Instance();
     ApplyLayerMatrix();
 
@@ -67,6 +69,7 @@ void CreateServices()
     // The outside world
     CreateGamesServices();
     CreateAdServices();
+    CreateOnlineServices();
 }
 
 }  // namespace Thalor::Content

@@ -31,10 +31,10 @@ struct AppVersionData : FeedRecord {
 
     List<App> Apps;
 
-    static std::shared_ptr<AppVersionData> CreateAppVersionData();
-    static std::shared_ptr<App> CreateApp();
-    static std::shared_ptr<AppVersion> CreateAppVersion();
-    static std::shared_ptr<VersionDescription> CreateVersionDescription();
+    static auto CreateAppVersionData() { return std::make_shared<AppVersionData>(); }
+    static auto CreateApp() { return std::make_shared<App>(); }
+    static auto CreateAppVersion() { return std::make_shared<AppVersion>(); }
+    static auto CreateVersionDescription() { return std::make_shared<VersionDescription>(); }
 
     void ListFields(FieldList& fields) override;
 };

@@ -36,7 +36,6 @@ public:
     static void LoadServer();
 
     void LoadServerData() override;
-    void Load(std::string_view content) override;
     // The kept copy
     void LoadData();
     void SaveData() const;
@@ -46,10 +45,11 @@ public:
 protected:
     void OnCreate() override;
     void Start() override;
+    void Apply(std::string_view content) override;
 
 private:
     static inline Ref<AppVersionManager> s_Instance;
-    AppVersionData m_Data;
+    std::shared_ptr<AppVersionData> m_Data = AppVersionData::CreateAppVersionData();
     bool m_IsServerLoaded = false;
 };
 

@@ -16,13 +16,16 @@ public:
     void EndLoadServerData() { m_IsServerLoading = false; }
     virtual void LoadServerData() = 0;
     /// Applies a feed's text. One that does not parse is logged and changes nothing.
-    virtual void Load(std::string_view content) = 0;
+    void Load(std::string_view content);
 
 protected:
     /// `path` is the feed's place on the deployment's game-data server.
     explicit FeedManager(std::string_view path);
 
     void Update() override;
+
+    /// Takes the text of a feed into use. Throws when it does not parse.
+    virtual void Apply(std::string_view content) = 0;
 
     /// A feed that arrives is asked for again after `refreshDelay` real seconds, or never.
     Coroutine Download(std::optional<float> refreshDelay);

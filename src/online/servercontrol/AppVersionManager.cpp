@@ -1,0 +1,118 @@
+#include "online/servercontrol/AppVersionManager.h"
+
+#include "ads/RootInstance.h"
+#include "ads/houseads/AppSetting.h"
+#include "engine/platform/Prefs.h"
+#include "framework/io/SaveUtil.h"
+
+namespace Thalor::ServerControl {
+
+namespace SaveUtil = Framework::IO::SaveUtil;
+
+namespace {
+
+constexpr std::string_view CacheKey = "APPVSKS";
+constexpr float FirstDownloadDelay = 2;
+constexpr int FirstVersion = 1;
+
+std::shared_ptr<const AppVersionData::App> ThisBuild()
+{
+    const Ref<AppVersionManager> manager = AppVersionManager::Instance();
+    return manager ? manager->GetApp() : nullptr;
+}
+
+}  // namespace
+
+AppVersionManager::AppVersionManager() : FeedManager("/gamedata/appversion.xml") {}
+
+void AppVersionManager::OnCreate()
+{
+    if (Advertisement::ClaimRootInstance(s_Instance, *this))
+        LoadData();
+}
+
+void AppVersionManager::Start()
+{
+    Retry(FirstDownloadDelay);
+}
+
+int AppVersionManager::CurrentVersion()
+{
+    return s_Instance ? s_Instance->VersionCode : FirstVersion;
+}
+
+int AppVersionManager::LastVersion()
+{
+    if (!Advertisement::AppSetting::Instance())
+        return FirstVersion;
+
+    int last = CurrentVersion();
+    if (const auto app = ThisBuild())
+        for (const auto& version : *app->Versions)
+            if (version)
+                last = std::max(last, *version->VersionCode);
+    return last;
+}
+
+int AppVersionManager::MinVersion()
+{
+    const auto app = ThisBuild();
+    return app ? *app->MinVersion : 0;
+}
+
+AppVersionManager::VersionDescription AppVersionManager::GetDescription()
+{
+    const auto app = ThisBuild();
+    const auto version =
+        app ? FindFirst(app->Versions, &AppVersionData::AppVersion::VersionCode, CurrentVersion()) : nullptr;
+    if (!version)
+        return {};
+    return {version->Version, FeedText::Selected(version->Descriptions)};
+}
+
+std::shared_ptr<const AppVersionData::App> AppVersionManager::GetApp() const
+{
+    return FindThisBuild(m_Data->Apps);
+}
+
+void AppVersionManager::LoadServer()
+{
+    if (s_Instance)
+        s_Instance->DownloadSoon();
+}
+
+void AppVersionManager::LoadServerData()
+{
+    if (Url.empty())
+        Log::Warning("Invalid appversion address");
+    else
+        StartTask(Download({}));
+}
+
+void AppVersionManager::Apply(std::string_view content)
+{
+    const auto fresh = AppVersionData::CreateAppVersionData();
+    SaveUtil::LoadFromXmlContent(*fresh, content);
+    m_Data = fresh;
+    if (HasNewVersion())
+        SaveData();
+    m_IsServerLoaded = true;
+}
+
+void AppVersionManager::LoadData()
+{
+    if (!Prefs::Has(CacheKey))
+        return;
+    Log::Guard([this] {
+        const auto cached = AppVersionData::CreateAppVersionData();
+        SaveUtil::LoadXmlFromPrefs(*cached, CacheKey);
+        m_Data = cached;
+    });
+}
+
+void AppVersionManager::SaveData() const
+{
+    SaveUtil::SaveXmlToPrefs(*m_Data, CacheKey);
+}
+
+}  // namespace Thalor::ServerControl

@@ -1,0 +1,152 @@
+#include "online/servercontrol/PriceManager.h"
+
+#include "ads/RootInstance.h"
+#include "engine/platform/Prefs.h"
+#include "framework/core/time/UniversalTime.h"
+#include "framework/io/SaveUtil.h"
+
+namespace Thalor::ServerControl {
+
+namespace SaveUtil = Framework::IO::SaveUtil;
+
+namespace {
+
+constexpr std::string_view CacheKey = "OFFSPACKS";
+constexpr float FirstDownloadDelay = 3;
+
+}  // namespace
+
+PriceManager::PriceManager() : FeedManager("/gamedata/offprice.xml") {}
+
+void PriceManager::OnCreate()
+{
+    if (Advertisement::ClaimRootInstance(s_Instance, *this))
+        Load();
+}
+
+void PriceManager::Start()
+{
+    FindActiveOff();
+    Retry(FirstDownloadDelay);
+}
+
+bool PriceManager::HasOff()
+{
+    if (ActiveOff() && GetNow() > EndCurrentOff())
+        s_Instance->m_ActiveOff.reset();
+    return ActiveOff() != nullptr;
+}
+
+float PriceManager::TimeUntilEndOfCurrentOff()
+{
+    return HasOff() ? std::max(float((EndCurrentOff() - GetNow()).TotalSeconds()), 0.f) : 0;
+}
+
+CalendarTime PriceManager::StartCurrentOff()
+{
+    return ActiveOff() ? ActiveOff()->Start->ToSystem() : CalendarTime();
+}
+
+CalendarTime PriceManager::EndCurrentOff()
+{
+    return ActiveOff() ? ActiveOff()->End->ToSystem() : CalendarTime();
+}
+
+std::string PriceManager::GetOffDescription()
+{
+    return ActiveOff() ? FeedText::Selected(ActiveOff()->Descriptions) : std::string();
+}
+
+std::shared_ptr<const PriceCollection::OffPackage> PriceManager::OfferFor(std::string_view productId)
+{
+    return ActiveOff() ? FindFirst(ActiveOff()->Packages, &PriceCollection::OffPackage::Name, productId) : nullptr;
+}
+
+int PriceManager::GetOffPercent(std::string_view productId)
+{
+    const auto offer = OfferFor(productId);
+    return offer ? *offer->Percent : 0;
+}
+
+int PriceManager::GetPrice(std::string_view productId, bool checkForOff)
+{
+    if (const auto offer = OfferFor(productId); offer && checkForOff)
+        return offer->Price;
+    const auto package = GetPackage(productId);
+    return package ? *package->Price : 0;
+}
+
+std::shared_ptr<const PriceCollection::BuyPackage> PriceManager::GetPackage(std::string_view productId)
+{
+    const auto game = s_Instance ? s_Instance->GetGame() : nullptr;
+    return game ? FindFirst(game->Packages, &PriceCollection::BuyPackage::Id, productId) : nullptr;
+}
+
+std::shared_ptr<const PriceCollection::Game> PriceManager::GetGame() const
+{
+    return FindThisBuild(m_Collection->Games);
+}
+
+CalendarTime PriceManager::GetNow()
+{
+    return Framework::UniversalTime::Instance() ? Framework::UniversalTime::Now() : Calendar::LocalNow();
+}
+
+void PriceManager::FindActiveOff()
+{
+    m_ActiveOff.reset();
+    const auto game = GetGame();
+    if (!game)
+        return;
+    const auto running =
+        std::ranges::find_if(*game->Offs, [now = GetNow()](const auto& off) { return off && off->RunsAt(now); });
+    if (running != game->Offs->end())
+        m_ActiveOff = *running;
+}
+
+void PriceManager::LoadServer()
+{
+    if (s_Instance)
+        s_Instance->DownloadSoon();
+}
+
+void PriceManager::LoadServerData()
+{
+    if (Url.empty())
+        Log::Warning("Invalid offchecker address");
+    else
+        StartTask(Refresh());
+}
+
+Coroutine PriceManager::Refresh()
+{
+    co_await Download(Interval);
+    FindActiveOff();
+}
+
+void PriceManager::Apply(std::string_view content)
+{
+    const auto fresh = PriceCollection::CreatePriceCollection();
+    SaveUtil::LoadFromXmlContent(*fresh, content);
+    m_Collection = fresh;
+    Save();
+    FindActiveOff();
+}
+
+void PriceManager::Load()
+{
+    if (!Prefs::Has(CacheKey))
+        return;
+    Log::Guard([this] {
+        const auto cached = PriceCollection::CreatePriceCollection();
+        SaveUtil::LoadXmlFromPrefs(*cached, CacheKey);
+        m_Collection = cached;
+    });
+}
+
+void PriceManager::Save() const
+{
+    SaveUtil::SaveXmlToPrefs(*m_Collection, CacheKey);
+}
+
+}  // namespace Thalor::ServerControl

@@ -5,6 +5,8 @@
 #include "content/battle/Logic.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/enemies/Enemies.h"
+#include "content/menus/MainMenu.h"
+#include "content/menus/Showroom.h"
 #include "content/services/Ads.h"
 #include "content/services/GamesServices.h"
 #include "content/services/Online.h"
@@ -35,6 +37,7 @@ void DefineTemplates()
 
     // Weapons
     DefineBattleWeapons();
+    DefineMenuWeapons();
 }
 
 void RegisterScenes()
@@ -43,6 +46,7 @@ void RegisterScenes()
     Scenes::Register(Game::SceneNames::Splash, BuildSplash);
 
     // Menus
+    Scenes::Register(Game::SceneNames::MainMenu, BuildMainMenu);
 
     // Battle
     CheckAttackTuning();

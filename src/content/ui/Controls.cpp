@@ -2,7 +2,7 @@
 
 #include "content/audio/Sounds.h"
 #include "engine/canvas/UiMask.h"
-#include "framework/audio/ButtonSound.h"
+#include "game/menus/widgets/UISounds.h"
 
 namespace Thalor::Content::Kit {
 namespace {
@@ -89,7 +89,7 @@ void BuildButtonSounds(SceneObject& object)
 {
     object.KeepAcrossLoads();
     object.Add<AudioSource>().IgnoreListenerPause = true;
-    object.Add<ButtonSoundManager>().Clips = {Sound("ui/Click"), Sound("ui/Back"), Sound("ui/Confirm")};
+    object.Add<Game::UISounds>().Clips = {Sound("ui/Click"), Sound("ui/Back"), Sound("ui/Confirm")};
 }
 
 UiButton& Button(Node parent, std::string_view key, const Box& box, Look look, std::string_view icon)

@@ -1,12 +1,12 @@
 #include "game/menus/SharedMenu.h"
 
-#include "engine/scene/Scene.h"
+#include "engine/core/Strings.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/Fading.h"
 #include "framework/ui/InfoDialog.h"
-#include "framework/ui/MainMenu.h"
 #include "framework/ui/PauseMenu.h"
 #include "game/core/GameDatabase.h"
+#include "game/menus/GameMainMenu.h"
 
 namespace Thalor::Game {
 
@@ -20,8 +20,7 @@ bool SharedMenu::CheckPreviousWeapon(const WeaponEntity& weapon, bool info)
         return true;
     if (info) {
         const std::string format = Localization::GetText("UWPWFormat");
-        UI::InfoDialog::Show({}, fmt::format(fmt::runtime(format), Localization::GetText(previous->NameKey)),
-                             UI::InfoDialog::DialogSize::Small);
+        UI::InfoDialog::Show({}, Strings::Format(format, previous->GetName()), UI::InfoDialog::DialogSize::Small);
     }
     return false;
 }
@@ -29,7 +28,7 @@ bool SharedMenu::CheckPreviousWeapon(const WeaponEntity& weapon, bool info)
 void SharedMenu::Start()
 {
     Fading->SetAlpha(1);
-    m_Menu = Scenes::FindFirst<UI::MainMenu>();
+    m_Menu = GameMainMenu::Instance();
     if (!m_Menu)
         m_Menu = UI::PauseMenu::Instance();
 

@@ -1,6 +1,7 @@
 #include "game/menus/widgets/XpUI.h"
 
 #include "engine/canvas/UiText.h"
+#include "framework/core/localization/Localization.h"
 #include "framework/ui/ImageFill.h"
 #include "game/battle/hud/HeartPoundingTransform.h"
 #include "game/core/Format.h"
@@ -13,6 +14,7 @@ void XpUI::OnCreate()
 {
     m_HeartPounding = Lable->GetObject().Require<HeartPoundingTransform>();
     GameEvents::XpChanged.Add(this, &XpUI::Valid);
+    Framework::Localization::LanguageChanged.Add(this, &XpUI::Valid);
 }
 
 void XpUI::OnEnable()

@@ -1,0 +1,66 @@
+#include "game/menus/GameMainMenu.h"
+
+#include "ads/mediation/BannerAdManager.h"
+#include "framework/io/settings/SettingsManager.h"
+#include "framework/ui/AdOffset.h"
+#include "game/core/GlobalSettings.h"
+#include "game/core/profile/SaveGame.h"
+#include "game/menus/IfYes.h"
+#include "plugins/GooglePlayServiceInterface.h"
+
+namespace Thalor::Game {
+
+std::string GameMainMenu::LeaderboardId()
+{
+    return Plugins::SettingsManager::Instance().GetString("LeaderboardId", "Experience");
+}
+
+void GameMainMenu::ReportScore()
+{
+    const bool isFirst = (*s_Counter)++ == 0;
+    const auto service = Plugins::GooglePlayServiceInterface::Instance();
+    if (!isFirst && service && service->IsAuthenticated())
+        service->ReportScore(LeaderboardId(), SaveGame::MyInstance()->GetProfile().XP);
+}
+
+void GameMainMenu::Save()
+{
+    GlobalSettings::MyInstance()->SaveSettings();
+    SaveGame::MyInstance()->Save(true);
+}
+
+void GameMainMenu::QuitGame()
+{
+    Save();
+    if (QuitDialog)
+        QuitDialog->ShowDialog(IfYes(*this, [this] { MainMenu::QuitGame(); }));
+    else
+        MainMenu::QuitGame();
+}
+
+void GameMainMenu::OnCreate()
+{
+    MainMenu::OnCreate();
+    s_Instance = this;
+    ActorManager::Clear();
+}
+
+void GameMainMenu::Start()
+{
+    MainMenu::Start();
+    const bool isAdFree = SaveGame::MyInstance()->GetProfile().AdDisable;
+    if (isAdFree)
+        Advertisement::BannerAdManager::DisableBanner();
+    else
+        Advertisement::BannerAdManager::EnableBanner();
+    Framework::UI::AdOffset::SetIsEnable(!isAdFree);
+    ReportScore();
+}
+
+void GameMainMenu::OnExit()
+{
+    MainMenu::OnExit();
+    QuitGame();
+}
+
+}  // namespace Thalor::Game

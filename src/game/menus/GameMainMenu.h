@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/ui/Dialog.h"
+#include "framework/ui/MainMenu.h"
+
+namespace Thalor::Game {
+
+/// The menu between battles. It reports the player's score on the way back from one, and saves before the game quits.
+class GameMainMenu : public Framework::UI::MainMenu {
+public:
+    Ref<Framework::UI::Dialog> QuitDialog;  ///< Without one, quitting asks nothing.
+
+    static Ref<GameMainMenu> Instance() { return s_Instance; }
+    /// The deployment's board of experience.
+    static std::string LeaderboardId();
+
+    /// The first call of a run reports nothing, since no battle has been fought yet.
+    static void ReportScore();
+    /// The settings, and the game with its cloud copy.
+    static void Save();
+    void QuitGame() override;
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void OnExit() override;
+
+private:
+    static inline Ref<GameMainMenu> s_Instance;
+    static inline RunWide<int> s_Counter;
+};
+
+}  // namespace Thalor::Game

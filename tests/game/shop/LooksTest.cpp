@@ -1,0 +1,70 @@
+#include "ShopTest.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
+
+namespace Thalor {
+namespace {
+
+using Framework::Language;
+using Framework::Localization;
+
+/// Leaves its pictures in build/pictures.
+class ShopLooksTest : public ShopTest, public testing::WithParamInterface<Language> {
+protected:
+    ShopLooksTest() : ShopTest(Display::Offscreen)
+    {
+        Screen::SuspendDrawing(true);
+        Localization::SetSelectedLanguage(GetParam());
+    }
+
+    void Look(std::string_view name)
+    {
+        Screen::SuspendDrawing(false);
+        RunFrames();
+        const std::string_view language = GetParam() == Language::English ? "en" : "fa";
+        Graphics::ReadScreen().SavePng(PicturePath(fmt::format("shop-{}-{}", name, language)));
+        Screen::SuspendDrawing(true);
+        for (const UiText* text : Top().GetAllInChildren<UiText>())
+            EXPECT_TRUE(text->Layout().Fits()) << name << ": " << text->Text;
+    }
+};
+
+TEST_P(ShopLooksTest, EveryTextFitsInEveryState)
+{
+    Give(3, 2400, 14);
+    Weapon(Crossbow).AddShoot(200);
+    Database().Armor()->Upgrade().SetCurrentLevel(4);
+    Database().Cooler()->Upgrade().SetCurrentLevel(2);
+    OpenMenu();
+    Look("start");
+
+    Browse("NextWeapon");
+    Look("sale");
+    Press("BuyWeapon");
+    Look("cost");
+    Press("No");
+    Browse("NextWeapon");
+    Look("locked");
+    Press("icon_quit");
+    Look("quit");
+    Press("No");
+
+    Give(3, 12400, 14);
+    Press("Equipment");
+    Confirm("Upgrade");
+    Look("equipment");
+    Press("icon_info");
+    Look("info");
+
+    Own(RailGun, Weapon(RailGun).MaxShoot);
+    OpenMenu();
+    Confirm("Repair");
+    RunSeconds(1.5);
+    Look("repair");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopLooksTest, testing::Values(Language::English, Language::Persian));
+
+}  // namespace
+}  // namespace Thalor

@@ -8,6 +8,8 @@
 #include "content/catalogue/Tuning.h"
 #include "content/enemies/Enemies.h"
 #include "content/hud/Hud.h"
+#include "content/menus/Pause.h"
+#include "content/menus/Settings.h"
 #include "content/menus/Shared.h"
 #include "content/world/Battlefield.h"
 #include "engine/audio/AudioListener.h"
@@ -122,6 +124,7 @@ void BuildLogic(Scene& scene)
     scene.Add("Input").Add<IO::InputManager>().MaxTouchesToProcess = TouchBridge::FingerLimit;
     scene.Add("SceneLoadManager").Add<SceneLoadManager>();
     scene.Add("MainCamera", BuildCamera);
+    scene.Add("ScreenQuality", BuildScreenQuality);
     scene.Add("Arms", BuildArms);
     scene.Add("Attack", BuildAttack);
     scene.Add("EnemyPools", BuildEnemyPools);
@@ -129,6 +132,7 @@ void BuildLogic(Scene& scene)
     scene.Add("WaveManager", BuildWaves);
 
     BuildResults(scene.Add("Hud", BuildHud).Require<Hud>());
+    scene.Add("PauseMenu", BuildPauseMenu);
     scene.Add("SharedMenu", BuildSharedMenu);
 
     SceneObject& gate = scene.Add("WaitForLoading");

@@ -1,9 +1,11 @@
 #include "content/menus/Shared.h"
 
+#include "content/menus/Settings.h"
 #include "content/ui/Kit.h"
 #include "framework/core/scenes/Fading.h"
 #include "framework/ui/InfoDialog.h"
 #include "game/menus/CostDialog.h"
+#include "game/menus/SettingsPage.h"
 #include "game/menus/SharedMenu.h"
 #include "game/menus/TransactionDialog.h"
 
@@ -69,6 +71,7 @@ void BuildSharedMenu(SceneObject& object)
     AddCanvas(object, Order::SharedMenu);
     auto& shared = object.Add<Game::SharedMenu>();
     shared.Fading = AddFader(object, 0.6f);
+    shared.Settings = AddSettingsPage(object);
     shared.AskDialog = AddMessageDialog(object, "Ask", {Yes, No});
     shared.CostDialog = AddCostDialog(object);
     AddInfoDialogs(object);

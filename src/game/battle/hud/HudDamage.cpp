@@ -34,8 +34,8 @@ float FlashOf(const HitEventArgs& hit)
 
 Vector2 DirectionOnScreen(const Camera& camera, Vector3 point)
 {
-    const Vector3 projected = camera.WorldToScreenPoint(point);
-    const Vector2 direction = Vector2(projected) - Screen::Size() / 2.0f;
+    const Vector3 projected = camera.WorldToViewportPoint(point);
+    const Vector2 direction = (Vector2(projected) - 0.5f) * Screen::Size();
     // What is behind the camera projects onto the opposite side.
     return projected.z < 0 ? -direction : direction;
 }

@@ -69,12 +69,15 @@ protected:
 
 /// Switches the main camera's bloom to the setting, as soon as there is a main camera with post-processing.
 class CheckBloomOnStart : public Component {
+public:
+    /// False while there is no such camera.
+    static bool TryApply();
+
 protected:
     void OnCreate() override { TryApply(); }
     void Start() override { StartTask(ApplyWhenPossible()); }
 
 private:
-    static bool TryApply();
     Coroutine ApplyWhenPossible();
 };
 

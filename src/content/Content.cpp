@@ -10,7 +10,9 @@
 #include "content/services/Ads.h"
 #include "content/services/GamesServices.h"
 #include "content/services/Online.h"
+#include "content/startup/EnemyPreview.h"
 #include "content/startup/Splash.h"
+#include "content/startup/StartupScenes.h"
 #include "content/ui/Controls.h"
 #include "content/weapons/BattleWeapons.h"
 #include "content/world/Battlefield.h"
@@ -44,6 +46,10 @@ void RegisterScenes()
 {
     // Start-up
     Scenes::Register(Game::SceneNames::Splash, BuildSplash);
+    Scenes::Register(Game::SceneNames::Intro, BuildIntro);
+    Scenes::Register(Game::SceneNames::InitGame, BuildInitGame);
+    Scenes::Register(Game::SceneNames::EnemyPreview, BuildEnemyPreview);
+    Scenes::Register(Game::SceneNames::Loading, BuildLoading);
 
     // Menus
     Scenes::Register(Game::SceneNames::MainMenu, BuildMainMenu);

@@ -52,18 +52,13 @@ void BuildPieces(SceneObject& root, EnemyType type)
 
 void BuildPreview(SceneObject& root, EnemyType type)
 {
-    constexpr float SlowestGait = 0.6f;
-
     const Kind kind = KindOf(type);
     auto& preview = kind == Kind::Giant ? root.Add<GiantPreviewController>() : root.Add<EnemyPreviewController>();
     preview.Offset = PreviewHeightOf(kind);
 
-    // A quick body crosses in slow motion, and then in less time, rather than with sliding feet.
-    float pace = 1;
-    if (const auto walk = ModelOf(type)->FindClip("Move")) {
-        pace = std::max(SlowestGait, PreviewWalkLength / preview.Duration / walk->GroundSpeed);
-        preview.Duration = PreviewWalkLength / (walk->GroundSpeed * pace);
-    }
+    // A quick body crosses in slow motion rather than with sliding feet.
+    const auto walk = ModelOf(type)->FindClip("Move");
+    const float pace = walk ? PreviewWalkLength / preview.Duration / walk->GroundSpeed : 1;
     AddFigure(root, type, ParadeOf(type, pace));
 
     // At the height of a man's waist whatever the body, so that one trigger serves them all.

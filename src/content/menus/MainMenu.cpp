@@ -6,6 +6,7 @@
 #include "content/menus/Shared.h"
 #include "content/menus/Showroom.h"
 #include "content/menus/WeaponPanels.h"
+#include "content/startup/StartupScenes.h"
 #include "framework/core/scenes/SceneLoadManager.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/ImageFill.h"
@@ -118,6 +119,7 @@ void BuildMainMenu(Scene& scene)
     scene.Add("SceneLoadManager").Add<Framework::SceneLoadManager>();
     scene.Add("Music", BuildMenuMusic);
     scene.Add("Showroom", BuildShowroom);
+    scene.Add("GraphicsCheck", BuildGraphicsCheck);
 
     const auto& shared = scene.Add("SharedMenu", BuildSharedMenu).Require<SharedMenu>();
     scene.Add("Menu", [&shared](SceneObject& menu) { BuildMenu(menu, shared); });

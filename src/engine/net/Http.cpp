@@ -184,8 +184,8 @@ void HttpClient::BeforeUpdate()
     if (!m_Transfers)
         return;
 
+    curl_multi_perform(m_Transfers, &m_Running);
     int count = 0;
-    curl_multi_perform(m_Transfers, &count);
     while (const CURLMsg* message = curl_multi_info_read(m_Transfers, &count)) {
         void* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);

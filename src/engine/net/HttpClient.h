@@ -11,6 +11,9 @@ public:
 
     void BeforeUpdate() override;
 
+    /// Whether a request was still under way when this frame began.
+    bool IsBusy() const { return m_Running > 0; }
+
 private:
     friend class HttpRequest;
 
@@ -18,6 +21,7 @@ private:
     void* Transfers();
 
     void* m_Transfers = nullptr;
+    int m_Running = 0;
 };
 
 }  // namespace Thalor::Engine

@@ -17,6 +17,8 @@ public:
     std::vector<Ref<TutorialPage>> Pages;
 
     static bool IsShowing() { return bool(s_Showing); }
+    /// Empty while no tutorial shows.
+    static Ref<TutorialPage> ShowingPage() { return s_Showing ? s_Showing->m_CurrentPage : nullptr; }
 
     /// Does nothing while any tutorial shows.
     void Show();

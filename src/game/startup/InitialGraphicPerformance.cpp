@@ -1,0 +1,99 @@
+#include "game/startup/InitialGraphicPerformance.h"
+
+#include "framework/core/localization/Localization.h"
+#include "framework/modules/ShowFPS.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/MenuManager.h"
+#include "game/battle/scenery/QualitySwitches.h"
+#include "game/core/GlobalSettings.h"
+#include "game/core/profile/PrefsData.h"
+#include "game/menus/SharedMenu.h"
+
+namespace Thalor::Game {
+
+using namespace Framework;
+
+namespace {
+
+/// Seconds. The first frames of a scene are slow on any machine.
+constexpr float SettlingTime = 1;
+
+bool IsDialogOpen()
+{
+    const Ref<UI::MenuManager>& menu = SharedMenu::Instance()->ActiveMenu();
+    return menu && menu->TopDialog();
+}
+
+}  // namespace
+
+bool InitialGraphicPerformance::Quality::IsDifferentWithSettings() const
+{
+    const Settings& settings = Global::Instance()->GetSettings();
+    const bool hasShadows = *settings.Shadows != ShadowQuality::Disable;
+    return *settings.QualityLevel != QualityLevel || *settings.ScreenQuality != Screen || hasShadows != DynamicShadow ||
+           *settings.Bloom != Bloom;
+}
+
+void InitialGraphicPerformance::Quality::Apply() const
+{
+    GlobalSettings& global = *GlobalSettings::MyInstance();
+    Settings& settings = global.GetSettings();
+    settings.QualityLevel = QualityLevel;
+    settings.ScreenQuality = Screen;
+    settings.Shadows = DynamicShadow ? ShadowQuality::All : ShadowQuality::Disable;
+    settings.Bloom = Bloom;
+    CheckBloomOnStart::TryApply();
+    settings.ApplyQualitySettings(true);
+    global.SaveSettings();
+}
+
+void InitialGraphicPerformance::Start()
+{
+    if (PrefsData::PerformanceChecked)
+        return GetObject().SetActive(false);
+    FPS->GetObject().SetActive(true);
+    m_DelayStartTW.Begin(SettlingTime);
+    m_TotalFPS = m_FrameCount = 0;
+}
+
+void InitialGraphicPerformance::Update()
+{
+    Measure();
+    if (!m_AnalizeFinished || IsDialogOpen())
+        return;
+    PrefsData::PerformanceChecked = true;
+    Propose();
+    GetObject().SetActive(false);
+}
+
+void InitialGraphicPerformance::Measure()
+{
+    if (m_DelayStartTW.IsEnabledAndOver()) {
+        m_DelayStartTW.End();
+        m_CheckTW.Begin(AnalizeTime);
+    }
+    if (!m_CheckTW.IsEnabled())
+        return;
+    m_TotalFPS += FPS->FPS();
+    ++m_FrameCount;
+    if (m_CheckTW.IsOver()) {
+        m_CheckTW.End();
+        m_AnalizeFinished = true;
+    }
+}
+
+void InitialGraphicPerformance::Propose() const
+{
+    const int32_t average = m_FrameCount > 0 ? m_TotalFPS / m_FrameCount : 0;
+    const auto suitable = std::ranges::find_if(
+        Qualities, [&](const Quality& quality) { return quality.MinFps <= average && average <= quality.MaxFps; });
+    if (suitable == Qualities.end() || !suitable->IsDifferentWithSettings())
+        return;
+    SharedMenu::Instance()->AskDialog->ShowDialog({}, Localization::GetText("AskPrfMSG"),
+                                                  [quality = *suitable](UI::DialogResult answer) {
+                                                      if (answer == UI::DialogResult::Yes)
+                                                          quality.Apply();
+                                                  });
+}
+
+}  // namespace Thalor::Game

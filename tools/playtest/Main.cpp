@@ -1,0 +1,114 @@
+#include "app/Boot.h"
+#include "app/CommandLine.h"
+#include "engine/core/Calendar.h"
+#include "engine/platform/TempDir.h"
+#include "framework/core/localization/Localization.h"
+#include "framework/core/time/UniversalTime.h"
+#include "game/core/profile/SaveGame.h"
+#include "playtest/Report.h"
+#include "playtest/Scenario.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Thalor::Playtest {
+namespace {
+
+constexpr double FrameTime = 1.0 / 60;
+
+struct Setup {
+    RunOptions Options{.VirtualFrameTime = FrameTime};
+    uint64_t Seed = 1;
+    std::string Language;  ///< Empty for the one that the data folder remembers.
+    std::filesystem::path Pictures;
+};
+
+/// Every run begins at the same hour, so that it can be repeated.
+void SetCalendar()
+{
+    Calendar::Set({2025, 6, 1, 12});
+}
+
+/// Time must not run backwards for a profile that has been played before.
+void CatchUpWithSave()
+{
+    const Framework::IO::DateTime& saved = *Game::SaveGame::MyInstance()->GetProfile().LastSaveDateTime;
+    if (saved.IsCalendarDate() && saved.ToSystem() > Calendar::UtcNow())
+        Calendar::Set(saved.ToSystem());
+}
+
+void Play(Scenario& scenario, const Setup& setup, Report& report)
+{
+    Runtime runtime(setup.Options);
+    SetCalendar();
+    if (!setup.Language.empty())
+        Framework::Localization::SetSavedLanguage(*Framework::LanguageOfCode(setup.Language));
+    App::Boot();
+    CatchUpWithSave();
+
+    Driver driver(runtime, setup.Pictures);
+    report.Watch(driver);
+    try {
+        scenario.Play(driver, report);
+    } catch (const std::exception& error) {
+        report.Fail(error.what());
+        if (!Application::IsQuitting())
+            driver.Screenshot("failure");
+    }
+}
+
+/// Starts the game afresh, so that only what was really stored counts.
+void ReadSave(RunOptions options, Report& report)
+{
+    options.Output = Display::None;
+    const Runtime runtime(options);
+    SetCalendar();
+    App::StartServices();
+    CatchUpWithSave();
+    Framework::UniversalTime::Instance()->Sync(Calendar::UtcNow());
+    Game::SaveGame::MyInstance()->LoadDatabase();
+    report.ReadSave();
+}
+
+int Run(const std::string& name, Setup setup)
+{
+    // The player's own progress is never the default.
+    const TempDir emptyFolder;
+    if (setup.Options.DataDir.empty())
+        setup.Options.DataDir = emptyFolder.Path();
+    setup.Options.Output = setup.Pictures.empty() ? Display::None : Display::Offscreen;
+    setup.Options.Seed = setup.Seed;
+
+    Report report;
+    Play(*Scenario::All().at(name).Script, setup, report);
+    ReadSave(setup.Options, report);
+    fmt::print("{}\n", report.ToJson(name, setup.Seed));
+    return report.HasPassed() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void AddOptions(CLI::App& parser, Setup& setup)
+{
+    parser.add_option("--seed", setup.Seed, "The same seed gives the same run")->type_name("N");
+    parser.add_option("--lang", setup.Language, "The language to start in")->check(CLI::IsMember({"en", "fa"}));
+    parser.add_option("--out", setup.Pictures, "Where screenshots go; without it nothing is drawn")->type_name("DIR");
+    parser.require_subcommand(1)->fallthrough();
+    for (const auto& [name, entry] : Scenario::All()) {
+        CLI::App& command = *parser.add_subcommand(name, entry.Summary)->group("Scenarios");
+        for (const Scenario::Option& option : entry.Script->Options())
+            command.add_option(option.Flag, *option.Value, option.Help)->check(CLI::PositiveNumber);
+    }
+}
+
+}  // namespace
+}  // namespace Thalor::Playtest
+
+int main(int argc, char** argv)
+{
+    using namespace Thalor;
+
+    Playtest::Setup setup;
+    CommandLine commandLine("Plays Thalor Defence as a player would, off screen and on a virtual clock.",
+                            setup.Options);
+    Playtest::AddOptions(commandLine.Parser(), setup);
+    return commandLine.Run(
+        argc, argv, [&] { return Playtest::Run(commandLine.Parser().get_subcommands().front()->get_name(), setup); });
+}

@@ -70,6 +70,7 @@ void SaveGame::LoadStoredData()
     SaveUtil::LoadXmlFromPrefs(*m_SaveData, SaveKey(), SaveSecretKey());
     if (SecurePrefs::HasBeenEdited) {
         Log::Warning("save game modified outside of game");
+        SecurePrefs::CopyAside(SaveKey());
         DefaultSaveData(*m_SaveData);
     }
 }

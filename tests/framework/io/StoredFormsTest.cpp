@@ -1,0 +1,129 @@
+#include "SampleRecords.h"
+#include "engine/core/Crypto.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "framework/io/SaveUtil.h"
+#include "framework/io/SecurePrefs.h"
+#include "framework/io/XmlDocument.h"
+#include "framework/io/XmlParser.h"
+#include "framework/io/settings/GameSecrets.h"
+#include "support/EngineTest.h"
+
+namespace Thalor::Framework::IO {
+namespace {
+
+using StoredForms = EngineTest;
+using Text = Holder<std::string>;
+
+const std::string Awkward = "a<b & \"c\" ]]> سلام";
+
+std::string OutputOf(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe))
+        output += char(c);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return output;
+}
+
+/// Runs the openssl program over `data`, with the key that it derives itself.
+std::string OpenSsl(std::string_view direction, ByteSpan data, ByteSpan vector, std::string_view password)
+{
+    return OutputOf(fmt::format(
+        "key=$(openssl kdf -keylen 8 -kdfopt digest:SHA1 -kdfopt pass:{0} -kdfopt hexsalt:{1} -kdfopt iter:1000 PBKDF2 "
+        "| tr -d ':\\n') && echo {2} | openssl base64 -d -A "
+        "| openssl enc {3} -des-cbc -provider legacy -provider default -K $key -iv {1}",
+        password, SaveUtil::ConvertBytesToString(vector), Crypto::ToBase64(data), direction));
+}
+
+TEST_F(StoredForms, TheCipherAgreesWithAnotherImplementationBothWays)
+{
+    const std::string xml = SaveUtil::SaveToXmlContent(Text(Awkward));
+    const Bytes ours = *Crypto::FromBase64(SecurePrefs::Encrypt(xml, "secret"));
+    EXPECT_EQ(OpenSsl("-d", ByteSpan(ours).subspan(8), ByteSpan(ours).first(8), "secret"), xml);
+
+    const std::string vector = "12345678";
+    const std::string theirs =
+        Crypto::ToBase64(AsBytes(vector + OpenSsl("-e", AsBytes(xml), AsBytes(vector), "secret")));
+    std::string text;
+    EXPECT_TRUE(SecurePrefs::TryDecrypt(theirs, "secret", text));
+    EXPECT_EQ(text, xml);
+    EXPECT_FALSE(SecurePrefs::TryDecrypt(theirs, "another", text));
+}
+
+TEST_F(StoredForms, EveryStoreGivesTheRecordBackAndRefusesAWrongPassword)
+{
+    using namespace SaveUtil;
+    const Text saved(Awkward);
+    const auto file = DataDir.Path() / "new folder" / "record";
+    const std::pair<std::function<void(Password)>, std::function<void(Text&, Password)>> stores[] = {
+        {[&](Password p) { SaveXmlToPrefs(saved, "x", p); }, [&](Text& t, Password p) { LoadXmlFromPrefs(t, "x", p); }},
+        {[&](Password p) { SaveBinaryToPrefs(saved, "b", p); },
+         [&](Text& t, Password p) { LoadBinaryFromPrefs(t, "b", p); }},
+        {[&](Password p) { SaveToXmlFile(saved, file, p); }, [&](Text& t, Password p) { LoadFromXmlFile(t, file, p); }},
+        {[&](Password p) { SaveToBinaryFile(saved, file, p); },
+         [&](Text& t, Password p) { LoadFromBinaryFile(t, file, p); }},
+    };
+    for (const auto& [save, load] : stores) {
+        Text loaded;
+        for (const Password password : {Password(), Password(""), Password("secret")}) {
+            save(password);
+            load(loaded = Text(), password);
+            EXPECT_EQ(loaded.Field, Awkward);
+        }
+        EXPECT_THROW(load(loaded, "another"), IOError);
+    }
+}
+
+TEST_F(StoredForms, CompressedBytesMustBeAsManyAsTheyClaim)
+{
+    Text loaded;
+    const std::string content = SaveUtil::CompressBytes(Text(Awkward));
+    SaveUtil::DecompressBytes(content, loaded);
+    EXPECT_EQ(loaded.Field, Awkward);
+
+    Bytes lying = *Crypto::FromBase64(content);
+    ++lying[lying.size() - 4];
+    EXPECT_THROW(SaveUtil::DecompressBytes(Crypto::ToBase64(lying), loaded), IOError);
+    EXPECT_THROW(SaveUtil::DecompressBytes("AAA=", loaded), IOError);
+}
+
+TEST_F(StoredForms, SecretsComeFromTheDeploymentFileAlone)
+{
+    EXPECT_FALSE(Plugins::GameSecrets::Instance().SaveSecretKey().empty());
+    EXPECT_EQ(Plugins::GameSecrets::Instance().SaveGameUrl(), "");
+
+    Options.ConfigFile = DataDir.Path() / "ours.toml";
+    Files::Write(Options.ConfigFile, AsBytes(fmt::format("[ThalorSettings]\nGS_ENCRYPTION = 'ours'\nGS_MD5 = '{}'",
+                                                         SecurePrefs::Encrypt("salt", "ours"))));
+    Restart();
+    EXPECT_EQ(Plugins::GameSecrets::Instance().MD5(), "salt");
+    EXPECT_EQ(Plugins::GameSecrets::Instance().SaveSecretKey(), "");
+}
+
+TEST(XmlParser, ReadsReferencesCommentsAndIndentedSections)
+{
+    XmlDocument document;
+    document.LoadXml("<?xml version='1.0'?><!-- note --><R a='&quot;&#x41;'>\n <T>&lt;&#1587;&amp;</T>\n"
+                     " <C>\n <![CDATA[<x>]]></C><E/></R>");
+    const XmlElement& root = *document.FindElement("R");
+    EXPECT_EQ(root.GetAttributeValueAsString("a", ""), "\"A");
+    EXPECT_EQ(root["T"]->Value, "<س&");
+    EXPECT_TRUE(root["C"]->Value.ends_with("<x>"));
+    EXPECT_TRUE(root["E"]);
+}
+
+TEST(XmlParser, RefusesWhatIsMalformedOrEndless)
+{
+    std::string deep;
+    for (size_t depth = 0; depth <= XmlParser::MaxDepth; ++depth)
+        deep = "<a>" + deep + "</a>";
+    for (const std::string& text :
+         std::vector<std::string>{"<a>", "<a></b>", "<a b=1/>", "<a>&#;</a>", "<a>&#x110000;</a>", "<?xml never closed",
+                                  "<a><![CDATA[open</a>", deep})
+        EXPECT_THROW(XmlDocument().LoadXml(text), XmlParserException) << text.substr(0, 30);
+}
+
+}  // namespace
+}  // namespace Thalor::Framework::IO

@@ -1,0 +1,140 @@
+#include "framework/core/time/UniversalTime.h"
+#include "framework/managers/economy/Database.h"
+#include "support/EngineTest.h"
+
+namespace Thalor::Framework::Managers {
+namespace {
+
+class Economy : public EngineTest {
+protected:
+    static constexpr int Sword = 1, Arrows = 2, Edge = 3;
+    const Price Ten{10, CurrencyType::Coin};
+
+    Economy()
+    {
+        Open("");
+        Db->SetCurrencyCount(CurrencyType::Coin, 100);
+    }
+
+    void Open(std::string_view snapshot)
+    {
+        Spawn<UniversalTime>().Sync(Calendar::UtcNow());
+        SceneObject::Create("Database", [&](SceneObject& root) {
+            Db = &root.Add<Database>();
+            SceneObject& sword = root.AddChild("Sword");
+            sword.Add<Entity>().Id = Sword;
+            auto& edge = sword.AddChild("Edge").Add<EntityUpgrade>();
+            edge.Id = Edge;
+            edge.Levels.resize(2);
+        });
+        Db->Load(snapshot);
+        RunFrames();
+    }
+
+    void ComeBackAfter(double seconds)
+    {
+        const std::string snapshot = Db->Save();
+        const CalendarTime then = Calendar::UtcNow().AddSeconds(seconds);
+        Restart();
+        Calendar::Set(then);
+        Open(snapshot);
+    }
+
+    std::shared_ptr<Task> OrderArrows(int count, float interval, TaskPriceMode mode = TaskPriceMode::BuyAtBegin)
+    {
+        return Db->CreateTask("Fletching", Arrows, count, TaskAction::AddEntity, 1, mode, Ten, interval);
+    }
+
+    uint32_t Coins() const { return Db->GetCurrencyCount(CurrencyType::Coin); }
+    EntityUpgrade& SwordEdge() const { return *Db->GetEntity("sword")->GetUpgrade(Edge); }
+
+    Ref<Database> Db;
+};
+
+TEST_F(Economy, APurchaseAnUpgradeAndATaskSurviveRestartsAndALongAbsence)
+{
+    ASSERT_TRUE(Db->Buy(*Db->GetEntity(Sword), Ten));
+    ASSERT_TRUE(Db->Upgrade(SwordEdge(), Ten));
+    ASSERT_TRUE(OrderArrows(3, 3600));
+
+    ComeBackAfter(5400);
+    RunSeconds(1.1);
+    EXPECT_TRUE(Db->IsBought(Sword));
+    EXPECT_EQ(SwordEdge().CurrentLevel(), 1);
+    EXPECT_EQ(Db->GetEntityCount(Arrows), 1);
+    EXPECT_NEAR(Db->GetTasksById(Arrows).at(0)->TimeLeftToComplete(), 5400, 3);
+
+    ComeBackAfter(400 * 86400.0);
+    RunSeconds(1.1);
+    EXPECT_EQ(Db->GetEntityCount(Arrows), 3);
+    EXPECT_TRUE(Db->GetTasksById(Arrows).empty());
+    EXPECT_EQ(Coins(), 50u);
+}
+
+TEST_F(Economy, WithTooLittleMoneyNothingChanges)
+{
+    const std::string before = Db->Save();
+    const Price dear{101, CurrencyType::Coin};
+    EXPECT_FALSE(Db->Buy(*Db->GetEntity(Sword), dear));
+    EXPECT_FALSE(Db->Upgrade(SwordEdge(), dear));
+    EXPECT_FALSE(Db->AddEntity(Arrows, Ten, 11));
+    EXPECT_FALSE(Db->Buy(Price(1 << 30, CurrencyType::Coin), 4));
+    EXPECT_FALSE(OrderArrows(11, 1));
+    EXPECT_FALSE(Db->IsChanged());
+    EXPECT_EQ(Db->Save(), before);
+}
+
+TEST_F(Economy, AmountsStopAtZeroAndAtTheirCap)
+{
+    Db->AddCurrency(CurrencyType::Coin, int64_t(1) << 40);
+    EXPECT_EQ(Coins(), UINT32_MAX);
+    Db->AddCurrency(CurrencyType::Coin, -(int64_t(1) << 40));
+    EXPECT_EQ(Coins(), 0u);
+    Db->SetMaxCurrencyLimit(CurrencyType::Coin, 5);
+    Db->Sell(Ten, 1);
+    EXPECT_EQ(Coins(), 5u);
+}
+
+TEST_F(Economy, CancellingRunsWhatIsDueAndRefundsTheRest)
+{
+    OrderArrows(5, 100);
+    ComeBackAfter(250);
+    Db->CancelTask(Db->GetTasksById(Arrows).at(0));
+    EXPECT_EQ(Db->GetEntityCount(Arrows), 2);
+    EXPECT_EQ(Coins(), 80u);
+}
+
+TEST_F(Economy, HandlersMayCancelAndCreateTasksInsideATick)
+{
+    const auto first = OrderArrows(1, 1, TaskPriceMode::BuyAtFinish);
+    const auto second = OrderArrows(2, 500);
+    int completions = 0;
+    first->Complete.Add([&] {
+        ++completions;
+        Db->CancelTask(second);
+        OrderArrows(1, 500)->FinishNow();
+    });
+    RunSeconds(4);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Db->GetEntityCount(Arrows), 2);
+    EXPECT_EQ(Coins(), 80u);
+}
+
+TEST_F(Economy, MergingKeepsTheBestOfBothAndRubbishLoadsAsEmpty)
+{
+    Db->Buy(Sword);
+    const std::string old = Db->Save();
+    Db->Load("<Root");
+    EXPECT_EQ(Logs.Take(LogType::Log), 1);
+    EXPECT_EQ(Coins(), 0u);
+
+    Db->SetEntityCount(Arrows, 7);
+    Db->SetCurrencyCount(CurrencyType::Coin, 30);
+    Db->Merge(old);
+    EXPECT_TRUE(Db->IsBought(Sword));
+    EXPECT_EQ(Db->GetEntityCount(Arrows), 7);
+    EXPECT_EQ(Coins(), 100u);
+}
+
+}  // namespace
+}  // namespace Thalor::Framework::Managers

@@ -10,4 +10,11 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& object)
     return !object.Parent() || AllowsInteraction(*object.Parent());
 }
 
+void CanvasGroup::Expose(Exposed& members)
+{
+    members.Field("Alpha", Alpha);
+    members.Field("Interactable", Interactable);
+    members.Field("BlocksRaycasts", BlocksRaycasts);
+}
+
 }  // namespace Thalor::Engine

@@ -13,6 +13,9 @@ public:
 
     /// Whether every group on the object and above it is interactable.
     static bool AllowsInteraction(const SceneObject& object);
+
+protected:
+    void Expose(Exposed& members) override;
 };
 
 }  // namespace Thalor::Engine

@@ -108,6 +108,13 @@ void Camera::OnDisable()
     std::erase(Graphics::Get().Contents().Cameras, this);
 }
 
+void Camera::Expose(Exposed& members)
+{
+    members.Field("FieldOfView", FieldOfView);
+    members.Field("OrthographicSize", OrthographicSize);
+    members.Field("Background", Background);
+}
+
 Vector2 Camera::PixelSize() const
 {
     return {PixelWidth(), PixelHeight()};

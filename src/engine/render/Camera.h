@@ -59,6 +59,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Expose(Exposed& members) override;
 
 private:
     Vector2 PixelSize() const;

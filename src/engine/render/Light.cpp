@@ -15,4 +15,12 @@ void Light::OnDisable()
     std::erase(Graphics::Get().Contents().Lights, this);
 }
 
+void Light::Expose(Exposed& members)
+{
+    members.Field("Color", Color);
+    members.Field("Intensity", Intensity);
+    members.Field("Range", Range);
+    members.Field("ShadowStrength", ShadowStrength);
+}
+
 }  // namespace Thalor::Engine

@@ -20,6 +20,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Expose(Exposed& members) override;
 };
 
 }  // namespace Thalor::Engine

@@ -26,7 +26,9 @@ void CameraLimitPlane::OnDestroy()
 
 void CameraLimitPlane::ApplyLimit(Vector3& cameraPosition, Vector3)
 {
-    for (const Ref<LimitPlane>& limit : Limits) {
+    if (!Limits)
+        return;
+    for (const Ref<LimitPlane>& limit : *Limits) {
         if (!limit || !limit->IsCreated())
             continue;
         const Plane& plane = limit->GetPlane();

@@ -23,10 +23,13 @@ private:
     Plane m_Plane;
 };
 
+using LimitPlanes = std::vector<Ref<LimitPlane>>;
+
 /// Keeps the camera in front of a set of planes. A second one destroys its object.
 class CameraLimitPlane : public CameraLimit {
 public:
-    std::vector<Ref<LimitPlane>> Limits;
+    /// Shared with the volume that set it last, if any. May be null.
+    std::shared_ptr<LimitPlanes> Limits = std::make_shared<LimitPlanes>();
 
     static Ref<CameraLimitPlane> Instance() { return s_Instance; }
 

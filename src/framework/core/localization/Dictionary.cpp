@@ -67,6 +67,11 @@ const AudioClipSubtitle* Dictionary::GetSubtitle(const AudioClip* clip) const
     return found != m_AudioMap.end() ? &m_Subtitles[found->second] : nullptr;
 }
 
+AudioClipSubtitle* Dictionary::GetSubtitle(const AudioClip* clip)
+{
+    return const_cast<AudioClipSubtitle*>(std::as_const(*this).GetSubtitle(clip));
+}
+
 std::optional<size_t> Dictionary::IndexOf(std::string_view key) const
 {
     const auto found = m_TextMap.find(key);

@@ -76,6 +76,7 @@ public:
 
     /// Null for a clip without subtitles.
     const AudioClipSubtitle* GetSubtitle(const AudioClip* clip) const;
+    AudioClipSubtitle* GetSubtitle(const AudioClip* clip);
     const AudioClipSubtitle* operator[](const AudioClip* clip) const { return GetSubtitle(clip); }
 
 private:

@@ -165,7 +165,7 @@ void AddWeapon(SceneObject& root, int number, const DataNode& node)
     auto& weapon = AddOffer<WeaponEntity>(root, node, Profile::FirstWeaponId + number - 1);
     weapon.MenuPrefabPath = fmt::format("Weapons/MenuWeapon{}", number);
     weapon.GamePrefabPath = fmt::format("Weapons/GameWeapon{}", number);
-    weapon.ImagePath = "weapons/" + node.Key();
+    weapon.ImagePath = "weapons/" + (node.Has("picture") ? node["picture"].AsText() : node.Key());
 
     weapon.BuyPrice = ReadPrice(node["price"]);
     weapon.EarlyAccessPrice = ReadPrice(node["early_access_price"]);

@@ -69,8 +69,9 @@ StartPage AddStartPage(GameMainMenu& menu)
 {
     menu.StartPage = AddBlankPage<WeaponSelectPage>(menu, "StartPage");
     SceneObject& page = menu.StartPage->GetObject();
-    Picture(page, "fade_up", At::TopBand(0, 130), Palette::Night.WithAlpha(0.5f));
-    Picture(page, "fade_down", At::BottomBand(0, 190), Palette::Night.WithAlpha(0.8f));
+    Picture(page, "fade_up", At::TopBand(0, 130), Palette::Night.WithAlpha(0.6f));
+    Picture(page, "fade_down", At::BottomBand(0, 190), Palette::Night.WithAlpha(0.95f));
+    Picture(page, "glow", At::Top(0, -70, 520, 310), Palette::Night);
     Icon(page, "textures/ui/logo.png", At::Top(0, 4, 208, 140));
 
     AddLevel(page);

@@ -138,6 +138,7 @@ void AddWeaponPanels(SceneObject& page)
     AddArrows(page);
 
     SceneObject& card = AddSlider(page, "WeaponCard", At::TopRight(20, 80, 300, 474), {340, 0});
+    Picture(card, "rounded", At::Fill(4), Palette::Night.WithAlpha(0.7f));
     Plate(card, At::Fill());
     AddFigures(card);
     AddShot(card, "GoldenShot", 226, true);

@@ -25,6 +25,11 @@ protected:
         const std::string_view language = GetParam() == Language::English ? "en" : "fa";
         Graphics::ReadScreen().SavePng(PicturePath(fmt::format("shop-{}-{}", name, language)));
         Screen::SuspendDrawing(true);
+        ExpectTextsFit(name);
+    }
+
+    static void ExpectTextsFit(std::string_view name)
+    {
         for (const UiText* text : Top().GetAllInChildren<UiText>())
             EXPECT_TRUE(text->Layout().Fits()) << name << ": " << text->Text;
     }
@@ -40,14 +45,14 @@ TEST_P(ShopLooksTest, EveryTextFitsInEveryState)
     Look("start");
 
     Browse("NextWeapon");
-    Look("sale");
+    ExpectTextsFit("sale");
     Press("BuyWeapon");
-    Look("cost");
+    ExpectTextsFit("cost");
     Press("No");
     Browse("NextWeapon");
-    Look("locked");
+    ExpectTextsFit("locked");
     Press("icon_quit");
-    Look("quit");
+    ExpectTextsFit("quit");
     Press("No");
 
     Give(3, 12400, 14);
@@ -55,13 +60,13 @@ TEST_P(ShopLooksTest, EveryTextFitsInEveryState)
     Confirm("Upgrade");
     Look("equipment");
     Press("icon_info");
-    Look("info");
+    ExpectTextsFit("info");
 
     Own(RailGun, Weapon(RailGun).MaxShoot);
     OpenMenu();
     Confirm("Repair");
     RunSeconds(1.5);
-    Look("repair");
+    ExpectTextsFit("repair");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopLooksTest, testing::Values(Language::English, Language::Persian));

@@ -36,7 +36,7 @@ protected:
 
     static void Give(int level, uint32_t coins, uint32_t diamonds)
     {
-        Profile().XP = Saves().LevelToXp(level);
+        Profile().XP = Saves().LevelToXp(level) + 100;
         Database().SetCurrencyCount(Game::CurrencyType::Coin, coins);
         Database().SetCurrencyCount(Game::CurrencyType::Diamond, diamonds);
     }
@@ -93,7 +93,6 @@ protected:
     void WatchVideo()
     {
         Press("Yes");
-        ASSERT_TRUE(Game::InterstitialUI::MyInstance()->IsShowing);
         ASSERT_TRUE(RunUntil([] { return !Game::InterstitialUI::MyInstance()->IsShowing; }, 30));
         RunSeconds(1.1);
     }

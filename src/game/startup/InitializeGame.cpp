@@ -136,6 +136,7 @@ void InitializeGame::OfferUpdate()
     using UI::DialogResult;
     const bool force = AppVersionManager::ForceUpgradeToThisVersion();
     m_AskForNewVersion = !force;
+    Info->Text.clear();
 
     const auto answered = [self = Ref<InitializeGame>(this), force](DialogResult answer) {
         if (answer == DialogResult::Yes)

@@ -190,18 +190,10 @@ void CloudInterface::Merge(const std::shared_ptr<IProfile>& cloudProfile)
         return;
 
     SaveGame& saves = *SaveGame::Instance();
-    if (ReplaceConflictedProfile(*local, *cloudProfile)) {
-        // The running game goes into the local profile first, so that it can come back whole if the other is damaged.
-        saves.Save();
-        try {
-            saves.ReplaceActiveProfile(cloudProfile);
-        } catch (...) {
-            saves.ReplaceActiveProfile(local);
-            throw;
-        }
-    } else if (!cloudProfile->UserId->empty()) {
+    if (ReplaceConflictedProfile(*local, *cloudProfile))
+        saves.ReplaceActiveProfile(cloudProfile);
+    else if (!cloudProfile->UserId->empty())
         local->UserId = cloudProfile->UserId;
-    }
     saves.Save();
 }
 

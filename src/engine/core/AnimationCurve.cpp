@@ -17,6 +17,11 @@ float Hermite(const CurveKey& from, const CurveKey& to, float time)
            span * t * rest * (from.OutTangent * rest - to.InTangent * t);
 }
 
+float Slope(const CurveKey& from, const CurveKey& to)
+{
+    return to.Time > from.Time ? (to.Value - from.Value) / (to.Time - from.Time) : 0;
+}
+
 }  // namespace
 
 AnimationCurve::AnimationCurve(std::initializer_list<CurveKey> keys)
@@ -39,9 +44,33 @@ AnimationCurve AnimationCurve::Linear(std::initializer_list<std::pair<float, flo
     return curve;
 }
 
-void AnimationCurve::AddKey(const CurveKey& key)
+int AnimationCurve::AddKey(const CurveKey& key)
 {
-    m_Keys.insert(std::ranges::upper_bound(m_Keys, key.Time, {}, &CurveKey::Time), key);
+    const auto added = m_Keys.insert(std::ranges::upper_bound(m_Keys, key.Time, {}, &CurveKey::Time), key);
+    return int(added - m_Keys.begin());
+}
+
+int AnimationCurve::MoveKey(int index, CurveKey key)
+{
+    RemoveKey(index);
+    return AddKey(key);
+}
+
+void AnimationCurve::RemoveKey(int index)
+{
+    if (size_t(index) >= m_Keys.size())
+        throw std::out_of_range("The curve has no such key");
+    m_Keys.erase(m_Keys.begin() + index);
+}
+
+void AnimationCurve::SmoothTangents(int index, float weight)
+{
+    CurveKey& key = m_Keys.at(size_t(index));
+    const bool isFirst = index == 0;
+    const bool isLast = &key == &m_Keys.back();
+    const float before = isFirst ? 0 : Slope(m_Keys[size_t(index - 1)], key);
+    const float after = isLast ? before : Slope(key, m_Keys[size_t(index + 1)]);
+    key.InTangent = key.OutTangent = isFirst ? after : Math::Lerp(before, after, (weight + 1) / 2);
 }
 
 float AnimationCurve::Evaluate(float time) const

@@ -30,7 +30,15 @@ public:
     static AnimationCurve Linear(std::initializer_list<std::pair<float, float>> points);
     static AnimationCurve Constant(float value) { return {CurveKey{0, value}}; }
 
-    void AddKey(const CurveKey& key);
+    /// Gives the key's index.
+    int AddKey(const CurveKey& key);
+    // These three throw std::out_of_range for an index without a key.
+    /// Replaces a key, and gives the index that its new time puts it at.
+    int MoveKey(int index, CurveKey key);
+    void RemoveKey(int index);
+    /// Gives both tangents one slope: that from the previous key at a weight of -1, that to the next at 1, their mean at 0.
+    void SmoothTangents(int index, float weight);
+
     /// In order of time.
     const std::vector<CurveKey>& Keys() const { return m_Keys; }
     bool IsEmpty() const { return m_Keys.empty(); }

@@ -1,5 +1,5 @@
 #include "engine/platform/Assets.h"
-#include "RenderTest.h"
+#include "support/RenderTest.h"
 #include "engine/platform/Files.h"
 #include "engine/render/StaticScenery.h"
 

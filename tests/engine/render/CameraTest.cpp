@@ -1,4 +1,4 @@
-#include "RenderTest.h"
+#include "support/RenderTest.h"
 #include "engine/render/QualitySettings.h"
 
 namespace Thalor {

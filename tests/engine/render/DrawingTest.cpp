@@ -1,4 +1,4 @@
-#include "RenderTest.h"
+#include "support/RenderTest.h"
 #include "bench/AllocationCounter.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/BlobShadow.h"

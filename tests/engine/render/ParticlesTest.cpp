@@ -1,4 +1,4 @@
-#include "RenderTest.h"
+#include "support/RenderTest.h"
 #include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"

@@ -41,8 +41,12 @@ void main()
     vec2 outwards = vUv - _Parameters.zw;
     vec2 stride = outwards * (_Parameters.x * 0.03);
     vec4 sharp = Source(vUv);
-    vec4 blurred = 0.2 * (sharp + Source(vUv - stride) + Source(vUv - 2.0 * stride) + Source(vUv - 3.0 * stride)
-                        + Source(vUv - 4.0 * stride));
+    // Neighbouring pixels sample at different phases, so that five taps give a smear rather than five ghosts.
+    float phase = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)));
+    vec4 blurred = sharp;
+    for (float tap = 0.0; tap < 4.0; ++tap)
+        blurred += Source(vUv - (tap + phase) * stride);
+    blurred *= 0.2;
     oColor = mix(sharp, blurred, clamp(length(outwards) * _Parameters.y, 0.0, 1.0));
 }
 )";

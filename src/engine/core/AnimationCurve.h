@@ -36,7 +36,8 @@ public:
     /// Replaces a key, and gives the index that its new time puts it at.
     int MoveKey(int index, CurveKey key);
     void RemoveKey(int index);
-    /// Gives both tangents one slope: that from the previous key at a weight of -1, that to the next at 1, their mean at 0.
+    /// Gives both tangents one slope: that from the previous key at a weight of -1, that to the next at 1, their mean
+    /// at 0.
     void SmoothTangents(int index, float weight);
 
     /// In order of time.

@@ -1,7 +1,7 @@
 #include "engine/platform/Assets.h"
-#include "support/RenderTest.h"
 #include "engine/platform/Files.h"
 #include "engine/render/StaticScenery.h"
+#include "support/RenderTest.h"
 
 namespace Thalor {
 namespace {

@@ -1,5 +1,5 @@
-#include "support/RenderTest.h"
 #include "engine/render/QualitySettings.h"
+#include "support/RenderTest.h"
 
 namespace Thalor {
 namespace {

@@ -1,4 +1,3 @@
-#include "support/RenderTest.h"
 #include "bench/AllocationCounter.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/BlobShadow.h"
@@ -10,6 +9,7 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/render/ProjectedShadow.h"
 #include "engine/render/QualitySettings.h"
+#include "support/RenderTest.h"
 
 namespace Thalor {
 namespace {

@@ -1,7 +1,7 @@
-#include "support/RenderTest.h"
 #include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "support/RenderTest.h"
 
 namespace Thalor {
 namespace {

@@ -4,7 +4,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "support/RenderTest.h"
 #include "framework/core/Global.h"
 #include "framework/core/scenes/Fading.h"
 #include "framework/core/settings/Settings.h"
@@ -19,6 +18,7 @@
 #include "framework/effects/weather/RainLight.h"
 #include "framework/effects/weather/RainScreen.h"
 #include "support/PhysicsProps.h"
+#include "support/RenderTest.h"
 #include "support/TestSounds.h"
 
 namespace Thalor::Framework::Effects {
@@ -251,7 +251,8 @@ TEST_F(EffectsTest, CalmWaterIsHalfASineWithoutSteps)
     const auto& water = Spawn<Water2D>();
     RunSeconds(1);
     for (float x = -3; x < 3; x += 0.013f)
-        ASSERT_NEAR(water.GetHeight(x), 0.025f * std::sin((x + 0.6f * float(Time::Now())) / 2.5f * 2 * Math::Pi), 1e-4f);
+        ASSERT_NEAR(water.GetHeight(x), 0.025f * std::sin((x + 0.6f * float(Time::Now())) / 2.5f * 2 * Math::Pi),
+                    1e-4f);
 }
 
 TEST_F(EffectsTest, SplashesSpreadJoinAndDieDown)

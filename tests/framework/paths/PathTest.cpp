@@ -31,7 +31,8 @@ protected:
 
 TEST_F(PathTest, AnObjectFollowsALoopThroughEveryKeyAndSmoothlyOverItsJoint)
 {
-    CRSpline3D& loop = MakeSpline({{4, 0, 0}, {0, 0, 4}, {-4, 0, 0}, {0, 0, -4}, {4, 0, 0}}, {0, 1, 2, 3, 4}, {0, 9, 0});
+    CRSpline3D& loop =
+        MakeSpline({{4, 0, 0}, {0, 0, 4}, {-4, 0, 0}, {0, 0, -4}, {4, 0, 0}}, {0, 1, 2, 3, 4}, {0, 9, 0});
     loop.PostWrapMode = WrapMode::Loop;
     loop.UseWorldSpace = false;
     const Transform& rider = Spawn<Follower>([&](Follower& follower) { follower.Path = loop; }).GetTransform();

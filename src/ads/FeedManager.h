@@ -49,7 +49,9 @@ protected:
     /// Caches a picture as JPEG, unless the address is empty or the file is there.
     Coroutine FetchPicture(std::string url, std::string file);
 
-    /// Null for an empty text, and for a bad one, whose fault is logged.
+    /// False for an empty text, and for a bad one, whose fault is logged.
+    static bool TryParse(Framework::IO::IStreamable& data, std::string_view content);
+    /// Null in the same cases.
     template <class Data>
     static std::shared_ptr<Data> Parse(std::string_view content)
     {
@@ -58,7 +60,6 @@ protected:
     }
 
 private:
-    static bool TryParse(Framework::IO::IStreamable& data, std::string_view content);
     Coroutine TryLoadServer(std::string url);
 
     std::string m_MarketMediaId;

@@ -2,6 +2,7 @@
 
 #include "ads/FeedManager.h"
 #include "ads/custom/CustomInterstitialData.h"
+#include "engine/net/Http.h"
 
 namespace Thalor::Advertisement {
 
@@ -71,7 +72,8 @@ private:
     Coroutine WaitForFiles(float maxDuration, Result result);
     Coroutine PlayNext(Result result);
     Coroutine PostPending();
-    std::vector<std::pair<std::string, std::string>> ReportOn(int videoId) const;
+    HttpForm ReportOn(int videoId) const;
+    void ForgetOldestReport();
 
     static inline Ref<CustomInterstitialManager> s_Instance;
     std::shared_ptr<CustomInterstitialData> m_Data = CustomInterstitialData::CreateCustomInterstitialData();

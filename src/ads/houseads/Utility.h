@@ -21,6 +21,13 @@ inline constexpr std::string_view DownloadListName = "DownloadList.xml";
 /// For downloads as large as a movie.
 inline constexpr HttpOptions LargeDownload{.Timeout = 900, .SizeLimit = size_t(128) << 20};
 
+/// Logs the error of a request that failed.
+bool Succeeded(const HttpRequest& request);
+/// Inflated when it is gzip. Empty for a failure or a damaged reply, which is logged.
+std::string ReadReply(const HttpRequest& request);
+/// What a report proves its origin with: the MD5 of the three texts in a row, in lower case.
+std::string ReportHash(std::string_view subject, std::string_view marketId, std::string_view salt);
+
 std::string RooPath();
 std::string GetFilePath(std::string_view fileName);
 

@@ -4,6 +4,8 @@
 #include "ads/mediation/BannerAdManager.h"
 #include "ads/mediation/TapsellPlusInterstitialService.h"
 #include "ads/mediation/networks/NetworkSettings.h"
+#include "ads/news/NotificationManager.h"
+#include "content/services/HouseAds.h"
 #include "content/services/Overlay.h"
 #include "engine/core/DataNode.h"
 #include "engine/platform/Assets.h"
@@ -81,6 +83,9 @@ void CreateAdServices()
 
     SceneObject::Create("AppSetting", BuildAppSetting);
     SceneObject::Create("Banners").Add<BannerAdManager>();
+    SceneObject::Create("HouseAds", BuildHouseAds);
+    SceneObject::Create("News").Add<NotificationManager>();
+    SceneObject::Create("OwnVideos", BuildOwnVideos);
     SceneObject::Create("RewardedVideos", BuildRewardedVideos);
 }
 

@@ -20,6 +20,9 @@
 namespace Thalor::Framework::IO::SaveUtil {
 namespace {
 
+/// The reader bounds each array. This bounds their sum, or many short arrays could still ask for gigabytes.
+constexpr size_t MaxMissingItemsInAll = 64 * XmlLoadStream::MaxMissingItems;
+
 void CheckKey(std::string_view key)
 {
     if (key.empty())
@@ -74,6 +77,16 @@ void LoadBytes(IStreamable& record, ByteSpan bytes)
     LoadFromStream(record, stream);
 }
 
+/// How many slots the arrays of the element, and of all within it, declare beyond their children.
+size_t CountMissingItems(const XmlElement& element)
+{
+    const auto declared = size_t(std::max(0, element.GetAttributeValueAsInt(XmlSaveStream::LengthName, 0)));
+    size_t missing = declared - std::min(declared, element.ChildCount());
+    for (const XmlElement& child : element)
+        missing += CountMissingItems(child);
+    return missing;
+}
+
 Bytes DecodeBase64(std::string_view content)
 {
     std::optional<Bytes> bytes = Crypto::FromBase64(content);
@@ -107,6 +120,8 @@ void LoadFromXmlContent(IStreamable& record, std::string_view text)
     const XmlElement* root = document.FindElement(RootXmlElementName);
     if (!root)
         throw DataFormatError("Invalid Xml content");
+    if (CountMissingItems(*root) > MaxMissingItemsInAll)
+        throw DataFormatError("The content declares far more items than it holds.");
 
     XmlLoadStream stream(document);
     record.Load(*root, stream);

@@ -1,5 +1,6 @@
 #include "game/ads/InterstitialUI.h"
 
+#include "ads/custom/CustomInterstitialService.h"
 #include "ads/mediation/TapsellPlusInterstitialService.h"
 
 namespace Thalor::Game {
@@ -8,6 +9,7 @@ using namespace Advertisement;
 
 namespace {
 
+constexpr int OwnVideoPriority = 1;
 constexpr int NetworkPriority = 3;
 
 }  // namespace
@@ -26,6 +28,7 @@ bool InterstitialUI::IsOpen(const std::string& (InterstitialUI::*zone)() const)
 InterstitialManager::ServiceList InterstitialUI::CreateServices()
 {
     ServiceList services;
+    services.push_back(std::make_unique<CustomInterstitialService>(OwnVideoPriority));
     services.push_back(std::make_unique<TapsellPlusInterstitialService>(NetworkPriority, AdOrientation::LandscapeLeft));
     for (const auto& service : services)
         service->CacheEnable = true;

@@ -1,0 +1,318 @@
+#include "ads/custom/CustomInterstitialManager.h"
+
+#include "ads/RootInstance.h"
+#include "ads/custom/CustomInterstitialBannerView.h"
+#include "ads/custom/FileDownloader.h"
+#include "ads/houseads/AppSetting.h"
+#include "ads/houseads/Utility.h"
+#include "ads/mediation/BannerAdManager.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/movie/Movie.h"
+#include "engine/platform/Device.h"
+#include "framework/core/localization/Localization.h"
+#include "plugins/AndroidUtil.h"
+
+namespace Thalor::Advertisement {
+namespace {
+
+using Framework::IO::DateTime;
+
+// Seconds of game time.
+constexpr float FirstFeedDelay = 3;
+constexpr float ReportDelay = 0.2f;
+constexpr float ReportRetryDelay = 300;
+constexpr float FileCheckInterval = 1;
+
+constexpr float AfterMovieDelay = 0.1f;  ///< Seconds of real time.
+
+void Answer(const CustomInterstitialManager::Result& result, bool success)
+{
+    if (result)
+        result(success);
+}
+
+}  // namespace
+
+// Life cycle
+
+void CustomInterstitialManager::OnCreate()
+{
+    if (!ClaimRootInstance(s_Instance, *this))
+        return SetEnabled(false);
+    if (GetUrl.empty())
+        GetUrl = AppSetting::GameDataUrl("/gamedata/videoadvs/custominterstitial.xml");
+    if (PostUrl.empty())
+        PostUrl = AppSetting::GameDataUrl("/gamedata/videoadvs/postcustomintresult.php");
+    LoadData();
+    RequireBannerView();
+    BannerView->GetObject().SetActive(false);
+}
+
+void CustomInterstitialManager::Start()
+{
+    FeedManager::Start();
+    m_RetryTW.Begin(FirstFeedDelay);
+    if (!FileDownloader::Instance())
+        GetObject().Add<FileDownloader>();
+}
+
+/// Reports wait for the list, whose arrival shows that the server is there.
+void CustomInterstitialManager::Update()
+{
+    if (FetchFeedIfDue() || !m_PostTW.IsOver() || !m_RetryTW.IsOver() || IsServerLoading())
+        return;
+    m_PostTW.End();
+    if (!m_Data->SuccessVidoeIds->empty())
+        PostSuccess(*m_Data);
+}
+
+void CustomInterstitialManager::OnDestroy()
+{
+    if (s_Instance == this)
+        s_Instance = nullptr;
+}
+
+void CustomInterstitialManager::RequireBannerView() const
+{
+    if (!BannerView)
+        throw std::logic_error("BannerView is not valid");
+}
+
+// The list
+
+std::string CustomInterstitialManager::CustomInterstitialListFilePath()
+{
+    return Utility::GetFilePath(Utility::CustomInterstitialListName);
+}
+
+void CustomInterstitialManager::LoadData()
+{
+    m_Data = Utility::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath());
+    Validate(*m_Data);
+}
+
+void CustomInterstitialManager::SaveData()
+{
+    if (m_Data->IsDirty())
+        Utility::SaveList(*m_Data, CustomInterstitialListFilePath());
+}
+
+void CustomInterstitialManager::LoadServerData()
+{
+    FetchFeed(GetUrl, "Invalid custom interstitial address");
+}
+
+std::shared_ptr<CustomInterstitialData> CustomInterstitialManager::Load(std::string_view content)
+{
+    return Parse<CustomInterstitialData>(content);
+}
+
+void CustomInterstitialManager::LoadResources(std::shared_ptr<CustomInterstitialData> newData)
+{
+    if (!newData || IsServerLoading())
+        return RetryLater();
+    MergeInterstitials(*newData);
+    SaveData();
+}
+
+void CustomInterstitialManager::MergeInterstitials(CustomInterstitialData& newData)
+{
+    Validate(newData);
+    RecordList<Video> taken;
+    for (const auto& video : *newData.Videos) {
+        if (std::ranges::none_of(*video->AppIds, [this](const std::string& id) { return IsOwnId(id); }))
+            continue;
+        if (const std::shared_ptr<Video> known = FindVideo(video->Id)) {
+            video->SuccessCount = known->SuccessCount;
+            video->LastViewTime = known->LastViewTime;
+        }
+        taken.push_back(video);
+    }
+    m_Data->Videos = std::move(taken);
+}
+
+void CustomInterstitialManager::Validate(CustomInterstitialData& data)
+{
+    for (std::shared_ptr<Video>& video : data.Videos.Untracked()) {
+        if (!video)
+            video = Video::CreateInterstitialVideo();
+        Validate(*video);
+        if (!video->HasSafePaths()) {
+            Log::Warning("Skipped video {}, which names a file that it may not write", *video->Id);
+            video = nullptr;
+        }
+    }
+    DropEmptySlots(data.Videos);
+}
+
+void CustomInterstitialManager::Validate(Video& video)
+{
+    if (IsUnset(video.LastViewTime))
+        video.LastViewTime = DateTime(CalendarTime());
+}
+
+// Choosing and loading
+
+auto CustomInterstitialManager::FindVideo(int id) const -> std::shared_ptr<Video>
+{
+    return FindRecord(*m_Data->Videos, [id](const Video& video) { return video.Id == id; });
+}
+
+auto CustomInterstitialManager::SelectVideoToShow() const -> std::shared_ptr<Video>
+{
+    return FindRecord(*m_Data->Videos, [this](const Video& video) { return IsDue(video); });
+}
+
+bool CustomInterstitialManager::IsDue(const Video& video) const
+{
+    if (!video.Enable || video.Language != Framework::Localization::SelectedLanguage())
+        return false;
+    if (video.RelateTo > 0) {
+        const std::shared_ptr<Video> related = FindVideo(video.RelateTo);
+        if (!related || related->ShowCount <= 0)
+            return false;
+    }
+    return video.SuccessCount < video.ShowCount && video.LastViewTime->IsCalendarDate() &&
+           (Calendar::LocalNow() - video.LastViewTime->ToSystem()).TotalDays() >= video.DayInterval &&
+           (video.Identifiers->empty() || !Plugins::AndroidUtil::PackageExists(*video.Identifiers));
+}
+
+bool CustomInterstitialManager::IsVideoReadyToShow() const
+{
+    const std::shared_ptr<Video> video = SelectVideoToShow();
+    return video && Utility::FileExists(video->VideoPath()) && Utility::FileExists(video->ImagePath());
+}
+
+bool CustomInterstitialManager::LoadVideo()
+{
+    const std::shared_ptr<Video> video = SelectVideoToShow();
+    if (!video)
+        return false;
+    if (!Utility::FileExists(video->VideoPath()))
+        FileDownloader::AddFile(video->VideoFileName, video->VideoUrl, video->VideoPath());
+    if (!Utility::FileExists(video->ImagePath()))
+        FileDownloader::AddFile(video->ImageFileName, video->ImageUrl, video->ImagePath());
+    return true;
+}
+
+void CustomInterstitialManager::WaitForLoadVideo(float maxDuration, Result result)
+{
+    StartTask(WaitForFiles(maxDuration, std::move(result)));
+}
+
+Coroutine CustomInterstitialManager::WaitForFiles(float maxDuration, Result result)
+{
+    for (float elapsed = 0; elapsed < maxDuration; elapsed += FileCheckInterval) {
+        co_await WaitSeconds(FileCheckInterval);
+        if (IsVideoReadyToShow())
+            break;
+    }
+    Answer(result, IsVideoReadyToShow());
+}
+
+// Showing
+
+void CustomInterstitialManager::ShowVideo(Result result)
+{
+    if (m_IsShowing || !IsAnyVideoAvailable())
+        Answer(result, false);
+    else
+        StartTask(PlayNext(std::move(result)));
+}
+
+Coroutine CustomInterstitialManager::PlayNext(Result result)
+{
+    m_IsShowing = true;
+    const std::shared_ptr<Video> video = SelectVideoToShow();
+    const bool bannerEnable = BannerAdManager::IsBannerEnable;
+    BannerAdManager::DisableBanner();
+
+    const CalendarTime start = Calendar::UtcNow();
+    const bool hasPlayed = Movie::Play(video->VideoPath(), MovieControls::Hidden) != MovieResult::Failed;
+    const float volume = AudioListener::Volume();
+    const float timeScale = Time::Scale();
+    AudioListener::SetVolume(0);
+    Time::SetScale(0);
+    co_await WaitRealSeconds(AfterMovieDelay);
+
+    Time::SetScale(timeScale);
+    AudioListener::SetVolume(volume);
+    m_IsShowing = false;
+    const double playingTime = (Calendar::UtcNow() - start).TotalSeconds();
+    if (!video->Directory->empty())
+        Plugins::AndroidUtil::AddVideoToGallery(video->VideoPath(), "video/mp4");
+
+    if (hasPlayed && video->IsWatchedAfter(playingTime)) {
+        Success(*video);
+        RequireBannerView();
+        BannerView->Show(video, bannerEnable, std::move(result));
+    } else {
+        Answer(result, false);
+        if (bannerEnable)
+            BannerAdManager::EnableBanner();
+    }
+}
+
+// Reporting
+
+void CustomInterstitialManager::Success(Video& video)
+{
+    // A feed that arrived during the show has replaced the record.
+    const bool isListed = FindRecord(*m_Data->Videos, [&](const Video& other) { return &other == &video; }) != nullptr;
+    const std::shared_ptr<Video> successor = isListed ? nullptr : FindVideo(video.Id);
+    Video& booked = successor ? *successor : video;
+
+    ++booked.SuccessCount;
+    booked.LastViewTime = DateTime(Calendar::LocalNow());
+    m_Data->SuccessVidoeIds.Edit().push_back(video.Id);
+    SaveData();
+    m_PostTW.Begin(ReportDelay);
+}
+
+void CustomInterstitialManager::PostSuccess(const CustomInterstitialData& data)
+{
+    if (!CheckMediaId())
+        m_PostTW.Begin(ReportRetryDelay);
+    else if (!IsServerLoading() && !data.SuccessVidoeIds->empty())
+        StartTask(PostPending());
+}
+
+/// The list shrinks while the attempts count up, so a pass sends half of it at most and spares the server a burst.
+Coroutine CustomInterstitialManager::PostPending()
+{
+    BeginLoadServerData();
+    for (size_t attempt = 0; attempt < m_Data->SuccessVidoeIds->size(); ++attempt) {
+        const HttpRequest request = HttpRequest::Post(PostUrl, ReportOn(m_Data->SuccessVidoeIds->front()));
+        co_await request;
+
+        if (request.Failed()) {
+            Log::Error("{}", request.Error());
+        } else if (const std::string reply = Utility::ReadReply(request); reply.starts_with("success")) {
+            ForgetOldestReport();
+        } else if (!reply.empty()) {
+            Log::Info("failed to post video is success viewed");
+            break;
+        }
+    }
+    if (!m_Data->SuccessVidoeIds->empty())
+        m_PostTW.Begin(ReportRetryDelay);
+    EndLoadServerData();
+}
+
+HttpForm CustomInterstitialManager::ReportOn(int videoId) const
+{
+    const std::string id = std::to_string(videoId);
+    return {{"vidid", id},
+            {"devid", Device::Id()},
+            {"gameid", MarketMediaId()},
+            {"hash", Utility::ReportHash(id, MarketMediaId(), Security())}};
+}
+
+void CustomInterstitialManager::ForgetOldestReport()
+{
+    if (std::vector<int32_t>& pending = m_Data->SuccessVidoeIds.Edit(); !pending.empty())
+        pending.erase(pending.begin());
+    SaveData();
+}
+
+}  // namespace Thalor::Advertisement

@@ -1,0 +1,31 @@
+#include "ads/custom/DownloadListData.h"
+
+#include "ads/houseads/Utility.h"
+
+namespace Thalor::Advertisement {
+
+using Framework::IO::FieldList;
+
+std::string DownloadListData::File::EffectivePath() const
+{
+    return SavePath->empty() ? Utility::GetFilePath(*FileName) : *SavePath;
+}
+
+bool DownloadListData::File::Equals(const File& other) const
+{
+    return FileName == other.FileName && Url == other.Url && SavePath == other.SavePath;
+}
+
+void DownloadListData::File::ListFields(FieldList& fields)
+{
+    fields("FileName", FileName);
+    fields("Url", Url);
+    fields("SavePath", SavePath);
+}
+
+void DownloadListData::ListFields(FieldList& fields)
+{
+    fields("Files", Files, &File::CreateFile);
+}
+
+}  // namespace Thalor::Advertisement

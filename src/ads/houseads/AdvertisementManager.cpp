@@ -1,0 +1,612 @@
+#include "ads/houseads/AdvertisementManager.h"
+
+#include "ads/houseads/AppSetting.h"
+#include "ads/houseads/Utility.h"
+#include "engine/movie/Movie.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "framework/core/collections/ArrayUtil.h"
+#include "framework/core/localization/Localization.h"
+#include "framework/core/text/Persian.h"
+#include "framework/core/time/UniversalTime.h"
+#include "framework/io/SaveUtil.h"
+#include "plugins/AndroidUtil.h"
+
+namespace Thalor::Advertisement {
+namespace {
+
+namespace ArrayUtil = Framework::ArrayUtil;
+namespace SaveUtil = Framework::IO::SaveUtil;
+using Framework::Language;
+using Framework::Localization;
+using Framework::IO::DateTime;
+
+constexpr std::string_view LastViewedKey = "ADLASTVIEWEDKEY";
+constexpr std::string_view ViewedAppsKey = "QXADVViewedGAMES";
+constexpr std::string_view ViewModifiedKey = "ADVIEWMODIFIED";
+
+// Seconds of game time.
+constexpr float FirstFeedDelay = 1;
+constexpr float FirstReportDelay = 65;
+constexpr float ReportInterval = 300;
+
+constexpr int DefaultYears = 3;
+constexpr size_t SmallestMovie = 1024;  ///< Bytes. Less is an error page.
+
+/// A leap day becomes 28 February.
+CalendarTime AddYears(CalendarTime time, int years)
+{
+    const int year = time.Year() + years;
+    const int day = CalendarTime::IsValid(year, time.Month(), time.Day()) ? time.Day() : time.Day() - 1;
+    return CalendarTime(year, time.Month(), day) + time.TimeOfDay();
+}
+
+std::string ForDisplay(const AdvertisementData::AppDescription& description, const std::string& text)
+{
+    const bool isPinglish = description.Language == Language::Persian && description.Pinglish;
+    return isPinglish ? Framework::Text::Persian::Convert(text) : Framework::Text::Persian::Shape(text);
+}
+
+std::string ListPath()
+{
+    return Utility::GetFilePath(Utility::HouseAdListName);
+}
+
+}  // namespace
+
+// Life cycle
+
+void AdvertisementManager::OnCreate()
+{
+    if (!GetObject().Parent())
+        GetObject().KeepAcrossLoads();
+    if (Url.empty())
+        Url = AppSetting::GameDataUrl("/gamedata/adv.xml");
+}
+
+void AdvertisementManager::Start()
+{
+    FeedManager::Start();
+    LoadAppData();
+    LoadViewedApps();
+    if (IsMain)
+        m_RetryTW.Begin(FirstFeedDelay);
+    m_RetryPostViewTW.Begin(FirstReportDelay);
+}
+
+void AdvertisementManager::Update()
+{
+    if (m_NewAdData || !FetchFeedIfDue())
+        ReportIfDue();
+}
+
+// The feed and its files
+
+void AdvertisementManager::LoadServerData()
+{
+    if (!m_NewAdData)
+        FetchFeed(Url, "Invalid advertisment address");
+}
+
+std::shared_ptr<AdvertisementData> AdvertisementManager::Load(std::string_view content)
+{
+    return Parse<AdvertisementData>(content);
+}
+
+void AdvertisementManager::Validate(AdvertisementData& data)
+{
+    DropEmptySlots(data.Apps);
+    DropEmptySlots(data.Medias);
+    DropEmptySlots(data.Pages);
+    const CalendarTime now = Calendar::UtcNow();
+    for (const auto& app : *data.Apps) {
+        DropEmptySlots(app->Descriptions);
+        if (IsUnset(app->StartDate)) {
+            app->StartDate = DateTime(now);
+            app->EndDate = DateTime(AddYears(now, DefaultYears));
+        }
+    }
+}
+
+void AdvertisementManager::LoadResources(std::shared_ptr<AdvertisementData> newData)
+{
+    if (!newData || IsServerLoading())
+        return RetryLater();
+
+    Validate(*newData);
+    ArrayUtil::QuickSort(newData->Apps.Edit(), [](const auto& x, const auto& y) {
+        return int(*x->Priority < *y->Priority) - int(*x->Priority > *y->Priority);
+    });
+    Utility::SaveList(*newData, ListPath());
+    m_NewAdData = std::move(newData);
+    StartTask(TryLoadResource());
+}
+
+Coroutine AdvertisementManager::TryLoadResource()
+{
+    BeginLoadServerData();
+    m_IsDownloadCompleted = true;
+    if (!m_NewAdData->Apps->empty()) {
+        DiscardOutdatedFiles();
+        m_LocalAdData = m_NewAdData;
+    }
+    FindMedia(m_LocalAdData->Medias);
+
+    const RecordList<App> apps = m_LocalAdData->Apps;
+    for (const auto& app : apps) {
+        if (!m_Media || app->Name->empty() || !IsAppExistInMedia(*app->Name))
+            continue;
+        for (const auto& description : *app->Descriptions)
+            if (description->Language == Localization::SelectedLanguage())
+                co_await FetchFiles(*app->Name, description);
+    }
+
+    EndLoadServerData();
+    if (!m_ShowingApp)
+        LoadAppData();
+}
+
+void AdvertisementManager::DiscardOutdatedFiles() const
+{
+    for (const auto& app : *m_NewAdData->Apps) {
+        for (const auto& description : *app->Descriptions) {
+            const std::shared_ptr<Description> cached = FindDescription(*app->Name, description->Language);
+            if (!cached || cached->Version >= description->Version)
+                continue;
+            for (const auto fileOf :
+                 {GetPortraitImageFile, GetLandscapeImageFile, GetSmallBannerImageFile, GetMovieFile})
+                Utility::DeleteFile(fileOf(*app->Name, cached->Language));
+        }
+    }
+}
+
+Coroutine AdvertisementManager::FetchFiles(std::string name, std::shared_ptr<Description> description)
+{
+    const Language language = description->Language;
+    co_await FetchPicture(*description->SmallBannerImageUrl, GetSmallBannerImageFile(name, language));
+    if (Landscape)
+        co_await FetchPicture(*description->LandscapeImageUrl, GetLandscapeImageFile(name, language));
+    if (Portrait)
+        co_await FetchPicture(*description->PortraitImageUrl, GetPortraitImageFile(name, language));
+    co_await FetchMovie(*description->MovieUrl, GetMovieFile(name, language));
+}
+
+Coroutine AdvertisementManager::FetchMovie(std::string url, std::string file)
+{
+    if (url.empty() || Utility::FileExists(file))
+        co_return;
+    const HttpRequest request = HttpRequest::Get(url, Utility::LargeDownload);
+    co_await request;
+
+    const ByteSpan movie = request.Body();
+    if (!Utility::Succeeded(request) || (movie.size() >= SmallestMovie && !Utility::SaveFile(movie, file)))
+        m_IsDownloadCompleted = false;
+}
+
+std::string AdvertisementManager::GetPortraitImageFile(std::string_view name, Language language)
+{
+    return Utility::GetImageFile(name, "_P_" + NameOf(language));
+}
+
+std::string AdvertisementManager::GetLandscapeImageFile(std::string_view name, Language language)
+{
+    return Utility::GetImageFile(name, "_L_" + NameOf(language));
+}
+
+std::string AdvertisementManager::GetSmallBannerImageFile(std::string_view name, Language language)
+{
+    return Utility::GetImageFile(name, "_S_" + NameOf(language));
+}
+
+std::string AdvertisementManager::GetMovieFile(std::string_view name, Language language)
+{
+    return Utility::GetMovieFile(name, "_V_" + NameOf(language));
+}
+
+// Look-ups
+
+void AdvertisementManager::FindMedia(const RecordList<Media>& medias)
+{
+    if (medias.empty())
+        return;
+    m_Media = FindRecord(medias, [this](const Media& media) { return media.AppId == MarketMediaId(); });
+    if (!m_Media)
+        m_Media = FindRecord(medias, [this](const Media& media) { return media.AppId == MediaId; });
+}
+
+auto AdvertisementManager::FindApp(const AdvertisementData& data, std::string_view name) -> std::shared_ptr<App>
+{
+    return FindRecord(*data.Apps, [&](const App& app) { return *app.Name == name; });
+}
+
+auto AdvertisementManager::FindDescription(std::string_view name, Language language) const
+    -> std::shared_ptr<Description>
+{
+    const auto isInLanguage = [&](const Description& description) { return description.Language == language; };
+    for (const auto& app : *m_LocalAdData->Apps)
+        if (auto description = *app->Name == name ? FindRecord(*app->Descriptions, isInLanguage) : nullptr)
+            return description;
+    return nullptr;
+}
+
+auto AdvertisementManager::GetDescription(std::string_view name) const -> std::shared_ptr<Description>
+{
+    const std::shared_ptr<Description> own = FindDescription(name, Localization::SelectedLanguage());
+    return own ? own : FindDescription(name, Language::Persian);
+}
+
+auto AdvertisementManager::FindIdentifier(MarketType market) const -> std::shared_ptr<Identifier>
+{
+    const auto isInMarket = [&](const Identifier& identifier) { return identifier.Market == market; };
+    return m_ShowingApp ? FindRecord(*m_ShowingApp->Identifiers, isInMarket) : nullptr;
+}
+
+bool AdvertisementManager::IdentifierExist(const RecordList<Identifier>& identifiers, std::string_view id)
+{
+    return ArrayUtil::Contains(GetIdentifiers(identifiers), id);
+}
+
+std::vector<std::string> AdvertisementManager::GetIdentifiers(const RecordList<Identifier>& identifiers)
+{
+    std::vector<std::string> ids;
+    for (const auto& identifier : identifiers)
+        if (identifier)
+            ids.push_back(identifier->Id);
+    return ids;
+}
+
+std::string AdvertisementManager::FindUrl(Language language) const
+{
+    const auto page = FindRecord(*m_LocalAdData->Pages, [&](const auto& url) { return url.Language == language; });
+    return page ? *page->Adress : std::string();
+}
+
+// The rotation
+
+void AdvertisementManager::LoadAppData()
+{
+    if (Utility::FileExists(ListPath()))
+        m_LocalAdData = Utility::LoadList<AdvertisementData>(ListPath());
+    Validate(*m_LocalAdData);
+    FindMedia(m_LocalAdData->Medias);
+
+    const RecordList<App>& apps = m_LocalAdData->Apps;
+    const int last = LastViewedIndex();
+    if (last >= 0 && last < std::ssize(apps) && !IsAppIgnored(*apps[last]->Name))
+        m_ShowingApp = apps[last];
+    else
+        SetLastViewedIndex(-1);
+    Next();
+}
+
+void AdvertisementManager::Next()
+{
+    if (m_LocalAdData->Apps->empty() || !m_Media)
+        return;
+    m_ShowingApp = ChooseNext();
+    if (!m_ShowingApp)
+        return;
+    if (m_Media->OnePerRun)
+        m_ShowedApps.push_back(m_ShowingApp->Name);
+    SetLastViewedIndex(IndexOfShowingApp());
+}
+
+/// The current app has the last turn.
+auto AdvertisementManager::ChooseNext() const -> std::shared_ptr<App>
+{
+    const RecordList<App>& apps = m_LocalAdData->Apps;
+    const size_t first = size_t(IndexOfShowingApp() + 1);
+    for (size_t step = 0; step < apps.size(); ++step)
+        if (const auto& app = apps[(first + step) % apps.size()]; IsAppReadyToShow(*app))
+            return app;
+    return nullptr;
+}
+
+/// -1 when there is none, or the list no longer names it.
+int AdvertisementManager::IndexOfShowingApp() const
+{
+    const RecordList<App>& apps = m_LocalAdData->Apps;
+    const int index = ArrayUtil::IndexOf(apps, m_ShowingApp);
+    const bool isFromOlderFeed = index < 0 && m_ShowingApp;
+    return isFromOlderFeed ? ArrayUtil::IndexOf(apps, FindApp(*m_LocalAdData, GetAppName())) : index;
+}
+
+bool AdvertisementManager::IsAppReadyToShow(const App& app) const
+{
+    const std::string& name = app.Name;
+    if (!IsAppExistInMedia(name) || IsAppIgnored(name))
+        return false;
+    if (m_Media && m_Media->OnePerRun && ArrayUtil::Contains(m_ShowedApps, name))
+        return false;
+    if (app.CheckInstall && Plugins::AndroidUtil::PackageExists(GetIdentifiers(app.Identifiers)))
+        return false;
+
+    const std::shared_ptr<Description> description = GetDescription(name);
+    return description && (!IsPortrait() || Utility::FileExists(GetPortraitImageFile(name, description->Language))) &&
+           (!IsLandscape() || Utility::FileExists(GetLandscapeImageFile(name, description->Language)));
+}
+
+bool AdvertisementManager::IsAppIgnored(std::string_view name) const
+{
+    const std::shared_ptr<App> app = FindApp(*m_LocalAdData, name);
+    return app && !IsInPeriod(Framework::UniversalTime::Now(), app->StartDate, app->EndDate);
+}
+
+bool AdvertisementManager::IsAppExistInMedia(std::string_view name) const
+{
+    return !m_Media || ArrayUtil::Contains(*m_Media->AppNames, name);
+}
+
+int AdvertisementManager::LastViewedIndex()
+{
+    return Prefs::GetInt(LastViewedKey, -1);
+}
+
+void AdvertisementManager::SetLastViewedIndex(int index)
+{
+    Prefs::SetInt(LastViewedKey, index);
+}
+
+bool AdvertisementManager::IsPortrait()
+{
+    return Screen::Width() < Screen::Height();
+}
+
+bool AdvertisementManager::IsLandscape()
+{
+    return Screen::Width() > Screen::Height();
+}
+
+// The current app
+
+std::string AdvertisementManager::GetAppName() const
+{
+    return m_ShowingApp ? *m_ShowingApp->Name : std::string();
+}
+
+auto AdvertisementManager::CurrentDescription() const -> std::shared_ptr<Description>
+{
+    return m_ShowingApp ? GetDescription(*m_ShowingApp->Name) : nullptr;
+}
+
+std::string AdvertisementManager::AppTitle() const
+{
+    const auto description = CurrentDescription();
+    return description ? ForDisplay(*description, description->Title) : std::string();
+}
+
+std::string AdvertisementManager::AppDescription() const
+{
+    const auto description = CurrentDescription();
+    return description ? ForDisplay(*description, description->Description) : std::string();
+}
+
+std::shared_ptr<Texture> AdvertisementManager::GetAppImage() const
+{
+    const auto description = CurrentDescription();
+    if (!description)
+        return nullptr;
+
+    const std::string wide = GetLandscapeImageFile(GetAppName(), description->Language);
+    const std::string tall = GetPortraitImageFile(GetAppName(), description->Language);
+    std::shared_ptr<Texture> image = Utility::LoadTexture(IsLandscape() ? wide : tall);
+    if (!image && (IsLandscape() ? Portrait : Landscape))
+        image = Utility::LoadTexture(IsLandscape() ? tall : wide);
+    return image ? image : GetSmallBannerImage();
+}
+
+std::shared_ptr<Texture> AdvertisementManager::GetSmallBannerImage() const
+{
+    const auto description = CurrentDescription();
+    return description ? Utility::LoadTexture(GetSmallBannerImageFile(GetAppName(), description->Language)) : nullptr;
+}
+
+bool AdvertisementManager::HasMovie() const
+{
+    const auto description = CurrentDescription();
+    return description && !description->MovieUrl->empty() &&
+           Utility::FileExists(GetMovieFile(GetAppName(), description->Language));
+}
+
+void AdvertisementManager::PlayMovie() const
+{
+    if (HasMovie())
+        Movie::Play(GetMovieFile(GetAppName(), CurrentDescription()->Language),
+                    IsAppViewed(GetAppName()) ? MovieControls::Minimal : MovieControls::Locked);
+}
+
+// Links
+
+MarketType AdvertisementManager::Market() const
+{
+    return m_Media ? *m_Media->Market : MarketType::Global;
+}
+
+void AdvertisementManager::OpenPage()
+{
+    if (!m_ShowingApp)
+        return ShowProductsPage();
+    const std::shared_ptr<Identifier> identifier = ChooseIdentifier();
+    if (!identifier)
+        return;
+    if (const auto description = CurrentDescription())
+        OpenLink(*description, *identifier);
+    SetAsViewed();
+}
+
+auto AdvertisementManager::ChooseIdentifier() const -> std::shared_ptr<Identifier>
+{
+    if (auto own = FindIdentifier(Market()))
+        return own;
+    const RecordList<Identifier>& all = m_ShowingApp->Identifiers;
+    return !all.empty() && all.front() ? all.front() : FindIdentifier(MarketType::Bazaar);
+}
+
+void AdvertisementManager::OpenLink(const Description& description, const Identifier& identifier) const
+{
+    switch (*description.LinkType) {
+    case LinkType::Developer:
+        if (m_Media)
+            MarketUtility::OpenDeveloperPage(*m_Media->DeveloperName, identifier.Market);
+        return;
+    case LinkType::App: return MarketUtility::OpenPage(*identifier.Id, identifier.Market);
+    case LinkType::GlobalApp: return MarketUtility::OpenPageGlobal(*identifier.Id);
+    case LinkType::Default:
+        if (description.Webpage->empty())
+            return MarketUtility::OpenPageGlobal(*identifier.Id);
+        return Links::OpenWebAddress(*description.Webpage);
+    }
+}
+
+bool AdvertisementManager::OpenDeveloperPage() const
+{
+    if (!m_Media || m_Media->DeveloperName->empty())
+        return false;
+    MarketUtility::OpenDeveloperPage(*m_Media->DeveloperName, Market());
+    return true;
+}
+
+void AdvertisementManager::ShowProductsPage() const
+{
+    for (const Language language : {Localization::SelectedLanguage(), Language::Persian})
+        if (const std::string address = FindUrl(language); !address.empty())
+            return Links::OpenWebAddress(address);
+}
+
+// Counting views
+
+void AdvertisementManager::SetAsViewed()
+{
+    if (!m_ShowingApp)
+        return;
+    std::shared_ptr<ViewedApps::App> viewed = FindViewedApp(GetAppName());
+    if (!viewed) {
+        viewed = m_ViewedApps.Apps.Edit().emplace_back(std::make_shared<ViewedApps::App>());
+        viewed->Name = GetAppName();
+    }
+    ++viewed->Count;
+    SaveViewedApps(true);
+}
+
+std::shared_ptr<ViewedApps::App> AdvertisementManager::FindViewedApp(std::string_view name) const
+{
+    return FindRecord(*m_ViewedApps.Apps, [&](const ViewedApps::App& app) { return *app.Name == name; });
+}
+
+int AdvertisementManager::GetAppViewCount(std::string_view name) const
+{
+    const auto viewed = FindViewedApp(name);
+    return viewed ? *viewed->Count : 0;
+}
+
+void AdvertisementManager::LoadViewedApps()
+{
+    m_ViewedApps.Apps.Edit().clear();
+    if (!TryParse(m_ViewedApps, Prefs::GetString(ViewedAppsKey)))
+        ResetViewedApps();
+}
+
+void AdvertisementManager::ResetViewedApps()
+{
+    m_ViewedApps.Apps.Edit().clear();
+    SaveViewedApps(false);
+}
+
+void AdvertisementManager::SaveViewedApps(bool modified)
+{
+    if (modified)
+        SetIsViewModified(true);
+    SaveUtil::SaveXmlToPrefs(m_ViewedApps, ViewedAppsKey);
+}
+
+bool AdvertisementManager::IsViewModified()
+{
+    return Prefs::GetInt(ViewModifiedKey) > 0;
+}
+
+void AdvertisementManager::SetIsViewModified(bool modified)
+{
+    Prefs::SetInt(ViewModifiedKey, modified ? 1 : 0);
+}
+
+// Reporting views
+
+auto AdvertisementManager::CountsOf(const ViewedApps& viewedApps) -> ViewCounts
+{
+    ViewCounts counts;
+    for (const auto& app : *viewedApps.Apps)
+        if (app)
+            counts.emplace_back(*app->Name, *app->Count);
+    return counts;
+}
+
+std::string AdvertisementManager::Describe(const ViewCounts& counts)
+{
+    std::vector<std::string> parts;
+    for (const auto& [name, count] : counts)
+        parts.insert(parts.end(), {name, std::to_string(count)});
+    return ArrayUtil::Serialize(parts);
+}
+
+std::string AdvertisementManager::GetViewedAppString() const
+{
+    return Describe(CountsOf(m_ViewedApps));
+}
+
+void AdvertisementManager::ReportIfDue()
+{
+    if (!m_RetryPostViewTW.IsEnabledAndOver() || !m_Media)
+        return;
+    m_RetryPostViewTW.Begin(ReportInterval);
+    if (!IsServerLoading() && !m_IsPostingViewedApps && m_Media->PostViewReport && IsViewModified())
+        PostViewed(m_ViewedApps);
+}
+
+void AdvertisementManager::PostViewedApps()
+{
+    CheckMediaId();
+    if (!m_IsPostingViewedApps)
+        PostViewed(m_ViewedApps);
+}
+
+void AdvertisementManager::PostViewed(const ViewedApps& viewedApps)
+{
+    if (PostViewUrl.empty())
+        Log::Error("PostViewUrl is invalid");
+    if (HashSecurity.empty())
+        Log::Error("HashSecurity is invalid");
+    StartTask(TryPostViewed(CountsOf(viewedApps)));
+}
+
+Coroutine AdvertisementManager::TryPostViewed(ViewCounts counts)
+{
+    BeginPostViewed();
+    const std::string result = Describe(counts);
+    const HttpForm form{{"id", Device::Id()},
+                        {"media", MarketMediaId()},
+                        {"result", result},
+                        {"hash", Utility::ReportHash(result, MarketMediaId(), HashSecurity)}};
+    const HttpRequest request = HttpRequest::Post(PostViewUrl, form);
+    co_await request;
+
+    EndPostViewed();
+    if (request.Failed())
+        Log::Info("post view error: {}", request.Error());
+    else if (const std::string reply = Utility::ReadReply(request); request.Body().empty() || reply == "success")
+        ForgetReported(counts);
+    else
+        Log::Info("post view result: {}", reply);
+}
+
+/// Views that were counted while the report was under way stay for the next one.
+void AdvertisementManager::ForgetReported(const ViewCounts& counts)
+{
+    for (const auto& [name, count] : counts)
+        if (const auto viewed = FindViewedApp(name))
+            viewed->Count = std::max(0, viewed->Count - count);
+    SetIsViewModified(FindRecord(*m_ViewedApps.Apps, [](const auto& app) { return app.Count > 0; }) != nullptr);
+    SaveViewedApps(false);
+}
+
+}  // namespace Thalor::Advertisement

@@ -1,0 +1,195 @@
+#include "ads/houseads/Utility.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Texture.h"
+#include "framework/core/Utility.h"
+#include "framework/io/SaveUtil.h"
+
+namespace Thalor::Advertisement::Utility {
+namespace {
+
+namespace fs = std::filesystem;
+namespace SaveUtil = Framework::IO::SaveUtil;
+
+constexpr std::string_view Separators = "/\\";
+constexpr std::array SharedStorages{"/storage/sdcard0", "/mnt/sdcard"};
+constexpr int SmallestPicture = 3;  ///< Pixels along each side.
+
+/// Whether `action` went through. What it throws is logged.
+template <class Action>
+bool Attempt(Action action)
+{
+    bool succeeded = false;
+    Log::Guard([&] {
+        action();
+        succeeded = true;
+    });
+    return succeeded;
+}
+
+/// The system would end a path there.
+bool HasNul(std::string_view text)
+{
+    return text.find('\0') != text.npos;
+}
+
+std::string StemOf(std::string_view fileName)
+{
+    const std::string_view name = fileName.substr(fileName.find_last_of(Separators) + 1);
+    std::string stem(name.substr(0, name.rfind('.')));
+    std::ranges::replace(stem, '\0', '_');
+    return stem;
+}
+
+std::string_view TrimSeparators(std::string_view text)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(Separators), text.size()));
+    return text.substr(0, text.find_last_not_of(Separators) + 1);
+}
+
+std::vector<std::string> PartsOf(std::string_view path)
+{
+    std::vector<std::string> parts = Strings::Split(Strings::Replace(path, "\\", "/"), '/');
+    std::erase(parts, "");
+    return parts;
+}
+
+}  // namespace
+
+// Requests
+
+bool Succeeded(const HttpRequest& request)
+{
+    if (request.Failed())
+        Log::Info("{}", request.Error());
+    return !request.Failed();
+}
+
+std::string ReadReply(const HttpRequest& request)
+{
+    try {
+        return Succeeded(request) ? Framework::Utility::GetText(request) : std::string();
+    } catch (const std::runtime_error& error) {
+        Log::Info("{}", error.what());
+        return {};
+    }
+}
+
+std::string ReportHash(std::string_view subject, std::string_view marketId, std::string_view salt)
+{
+    return Strings::ToLower(Framework::Utility::GenerateMD5(fmt::format("{}{}{}", subject, marketId, salt)));
+}
+
+// Paths
+
+std::string RooPath()
+{
+    return (Application::DataDir() / "Ad").string();
+}
+
+std::string GetFilePath(std::string_view fileName)
+{
+    return fmt::format("{}/{}", RooPath(), fileName);
+}
+
+std::string GetImageFile(std::string_view fileName, std::string_view add)
+{
+    return GetFilePath(fmt::format("{}{}.jpg", StemOf(fileName), add));
+}
+
+std::string GetMovieFile(std::string_view fileName, std::string_view add)
+{
+    return GetFilePath(fmt::format("{}{}.mp4", StemOf(fileName), add));
+}
+
+std::string GetNoteImageFile(std::string_view fileName)
+{
+    return GetImageFile(fileName, "_Note");
+}
+
+std::string GetRootPath(std::string_view directory, std::string_view fileName)
+{
+    if (!directory.empty())
+        for (const char* storage : SharedStorages)
+            if (Files::Exists(storage))
+                return fmt::format("{}/{}/{}", storage, TrimSeparators(directory), TrimSeparators(fileName));
+    return GetFilePath(fileName);
+}
+
+bool IsPlainFileName(std::string_view fileName)
+{
+    constexpr std::array<std::string_view, 6> Reserved{
+        ".", "..", HouseAdListName, NotificationListName, CustomInterstitialListName, DownloadListName};
+    // A phone's storage does not tell upper case from lower.
+    const auto isSame = [&](std::string_view name) { return Strings::EqualsIgnoringCase(name, fileName); };
+    return fileName.find_first_of(Separators) == fileName.npos && !HasNul(fileName) &&
+           std::ranges::none_of(Reserved, isSame);
+}
+
+bool IsPlainDirectory(std::string_view directory)
+{
+    return !HasNul(directory) && std::ranges::count(PartsOf(directory), "..") == 0;
+}
+
+// Files
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+void DeleteFile(const std::string& path)
+{
+    if (FileExists(path))
+        Log::Guard([&] { fs::remove(path); });
+}
+
+void CreateDirectory(std::string_view path)
+{
+    std::vector<std::string> parts = PartsOf(path);
+    if (!parts.empty() && parts.back().find('.') != std::string::npos)
+        parts.pop_back();
+    Log::Guard([&] { fs::create_directories("/" + Strings::Join(parts, "/")); });
+}
+
+bool SaveFile(ByteSpan content, const std::string& path)
+{
+    return Attempt([&] { Files::Write(path, content); });
+}
+
+std::shared_ptr<Texture> LoadTexture(const std::string& path)
+{
+    Bytes content;
+    if (!FileExists(path) || !Attempt([&] { content = Files::ReadBytes(path); }))
+        return nullptr;
+
+    std::shared_ptr<Texture> texture = Texture::Decode(content);
+    if (!texture || std::min(texture->Width(), texture->Height()) < SmallestPicture) {
+        DeleteFile(path);
+        return nullptr;
+    }
+    texture->IgnoresTextureLimit = true;
+    return texture;
+}
+
+bool SaveTextureToFile(const Texture& texture, const std::string& fileName)
+{
+    return Attempt([&] { Files::Write(fileName, texture.Pixels().EncodeJpg()); });
+}
+
+bool TryLoadList(Framework::IO::ISavable& list, const std::string& path)
+{
+    return !FileExists(path) || Attempt([&] { SaveUtil::LoadFromXmlFile(list, path); });
+}
+
+void SaveList(Framework::IO::ISavable& list, const std::string& path)
+{
+    if (Attempt([&] { SaveUtil::SaveToXmlFile(list, path); }))
+        list.ClearDirty();
+}
+
+}  // namespace Thalor::Advertisement::Utility

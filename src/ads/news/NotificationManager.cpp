@@ -1,0 +1,149 @@
+#include "ads/news/NotificationManager.h"
+
+#include "ads/RootInstance.h"
+#include "ads/houseads/AppSetting.h"
+#include "ads/houseads/Utility.h"
+#include "framework/core/localization/Localization.h"
+#include "framework/core/time/UniversalTime.h"
+
+namespace Thalor::Advertisement {
+namespace {
+
+using Framework::UniversalTime;
+using Framework::IO::DateTime;
+
+constexpr TimeSpan DefaultLifetime = TimeSpan::FromDays(30);
+
+void StartIfUndated(NotificationData::Notification& notice, CalendarTime now)
+{
+    if (!IsUnset(notice.StartDate))
+        return;
+    notice.StartDate = DateTime(now);
+    notice.EndDate = DateTime(now + DefaultLifetime);
+}
+
+}  // namespace
+
+void NotificationManager::OnCreate()
+{
+    if (!ClaimRootInstance(s_Instance, *this))
+        return SetEnabled(false);
+    if (Url.empty())
+        Url = AppSetting::GameDataUrl("/gamedata/notification.xml");
+    LoadNotificationList();
+}
+
+void NotificationManager::Start()
+{
+    FeedManager::Start();
+    StartDownload();
+}
+
+void NotificationManager::OnDestroy()
+{
+    if (s_Instance == this)
+        s_Instance = nullptr;
+}
+
+auto NotificationManager::GetNotifications() -> RecordList<Notification>
+{
+    const CalendarTime now = UniversalTime::Now();
+    const Framework::Language language = Framework::Localization::SelectedLanguage();
+    RecordList<Notification> shown;
+    for (const auto& notice : *m_List->Notifications) {
+        if (!IsOwnId(*notice->AppId))
+            continue;
+        StartIfUndated(*notice, now);
+        if (notice->Language == language && IsInPeriod(now, notice->StartDate, notice->EndDate))
+            shown.push_back(notice);
+    }
+    return shown;
+}
+
+auto NotificationManager::GetNotById(int id) const -> std::shared_ptr<Notification>
+{
+    return FindRecord(*m_List->Notifications, [id](const Notification& notice) { return notice.Id == id; });
+}
+
+void NotificationManager::OpenLink(const std::shared_ptr<Notification>& notice)
+{
+    if (notice && !notice->Link->empty())
+        Links::Open(notice->LinkType, *notice->Link);
+}
+
+// The feed
+
+void NotificationManager::LoadServerData()
+{
+    FetchFeed(Url, "Invalid notification address");
+}
+
+std::shared_ptr<NotificationData> NotificationManager::Load(std::string_view content)
+{
+    return Parse<NotificationData>(content);
+}
+
+void NotificationManager::LoadResources(std::shared_ptr<NotificationData> newData)
+{
+    if (!newData || IsServerLoading())
+        return RetryLater();
+    MergeNotifications(*newData);
+    SaveNotificationList();
+    StartTask(TryLoadResources());
+}
+
+void NotificationManager::Validate(NotificationData& list)
+{
+    DropEmptySlots(list.Notifications);
+    for (const auto& notice : *list.Notifications)
+        StartIfUndated(*notice, Calendar::UtcNow());
+}
+
+void NotificationManager::MergeNotifications(NotificationData& newList)
+{
+    Validate(newList);
+    const CalendarTime now = UniversalTime::Now();
+    RecordList<Notification> taken;
+    for (const auto& notice : *newList.Notifications) {
+        if (!notice->EndDate->IsCalendarDate() || notice->EndDate->ToSystem() <= now || !IsOwnId(*notice->AppId))
+            continue;
+        if (const std::shared_ptr<Notification> known = GetNotById(notice->Id))
+            notice->Read = known->Read;
+        taken.push_back(notice);
+    }
+    m_List->Notifications = std::move(taken);
+}
+
+Coroutine NotificationManager::TryLoadResources()
+{
+    BeginLoadServerData();
+    m_IsDownloadCompleted = true;
+    const RecordList<Notification> notices = m_List->Notifications;
+    for (const auto& notice : notices)
+        if (!notice->ImageName->empty())
+            co_await FetchPicture(*notice->ImageUrl, Utility::GetNoteImageFile(*notice->ImageName));
+    if (!m_IsDownloadCompleted)
+        RetryLater();
+    EndLoadServerData();
+}
+
+// The local list
+
+std::string NotificationManager::NotificationListFilePath()
+{
+    return Utility::GetFilePath(Utility::NotificationListName);
+}
+
+void NotificationManager::LoadNotificationList()
+{
+    m_List = Utility::LoadList<NotificationData>(NotificationListFilePath());
+    Validate(*m_List);
+}
+
+void NotificationManager::SaveNotificationList()
+{
+    if (m_List->IsDirty())
+        Utility::SaveList(*m_List, NotificationListFilePath());
+}
+
+}  // namespace Thalor::Advertisement

@@ -656,7 +656,8 @@ TEST_F(FeedsPictureTest, TheViewsHoldTheirTextsInBothLanguages)
          "Lead a caravan over 40 stages of open desert, trade at every oasis and outrun the storm. Version 2.1 is out "
          "now."},
         {Language::Persian, "کاروان کویر",
-         "کاروانی را در ۴۰ مرحله از دل کویر بگذرانید، در هر واحه داد و ستد کنید و از طوفان پیشی بگیرید. نسخه‌ی 2.1 "
+         "کاروانی را در ۴۰ مرحله از دل کویر بگذرانید، در هر واحه داد و ستد کنید و از طوفان پیشی بگیرید. نسخه‌ی "
+         "2.1 "
          "منتشر شد."},
     };
     Server.Serve("/picture", SunsetPng(640, 360));

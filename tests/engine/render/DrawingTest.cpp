@@ -138,7 +138,7 @@ TEST_F(Drawing, APointLightReachesAsFarAsItsRangeAndFogHidesTheDistance)
     EXPECT_GT(At({-2, 0, 6}).R, At({2, 0, 6}).R + 0.15f);
     EXPECT_TRUE(Shows(At({2, 0, 6}), At({5, 0, 6})));
     EXPECT_TRUE(Shows(At({0, 0, 300}), environment.Air.FogColor));
-    EXPECT_TRUE(Shows(At({0, 2, 1500}), environment.Air.FogColor)) << "the sky meets the fog";
+    EXPECT_TRUE(Shows(At({0, 1, 1500}), environment.Air.FogColor)) << "the sky meets the fog";
     EXPECT_GT(At({0, 52, 100}).B, 0.7f);
 }
 

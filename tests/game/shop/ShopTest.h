@@ -5,6 +5,7 @@
 #include "framework/core/localization/Localization.h"
 #include "game/ads/InterstitialUI.h"
 #include "game/core/SceneNames.h"
+#include "game/core/profile/PrefsData.h"
 #include "game/menus/GameMainMenu.h"
 #include "game/menus/showroom/MenuWeaponManager.h"
 #include "support/GameTest.h"
@@ -19,6 +20,7 @@ protected:
     explicit ShopTest(Display output = Display::None) : GameTest(output)
     {
         Framework::Localization::SetSelectedLanguage(Framework::Language::English);
+        Game::PrefsData::PerformanceChecked = true;  // Or its question would cover the menu.
     }
 
     void OpenMenu()

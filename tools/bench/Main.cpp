@@ -1,0 +1,168 @@
+#include "app/Boot.h"
+#include "app/CommandLine.h"
+#include "bench/AllocationCounter.h"
+#include "bench/Measure.h"
+#include "bench/SteadyBattle.h"
+#include "engine/Runtime.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/TempDir.h"
+#include "engine/render/Graphics.h"
+#include "framework/core/Global.h"
+#include "framework/core/settings/Settings.h"
+#include "game/core/ActorManager.h"
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+namespace Thalor::Bench {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Clock = Stopwatch::Clock;
+
+constexpr double FrameTime = 1.0 / 60;
+/// Drawn before any is measured, to compile the shaders and upload the meshes.
+constexpr int UnmeasuredPictures = 3;
+
+struct Setup {
+    RunOptions Options{.VirtualFrameTime = FrameTime, .Seed = 1};
+    int Enemies = 40;
+    int Frames = 600;
+    int WarmUp = 20;
+    int Quality = QualitySettings::DefaultLevel;
+    bool Draw = false;
+    bool Shadows = false;
+    std::filesystem::path Picture;
+};
+
+/// What a run of frames cost.
+struct Costs {
+    Samples Wall, Thread, Process;
+    Samples DrawCalls, Triangles;
+    Samples Allocations;  ///< Of the frames in which no enemy started.
+};
+
+Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count)
+{
+    Costs costs;
+    for (int frame = 0; frame < count; ++frame) {
+        const Stopwatch wall(Clock::Wall), thread(Clock::Thread), process(Clock::Process);
+        const AllocationCounter counter;
+        const bool hasSpawned = battle.Direct();
+        runtime.RunFrame();
+        Graphics::Finish();
+        const uint64_t allocations = counter.Count();
+
+        costs.Wall.Add(wall.Elapsed());
+        costs.Thread.Add(thread.Elapsed());
+        costs.Process.Add(process.Elapsed());
+        costs.DrawCalls.Add(Graphics::Stats().DrawCalls);
+        costs.Triangles.Add(Graphics::Stats().Triangles);
+        if (!hasSpawned)
+            costs.Allocations.Add(double(allocations));
+    }
+    return costs;
+}
+
+double Rounded(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+void ChooseQuality(const Setup& setup)
+{
+    Framework::Settings& settings = Framework::Global::Instance()->GetSettings();
+    settings.QualityLevel = setup.Quality;
+    settings.Shadows = setup.Shadows ? ShadowQuality::All : ShadowQuality::Disable;
+    settings.ApplyQualitySettings(true);
+}
+
+void MeasureSimulation(Runtime& runtime, SteadyBattle& battle, const Setup& setup, Json& line)
+{
+    RunFrames(runtime, battle, Math::RoundToInt(setup.WarmUp / FrameTime));
+    const Costs costs = RunFrames(runtime, battle, setup.Frames);
+    line["sim_ms"] = Rounded(costs.Thread.Mean());
+    line["sim_ms_p99"] = Rounded(costs.Thread.Quantile(0.99));
+    line["allocs_per_frame"] = Rounded(costs.Allocations.Mean());
+}
+
+void MeasureDrawing(Runtime& runtime, SteadyBattle& battle, const Setup& setup, Json& line)
+{
+    Screen::SuspendDrawing(false);
+    RunFrames(runtime, battle, UnmeasuredPictures);
+    const Costs costs = RunFrames(runtime, battle, setup.Frames);
+    line["frame_ms"] = Rounded(costs.Wall.Median());
+    line["frame_cpu_ms"] = Rounded(costs.Process.Median());
+    line["frame_main_thread_ms"] = Rounded(costs.Thread.Median());
+    line["draw_calls"] = int(costs.DrawCalls.Median());
+    line["triangles"] = int(costs.Triangles.Median());
+    line["device"] = Graphics::DeviceName();
+    if (!setup.Picture.empty())
+        Graphics::ReadScreen().SavePng(setup.Picture);
+}
+
+int Run(Setup setup)
+{
+    std::atomic<int> errors = 0;
+    const Log::Hook errorCounter([&](LogType type, std::string_view, std::string_view) {
+        errors += type != LogType::Log && type != LogType::Warning;
+    });
+    // The battle would write to the player's own progress.
+    const TempDir emptyFolder;
+    if (setup.Options.DataDir.empty())
+        setup.Options.DataDir = emptyFolder.Path();
+    setup.Options.Output = setup.Draw ? Display::Offscreen : Display::None;
+
+    Runtime runtime(setup.Options);
+    App::Boot();
+    // The splash screen is loaded at the end of one frame, and shown in the next.
+    runtime.RunFrame();
+    runtime.RunFrame();
+    Graphics::Finish();
+    Json line{{"enemies", setup.Enemies}, {"frames", setup.Frames}, {"first_frame_ms", int(MillisecondsSinceLaunch())}};
+
+    Screen::SuspendDrawing(true);
+    ChooseQuality(setup);
+    SteadyBattle battle(runtime, setup.Enemies);
+    MeasureSimulation(runtime, battle, setup, line);
+    if (setup.Draw)
+        MeasureDrawing(runtime, battle, setup, line);
+
+    line["peak_rss_mb"] = int(PeakResidentMegabytes());
+    line["alive"] = Game::ActorManager::EnemyAliveCount();
+    line["shots"] = battle.Shots();
+    line["kills"] = battle.Kills();
+    line["errors"] = errors.load();
+    fmt::print("{}\n", line.dump());
+    if (battle.Shots() == 0)
+        throw std::runtime_error("The gun never fired");
+    return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void AddOptions(CLI::App& parser, Setup& setup)
+{
+    parser.option_defaults()->always_capture_default();
+    parser.add_option("--enemies", setup.Enemies, "How many are kept alive")->check(CLI::PositiveNumber);
+    parser.add_option("--frames", setup.Frames, "How many are measured")->check(CLI::PositiveNumber);
+    parser.add_option("--warm-up", setup.WarmUp, "Seconds of battle before that")->check(CLI::PositiveNumber);
+    parser.add_option("--quality", setup.Quality, "The picture's quality level")
+        ->check(CLI::Range(0, QualitySettings::LevelCount - 1));
+    parser.add_flag("--shadows", setup.Shadows, "Switch on the sun's shadows");
+    CLI::Option* draw = parser.add_flag("--draw", setup.Draw, "Then draw as many frames, off screen at 1280x720");
+    parser.add_option("--picture", setup.Picture, "Keep the last frame as a PNG")->type_name("FILE")->needs(draw);
+}
+
+}  // namespace
+}  // namespace Thalor::Bench
+
+int main(int argc, char** argv)
+{
+    using namespace Thalor;
+
+    Bench::Setup setup;
+    CommandLine commandLine("Measures a steady battle of Thalor Defence, and ends with one line of JSON.",
+                            setup.Options);
+    Bench::AddOptions(commandLine.Parser(), setup);
+    return commandLine.Run(argc, argv, [&] { return Bench::Run(setup); });
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+namespace Thalor::Bench {
+
+/// One figure, taken once a frame.
+class Samples {
+public:
+    void Add(double value) { m_Values.push_back(value); }
+
+    // Each is 0 while there are none.
+    double Mean() const;
+    double Median() const { return Quantile(0.5); }
+    /// The value that this share of them does not exceed.
+    double Quantile(double share) const;
+
+private:
+    std::vector<double> m_Values;
+};
+
+/// Milliseconds since it was made.
+class Stopwatch {
+public:
+    enum class Clock {
+        Wall,
+        Thread,   ///< The processor's time for this thread, which other programs hardly disturb.
+        Process,  ///< The same for all threads together, a software rasteriser's among them.
+    };
+
+    explicit Stopwatch(Clock clock) : m_Clock(clock), m_Start(Now()) {}
+
+    double Elapsed() const { return Now() - m_Start; }
+
+private:
+    double Now() const;
+
+    Clock m_Clock;
+    double m_Start;
+};
+
+/// The loading of the program's libraries included; good to about ten milliseconds.
+double MillisecondsSinceLaunch();
+double PeakResidentMegabytes();
+
+}  // namespace Thalor::Bench

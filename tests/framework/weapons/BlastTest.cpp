@@ -1,11 +1,17 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Model.h"
 #include "engine/animation/StateMachine.h"
+#include "engine/render/Camera.h"
 #include "framework/core/health/Health.h"
 #include "framework/dynamics/AnimatorRagdoller.h"
 #include "framework/dynamics/Explosion.h"
+#include "framework/dynamics/ExplosionUIIndicator.h"
+#include "framework/dynamics/ExplosiveObject.h"
 #include "framework/dynamics/MoveAround.h"
 #include "framework/dynamics/ThrowUp.h"
+#include "framework/managers/CacheBehavior.h"
+#include "framework/managers/CacheGroup.h"
+#include "framework/managers/CacheManager.h"
 #include "framework/triggers/DamageTrigger.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsProps.h"
@@ -104,6 +110,24 @@ TEST_F(BlastTest, AnExplosionThrowsACharacterWhoThenGetsUpWhereItLies)
     EXPECT_NEAR(hips.Position().z, lying.z, 0.1f);
 }
 
+TEST_F(BlastTest, HowACharacterLiesDecidesHowItGetsUp)
+{
+    for (const auto& [pitch, state] : {std::pair(-90.0f, "Base.GetUpFromBack"), {90, "Base.GetUpFromBelly"}}) {
+        AnimatorRagdoller& character = MakeCharacter();
+        int changes = 0;
+        character.StateChanged.Add([&] { ++changes; });
+        character.SetIsRagdolled(true);
+        character.SetIsRagdolled(true);
+        character.RootBone->SetEulerAngles({pitch, 0, 0});
+        character.Toggle();
+        RunFrames();
+        character.Toggle();
+        EXPECT_EQ(changes, 2);
+        EXPECT_EQ(character.GetObject().Require<Animator>().CurrentState(0).FullPath, AnimationId(state));
+        EXPECT_NEAR(character.GetTransform().Forward().z, pitch / 90, 0.01f) << "from its feet to its head";
+    }
+}
+
 TEST_F(BlastTest, ADamageVolumeHurtsOnceAnIntervalUntilItIsLeft)
 {
     MakeDamageVolume();
@@ -154,6 +178,75 @@ TEST_F(BlastTest, ALaterThrowStartsFromThePresentHeight)
     thrown.Go();
     RunFrames(3);
     EXPECT_GE(thrown.GetTransform().Position().y, 40);
+}
+
+TEST_F(BlastTest, ADamagedBarrelBurnsDownBlowsUpAndComesBackWholeFromItsPool)
+{
+    Template& fire = Template::Define("Fire", [](SceneObject& object) { object.Add<Managers::CacheBehavior>(); });
+    Template& blast = Template::Define("Blast", [](SceneObject& object) { object.Add<Explosion>().Damage = 60; });
+    std::vector<Ref<Rigidbody>> staves;
+    Template& stave =
+        Template::Define("Stave", [&](SceneObject& object) { staves.emplace_back(object.Add<Rigidbody>()); });
+    Template& barrelKind = Template::Define("Barrel", [&](SceneObject& object) {
+        object.Add<Managers::CacheBehavior>();
+        object.Add<BoxCollider>();
+        object.Add<EventManager>();
+        object.Add<Health>();
+        auto& explosive = object.Add<Dynamics::ExplosiveObject>();
+        explosive.FireTemplate = fire;
+        explosive.FireDamageSpeed = 40;
+        explosive.ExpTemplate = blast;
+        explosive.ExplodedObjects = {object.AddChild("Wreck")};
+        explosive.SpreadObjects = {stave};
+        explosive.DestroyDelay = 1;
+    });
+    const SceneObject& pool = Spawn<Managers::CacheGroup>([&](auto& group) {
+                                  group.Caches = {{fire, 1}, {barrelKind, 1}};
+                              }).GetObject();
+    const SceneObject& flame = pool.Child(0);
+    const Health& bystander = MakeVictim({2, 0, 0});
+
+    for (const float wounds : {60.0f, 120.0f}) {
+        const SceneObject& barrel = *Managers::CacheManager::Spawn(barrelKind, {});
+        const SceneObject& wreck = barrel.Child(0);
+        RunSeconds(2);
+        EXPECT_FALSE(flame.IsActive() || wreck.IsActive());
+        blast.Instantiate({-4, 0, 0}, {});
+        blast.Instantiate({-4, 0, 0}, {});
+        RunSeconds(0.5);
+        EXPECT_TRUE(flame.IsActive());
+        RunSeconds(1);
+        EXPECT_TRUE(!flame.IsActive() && wreck.IsActiveInHierarchy());
+        EXPECT_EQ(Wounds(bystander), wounds);
+        RunSeconds(1);
+        EXPECT_TRUE(Managers::CacheManager::IsCached(barrel));
+    }
+    EXPECT_EQ(std::ranges::count_if(staves, [](const auto& body) { return body->Velocity().x != 0; }), 20);
+}
+
+TEST_F(BlastTest, AnIndicatorSitsOnItsPlaceOrPointsToItFromTheEdge)
+{
+    constexpr float Size = 20;
+    Spawn<Camera>().GetObject().Tag = Camera::MainTag;
+    const auto& indicator = MakeObjectAt({0, 0, 25}).Add<Dynamics::ExplosionUIIndicator>();
+    const auto& layout = indicator.CurrentLayout();
+    RunFrames();
+    EXPECT_TRUE(layout.Icon.Contains(Vector2(640, 360)) && !layout.Arrow);
+    EXPECT_FLOAT_EQ(layout.Tint.G, 0.5f);
+
+    indicator.GetTransform().SetPosition({10, 0, -10});
+    RunFrames();
+    EXPECT_NEAR(layout.Icon.Center().x, 1280 - 1.1f * Size, 0.01f);
+    EXPECT_NEAR(layout.Arrow.value().Center().x, 1280 - Size / 2, 0.01f);
+    EXPECT_NEAR(layout.ArrowRotation, -90, 0.01f);
+}
+
+TEST_F(BlastTest, CirclingGoesAQuarterRoundInAQuarterOfItsPeriod)
+{
+    auto& mover = MakeObjectAt({0, 3, 0}).Add<Dynamics::MoveAround>();
+    mover.Move();
+    RunSeconds(mover.Period * 1.25);
+    EXPECT_TRUE(IsNear(mover.GetTransform().Position(), {1, 3, 0}, 0.03f));
 }
 
 }  // namespace

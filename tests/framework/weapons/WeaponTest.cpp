@@ -1,13 +1,21 @@
 #include "framework/weapons/Weapon.h"
 
 #include "bench/AllocationCounter.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/LineRenderer.h"
 #include "framework/core/health/Health.h"
 #include "framework/managers/CacheBehavior.h"
 #include "framework/managers/CacheGroup.h"
+#include "framework/weapons/CurveWeaponAsist.h"
+#include "framework/weapons/Mortar.h"
 #include "framework/weapons/RaycastBullet.h"
+#include "framework/weapons/presentation/MuzzleEffects.h"
+#include "framework/weapons/presentation/WeaponLaser.h"
+#include "framework/weapons/presentation/WeaponSounds.h"
 #include "framework/weapons/presentation/WeaponSpreadShake.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsProps.h"
+#include "support/TestSounds.h"
 
 namespace Thalor::Framework::Weapons {
 namespace {
@@ -229,6 +237,153 @@ TEST_F(WeaponTest, SteadyFireFromAWarmPoolAllocatesNothing)
     RunSeconds(3);
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_GT(Hits, 30);
+}
+
+TEST_F(WeaponTest, ABurstRunsToItsEndUnlessItIsForcedToStop)
+{
+    MakeGun(ProjectileType::Raycast, Bare<RaycastBullet>);
+    MakeVictim({0, 0, 1});
+    Shot().Automatic = 3;
+    Shot().FireInterval = 0.2f;
+    for (const auto& [stop, hits] : {std::pair(&Weapon::StopFire, 3), {&Weapon::ForceStopFire, 1}}) {
+        Hits = 0;
+        FireAndWait(0.1);
+        std::invoke(stop, *Gun);
+        RunSeconds(1);
+        EXPECT_EQ(Hits, hits);
+    }
+
+    Hits = 0;
+    Gun->AutoStopFire = false;
+    Gun->StopFire();
+    FireAndWait(1);
+    FireAndWait(1);
+    EXPECT_EQ(Hits, 3) << "the trigger was not let go in between";
+}
+
+TEST_F(WeaponTest, RequestsAreServedInTheirOrderAndAmmunitionKeepsToItsLimits)
+{
+    MakeGun(ProjectileType::Raycast, Bare<RaycastBullet>);
+    EXPECT_FALSE(Gun->RequestReload());
+    EXPECT_EQ((std::array{Gun->AddAmmo(0, 50), Gun->AddAmmo(0, 500), Gun->AddAmmo(0, 1)}), (std::array{50, 20, 0}));
+    Shot().SetClipAmmo(12);
+    Gun->RequestReload();
+    RunSeconds(0.5);
+    Gun->CancelReload();
+    RunSeconds(1);
+    EXPECT_EQ(Shot().ClipAmmo(), 12);
+
+    Shot().EquipTime = 0.5f;
+    Gun->Projectiles[1].Name = "Golden";
+    Gun->ChangeProjectile("Golden");
+    Gun->SetBusy(0.5f);
+    Gun->RequestReload();
+    for (const WeaponState state :
+         {WeaponState::Reloading, WeaponState::Busy, WeaponState::ChangeProjectile, WeaponState::Ready})
+        ASSERT_TRUE(RunUntil([&] { return Gun->State() == state; }, 1.1));
+    EXPECT_EQ(Gun->SelectedProjectileIndex(), 1);
+    EXPECT_EQ(Shot().Ammo(), 240 - 18);
+}
+
+TEST_F(WeaponTest, ABulletWithGravityFollowsItsArcNoseFirst)
+{
+    MakeGun(ProjectileType::StraightLine,
+            [](SceneObject& object) { MakeBullet<StraightLineBullet>(object).Gravity = -10; });
+    Shot().InitialSpeed = 10;
+    Gun->Target = Vector3(0, 1, 1);
+    FireAndWait(0.1);
+    const Transform& bullet = Pool->Child(0).GetTransform();
+    ASSERT_TRUE(RunUntil([&] { return bullet.Forward().y < 0; }, 1));
+    EXPECT_TRUE(IsNear(bullet.Position(), {0, 2.5f, 5}, 0.5f)) << "the nose lags a little behind the peak";
+}
+
+TEST_F(WeaponTest, TheAssistAimsThrowsAtWhatLiesAheadButNeverTooClose)
+{
+    MakeGun(ProjectileType::Curve, Bare<Bullet>);
+    Gun->GetObject().Add<CurveWeaponAsist>().AimDirection = Gun->GetTransform();
+    Transform& wall = MakeBox({}).GetTransform();
+    for (const auto& [distance, thrown] : {std::pair(2.0f, 3.0f), {4, 4}, {20, 20}, {200, 50}}) {
+        wall.SetPosition({0, 0, distance + 0.5f});
+        FireAndWait(0.1);
+        EXPECT_TRUE(IsNear(Gun->Target.value(), {0, 0, thrown}));
+    }
+}
+
+TEST_F(WeaponTest, AMortarShellFallsForAsLongAsItsWhistleAndLeavesAnExplosion)
+{
+    Ref<SceneObject> shell;
+    Ref<SceneObject> explosion;
+    const Ref<Mortar> mortar = Spawn<Mortar>([&](Mortar& it) {
+        it.IncomingSounds = {LevelClip(0.5f, 2.05)};
+        it.ExplosionTemplate = Template::Define("Blast", [&](SceneObject& object) { explosion = object; });
+    });
+    mortar->Fire();
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Invalid Mortar parameters"), 1);
+
+    mortar->BulletTemplate = Template::Define("Shell", [&](SceneObject& object) { shell = object; });
+    mortar->Fire();
+    RunSeconds(1);
+    EXPECT_TRUE(IsNear(shell->GetTransform().Position(), {0, 0, 25}, 0.5f));
+    RunSeconds(1.1);
+    EXPECT_FALSE(shell || mortar);
+    EXPECT_TRUE(explosion->IsActiveInHierarchy());
+    EXPECT_TRUE(IsNear(explosion->GetTransform().Position(), {0, 0.1f, 0}));
+}
+
+TEST_F(WeaponTest, MuzzleEffectsAndTheLoopSoundFollowTheTrigger)
+{
+    MakeGun(ProjectileType::Raycast, Bare<RaycastBullet>);
+    Shot().Automatic = 0;
+    Shot().FireInterval = 5;
+    SceneObject& gun = Gun->GetObject();
+    const auto mount = [&](MuzzleEffect& effect) { effect.Weapon = Gun; };
+    const SceneObject& flash = gun.AddChild("Flash").Add<MuzzleFlash>(mount).GetObject();
+    const SceneObject& windUp = gun.AddChild("WindUp").Add<MuzzleStart>(mount).GetObject();
+    const auto& speaker = gun.Add<AudioSource>();
+    const auto loop = LevelClip(0.5f, 0.1);
+    gun.Add<WeaponLoopSound>([&](WeaponLoopSound& sound) { sound.Sounds = {{{}, LevelClip(0.2f, 0.5), loop, {}}}; });
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Not enough sound"), 1);
+    EXPECT_FALSE(flash.IsActive() || windUp.IsActive());
+
+    FireAndWait(0.1);
+    EXPECT_TRUE(flash.IsActive() && windUp.IsActive() && speaker.IsPlaying() && !speaker.Clip);
+    RunSeconds(0.7);
+    EXPECT_TRUE(!flash.IsActive() && windUp.IsActive() && speaker.IsPlaying() && speaker.Clip == loop);
+    RunSeconds(0.3);
+    Gun->StopFire();
+    EXPECT_FALSE(windUp.IsActive() || speaker.IsPlaying());
+}
+
+TEST_F(WeaponTest, ALaserEndsInADotOnWhatItMeets)
+{
+    MakeGun(ProjectileType::Raycast, Bare<RaycastBullet>);
+    const auto& line = Gun->GetObject().Add<LineRenderer>();
+    SceneObject& dot = Gun->GetObject().AddChild("Dot");
+    auto& laser = Gun->GetObject().Add<WeaponLaser>();
+    laser.LaserPoint = dot;
+    laser.Layers = AllLayers;
+    RunFrames(2);
+    EXPECT_TRUE(!dot.IsActive() && line.Positions[1].z == 100);
+
+    MakeBox({0, 0, 50.5f});
+    RunFrames(2);
+    EXPECT_TRUE(dot.IsActive() && IsNear(line.Positions[1], {0, 0, 50}));
+    EXPECT_NEAR(dot.GetTransform().LocalScale().x, 0.55f, 0.001f);
+}
+
+TEST_F(WeaponTest, AShockNearbySpoilsTheAimByItsDistance)
+{
+    MakeGun(ProjectileType::Raycast, Bare<RaycastBullet>);
+    Gun->GetObject().Add<WeaponSpreadShake>();
+    for (const auto& [distance, expected] : {std::pair(5.0f, 2.0f), {10, 0}}) {
+        MakeObjectAt({distance, 0, 0}).Add<WeaponShakeOnEnable>([](WeaponShakeOnEnable& shock) {
+            shock.Shake = {.Intensity = {4, 0}, .Duration = 2, .Range = 10, .ByDistance = true};
+        });
+        float widest = 0;
+        for (int frame = 0; frame < 130; ++frame, RunFrames())
+            widest = std::max(widest, Shot().Spread.x);
+        EXPECT_NEAR(widest, expected, 0.1f);
+    }
 }
 
 }  // namespace

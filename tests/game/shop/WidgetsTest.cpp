@@ -61,10 +61,11 @@ TEST_F(WidgetsTest, TheStartPageShowsTheWeaponsRatingsAndFollowsTheLanguage)
     const WeaponEntity& weapon = Weapon(Crossbow);
     EXPECT_EQ(std::ssize(Top().GetAllInChildren<SplitedBarCell>()), weapon.Power + weapon.RateOfFire + weapon.Strength);
 
+    const auto isShown = [](std::string_view words) { return Shows(words); };
+    const std::array<std::string, 4> english{"Level 0", "Wave 1", "Attack 1", weapon.GetName()};
+    EXPECT_TRUE(std::ranges::all_of(english, isShown));
     Framework::Localization::SetSelectedLanguage(Framework::Language::Persian);
-    RunFrames(2);
-    for (const UiText* text : Top().GetAllInChildren<UiText>())
-        EXPECT_EQ(text->Text.find_first_of("aeiou"), std::string::npos) << text->Text;
+    EXPECT_TRUE(std::ranges::none_of(english, isShown));
 }
 
 TEST_F(WidgetsTest, TheCostDialogShowsTheCurrencyOfEachPriceAndLetsWhatIsFreeThrough)

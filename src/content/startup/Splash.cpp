@@ -12,7 +12,7 @@ using namespace Framework;
 
 namespace {
 
-constexpr float FadeTime = 0.4f;
+constexpr float SplashFadeTime = 0.4f;
 constexpr float EmblemTime = 1.4f;
 constexpr float TitleTime = 2.4f;
 constexpr Color Night = Color::Hex(0x0A1234);
@@ -89,7 +89,7 @@ void BuildSplash(Scene& scene)
 {
     SceneObject& root = scene.Add("Splash");
     auto& fading = root.Add<Fading>();
-    fading.FadeInTime = fading.FadeOutTime = FadeTime;
+    fading.FadeInTime = fading.FadeOutTime = SplashFadeTime;
     fading.SmoothStep = true;
 
     auto& screen = root.Add<SplashScreen>();

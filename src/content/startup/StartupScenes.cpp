@@ -7,6 +7,7 @@
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/SceneLoadManager.h"
 #include "framework/input/InputManager.h"
+#include "framework/modules/LinkActivation.h"
 #include "framework/modules/ShowFPS.h"
 #include "game/core/Format.h"
 #include "game/core/GameDatabase.h"
@@ -96,11 +97,11 @@ void AddKeys(Node signs, std::initializer_list<const char*> keys)
 void AddControls(Node screen)
 {
     auto& row = Row(Plate(screen, At::Center(0, 40, 1000, 140)), At::Fill(20), 8);
-    Icon(AddHint(row, "HintFire"), "icon_mouse_left", At::Size(56, 56));
-    Icon(AddHint(row, "HintSights"), "icon_mouse_right", At::Size(56, 56));
-    AddKeys(AddHint(row, "HintTurn"), {"A", "D"});
-    AddKeys(AddHint(row, "HintBigShot"), {"Q"});
-    AddKeys(AddHint(row, "HintCover"), {"C"});
+    Icon(AddHint(row, "KeysFire"), "icon_mouse_left", At::Size(56, 56));
+    Icon(AddHint(row, "KeysSights"), "icon_mouse_right", At::Size(56, 56));
+    AddKeys(AddHint(row, "KeysTurn"), {"A", "D"});
+    AddKeys(AddHint(row, "KeysShots"), {"Q"});
+    AddKeys(AddHint(row, "KeysCover"), {"C"});
     AddKeys(AddHint(row, "HintPause"), {"Esc"});
 }
 
@@ -132,17 +133,22 @@ void BuildIntro(Scene& scene)
 void BuildInitGame(Scene& scene)
 {
     SceneObject& screen = scene.Add("InitGame");
-    UiImage& background = Picture(screen, Backdrop, At::Fill());
-    Icon(background, "textures/ui/logo.png", At::Top(0, 36, 600, 404));
+    Picture(screen, Backdrop, At::Fill());
+    UiImage& logo = Icon(screen, "textures/ui/logo.png", At::Top(0, 36, 600, 404));
+    UiImage& houseAd = Hidden(Icon(screen, "", At::Fill()));
+    auto& swap = houseAd.GetObject().Add<Framework::Modules::LinkActivation>();
+    swap.Inverse = true;
+    swap.Links = {logo.GetObject()};
+    Picture(houseAd, "fade_down", At::BottomBand(0, 160), Palette::Night);
     UiText& status = Value(screen, At::BottomBand(36, 40, 120), Style::Body);
     UiImage& busy = Spinner(screen, At::Bottom(0, 84, 48, 48));
 
     auto& start = AddMenu<Game::InitializeGame>(screen);
     start.MinDuration = 1.5f;
-    start.Background = background;
+    start.Background = houseAd;
     start.Info = status;
     start.Loading = busy.GetObject();
-    start.AskDialog = AddMessageDialog(screen, "Ask", {{DialogResult::No, ""}, {DialogResult::Yes, "", Look::Primary}});
+    start.AskDialog = AddMessageDialog(screen, "Ask", {{DialogResult::Yes, "", Look::Primary}, {DialogResult::No, ""}});
     start.FadeScreen = AddOpeningFader(screen);
 }
 

@@ -2,9 +2,13 @@
 
 #include "ads/houseads/AppSetting.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/services/Services.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/Fading.h"
 #include "framework/core/time/UniversalTime.h"
+#include "game/ads/ProductsAdvertimentManager.h"
+#include "game/core/Analytics.h"
 #include "game/core/SceneNames.h"
 #include "game/core/profile/PrefsData.h"
 #include "game/core/profile/SaveGame.h"
@@ -27,6 +31,17 @@ constexpr float MenuLoadDelay = 1;
 constexpr float MenuPollInterval = 1;
 constexpr float SyncPollInterval = 0.5f;
 
+/// Only a phone has the market's app; elsewhere its web page stands in.
+void OpenStorePage()
+{
+    using namespace Advertisement;
+    const std::string package = Plugins::AndroidUtil::GetPackageName();
+    if (Services::Get().Android)
+        MarketUtility::OpenPage(package, AppSetting::Market);
+    else if (const std::string page = MarketUtility::GetURL(package, AppSetting::Market); !page.empty())
+        Device::OpenUrl(page);
+}
+
 }  // namespace
 
 void InitializeGame::Start()
@@ -36,10 +51,22 @@ void InitializeGame::Start()
         games->AuthenticateResult.Add(this, &InitializeGame::Google_AuthenticateResult);
         games->GameLoaded.Add(this, &InitializeGame::Google_GameLoaded);
     }
+    ShowHouseAd();
     m_DelayTW.Begin(MinDuration);
     StartTask(Init());
     Loading->SetActive(false);
     StartTask(StartLoadMenu());
+}
+
+void InitializeGame::ShowHouseAd()
+{
+    const auto ads = ProductsAdvertimentManager::Instance();
+    const std::shared_ptr<Sprite> picture = ads ? Sprite::FromTexture(ads->GetAppImage()) : nullptr;
+    if (!picture)
+        return;
+    Background->Sprite = picture;
+    Background->GetObject().SetActive(true);
+    Analytics::AdView(ads->GetAppName());
 }
 
 void InitializeGame::Update()
@@ -140,8 +167,7 @@ void InitializeGame::OfferUpdate()
 
     const auto answered = [self = Ref<InitializeGame>(this), force](DialogResult answer) {
         if (answer == DialogResult::Yes)
-            Advertisement::MarketUtility::OpenPage(Plugins::AndroidUtil::GetPackageName(),
-                                                   Advertisement::AppSetting::Market);
+            OpenStorePage();
         if (force)
             Application::Quit();
         if (self)

@@ -22,9 +22,9 @@ class InitializeGame : public Framework::UI::MenuManager {
 public:
     static constexpr float SignInTimeOut = 30;  ///< Seconds, for the sign-in and the cloud's answer together.
 
-    float MinDuration = 5;  ///< Seconds for which the screen stays at least.
-    Ref<UiText> Info;       ///< The status line.
-    Ref<UiImage> Background;
+    float MinDuration = 5;     ///< Seconds for which the screen stays at least.
+    Ref<UiText> Info;          ///< The status line.
+    Ref<UiImage> Background;   ///< Takes the picture of a house ad, when there is one, and is then activated.
     Ref<SceneObject> Loading;  ///< The busy mark.
     Ref<Framework::UI::Dialog> AskDialog;
     Ref<Framework::Fading> FadeScreen;
@@ -45,6 +45,7 @@ protected:
 private:
     void Google_AuthenticateResult(bool success);
     void Google_GameLoaded(SavedGameRequestStatus status, const SavedGameMetadata& game, ByteSpan data);
+    void ShowHouseAd();
     void ShowStatus(std::string_view key);
     void OfferUpdate();
     void PrepareProfile();

@@ -26,6 +26,8 @@
 #include "framework/ui/PauseMenu.h"
 #include "game/ads/InterstitialUI.h"
 #include "game/ads/ProductsAdvertimentManager.h"
+#include "game/core/SceneNames.h"
+#include "game/startup/InitializeGame.h"
 #include "support/FakeAndroid.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -269,6 +271,11 @@ TEST_F(FeedsTest, WhatArrivedIsStillThereAfterARestartWithTheServerGone)
     Deploy(LoopbackServer::DeadUrl());
     FetchFeeds();
     ExpectEverythingCached();
+
+    Scenes::Load(Game::SceneNames::InitGame);
+    RunFrames(2);
+    const UiImage& background = *Scenes::FindFirst<Game::InitializeGame>()->Background;
+    EXPECT_TRUE(background.Sprite && background.GetObject().IsActive());
 }
 
 // House ads
@@ -656,7 +663,8 @@ TEST_F(FeedsPictureTest, TheViewsHoldTheirTextsInBothLanguages)
          "Lead a caravan over 40 stages of open desert, trade at every oasis and outrun the storm. Version 2.1 is out "
          "now."},
         {Language::Persian, "کاروان کویر",
-         "کاروانی را در ۴۰ مرحله از دل کویر بگذرانید، در هر واحه داد و ستد کنید و از طوفان پیشی بگیرید. نسخه‌ی "
+         "کاروانی را در ۴۰ مرحله از دل کویر بگذرانید، در هر واحه داد و ستد کنید و از طوفان پیشی بگیرید. "
+         "نسخه‌ی "
          "2.1 "
          "منتشر شد."},
     };

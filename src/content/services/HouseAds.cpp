@@ -17,7 +17,8 @@ namespace {
 CustomInterstitialBannerView& AddBannerView(Node canvas)
 {
     auto& view = Group(canvas, "Banner").Add<CustomInterstitialBannerView>();
-    Picture(view, "textures/ui/backdrop.png", At::Fill(), Palette::Mist).RaycastTarget = true;
+    Picture(view, {}, At::Fill(), Palette::Night).RaycastTarget = true;
+    Picture(view, "glow", At::Fill(-480), Palette::Lapis);
 
     UiImage& frame = Panel(view, At::Center(0, 28, 1000, 584));
     view.Banner = Icon(frame, {}, At::Fill(24));

@@ -1,8 +1,13 @@
 #include "content/menus/MainMenu.h"
 
 #include "content/audio/Music.h"
+#include "content/menus/Account.h"
 #include "content/menus/Balances.h"
+#include "content/menus/Challenges.h"
 #include "content/menus/Equipment.h"
+#include "content/menus/Messages.h"
+#include "content/menus/Rewards.h"
+#include "content/menus/Settings.h"
 #include "content/menus/Shared.h"
 #include "content/menus/Showroom.h"
 #include "content/menus/WeaponPanels.h"
@@ -12,6 +17,7 @@
 #include "framework/ui/ImageFill.h"
 #include "game/battle/hud/HeartPoundingTransform.h"
 #include "game/menus/GameMainMenu.h"
+#include "game/menus/SettingsPage.h"
 #include "game/menus/SharedMenu.h"
 #include "game/menus/showroom/MissionSelect.h"
 #include "game/menus/showroom/WeaponWidgets.h"
@@ -82,13 +88,28 @@ StartPage AddStartPage(GameMainMenu& menu)
     const TextStyle smallPrint = Style::Small.Sized(15).Start();
     Value(page, At::BottomLeft(24, 6, 56, 22), smallPrint).GetObject().Add<GameVersionText>();
     VerticalLayoutGroup& rail = Column(page, At::TopLeft(34, 84, 78, 520), 28);
-    return {menu, page, rail.GetObject(), Row(page, At::BottomLeft(20, 30, 280, 64), 6, Align::Start).GetObject(),
+    return {menu, page, rail.GetObject(), Row(page, At::BottomLeft(20, 30, 304, 64), 6, Align::Start).GetObject(),
             Group(page, "Footnote", At::BottomLeft(84, 6, 240, 22))};
+}
+
+/// The second is for a player who cannot read the selected language.
+void AddSettingsButtons(const StartPage& start, SettingsPage& settings)
+{
+    Opens(start.AddToolButton("icon_settings"), settings);
+    UiButton& language = Opens(Button(start.Tools, {}, At::Size(164, 64), Look::Plain, "icon_globe"), settings);
+    language.GetObject().Name = "Language";
+    LabelOf(language).Text = LanguageCaption("\n");
+    LabelOf(language).FontSize = 18;
 }
 
 void AddPages(const StartPage& start)
 {
     Opens(start.AddRailButton("Equipment", "icon_shield"), AddEquipmentPage(start.Menu));
+    AddRewards(start);
+    AddChallenges(start);
+    AddLeaderboard(start);
+    AddMessages(start);
+    AddAccount(start);
 }
 
 void BuildMenu(SceneObject& object, const SharedMenu& shared)
@@ -99,6 +120,7 @@ void BuildMenu(SceneObject& object, const SharedMenu& shared)
 
     const StartPage start = AddStartPage(menu);
     OnClick(start.AddToolButton("icon_quit"), menu, &GameMainMenu::QuitGame);
+    AddSettingsButtons(start, *shared.Settings);
     AddPages(start);
 }
 
@@ -114,6 +136,12 @@ UiButton& StartPage::AddToolButton(std::string_view icon) const
     return IconButton(Tools, icon, At::Size(64, 64));
 }
 
+SceneObject& StartPage::RefreshedOnReturn(SceneObject& element) const
+{
+    ShowWhile(Page, element, [&menu = Menu] { return menu.PageStackCount() <= 1; });
+    return element;
+}
+
 void BuildMainMenu(Scene& scene)
 {
     scene.Add("Input").Add<Framework::IO::InputManager>();
@@ -121,6 +149,7 @@ void BuildMainMenu(Scene& scene)
     scene.Add("Music", BuildMenuMusic);
     scene.Add("Showroom", BuildShowroom);
     scene.Add("GraphicsCheck", BuildGraphicsCheck);
+    scene.Add("ScreenQuality", BuildScreenQuality);
 
     const auto& shared = scene.Add("SharedMenu", BuildSharedMenu).Require<SharedMenu>();
     scene.Add("Menu", [&shared](SceneObject& menu) { BuildMenu(menu, shared); });

@@ -17,6 +17,8 @@ struct StartPage {
     UiButton& AddRailButton(std::string_view key, std::string_view icon) const;
     /// Round and smaller, without one.
     UiButton& AddToolButton(std::string_view icon) const;
+    /// Switches the element off under other pages, so that what looks at the game when it is enabled looks again.
+    SceneObject& RefreshedOnReturn(SceneObject& element) const;
 };
 
 void BuildMainMenu(Scene& scene);

@@ -67,8 +67,8 @@ UI::OptionBox& AddChoice(Node section, const std::string& key, std::vector<std::
 void AddGameTab(SettingsPage& page, Node tab)
 {
     SceneObject& general = AddSection(tab, 0, "SettingsGeneral", "icon_globe");
-    page.Language = Options<Game::LanguageOptionBox>(AddRow(general, "SetLanguage", WideControl, LanguageCaption()),
-                                                     At::Fill(), {});
+    page.Language = Options<Game::LanguageOptionBox>(
+        AddRow(general, "SetLanguage", WideControl, LanguageCaption(" / ")), At::Fill(), {});
     page.Violence = AddToggle(general, "SetViolence");
     page.Vibration = AddToggle(general, "SetVibration");
     page.GoogleAutoLogin = AddToggle(general, "SetSignIn");
@@ -113,9 +113,9 @@ SettingsPage& AddSettingsPage(SceneObject& sharedMenu)
     return page;
 }
 
-std::string LanguageCaption()
+std::string LanguageCaption(std::string_view separator)
 {
-    return "Language / " + Framework::Text::Persian::Shape("زبان");
+    return fmt::format("Language{}{}", separator, Framework::Text::Persian::Shape("زبان"));
 }
 
 void BuildScreenQuality(SceneObject& object)

@@ -21,6 +21,15 @@ protected:
     }
 };
 
+class ShownWhile : public Component {
+public:
+    Ref<SceneObject> Element;
+    std::function<bool()> Condition;
+
+protected:
+    void LateUpdate() override { Element->SetActive(Condition()); }
+};
+
 TextAlignment ColumnOf(Align side, bool rightToLeft = false)
 {
     if (side == Align::Center)
@@ -90,6 +99,13 @@ SceneObject& Group(Node parent, std::string name, const Box& box)
     SceneObject& group = parent->AddChild(std::move(name));
     Place(group, box);
     return group;
+}
+
+void ShowWhile(Node owner, Node element, std::function<bool()> condition)
+{
+    auto& shown = owner->Add<ShownWhile>();
+    shown.Element = *element;
+    shown.Condition = std::move(condition);
 }
 
 UiImage& Picture(Node parent, std::string_view sprite, const Box& box, Color tint)

@@ -22,6 +22,8 @@ Element& Hidden(Element& element)
     Node(element)->SetActive(false);
     return element;
 }
+/// Keeps the element active while the condition holds. `owner`, which asks once a frame, must lie outside it.
+void ShowWhile(Node owner, Node element, std::function<bool()> condition);
 
 // Pictures. The pointer passes through all but a Panel and a Shade.
 

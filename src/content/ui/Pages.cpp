@@ -9,23 +9,6 @@ constexpr Color BackdropTint{0.72f, 0.72f, 0.8f};
 constexpr float PanelMargin = 28;
 constexpr float ButtonHeight = 68;
 
-/// Keeps an element active only while there is something to show in it.
-class ShownWhile : public Component {
-public:
-    Ref<SceneObject> Element;
-    std::function<bool()> Condition;
-
-protected:
-    void LateUpdate() override { Element->SetActive(Condition()); }
-};
-
-void ShowWhile(Node owner, Node element, std::function<bool()> condition)
-{
-    auto& shown = owner->Add<ShownWhile>();
-    shown.Element = *element;
-    shown.Condition = std::move(condition);
-}
-
 /// The part of a page that slides as it comes and goes.
 SceneObject& AddSheet(UI::MenuPage& page)
 {

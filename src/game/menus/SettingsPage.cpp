@@ -144,6 +144,12 @@ void SettingsPage::DefaultSettings()
     ReloadSettings();
 }
 
+void SettingsPage::Show(bool wasInStack)
+{
+    MenuPage::Show(wasInStack);
+    ReloadSettings();
+}
+
 void SettingsPage::Hide(bool isInStack)
 {
     MenuPage::Hide(isInStack);
@@ -154,7 +160,6 @@ void SettingsPage::Hide(bool isInStack)
 void SettingsPage::Start()
 {
     MenuPage::Start();
-    ReloadSettings();
     HookSound();
     HookPlay();
     HookPicture();

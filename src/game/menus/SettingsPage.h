@@ -63,6 +63,7 @@ public:
     /// The language, the player's options and the automatic sign-in stay as they are.
     void DefaultSettings();
 
+    void Show(bool wasInStack) override;
     void Hide(bool isInStack) override;
 
 protected:

@@ -1,0 +1,80 @@
+#include "game/menus/pages/Identity.h"
+
+#include "engine/canvas/UiButton.h"
+#include "engine/canvas/UiText.h"
+#include "engine/scene/Scene.h"
+#include "framework/ui/InOutTransform.h"
+#include "game/core/SceneNames.h"
+#include "game/core/profile/PrefsData.h"
+#include "game/core/profile/SaveGame.h"
+#include "online/servercontrol/UserId.h"
+#include "plugins/GooglePlayServiceInterface.h"
+
+namespace Thalor::Game {
+
+using Plugins::GooglePlayServiceInterface;
+
+void GooglePlayButton::Click()
+{
+    if (!GooglePlayServiceInterface::Instance())
+        return;
+    PrefsData::AutoSignIn = true;
+    SaveGame::MyInstance()->Save();
+    Scenes::Load(SceneNames::InitGame);
+}
+
+void GooglePlayButton::Start()
+{
+    constexpr float FirstCheck = 0.1f;
+    m_TW.Begin(FirstCheck);
+    GetObject().Require<UiButton>().Clicked.Add(this, &GooglePlayButton::Click);
+}
+
+void GooglePlayButton::Update()
+{
+    constexpr float CheckInterval = 1;
+    if (!m_TW.IsOver())
+        return;
+    if (const auto service = GooglePlayServiceInterface::Instance(); service && service->IsAuthenticated())
+        GetObject().SetActive(false);
+    m_TW.Begin(CheckInterval);
+}
+
+void GoogleSaveUI::Start()
+{
+    if (const auto service = GooglePlayServiceInterface::Instance()) {
+        service->GameSaved.Add(this, [this](SavedGameRequestStatus status, const SavedGameMetadata&) {
+            StartTask(Show(status == SavedGameRequestStatus::Success));
+        });
+    }
+}
+
+Coroutine GoogleSaveUI::Show(bool success)
+{
+    constexpr float SlideIn = 0.7f;
+    constexpr float Stay = 2;
+    constexpr float SlideOut = 1;
+
+    HideVerdict();
+    GetObject().Require<Framework::UI::InOutTransform>().In();
+    co_await WaitSeconds(SlideIn);
+    (success ? Success : Failed)->SetActive(true);
+    co_await WaitSeconds(Stay);
+    GetObject().Require<Framework::UI::InOutTransform>().Out();
+    co_await WaitSeconds(SlideOut);
+    HideVerdict();
+}
+
+void GoogleSaveUI::HideVerdict()
+{
+    Success->SetActive(false);
+    Failed->SetActive(false);
+}
+
+void UserIdText::OnEnable()
+{
+    const std::string& id = SaveGame::MyInstance()->GetProfile().UserId;
+    GetObject().Require<UiText>().Text = id.empty() ? "" : "id: " + ServerControl::UserId::Encode(id);
+}
+
+}  // namespace Thalor::Game

@@ -15,6 +15,10 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # The optimiser reports the first two inside the standard library's own strings and optionals.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+    if(CMAKE_UNITY_BUILD)
+        # It takes each source that a unit includes for a header.
+        add_compile_options(-Wno-subobject-linkage)
+    endif()
 endif()
 
 if(THALOR_SANITIZERS)

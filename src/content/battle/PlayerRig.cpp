@@ -22,7 +22,7 @@ constexpr Vector3 Heart{0, 1.5f, 0};
 constexpr Vector3 StaticViewLift{0, 0.25f, -0.5f};  ///< From the eye, so that the whole swinging gun stays in sight.
 constexpr Vector3 Fall{0.3f, -0.9f, -0.5f};
 
-Transform& Node(SceneObject& weapon, std::string_view name)
+Transform& RigNode(SceneObject& weapon, std::string_view name)
 {
     return weapon.RequireDescendant(name).GetTransform();
 }
@@ -59,26 +59,26 @@ void AddControls(SceneObject& weapon, Player& player)
     const Vector2 pitch = controls["gun_pitch"].AsVector2();
     const float yaw = Tuning::Positive(controls["gun_yaw"]);
 
-    player.AroundHandle = Node(weapon, "Yaw");
-    player.LookHandle = Node(weapon, "Pitch");
+    player.AroundHandle = RigNode(weapon, "Yaw");
+    player.LookHandle = RigNode(weapon, "Pitch");
     player.RotationFactor = Tuning::Positive(controls["degrees_per_pixel"]);
     player.FpsRotationFactor = 1;
     player.MinRotation = {pitch.x, -yaw};
     player.MaxRotation = {pitch.y, yaw};
 
     auto& rotator = weapon.Add<PlayerRotator>();
-    rotator.Pivot = Node(weapon, "Pivot");
+    rotator.Pivot = RigNode(weapon, "Pivot");
     rotator.Speed = Tuning::Positive(controls["post_degrees_per_second"]);
     rotator.Smoothing = Tuning::Positive(controls["post_smoothing"]);
 }
 
 void AddViews(SceneObject& weapon, Player& player)
 {
-    const Transform& eye = Node(weapon, "Eye");
+    const Transform& eye = RigNode(weapon, "Eye");
     player.CameraOffset = eye.LocalPosition();
-    player.CameraAimOffset = Node(weapon, "AimEye").LocalPosition();
-    player.PivotOffset = Node(weapon, "Pivot").InverseTransformPoint(eye.Position()) + StaticViewLift;
-    player.ArmsPos = Node(weapon, "Arms");
+    player.CameraAimOffset = RigNode(weapon, "AimEye").LocalPosition();
+    player.PivotOffset = RigNode(weapon, "Pivot").InverseTransformPoint(eye.Position()) + StaticViewLift;
+    player.ArmsPos = RigNode(weapon, "Arms");
     player.DeadOffset = Fall;
 
     player.DefaultMode = weapon.Add<CameraMode>();

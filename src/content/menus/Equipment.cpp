@@ -14,7 +14,7 @@ using namespace Game;
 
 namespace {
 
-constexpr float Margin = 14;  ///< Inside a card.
+constexpr float CardPadding = 14;  ///< Inside a card.
 constexpr Color Dimmed{0.42f, 0.45f, 0.6f};
 
 struct Offer {
@@ -33,7 +33,7 @@ constexpr std::array<Offer, 4> Offers{{
 
 void AddPortrait(SceneObject& card, EquipmentItem& item, const Offer& offer)
 {
-    item.Name = Value(card, At::TopBand(12, 40, Margin), Style::Heading);
+    item.Name = Value(card, At::TopBand(12, 40, CardPadding), Style::Heading);
     Picture(card, "glow", At::Top(0, 34, 230, 200), offer.Glow.WithAlpha(0.4f));
     item.Icon = Icon(card, {}, At::Top(0, 54, 160, 160));
     item.Icon->GetObject().Add<EquipmentImage>().EntityId = offer.ItemId;
@@ -43,19 +43,19 @@ void AddPortrait(SceneObject& card, EquipmentItem& item, const Offer& offer)
 
 SceneObject& AddLine(Node card, std::string_view key, float y)
 {
-    SceneObject& line = Inset(card, At::TopBand(y, 42, Margin)).GetObject();
+    SceneObject& line = Inset(card, At::TopBand(y, 42, CardPadding)).GetObject();
     Label(line, key, At::LeftBand(12, 116, 2), Style::Small.Start());
     return line;
 }
 
 void AddLevel(SceneObject& card, EquipmentItem& item, int levels)
 {
-    item.Level = Value(card, At::TopLeft(Margin + 4, 226, 90, 32), Style::Number.Sized(21).Start());
-    item.Refreshed.Add(
-        [cells = CellBar(card, At::TopRight(Margin + 2, 232, 138, 22), levels)](const EquipmentItemEntity& entity) {
-            for (size_t level = 0; level < cells.size(); ++level)
-                cells[level]->GetObject().SetActive(int(level) <= entity.Upgrade().CurrentLevel());
-        });
+    item.Level = Value(card, At::TopLeft(CardPadding + 4, 226, 90, 32), Style::Number.Sized(21).Start());
+    item.Refreshed.Add([cells = CellBar(card, At::TopRight(CardPadding + 2, 232, 138, 22), levels)](
+                           const EquipmentItemEntity& entity) {
+        for (size_t level = 0; level < cells.size(); ++level)
+            cells[level]->GetObject().SetActive(int(level) <= entity.Upgrade().CurrentLevel());
+    });
 }
 
 /// What it does now, and how much more it would do one level up.
@@ -138,7 +138,7 @@ void AddItemCard(Node row, const Offer& offer, const DataNode& tuning)
                             Style::Number.Sized(22).End())
                          .Text;
 
-    SceneObject& dock = Group(card, "Dock", At::BottomBand(12, 158, Margin));
+    SceneObject& dock = Group(card, "Dock", At::BottomBand(12, 158, CardPadding));
     AddUpgradeOffer(dock, item);
     AddUpgradeProgress(dock, item);
     AddLock(dock, item);

@@ -4,7 +4,7 @@ namespace Thalor::Engine {
 namespace {
 
 /// Metres above the floor, so that the two do not flicker.
-constexpr float Lift = 0.005f;
+constexpr float FloorClearance = 0.005f;
 constexpr float FlattestSlope = 0.05f;
 
 bool Casts(const Ref<MeshRenderer>& caster)
@@ -65,7 +65,7 @@ Matrix4 ProjectedShadow::Flattening() const
     const Vector3 driftPerMetre = Vector3(Direction.x, 0, Direction.z) / std::max(-Direction.y, FlattestSlope);
     Matrix4 flattening(1);
     flattening[1] = Vector4(driftPerMetre, 0);
-    flattening[3] = Vector4(Axis::Up * (FloorHeight + Lift) - driftPerMetre * FloorHeight, 1);
+    flattening[3] = Vector4(Axis::Up * (FloorHeight + FloorClearance) - driftPerMetre * FloorHeight, 1);
     return flattening;
 }
 

@@ -11,8 +11,8 @@ namespace SaveUtil = Framework::IO::SaveUtil;
 
 namespace {
 
-constexpr std::string_view CacheKey = "OFFSPACKS";
-constexpr float FirstDownloadDelay = 3;
+constexpr std::string_view OffersCacheKey = "OFFSPACKS";
+constexpr float FirstOffersDelay = 3;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void PriceManager::OnCreate()
 void PriceManager::Start()
 {
     FindActiveOff();
-    Retry(FirstDownloadDelay);
+    Retry(FirstOffersDelay);
 }
 
 bool PriceManager::HasOff()
@@ -135,18 +135,18 @@ void PriceManager::Apply(std::string_view content)
 
 void PriceManager::Load()
 {
-    if (!Prefs::Has(CacheKey))
+    if (!Prefs::Has(OffersCacheKey))
         return;
     Log::Guard([this] {
         const auto cached = PriceCollection::CreatePriceCollection();
-        SaveUtil::LoadXmlFromPrefs(*cached, CacheKey);
+        SaveUtil::LoadXmlFromPrefs(*cached, OffersCacheKey);
         m_Collection = cached;
     });
 }
 
 void PriceManager::Save() const
 {
-    SaveUtil::SaveXmlToPrefs(*m_Collection, CacheKey);
+    SaveUtil::SaveXmlToPrefs(*m_Collection, OffersCacheKey);
 }
 
 }  // namespace Thalor::ServerControl

@@ -6,20 +6,18 @@ namespace Ovrel::Service {
 
 namespace {
 
-using enum DivisionId;
-
 // clang-format off
-constexpr DivisionDesc Descriptions[] = {
+constexpr DivisionDesc Divisions[] = {
     // division, days, advance, relegate, reward
-    {None,      1, 10, 10,  100},
-    {Division8, 1, 10, 10,  416},
-    {Division7, 2, 10, 10,  831},
-    {Division6, 3, 10, 10, 1661},
-    {Division5, 4, 10, 10, 2492},
-    {Division4, 5, 10, 10, 3323},
-    {Division3, 6, 10, 10, 4153},
-    {Division2, 7, 10, 10, 4984},
-    {Division1, 8, 10, 10, 6645},
+    {DivisionId::None,      1, 10, 10,  100},
+    {DivisionId::Division8, 1, 10, 10,  416},
+    {DivisionId::Division7, 2, 10, 10,  831},
+    {DivisionId::Division6, 3, 10, 10, 1661},
+    {DivisionId::Division5, 4, 10, 10, 2492},
+    {DivisionId::Division4, 5, 10, 10, 3323},
+    {DivisionId::Division3, 6, 10, 10, 4153},
+    {DivisionId::Division2, 7, 10, 10, 4984},
+    {DivisionId::Division1, 8, 10, 10, 6645},
 };
 
 constexpr std::array MaxMemberByRank = {
@@ -47,8 +45,8 @@ const LinearCurve& XpFormula()
 
 DivisionId Neighbour(DivisionId id, int step)
 {
-    const DivisionId lowest = std::min(id, Division8);
-    return DivisionId(std::clamp(int(id) + step, int(lowest), int(Division1)));
+    const DivisionId lowest = std::min(id, DivisionId::Division8);
+    return DivisionId(std::clamp(int(id) + step, int(lowest), int(DivisionId::Division1)));
 }
 
 /// Ends the last run, unless it is still empty: then that one takes the reward.
@@ -74,7 +72,7 @@ void BeginRun(std::vector<DivisionDesc::Run<Outcome>>& runs, const Outcome& outc
 
 const DivisionDesc* DivisionDesc::GetDesc(DivisionId id)
 {
-    return size_t(id) < std::size(Descriptions) ? &Descriptions[size_t(id)] : nullptr;
+    return size_t(id) < std::size(Divisions) ? &Divisions[size_t(id)] : nullptr;
 }
 
 int DivisionDesc::GetRank(int64_t xp)

@@ -8,7 +8,7 @@ using enum LeagueId;
 using enum LeagueAdvancement;
 
 // clang-format off
-constexpr LeagueDesc Descriptions[] = {
+constexpr LeagueDesc Leagues[] = {
     // league, days, advancement, advance, demote, battle cash, squad points, first place
     {None,     1, Fixed,     10, -1,  200, 2,  100},
     {Rookie3,  1, Fixed,     50, -1,  400, 1, 1000},
@@ -37,7 +37,7 @@ constexpr LeagueDesc Descriptions[] = {
 
 const LeagueDesc* LeagueDesc::GetDesc(LeagueId id)
 {
-    return size_t(id) < std::size(Descriptions) ? &Descriptions[size_t(id)] : nullptr;
+    return size_t(id) < std::size(Leagues) ? &Leagues[size_t(id)] : nullptr;
 }
 
 const LeagueDesc& LeagueDesc::Require(LeagueId id)

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int BonesPerCharacter = 11;
 constexpr int ShotsPerFrame = 20;
-constexpr int WarmUpFrames = 600;
+constexpr int SettlingFrames = 600;
 constexpr float FieldRadius = 45;
 
 Vector3 RandomPlace()
@@ -76,7 +76,7 @@ void FrameOfACrowdUnderFire(benchmark::State& state)
         for (int shot = 0; shot < ShotsPerFrame; ++shot)
             benchmark::DoNotOptimize(Physics::Raycast({RandomPlace() + Axis::Up, RandomPlace()}, 3));
     };
-    for (int frame = 0; frame < WarmUpFrames; ++frame)
+    for (int frame = 0; frame < SettlingFrames; ++frame)
         runFrame();
 
     const AllocationCounter allocations;

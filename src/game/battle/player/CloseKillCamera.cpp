@@ -28,7 +28,7 @@ using namespace Framework;
 
 namespace {
 
-constexpr bool RealTime = true;
+constexpr bool IgnoringSlowMotion = true;
 constexpr float MinDistance = 8;  ///< Metres from the post.
 constexpr float FovShareOfZoom = 0.6f;
 constexpr float FreezeAfterZoom = 0.5f;
@@ -140,8 +140,8 @@ void CloseKillCamera::BeginZoom()
     m_ZoomPosition.SmoothStep = m_ZoomRotation.SmoothStep = m_Fov.SmoothStep = true;
     const Vector3 position = GetTransform().Position();
     const Quaternion rotation = GetTransform().Rotation();
-    m_ZoomPosition.Begin(position, position, ZoomDuration, RealTime);
-    m_ZoomRotation.Begin(rotation, rotation, ZoomDuration, RealTime);
+    m_ZoomPosition.Begin(position, position, ZoomDuration, IgnoringSlowMotion);
+    m_ZoomRotation.Begin(rotation, rotation, ZoomDuration, IgnoringSlowMotion);
     m_Fov.Begin(m_PlayerCamera->GetCamera()->FieldOfView, m_PlayerCamera->Fov, FovShareOfZoom * ZoomDuration);
     UpdatePosition();
 }
@@ -175,7 +175,7 @@ void CloseKillCamera::UpdateZoom()
         return;
     m_ZoomPosition.End();
     Target = m_SavedTarget;
-    m_SlowTW.Begin(SlowDuration, RealTime);
+    m_SlowTW.Begin(SlowDuration, IgnoringSlowMotion);
 }
 
 void CloseKillCamera::UpdatePosition()

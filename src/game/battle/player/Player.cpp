@@ -14,7 +14,7 @@ using namespace Framework;
 
 namespace {
 
-constexpr float FrozenTimeScale = 0.1f;  ///< At this and below, drags are dropped.
+constexpr float DeafTimeScale = 0.1f;  ///< At this and below, drags are dropped.
 constexpr int PitchAxis = 0;
 constexpr int YawAxis = 1;
 
@@ -119,7 +119,7 @@ float Player::LimitY(float yaw)
 void Player::Drag_Drag(IO::GestureDetector&, const IO::DragGestureEventArgs& args)
 {
     // A dead player's drags would add up, and throw the gun round at the revive.
-    if (!m_IsInCover && !IsDead() && Time::Scale() > FrozenTimeScale)
+    if (!m_IsInCover && !IsDead() && Time::Scale() > DeafTimeScale)
         m_DeltaDrag += args.DeltaTranslation;
 }
 

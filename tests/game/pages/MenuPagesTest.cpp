@@ -302,8 +302,9 @@ TEST_F(MenuPagesPictureTest, EveryTextFitsInBothLanguages)
         "hourglass at hand: the walls of Thalor have never been in greater need of you.";
     Publish({{Language::English, "The dragons are coming", longEnglish, "https://example.com"},
              {Language::Persian, "اژدهایان در راه‌اند",
-              "دشمنی تازه در جادهٔ شمالی دیده شده است. پرواز می‌کند، آتش می‌بارد و منتظر نمی‌ماند تا سلاحت را پر "
-              "کنی. "
+              "دشمنی تازه در جادهٔ شمالی دیده شده است. "
+              "پرواز می‌کند، آتش می‌بارد "
+              "و منتظر نمی‌ماند تا سلاحت را پر کنی. "
               "سلاحت را تعمیر کن و ساعت شنی را دم دست نگه دار.",
               "https://example.com"}});
     Profile().UserId = "77";

@@ -20,7 +20,6 @@
 
 namespace Thalor::Content {
 
-using namespace Effects;
 using namespace Game;
 
 namespace {
@@ -75,8 +74,8 @@ void AddBreakdown(SceneObject& focus)
 {
     SceneObject& smoke = focus.AddChild("Breakdown");
     smoke.GetTransform().SetLocalPosition({0, 0.3f, 0});
-    Steady(Upward(AddSmoke(smoke, 0.7f)), 9);
-    Steady(Upward(AddSparks(smoke, 0.7f)), 7);
+    Effects::Steady(Effects::Upward(Effects::AddSmoke(smoke, 0.7f)), 9);
+    Effects::Steady(Effects::Upward(Effects::AddSparks(smoke, 0.7f)), 7);
     smoke.SetActive(false);
     focus.Add<DamagedParticle>().Particle = smoke;
 }
@@ -87,7 +86,7 @@ void AddFanfares(SceneObject& focus)
     const auto play = [&speaker](std::string_view sound) {
         Framework::Global::Instance()->PlayOneShot(speaker, Sound(sound), Framework::SoundCategory::FX);
     };
-    ParticleSystem& twinkles = OnDemand(Upward(AddTwinkles(focus, 0.8f, 30)));
+    ParticleSystem& twinkles = Effects::OnDemand(Effects::Upward(Effects::AddTwinkles(focus, 0.8f, 30)));
     MenuWeaponManager::BeginWeaponChange.Add(&speaker, [play] { play("ui/Whoosh"); });
     GameEvents::WeaponUnlocked.Add(&twinkles, [play, &twinkles] {
         play("ui/Upgrade");

@@ -77,11 +77,3 @@ std::filesystem::path EngineTest::PicturePath(std::string_view name)
 }
 
 }  // namespace Thalor
-
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the graphics driver loaded to the end, so that the leak checker can still tell its memory from ours.
-extern "C" int dlclose(void*) noexcept
-{
-    return 0;
-}
-#endif

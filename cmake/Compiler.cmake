@@ -24,6 +24,11 @@ endif()
 if(THALOR_SANITIZERS)
     add_compile_options(-fsanitize=${THALOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${THALOR_SANITIZERS})
+    if(THALOR_SANITIZERS MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        # The TCP library's completion handlers are ordered by fences, which the thread sanitizer cannot see through;
+        # the compiler says so at every use, and the tests show the order holds.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

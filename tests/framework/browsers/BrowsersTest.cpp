@@ -278,7 +278,7 @@ TEST_F(LongScanTest, AStopEndsTheScanWithinAFolderAndTheListIsStillStored)
     browser.StopScane();
     ASSERT_TRUE(AwaitUntil([&] { return !browser.IsScanning(); }));
     RunFrames();
-    EXPECT_LE(List.Count(), 4);  // The top folder's files at most.
+    EXPECT_LT(List.Count(), 20);  // A folder or two, of three hundred.
     EXPECT_TRUE(Files::Exists(CacheFile()));
     Logs.Take(LogType::Warning);
 

@@ -96,7 +96,8 @@ bool FileBrowser::IsFileAccepted(int32_t attributes) const
 bool FileBrowser::IsDirectoryAccepted(int32_t attributes) const
 {
     using Folders::Attribute;
-    return IsFileAccepted(attributes) && !Folders::Has(attributes, Attribute::Encrypted);
+    return !Folders::Has(attributes, Attribute::Hidden) && !Folders::Has(attributes, Attribute::System) &&
+           !Folders::Has(attributes, Attribute::Encrypted);
 }
 
 void FileBrowser::ReadDirectoryContents()

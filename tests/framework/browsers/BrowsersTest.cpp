@@ -11,6 +11,7 @@
 #include "framework/ui/UiTest.h"
 
 #include <fstream>
+#include <thread>
 
 namespace Thalor::Framework::UI {
 namespace {
@@ -53,11 +54,16 @@ private:
     }
 };
 
-/// Fails to read the tags of the files whose names hold "broken", as a damaged file would.
+/// Fails to read the tags of the files whose names hold "broken", as a damaged file would. While Hold is set, the
+/// worker waits at its first file.
 class PickyMusicBrowser : public MusicBrowser {
 public:
+    static inline std::atomic<bool> Hold = false;
+
     void GetTitleAndArtist(const fs::path& fileName, std::string& title, std::string& artist) const override
     {
+        while (Hold)
+            std::this_thread::yield();
         if (fileName.filename().string().find("broken") != std::string::npos)
             throw std::runtime_error("Cannot read " + fileName.filename().string());
         MusicBrowser::GetTitleAndArtist(fileName, title, artist);
@@ -103,9 +109,11 @@ protected:
 
     void ScanToTheEnd(MusicBrowser& browser)
     {
+        PickyMusicBrowser::Hold = true;
         browser.StartScan();
+        browser.StartScan();  // Does nothing: the worker is held at the first file of the first scan.
         EXPECT_TRUE(browser.IsScanning());
-        browser.StartScan();
+        PickyMusicBrowser::Hold = false;
         ASSERT_TRUE(AwaitUntil([&] { return !browser.IsScanning(); }));
         RunFrames(2);
     }

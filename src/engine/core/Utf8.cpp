@@ -1,6 +1,8 @@
 #include "engine/core/Utf8.h"
 
 #include <bit>
+#include <clocale>
+#include <cwctype>
 
 namespace Thalor::Engine::Utf8 {
 namespace {
@@ -11,6 +13,19 @@ constexpr std::array<char32_t, 5> FirstOfLength{0, 0, 0x80, 0x800, 0x10000};
 bool IsCharacter(char32_t value)
 {
     return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+}
+
+/// Unicode's character classes, asked of a locale of their own so that the process's locale does not matter. Null
+/// where the system has none, and then only ASCII is known.
+locale_t UnicodeClasses()
+{
+    static const locale_t classes = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    return classes;
+}
+
+bool IsAscii(char32_t character)
+{
+    return character < 0x80;
 }
 
 }  // namespace
@@ -68,6 +83,40 @@ size_t Length(std::string_view text)
     for (size_t offset = 0; offset < text.size(); ++length)
         Next(text, offset);
     return length;
+}
+
+bool IsValid(std::string_view text)
+{
+    for (size_t offset = 0; offset < text.size();) {
+        const size_t start = offset;
+        if (Next(text, offset) == Replacement && text.substr(start, offset - start) != "\xEF\xBF\xBD")
+            return false;
+    }
+    return true;
+}
+
+bool IsLetterOrDigit(char32_t character)
+{
+    if (IsAscii(character))
+        return (character >= '0' && character <= '9') || ((character | 0x20) >= 'a' && (character | 0x20) <= 'z');
+    const locale_t classes = UnicodeClasses();
+    return classes && iswalnum_l(wint_t(character), classes);
+}
+
+std::string ToLower(std::string_view text)
+{
+    const locale_t classes = UnicodeClasses();
+    std::string lower;
+    lower.reserve(text.size());
+    for (size_t offset = 0; offset < text.size();) {
+        char32_t character = Next(text, offset);
+        if (IsAscii(character))
+            character = character >= 'A' && character <= 'Z' ? character + 0x20 : character;
+        else if (classes)
+            character = char32_t(towlower_l(wint_t(character), classes));
+        Append(lower, character);
+    }
+    return lower;
 }
 
 }  // namespace Thalor::Engine::Utf8

@@ -24,4 +24,12 @@ std::string Encode(std::u32string_view text);
 /// In characters.
 size_t Length(std::string_view text);
 
+/// Whether the bytes are UTF-8 throughout.
+bool IsValid(std::string_view text);
+
+/// By Unicode's classes, not only ASCII's, and free of the process's locale.
+bool IsLetterOrDigit(char32_t character);
+/// Every character in its small form, by Unicode's simple mappings.
+std::string ToLower(std::string_view text);
+
 }  // namespace Thalor::Engine::Utf8

@@ -103,6 +103,17 @@ TEST(Utf8, RoundTripsAndReplacesWhatIsNotText)
     EXPECT_EQ(Utf8::Decode("\xC0\x80-\xED\xA0\x80-\xE2\x82"), U"\uFFFD-\uFFFD-\uFFFD");
 }
 
+TEST(Utf8, KnowsLettersAndSmallFormsBeyondAscii)
+{
+    EXPECT_EQ(Utf8::ToLower("ÉCOLE ΔΙΚΗ آB"), "école δικη آb");
+    for (const char32_t letter : {U'a', U'7', U'é', U'ب', U'۵', U'中'})
+        EXPECT_TRUE(Utf8::IsLetterOrDigit(letter)) << uint32_t(letter);
+    for (const char32_t other : {U' ', U'-', U'،', U' ', U'—'})
+        EXPECT_FALSE(Utf8::IsLetterOrDigit(other)) << uint32_t(other);
+    EXPECT_TRUE(Utf8::IsValid("aé�"));
+    EXPECT_FALSE(Utf8::IsValid("Caf\xE9"));
+}
+
 TEST(Crypto, MatchesPublishedVectors)
 {
     EXPECT_EQ(Crypto::ToHex(Crypto::Md5({})), "d41d8cd98f00b204e9800998ecf8427e");

@@ -23,6 +23,22 @@ void DeveloperScreen::OnCreate()
     SetEnabled(false);
 }
 
+void DeveloperScreen::Start()
+{
+    DynamicBehaviour::Start();
+    if (BlockScreen)
+        BlockScreen->SetActive(false);
+}
+
+void DeveloperScreen::SetOpen(bool open)
+{
+    if (Opener.empty())
+        return;
+    m_IsOpen = open;
+    if (BlockScreen)
+        BlockScreen->SetActive(open);
+}
+
 void DeveloperScreen::Update()
 {
     m_Frame.Update();
@@ -34,6 +50,10 @@ void DeveloperScreen::Update()
 void DeveloperScreen::OnGui()
 {
     Gui::SetDepth(GUIDepth);
+    if (!Opener.empty() && Gui::Button(OpenerPlacement, Opener))
+        SetOpen(!m_IsOpen);
+    if (!Opener.empty() && !m_IsOpen)
+        return;
     BeforeGuiPass();
     m_Frame.SetPosition(Placement.value_or(Rect{0, 0, float(Screen::Width()), float(Screen::Height())}));
     m_Frame.OnGuiPass();

@@ -14,16 +14,28 @@ public:
     int GUIDepth = 5;  ///< Over the menus and overlays of the toolkit.
     /// Where the frame goes, in screen points from the top left; none fills the screen.
     std::optional<Rect> Placement;
+    /// When set, the screen starts closed, and a button of this text at OpenerPlacement opens and closes it.
+    std::string Opener;
+    Rect OpenerPlacement{0, 0, 170, 28};
+    /// Kept active exactly while the screen is open. The GUI's clicks reach the scene's own controls too, so this
+    /// should cover them.
+    Ref<SceneObject> BlockScreen;
 
     /// Whether this run was started with the developer switch.
     static bool IsAllowed();
 
     Framework::GUI::Frame& GetFrame() { return m_Frame; }
 
+    /// Always, for a screen without an opener.
+    virtual bool IsOpen() const { return Opener.empty() || m_IsOpen; }
+    /// Does nothing to a screen without an opener.
+    void SetOpen(bool open);
+
 protected:
     explicit DeveloperScreen(std::string frameName) : m_Frame(std::move(frameName)) {}
 
     void OnCreate() override;
+    void Start() override;
     void Update() override;
     void OnGui() override;
 
@@ -43,6 +55,7 @@ protected:
 
 private:
     Framework::GUI::Frame m_Frame;
+    bool m_IsOpen = false;
 };
 
 }  // namespace Thalor::Game

@@ -6,11 +6,20 @@ namespace {
 
 constexpr int ScoreColumnCount = 8;
 
+/// Small enough for "Wave XP" to fit its column.
+std::shared_ptr<GuiStyle> CellStyle()
+{
+    auto style = std::make_shared<GuiStyle>(GuiSkin::CreateDefault()->Label);
+    style->FontSize = 14;
+    style->Alignment = TextAnchor::MiddleCenter;
+    return style;
+}
+
 }  // namespace
 
 SimulationScoreRow::SimulationScoreRow()
-    : WaveAttack(AddText(0)), KillScore(AddText(1)), WaveScore(AddText(2)), TotalScore(AddText(3)), KillXP(AddText(4)),
-      WaveXP(AddText(5)), TotalXP(AddText(6)), XPLevel(AddText(7))
+    : m_CellStyle(CellStyle()), WaveAttack(AddText(0)), KillScore(AddText(1)), WaveScore(AddText(2)),
+      TotalScore(AddText(3)), KillXP(AddText(4)), WaveXP(AddText(5)), TotalXP(AddText(6)), XPLevel(AddText(7))
 {
     auto& background = Controls.Add<Framework::GUI::Box>();
     background.SetColumnSpan(ScoreColumnCount);
@@ -23,7 +32,8 @@ Framework::GUI::Label& SimulationScoreRow::AddText(int column)
     AddDefinition(Framework::GUI::Orientation::Horizontal, 1, Framework::GUI::GridUnitType::Star);
     auto& text = Controls.Add<Framework::GUI::Label>();
     text.SetColumn(column);
-    text.SetMargin({6, 2});
+    text.SetMargin({2, 2});
+    text.Style = m_CellStyle;
     return text;
 }
 

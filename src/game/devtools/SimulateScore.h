@@ -7,6 +7,8 @@ namespace Thalor::Game {
 
 /// One row of a score simulation: for a wave and attack, the scores and experience that it would bring.
 class SimulationScoreRow : public Framework::GUI::GridPanel {
+    std::shared_ptr<GuiStyle> m_CellStyle;  ///< Shared by the texts, which are made with it.
+
 public:
     Framework::GUI::Label& WaveAttack;
     Framework::GUI::Label& KillScore;

@@ -94,8 +94,6 @@ void TestSaveSlots::Start()
             slot.SetMargin({2, 4, 2, 4});
     }
 
-    if (BlockScreen)
-        BlockScreen->SetActive(false);
     if (Skin) {
         m_DFS.Add({Skin, &Skin->Label}, 0.15f);
         m_DFS.Add({Skin, &Skin->Button}, 0.11f);

@@ -26,8 +26,6 @@ public:
     };
 
     int SlotCount = 5;
-    /// Shown while the slots are, to keep the scene beneath from hearing the clicks meant for them.
-    Ref<SceneObject> BlockScreen;
     /// None draws in the default skin, at its fixed sizes.
     std::shared_ptr<GuiSkin> Skin;
 
@@ -41,7 +39,8 @@ public:
     /// cannot be read is logged and changes nothing.
     void Load(int slotIndex);
 
-    bool AreSlotsShown() const { return m_SlotsPanel && m_SlotsPanel->IsVisible(); }
+    /// Whether the slots are shown, which the "S" button switches. BlockScreen follows.
+    bool IsOpen() const override { return m_SlotsPanel && m_SlotsPanel->IsVisible(); }
     Framework::GUI::Button& OpenHideButton() { return *m_BtnOpenHide; }
     Slot& GetSlot(int index);
 

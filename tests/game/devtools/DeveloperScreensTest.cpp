@@ -45,12 +45,22 @@ protected:
         RunSeconds(1.5);
     }
 
+    /// Clicks a point of the GUI, whose y runs down.
+    void ClickAt(Vector2 point) { Click({point.x, float(Screen::Height()) - point.y}); }
     /// Clicks the middle of a control as the GUI last placed it.
     void ClickOn(const BaseControl& control)
     {
         RunFrames();
-        const Vector2 middle = control.RenderArea().Center();
-        Click({middle.x, float(Screen::Height()) - middle.y});
+        ClickAt(control.RenderArea().Center());
+    }
+    /// Opens a screen of the main menu by its button, and checks that it shades the menu.
+    void Open(DeveloperScreen& screen)
+    {
+        ASSERT_FALSE(screen.IsOpen());
+        ASSERT_FALSE(screen.BlockScreen->IsActive());
+        ClickAt(screen.OpenerPlacement.Center());
+        ASSERT_TRUE(screen.IsOpen());
+        EXPECT_TRUE(screen.BlockScreen->IsActive());
     }
 
     /// Clicks the field, takes out what it holds and types the text.
@@ -98,12 +108,12 @@ TEST_F(DeveloperScreens, SaveSlotsKeepWholeProfilesAndPutThemBack)
 {
     OpenMenu();
     auto& slots = Find<TestSaveSlots>();
-    EXPECT_FALSE(slots.AreSlotsShown());
+    EXPECT_FALSE(slots.IsOpen());
     EXPECT_FALSE(slots.BlockScreen->IsActive());
     EXPECT_EQ(slots.Skin->Label.FontSize, 30);
     EXPECT_EQ(slots.Skin->Button.FontSize, 22);
     ClickOn(slots.OpenHideButton());
-    ASSERT_TRUE(slots.AreSlotsShown());
+    ASSERT_TRUE(slots.IsOpen());
     EXPECT_TRUE(slots.BlockScreen->IsActive());
     Picture("developer-save-slots");
 
@@ -128,7 +138,7 @@ TEST_F(DeveloperScreens, SaveSlotsKeepWholeProfilesAndPutThemBack)
     EXPECT_EQ(*Profile().AttackNumber, 40);
     EXPECT_EQ(Coins(), savedCoins);
     ASSERT_TRUE(RunUntil([&] { return Scenes::FindFirst<TestSaveSlots>() != &slots; }, 5));
-    EXPECT_FALSE(Find<TestSaveSlots>().AreSlotsShown());
+    EXPECT_FALSE(Find<TestSaveSlots>().IsOpen());
 }
 
 TEST_F(DeveloperScreens, TheAttackPreviewCountsTheEnemiesOfOneSubAttack)
@@ -136,6 +146,8 @@ TEST_F(DeveloperScreens, TheAttackPreviewCountsTheEnemiesOfOneSubAttack)
     OpenMenu();
     auto& preview = Find<TestAttackGenerator>();
     Picture("developer-main-menu");
+    Open(preview);
+    const Framework::UI::MenuPage* start = &Top();
     Framework::GUI::Panel& grid = preview.GetFrame().Grid();
 
     TypeInto(preview.InputNumber, U"0");
@@ -166,6 +178,7 @@ TEST_F(DeveloperScreens, TheAttackPreviewCountsTheEnemiesOfOneSubAttack)
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(parts[2], expected);
     Picture("developer-attack-preview");
+    EXPECT_EQ(&Top(), start) << "the menu heard a click on the preview";
 
     for (int step = 0; step < 5; ++step)
         ClickOn(ButtonOf(grid, "-10"));
@@ -176,6 +189,7 @@ TEST_F(DeveloperScreens, TheScoreSimulationEmptiesItsTableForAWholeNumber)
 {
     OpenMenu();
     auto& simulation = Find<SimulateScore>();
+    Open(simulation);
     simulation.Content.Controls.Add(simulation.RowTemplate());
     TypeInto(simulation.InputNumber, U"x");
     ClickOn(ButtonOf(simulation.GetFrame().Grid(), "Simulate"));
@@ -185,6 +199,11 @@ TEST_F(DeveloperScreens, TheScoreSimulationEmptiesItsTableForAWholeNumber)
     EXPECT_EQ(simulation.Content.Controls.Count(), 0);
     EXPECT_EQ(simulation.InputNumber.Text(), "1");
     EXPECT_NE(SimulationScoreRow().Background(), nullptr);
+    Open(Find<TestAttackGenerator>());
+    Picture("developer-score-simulation");
+    ClickAt(simulation.OpenerPlacement.Center());
+    EXPECT_FALSE(simulation.IsOpen());
+    EXPECT_FALSE(simulation.BlockScreen->IsActive());
 }
 
 TEST_F(DeveloperScreens, TheLoadingChooserSetsTheAttackByNumberOrSlider)

@@ -3,6 +3,7 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/scene/Template.h"
 #include "framework/core/scenes/SceneLoadManager.h"
+#include "framework/dynamics/AnimatorRagdoller.h"
 #include "game/core/profile/PrefsData.h"
 #include "game/devtools/LoadingTestUI.h"
 #include "game/devtools/SceneAids.h"
@@ -257,6 +258,39 @@ TEST_F(NoDeveloperSwitch, KeepsTheDeveloperScreensAway)
     RunFrames();
     EXPECT_FALSE(placed.IsEnabled());
     EXPECT_EQ(Logs.Take(LogType::Warning, "start the game with --developer"), 1);
+}
+
+/// A battle that is drawn.
+class RagdollToggle : public BattleTest {
+protected:
+    RagdollToggle() : BattleTest(Display::Offscreen)
+    {
+        Screen::SuspendDrawing(true);
+        Framework::Localization::SetSelectedLanguage(Framework::Language::English);
+    }
+};
+
+TEST_F(RagdollToggle, ItsButtonHandsAnEnemyToItsRagdollAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBattle());
+    ASSERT_TRUE(RunUntil([] { return NearestEnemy() != nullptr; }, 20));
+    SceneObject& enemy = NearestEnemy()->GetObject();
+    auto& ragdoll = enemy.Require<Framework::AnimatorRagdoller>();
+    auto& toggle = enemy.Add<RagdollerSwitchButton>();
+    toggle.Position = {560, 70, 160, 28};
+    Screen::SuspendDrawing(false);
+    RunFrames(2);
+    Graphics::ReadScreen().SavePng(PicturePath("developer-ragdoll-toggle"));
+    Screen::SuspendDrawing(true);
+    // The battle holds the mouse as a finger until it is let go, as a pause does.
+    Input::SetMouseCaptured(false);
+    const auto press = [&] { Click({640, float(Screen::Height()) - 84}); };
+    press();
+    EXPECT_TRUE(ragdoll.IsRagdolled());
+    RunSeconds(1);
+    press();
+    RunSeconds(1);
+    EXPECT_FALSE(ragdoll.IsRagdolled());
 }
 
 using SceneAids = GameTest;

@@ -80,6 +80,15 @@ std::optional<int> DeveloperScreen::ReadAttackNumber(Framework::GUI::TextField& 
     return number;
 }
 
+void DeveloperScreen::SetRows(std::initializer_list<Framework::GUI::GridLength> heights)
+{
+    for (const Framework::GUI::GridLength& height : heights)
+        m_Frame.Grid().AddDefinition(Framework::GUI::Orientation::Vertical, height.Value(), height.UnitType());
+    auto& background = m_Frame.Controls().Add<Framework::GUI::Box>();
+    background.SetRowSpan(int(heights.size()));
+    m_Frame.Controls().BringToBack(background);
+}
+
 void DeveloperScreen::AddNumberRow(Framework::GUI::Frame& frame, int row,
                                    std::shared_ptr<Framework::GUI::TextField> input,
                                    const std::function<void(int)>& add, std::string action,
@@ -87,6 +96,8 @@ void DeveloperScreen::AddNumberRow(Framework::GUI::Frame& frame, int row,
 {
     using Framework::GUI::GridLength;
     using Framework::GUI::GridUnitType;
+    input->MaxLength = 6;
+    input->SetText("1");
     auto& panel = frame.Controls().Add<Framework::GUI::GridPanel>();
     panel.SetRow(row);
     panel.SetMargin(Framework::GUI::Thickness(6));

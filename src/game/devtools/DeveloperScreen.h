@@ -48,8 +48,10 @@ protected:
     static void AddToNumber(Framework::GUI::TextField& input, int amount);
     /// The attack that `input` names, from 1: a number below is taken as 1, which the input then shows.
     static std::optional<int> ReadAttackNumber(Framework::GUI::TextField& input);
+    /// Gives the frame rows of these heights, with a box behind them all.
+    void SetRows(std::initializer_list<Framework::GUI::GridLength> heights);
     /// Puts into the frame's row a panel of steps of -10 and -1, then `input`, then steps of +1 and +10, which call
-    /// `add`, and last a button `action` that calls `act`.
+    /// `add`, and last a button `action` that calls `act`. The input takes up to six characters, and starts at 1.
     static void AddNumberRow(Framework::GUI::Frame& frame, int row, std::shared_ptr<Framework::GUI::TextField> input,
                              const std::function<void(int)>& add, std::string action, const std::function<void()>& act);
 

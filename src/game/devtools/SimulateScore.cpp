@@ -54,13 +54,7 @@ SimulateScore::SimulateScore(std::shared_ptr<Framework::GUI::TextField> input)
     : DeveloperScreen("ScoreSimulation"), InputNumber(*input),
       Content(GetFrame().Controls().Add<Framework::GUI::StackPanel>())
 {
-    Framework::GUI::GridPanel& grid = GetFrame().Grid();
-    for (const float height : {48.f, 28.f})
-        grid.AddDefinition(Framework::GUI::Orientation::Vertical, height, Framework::GUI::GridUnitType::Pixel);
-    grid.AddDefinition(Framework::GUI::Orientation::Vertical, 1, Framework::GUI::GridUnitType::Star);
-    auto& background = GetFrame().Controls().Add<Framework::GUI::Box>();
-    background.SetRowSpan(3);
-    GetFrame().Controls().BringToBack(background);
+    SetRows({48, 28, {1, Framework::GUI::GridUnitType::Star}});
 
     auto& headings = GetFrame().Controls().Add<SimulationScoreRow>();
     headings.SetRow(1);
@@ -81,8 +75,6 @@ SimulateScore::SimulateScore(std::shared_ptr<Framework::GUI::TextField> input)
     Content.SetMargin({6, 0, 6, 6});
 
     InputNumber.Name = "SimulatedNumber";
-    InputNumber.MaxLength = 6;
-    InputNumber.SetText("1");
     AddNumberRow(
         GetFrame(), 0, std::move(input), [this](int amount) { Add(amount); }, "Simulate", [this] { Generate(); });
 }

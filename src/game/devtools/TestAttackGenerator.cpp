@@ -25,17 +25,10 @@ TestAttackGenerator::TestAttackGenerator() : TestAttackGenerator(std::make_share
 TestAttackGenerator::TestAttackGenerator(std::shared_ptr<Framework::GUI::TextField> input)
     : DeveloperScreen("AttackPreview"), InputNumber(*input), Result(GetFrame().Controls().Add<Framework::GUI::Label>())
 {
-    Framework::GUI::GridPanel& grid = GetFrame().Grid();
-    grid.AddDefinition(Framework::GUI::Orientation::Vertical, 48, Framework::GUI::GridUnitType::Pixel);
-    grid.AddDefinition(Framework::GUI::Orientation::Vertical, 1, Framework::GUI::GridUnitType::Star);
-    auto& background = GetFrame().Controls().Add<Framework::GUI::Box>();
-    background.SetRowSpan(2);
-    GetFrame().Controls().BringToBack(background);
+    SetRows({48, {1, Framework::GUI::GridUnitType::Star}});
     Result.SetRow(1);
     Result.Style = WrappingLabel();
     InputNumber.Name = "PreviewNumber";
-    InputNumber.MaxLength = 6;
-    InputNumber.SetText("1");
     AddNumberRow(
         GetFrame(), 0, std::move(input), [this](int amount) { Add(amount); }, "Generate", [this] { Generate(); });
 }

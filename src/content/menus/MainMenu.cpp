@@ -4,6 +4,7 @@
 #include "content/menus/Account.h"
 #include "content/menus/Balances.h"
 #include "content/menus/Challenges.h"
+#include "content/menus/DeveloperScreens.h"
 #include "content/menus/Equipment.h"
 #include "content/menus/Messages.h"
 #include "content/menus/Rewards.h"
@@ -153,6 +154,7 @@ void BuildMainMenu(Scene& scene)
 
     const auto& shared = scene.Add("SharedMenu", BuildSharedMenu).Require<SharedMenu>();
     scene.Add("Menu", [&shared](SceneObject& menu) { BuildMenu(menu, shared); });
+    AddMenuDeveloperScreens(scene);
 }
 
 }  // namespace Thalor::Content

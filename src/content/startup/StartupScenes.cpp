@@ -1,6 +1,7 @@
 #include "content/startup/StartupScenes.h"
 
 #include "content/audio/Sounds.h"
+#include "content/menus/DeveloperScreens.h"
 #include "content/ui/Kit.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/SoundVolume.h"
@@ -169,6 +170,7 @@ void BuildLoading(Scene& scene)
     loading.Text = Value(screen, At::BottomBand(88, 40), Style::Number, "0%");
     UiButton& skip = Button(screen, "Continue", At::BottomRight(24, 24, 200, 64));
     loading.TestUI = OnClick(skip, loading, &Game::Loading::ContinueLoading).GetObject();
+    AddLoadingDeveloperScreen(scene);
 }
 
 void BuildGraphicsCheck(SceneObject& object)

@@ -78,20 +78,31 @@ TEST_F(Enemies, EveryTypeFromEverySpawnerHurtsTheTargetDiesOnceAndIsRemoved)
         const EnemyEntity& record = Database().GetEnemy(type);
         Kills.clear();
 
+        // At its first blow each is shot and caught by a blast; it must take both and come back to strike again.
         float lowestHips = Math::Infinity;
-        const auto killThoseThatStruck = [&] {
+        std::set<int> wounded;
+        const auto woundThenKillThoseThatStruck = [&] {
             std::erase_if(living, [&](const Enemy& enemy) {
                 lowestHips = std::min(lowestHips, HipsOf(enemy).y);
                 if (!HasStruck(enemy))
                     return false;
-                EXPECT_EQ(HealthOf(enemy), record.Health);
+                if (wounded.insert(enemy->Id).second) {
+                    // Nothing but these scratches, its own or a neighbour's, has hurt it.
+                    const float before = HealthOf(enemy);
+                    EXPECT_GE(before, record.Health - 2.0f * float(wounded.size()));
+                    Shoot(enemy, 1);
+                    Blast(enemy, 1);
+                    EXPECT_LT(HealthOf(enemy), before - 1);
+                    Player->HitsByEnemy.erase(enemy->Id);
+                    return false;
+                }
                 enemy->Id % 2 ? Shoot(enemy, Lethal) : Blast(enemy, Lethal);
                 return true;
             });
             std::erase_if(living, [](const Enemy& enemy) { return enemy->IsDead(); });
             return living.empty();
         };
-        ASSERT_TRUE(PlayUntil(killThoseThatStruck, 70))
+        ASSERT_TRUE(PlayUntil(woundThenKillThoseThatStruck, 110))
             << "stuck in " << StateOf(living[0]) << " at " << RangeOf(living[0]) << " m";
         EXPECT_EQ(Player->LastDamage, record.Damage);
         EXPECT_GT(lowestHips, 0);
@@ -124,7 +135,7 @@ TEST_F(Enemies, ACrowdFromOneRoadSurroundsThePostAndNobodyWalksThroughIt)
 
 TEST_F(Enemies, FeetKeepPaceWithTheGround)
 {
-    for (const EnemyType type : {Soldier4, Hyena2, Giant2}) {
+    for (const EnemyType type : {Soldier4, Archer2, Hyena2, Giant2}) {
         const Enemy enemy = Release(type);
         Play(2);
         Time::SetScale(0.5f);

@@ -1,6 +1,8 @@
 #include "ShootingRange.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/weapons/presentation/WeaponSounds.h"
 #include "game/battle/weapons/Aiming.h"
 #include "game/battle/weapons/WeaponDelay.h"
 #include "game/battle/weapons/WeaponLineOfSight.h"
@@ -66,6 +68,39 @@ TEST_P(EveryWeapon, EachBigShotBurstsOnceAmongThoseNearIt)
 }
 
 using GunTest = ShootingRange;
+
+TEST_F(GunTest, EachWeaponSoundsLikeItselfWithEveryShot)
+{
+    using Framework::Weapons::WeaponSound;
+    std::map<std::string, int> owners;  // Clip names, by the weapon that plays them.
+    for (int id = Crossbow; id <= RailGun; ++id) {
+        SCOPED_TRACE(id);
+        Mount(id);
+        AimAt({0, 1.5f, 30});
+        const auto& silverAndGolden = Gun->GetObject().RequireDescendant("Report").Require<WeaponSound>();
+        const auto& big = Gunner->BigWP->GetObject().RequireDescendant("Report").Require<WeaponSound>();
+        const std::pair<Framework::Weapons::Weapon*, const WeaponSound::SoundData*> shots[] = {
+            {Gun.Get(), &silverAndGolden.Sounds.at(0)},
+            {Gun.Get(), &silverAndGolden.Sounds.at(1)},
+            {Gunner->BigWP.Get(), &big.Sounds.at(0)}};
+        for (const auto& [weapon, sounds] : shots) {
+            ASSERT_FALSE(sounds->Fires.empty());
+            for (const auto& clip : sounds->Fires) {
+                ASSERT_TRUE(clip);
+                EXPECT_EQ(owners.emplace(clip->Name(), id).first->second, id) << clip->Name();
+            }
+            Gun->SetIsGoldenFireEnable(sounds == &silverAndGolden.Sounds[1]);
+            RunSeconds(0.2);
+            const auto& report = (weapon == Gun.Get() ? silverAndGolden : big).GetObject().Require<AudioSource>();
+            ASSERT_TRUE(RunUntil([&] { return !report.IsPlaying(); }, 5));
+            EXPECT_TRUE(FireOnce(*weapon));
+            EXPECT_TRUE(report.IsPlaying());
+            RunSeconds(2);
+        }
+        Gunner->GetObject().Destroy();
+        RunFrames();
+    }
+}
 
 TEST_F(GunTest, ABarrelLiesWhereItWasAimedUntilAnEnemyComes)
 {

@@ -2,10 +2,13 @@
 # scripts/setup installs only what is missing, through sudo when it is not root, and names the packages where there is
 # no apt. The system's package tools are stood in for by scripts that write down how they were called.
 set -u
-setup=$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup
 tools=$(mktemp -d)
 trap 'rm -rf "$tools"' EXIT
 chmod 755 "$tools"
+# A copy, which another user can reach wherever the repository is.
+setup=$tools/setup
+cp "$(dirname "$0")/../../scripts/setup" "$setup"
+chmod 755 "$setup"
 status=0
 
 mkdir "$tools/apt" "$tools/bare"

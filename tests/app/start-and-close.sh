@@ -5,6 +5,9 @@ thalor=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$data
+# Under the leak checker, the system libraries behind a window leave allocations that it can no longer name once they
+# are unloaded. The game's own leaks are the business of the other tests and the playtests, which draw off screen.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 head -c 5000 /dev/zero | tr '\0' x >"$data/prefs.db"
 cp "$data/prefs.db" "$data/rubbish"

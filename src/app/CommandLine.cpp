@@ -27,7 +27,8 @@ CommandLine::CommandLine(std::string description, RunOptions& options)
     m_Parser->set_version_flag("--version", fmt::format("{} {}", options.Title, Application::Version()));
     m_Parser->add_option("--data-dir", options.DataDir, "Where progress and settings are kept")->type_name("DIR");
     m_Parser->add_option("--config", options.ConfigFile, "Server addresses and secrets, in place of deployment.toml")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
     m_Parser->add_flag_callback(
         "--verbose", [] { Log::SetVerbose(true); }, "Print the whole log");
 }

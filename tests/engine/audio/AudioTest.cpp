@@ -252,7 +252,13 @@ TEST_F(AudioTest, AMachineWithoutADevicePlaysSilently)
     Options.UseSoundDevice = true;
     Restart();
     EXPECT_FALSE(Audio().HasDevice());
-    RunFrames(60);
+    auto& source = SourceOf(LevelClip(0.5f, 0.5));
+    source.Play();
+    RunFrames(15);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FLOAT_EQ(source.Position(), 0.25f);
+    RunFrames(45);
+    EXPECT_FALSE(source.IsPlaying());
     EXPECT_DOUBLE_EQ(Audio().Clock(), 1);
 }
 

@@ -95,6 +95,64 @@ TEST_F(Preferences, AFullOrUnwritableDiskLosesNothing)
     }
 }
 
+/// Runs `work` in a child process as a user whom a folder's rights do stop, and gives its exit status.
+int RunUnprivileged(const std::function<int()>& work)
+{
+    constexpr uid_t Nobody = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (getuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(100);
+        _exit(work());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(PrefsStore, AReadOnlyFolderGivesALoggedErrorAndLosesNothing)
+{
+    namespace fs = std::filesystem;
+    const LogCapture logs;
+    const TempDir folder;
+    {
+        const PrefsStore store(folder / "prefs.db");
+        Prefs::SetString("stored", "safe");
+    }
+    Files::Write(folder / "notes.txt", "old");
+    fs::permissions(folder.Path(), fs::perms::others_write | fs::perms::group_write | fs::perms::owner_write,
+                    fs::perm_options::remove);
+    fs::permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+
+    const int failure = RunUnprivileged([&] {
+        LogCapture childLogs;
+        {
+            const PrefsStore store(folder / "prefs.db");
+            if (Prefs::GetString("stored") != "safe")
+                return 1;
+            Prefs::SetString("stored", "changed");
+            Prefs::SetString("new", "lost");
+            if (Prefs::Flush())
+                return 2;
+            try {
+                Files::Write(folder / "notes.txt", "new");
+                return 3;
+            } catch (const std::system_error&) {
+            }
+        }
+        // The flush, and the one at the end.
+        return childLogs.Take(LogType::Error, "Cannot write") == 2 ? 0 : 4;
+    });
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    ASSERT_NE(failure, 100) << "Cannot take the rights of an ordinary user";
+    EXPECT_EQ(failure, 0);
+
+    const PrefsStore store(folder / "prefs.db");
+    EXPECT_EQ(Prefs::GetString("stored"), "safe");
+    EXPECT_FALSE(Prefs::Has("new"));
+    EXPECT_EQ(Files::ReadText(folder / "notes.txt"), "old");
+}
+
 [[noreturn]] void FlushForEver(const std::filesystem::path& file)
 {
     PrefsStore store(file);

@@ -87,6 +87,25 @@ TEST_F(Drawing, SkinnedAndRewrittenMeshesShowWhereTheyNowAre)
     }
 }
 
+TEST_F(Drawing, OnlyTheHigherLevelsSmoothEdges)
+{
+    // A lit square turned off the pixel grid, on black: each pixel on its edge is partly covered.
+    AddShape(MeshShapes::Quad(), Material::Lit(), {0, 0, 10}, Vector3(6)).GetTransform().SetEulerAngles({0, 0, 30});
+    for (int level = 0; level < QualitySettings::LevelCount; ++level) {
+        QualitySettings::SetLevel(level);
+        const float inside = Shoot().Pixel(640, 360).G;
+        ASSERT_GT(inside, 0.2f);
+        int blended = 0;
+        for (int y = 0; y < Picture.Height(); ++y)
+            for (int x = 0; x < Picture.Width(); ++x)
+                blended += Picture.Pixel(x, y).G > 0.15f * inside && Picture.Pixel(x, y).G < 0.85f * inside;
+        if (level == 0)
+            EXPECT_EQ(blended, 0);
+        else
+            EXPECT_GT(blended, 500) << "at level " << level;
+    }
+}
+
 TEST_F(Drawing, ShadowsFollowWhatThrowsThemBeItSceneryOrNot)
 {
     AddSunlitGround();

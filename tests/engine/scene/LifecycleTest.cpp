@@ -205,6 +205,63 @@ TEST_F(Lifecycle, AdditiveScenesComeAndGoAlone)
     EXPECT_TRUE(Scenes::FindObject("B") && !Scenes::FindObject("Loose"));
 }
 
+/// Notes its end.
+class Mortal : public Component {
+protected:
+    void OnDestroy() override { g_Trace += " destroy"; }
+};
+
+/// Notes each phase of a frame that reaches it.
+class Phases : public Component {
+public:
+    Ref<SceneObject> Victim;  ///< Destroyed in the next Update.
+
+protected:
+    void Start() override
+    {
+        StartTask(Each(WaitNextFrame(), "task"));
+        StartTask(Each(WaitEndOfFrame(), "end"));
+    }
+    void PhysicsUpdate() override { Note("physics"); }
+    void Update() override
+    {
+        Note(Input::WentDown(Key::Space) ? "update+key" : "update");
+        if (Victim)
+            Victim->Destroy();
+    }
+    void LateUpdate() override { Note("late"); }
+    void OnGui() override { Note("gui"); }
+
+private:
+    template <class Wait>
+    Coroutine Each(Wait wait, std::string_view phase)
+    {
+        for (;;) {
+            co_await wait;
+            Note(phase);
+        }
+    }
+    static void Note(std::string_view phase) { g_Trace += fmt::format("{}{}", g_Trace.empty() ? "" : " ", phase); }
+};
+
+TEST_F(Lifecycle, AFrameTakesItsPhasesInOrder)
+{
+    Phases& phases = Spawn<Phases>();
+    Scenes::Register("Next", [](Scene& scene) { AddProbe(scene.Add("New"), "next"); });
+    RunFrames();
+    Trace();
+
+    Input::Inject(InputEvent::Press(Key::Space));
+    RunFrames();
+    EXPECT_EQ(Trace(), "physics update+key task late gui gui end");
+
+    phases.Victim = Spawn<Mortal>().GetObject();
+    phases.GetObject().KeepAcrossLoads();
+    Scenes::Load("Next");
+    RunFrames();
+    EXPECT_EQ(Trace(), "physics update task late gui end destroy next.create next.enable");
+}
+
 class Ticker : public Component {
 public:
     int Steps = 0;

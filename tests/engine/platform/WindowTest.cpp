@@ -1,0 +1,108 @@
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "support/EngineTest.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+namespace Thalor {
+namespace {
+
+/// Writes down each application notice that it hears.
+class Listener : public Component {
+public:
+    std::string Heard;
+
+protected:
+    void OnApplicationPause(bool paused) override { Heard += paused ? "pause " : "resume "; }
+    void OnApplicationFocus(bool focused) override { Heard += focused ? "focus " : "blur "; }
+};
+
+/// A real window, on the driver that needs no display, fed with what the system would send.
+class WindowTest : public EngineTest {
+protected:
+    WindowTest() : EngineTest(OffscreenWindow()) {}
+    ~WindowTest() override { unsetenv("SDL_VIDEODRIVER"); }
+
+    static Display OffscreenWindow()
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return Display::Window;
+    }
+
+    static void Send(SDL_WindowEventID kind)
+    {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = uint8_t(kind);
+        SDL_PushEvent(&event);
+    }
+};
+
+TEST_F(WindowTest, PauseAndFocusReachEveryComponentOnceAndAPauseFlushes)
+{
+    const Listener& listener = Spawn<Listener>();
+    Prefs::SetInt("score", 7);
+    const std::filesystem::path store = DataDir / "prefs.db";
+
+    Send(SDL_WINDOWEVENT_FOCUS_LOST);
+    RunFrames();
+    EXPECT_FALSE(Application::HasFocus());
+    EXPECT_FALSE(Files::Exists(store));
+
+    Send(SDL_WINDOWEVENT_MINIMIZED);
+    Send(SDL_WINDOWEVENT_MINIMIZED);
+    RunFrames();
+    EXPECT_TRUE(Files::Exists(store)) << "a phone may end a paused game without warning";
+
+    Send(SDL_WINDOWEVENT_RESTORED);
+    RunFrames();
+    Send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    RunFrames();
+    EXPECT_EQ(listener.Heard, "blur pause resume focus ");
+    EXPECT_TRUE(Application::HasFocus());
+}
+
+TEST_F(WindowTest, AResizedWindowKeepsASixteenByNineView)
+{
+    const struct {
+        int Width, Height;
+        Rect View;
+    } cases[] = {
+        {1600, 1200, {0, 150, 1600, 900}},
+        {2000, 720, {360, 0, 1280, 720}},
+        {1280, 800, {0, 40, 1280, 720}},
+    };
+    for (const auto& [width, height, view] : cases) {
+        Screen::ResizeWindow(width, height);
+        RunFrames();
+        EXPECT_EQ(Screen::WindowSize(), Vector2(width, height));
+        EXPECT_EQ(Screen::Viewport(), view) << width << "x" << height;
+        EXPECT_EQ(Screen::Size(), view.Size());
+    }
+}
+
+TEST_F(WindowTest, ClosingOrATerminationSignalEndsTheRunAndKeepsWhatWasSet)
+{
+    for (const bool bySignal : {false, true}) {
+        Prefs::SetInt("closed", bySignal);
+        if (bySignal) {
+            std::raise(SIGTERM);
+        } else {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+        RunFrames();
+        EXPECT_TRUE(Application::IsQuitting());
+
+        Restart();
+        EXPECT_FALSE(Application::IsQuitting());
+        EXPECT_EQ(Prefs::GetInt("closed", -1), int(bySignal));
+    }
+}
+
+}  // namespace
+}  // namespace Thalor

@@ -2,6 +2,7 @@
 #include "engine/core/Crypto.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 #include "framework/io/SecurePrefs.h"
 #include "framework/io/XmlDocument.h"
@@ -50,6 +51,51 @@ TEST_F(StoredForms, TheCipherAgreesWithAnotherImplementationBothWays)
     EXPECT_TRUE(SecurePrefs::TryDecrypt(theirs, "secret", text));
     EXPECT_EQ(text, xml);
     EXPECT_FALSE(SecurePrefs::TryDecrypt(theirs, "another", text));
+}
+
+TEST_F(StoredForms, TheStoreNoticesEditsAndSaysOnlyWhyItCannotDecipher)
+{
+    const std::string entry = Utility::GenerateMD5("name");
+    const auto read = [](std::string_view password, bool wasEdited) {
+        SecurePrefs::HasBeenEdited = !wasEdited;
+        std::string text = SecurePrefs::GetString("name", password);
+        EXPECT_EQ(SecurePrefs::HasBeenEdited, wasEdited) << text;
+        return text;
+    };
+    SecurePrefs::SetString("name", "value", "pass");
+    EXPECT_TRUE(Prefs::Has(entry) && Prefs::Has("CHECKSUM" + entry));
+    EXPECT_EQ(read("pass", false), "value");
+    EXPECT_EQ(read("wrong", false), "");
+
+    Prefs::SetString(entry, SecurePrefs::Encrypt("other", "pass"));
+    EXPECT_EQ(read("pass", true), "other");
+    SecurePrefs::SetString("name", "value", "pass");
+    Prefs::Delete("CHECKSUM" + entry);
+    EXPECT_EQ(read("pass", true), "value");
+
+    SecurePrefs::HasBeenEdited = false;
+    EXPECT_EQ(SecurePrefs::GetString("never", "fallback", "pass"), "fallback");
+    EXPECT_FALSE(SecurePrefs::HasBeenEdited);
+    EXPECT_EQ(SecurePrefs::GetString("never", "pass"), "");
+    EXPECT_TRUE(SecurePrefs::HasBeenEdited);
+
+    const std::string plain = "the player's own words";
+    const std::string cipherText = SecurePrefs::Encrypt(plain, "pass");
+    std::string text = "stale";
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(SecurePrefs::TryDecrypt("", "pass", text));
+    EXPECT_EQ(text, "");
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    for (const std::string& bad : {cipherText, std::string("not base64, pass")}) {
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(SecurePrefs::TryDecrypt(bad, "wrong-pass", text));
+        std::fflush(stdout);
+        const std::string said = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        for (const std::string& secret : {std::string("pass"), cipherText.substr(0, 12), plain})
+            EXPECT_EQ(said.find(secret), std::string::npos) << said;
+    }
 }
 
 TEST_F(StoredForms, EveryStoreGivesTheRecordBackAndRefusesAWrongPassword)

@@ -10,6 +10,8 @@
 #include "framework/io/settings/GameSecrets.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Thalor::Framework::IO {
 namespace {
 
@@ -120,6 +122,46 @@ TEST_F(StoredForms, EveryStoreGivesTheRecordBackAndRefusesAWrongPassword)
         }
         EXPECT_THROW(load(loaded, "another"), IOError);
     }
+}
+
+struct Nothing : Record {
+    void ListFields(FieldList&) override {}
+};
+
+TEST_F(StoredForms, WholeFormsHaveTheirExactShapeAndRefuseWhatIsNotThere)
+{
+    using namespace SaveUtil;
+    const std::string empty = SaveToXmlContent(Nothing());
+    EXPECT_EQ(empty, R"(<?xml version="1.0" encoding="utf-8" standalone="yes"?><Root />)");
+    Nothing nothing;
+    LoadFromXmlContent(nothing, empty);
+    for (const std::string_view text : {"", "<root />"})
+        EXPECT_THAT([&] { LoadFromXmlContent(nothing, text); },
+                    testing::ThrowsMessage<DataFormatError>(testing::StrEq("Invalid Xml content")))
+            << text;
+    EXPECT_THROW(LoadXmlFromPrefs(nothing, "absent"), DataFormatError);
+    EXPECT_THROW(SaveXmlToPrefs(nothing, ""), std::invalid_argument);
+    EXPECT_THROW(LoadFromXmlFile(nothing, DataDir.Path() / "absent"), FileNotFoundError);
+
+    EXPECT_EQ(ConvertBytesToString(Bytes{0x0A, 0xFF}), "0AFF");
+    EXPECT_EQ(ConvertStringToBytes("0aff1"), (Bytes{0x0A, 0xFF}));
+    EXPECT_THROW(ConvertStringToBytes("0g"), DataFormatError);
+
+    // Files are replaced through a temporary file beside them that no earlier write left behind.
+    const auto file = DataDir.Path() / "data.xml";
+    Files::Write(DataDir.Path() / "data.xml_Tmp0", AsBytes("old"));
+    Files::Write(DataDir.Path() / "data.xml_Tmp1", AsBytes("old"));
+    SaveToXmlFile(Text("new"), file);
+    SaveToXmlFile(Text("newer"), file);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir.Path()))
+        if (entry.path().filename().string().starts_with("data"))
+            names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"data.xml", "data.xml_Tmp0", "data.xml_Tmp1"}));
+    Text loaded;
+    LoadFromXmlFile(loaded, file);
+    EXPECT_EQ(loaded.Field, "newer");
 }
 
 TEST_F(StoredForms, CompressedBytesMustBeAsManyAsTheyClaim)

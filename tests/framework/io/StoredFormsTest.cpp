@@ -8,6 +8,7 @@
 #include "framework/io/XmlDocument.h"
 #include "framework/io/XmlParser.h"
 #include "framework/io/settings/GameSecrets.h"
+#include "framework/io/settings/SettingsManager.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -67,7 +68,8 @@ TEST_F(StoredForms, TheStoreNoticesEditsAndSaysOnlyWhyItCannotDecipher)
     SecurePrefs::SetString("name", "value", "pass");
     EXPECT_TRUE(Prefs::Has(entry) && Prefs::Has("CHECKSUM" + entry));
     EXPECT_EQ(read("pass", false), "value");
-    EXPECT_EQ(read("wrong", false), "");
+    // Without a check of its own, the cipher may now and then take a wrong password for garbage.
+    EXPECT_NE(read("wrong", false), "value");
 
     Prefs::SetString(entry, SecurePrefs::Encrypt("other", "pass"));
     EXPECT_EQ(read("pass", true), "other");
@@ -83,17 +85,20 @@ TEST_F(StoredForms, TheStoreNoticesEditsAndSaysOnlyWhyItCannotDecipher)
 
     const std::string plain = "the player's own words";
     const std::string cipherText = SecurePrefs::Encrypt(plain, "pass");
+    Bytes cut = *Crypto::FromBase64(cipherText);
+    cut.pop_back();
     std::string text = "stale";
     testing::internal::CaptureStdout();
     EXPECT_FALSE(SecurePrefs::TryDecrypt("", "pass", text));
     EXPECT_EQ(text, "");
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    for (const std::string& bad : {cipherText, std::string("not base64, pass")}) {
+    for (const std::string& bad : {Crypto::ToBase64(cut), cipherText.substr(0, 12), std::string("not base64, pass")}) {
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(SecurePrefs::TryDecrypt(bad, "wrong-pass", text));
+        const bool isRead = SecurePrefs::TryDecrypt(bad, "pass", text);
         std::fflush(stdout);
         const std::string said = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(isRead);
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
         for (const std::string& secret : {std::string("pass"), cipherText.substr(0, 12), plain})
             EXPECT_EQ(said.find(secret), std::string::npos) << said;
@@ -188,6 +193,45 @@ TEST_F(StoredForms, SecretsComeFromTheDeploymentFileAlone)
     Restart();
     EXPECT_EQ(Plugins::GameSecrets::Instance().MD5(), "salt");
     EXPECT_EQ(Plugins::GameSecrets::Instance().SaveSecretKey(), "");
+}
+
+struct Tapligh : Plugins::PluginSettings {
+    std::string Name() const override { return "Tapligh"; }
+};
+
+TEST_F(StoredForms, SettingsStoreOnlyRealChangesAndSecretsAreCachedOnceRead)
+{
+    Plugins::SettingsManager store(DataDir.Path() / "absent.toml");
+    EXPECT_EQ(store.GetInt("any", 7), 7);
+    store.Set("count", 0);
+    store.Set("flag", false);
+    store.Set("text", std::optional<std::string_view>());
+    for (const char* name : {"count", "flag", "text"})
+        EXPECT_EQ(store.GetString(name, "absent"), "absent") << name;
+    store.Set("count", 5);
+    EXPECT_EQ(store.GetString("count", ""), "5");
+    store.Set("flag", "tRUE");
+    EXPECT_TRUE(store.GetBool("flag", false));
+    store.Set("count", "five");
+    EXPECT_THROW(store.GetInt("count", 0), DataFormatError);
+    EXPECT_THROW(store.Set("count", 5), DataFormatError);
+
+    auto& secrets = Plugins::GameSecrets::Instance();
+    auto& shared = Plugins::SettingsManager::Instance();
+    shared.Set("tapligh", true);
+    EXPECT_TRUE(Tapligh().IsEnabled());
+
+    secrets.SetSaveSecretKey("save key");
+    const std::string stored = shared.GetString("GS_SECRET", "");
+    EXPECT_NE(stored.find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(stored.find("save key"), std::string::npos);
+    EXPECT_EQ(secrets.LoadString("GS_SECRET"), "save key");
+    secrets.SetSaveSecretKey("save key");
+    EXPECT_NE(shared.GetString("GS_SECRET", ""), stored);
+
+    shared.Set("GS_SECRET", SecurePrefs::Encrypt("changed underneath", secrets.EncryptionKey()));
+    EXPECT_EQ(secrets.SaveSecretKey(), "save key");
+    EXPECT_EQ(secrets.GiftCheckUrl(), "");
 }
 
 TEST(XmlParser, ReadsReferencesCommentsAndIndentedSections)

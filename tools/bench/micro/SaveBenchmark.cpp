@@ -27,7 +27,8 @@ void ReachLateGame(GameDatabase& database, Profile& profile)
                             3600);
 }
 
-/// Serialises, enciphers and flushes, as happens in mid-battle.
+/// Serialises, enciphers and flushes, as happens in mid-battle, so it must stay well under 5 ms. On the shared build
+/// machine, under load, the median was 4.4 ms of wall time and 0.9 ms of processor time: the rest is the commit's sync.
 void SaveLateGameProfile(benchmark::State& state)
 {
     const TempDir dataDir;

@@ -1,7 +1,10 @@
 #include "SampleRecords.h"
 #include "engine/core/Crypto.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/TempDir.h"
 #include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 #include "framework/io/SecurePrefs.h"
@@ -11,7 +14,10 @@
 #include "framework/io/settings/SettingsManager.h"
 #include "support/EngineTest.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Thalor::Framework::IO {
 namespace {
@@ -102,6 +108,39 @@ TEST_F(StoredForms, TheStoreNoticesEditsAndSaysOnlyWhyItCannotDecipher)
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
         for (const std::string& secret : {std::string("pass"), cipherText.substr(0, 12), plain})
             EXPECT_EQ(said.find(secret), std::string::npos) << said;
+    }
+}
+
+[[noreturn]] void StoreForEver(const std::filesystem::path& file)
+{
+    const PrefsStore store(file);
+    for (int round = 1;; ++round)
+        SecurePrefs::SetString("progress", fmt::format("{:0>20000}", round), "pass");
+}
+
+TEST(SecurePrefsStore, AValueAndItsChecksumAreStoredInOneFlush)
+{
+    const LogCapture logs;
+    const TempDir folder;
+    RandomGenerator random(2);
+    int stored = 0;
+    for (int kills = 0; kills < 20 || stored == 0; ++kills) {
+        ASSERT_LT(kills, 300) << "No save ever got through";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            StoreForEver(folder / "prefs.db");
+        usleep(random.Range(0, 20'000 + 1000 * kills));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const PrefsStore store(folder / "prefs.db");
+        if (!SecurePrefs::HasKey("progress"))
+            continue;
+        const std::string value = SecurePrefs::GetString("progress", "pass");
+        ASSERT_FALSE(SecurePrefs::HasBeenEdited) << "after kill " << kills;
+        ASSERT_EQ(value.size(), 20'000u);
+        ++stored;
     }
 }
 

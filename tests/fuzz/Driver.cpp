@@ -7,12 +7,24 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 
+#include <sys/resource.h>
+
 using namespace Thalor;
 
 namespace {
 
 constexpr int DefaultRuns = 20'000;
 constexpr int MaxEditsPerInput = 6;
+/// Generous even under the sanitizers: a decoder that takes longer over a few kilobytes has run away.
+constexpr double MaxSecondsPerInput = 2;
+constexpr long MaxResidentKilobytes = 1024 * 1024;
+
+long PeakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 std::vector<Bytes> ReadCorpus(const std::filesystem::path& folder)
 {
@@ -45,13 +57,21 @@ void Edit(Bytes& input, const Bytes& donor, RandomGenerator& random)
 
 bool Survives(const Bytes& input)
 {
+    std::string fault;
+    const auto start = std::chrono::steady_clock::now();
     try {
         FuzzOne(input);
-        return true;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\nInput, in Base64: {}\n", error.what(), Crypto::ToBase64(input));
-        return false;
+        fault = error.what();
     }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (fault.empty() && took.count() > MaxSecondsPerInput)
+        fault = fmt::format("took {:.1f} s", took.count());
+    if (fault.empty() && PeakResidentKilobytes() > MaxResidentKilobytes)
+        fault = fmt::format("reached {} MiB", PeakResidentKilobytes() / 1024);
+    if (!fault.empty())
+        fmt::print(stderr, "{}\nInput, in Base64: {}\n", fault, Crypto::ToBase64(input));
+    return fault.empty();
 }
 
 }  // namespace

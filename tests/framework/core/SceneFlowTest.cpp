@@ -150,6 +150,25 @@ TEST_F(SceneFlowTest, EveryListedSceneLoadsWhateverItsShare)
     EXPECT_FALSE(Scenes::Find("Day") || Scenes::Find("Loading"));
 }
 
+TEST_F(SceneFlowTest, AFullBarWaitsForTheLastListedSceneToLoad)
+{
+    for (const char* name : {"Hills", "River", "Camp"})
+        Scenes::Register(name, [](Scene&) {});
+    SceneLoadManager::Instance()->Loading(
+        LoadSceneData({{"Day", 1, false}, {"Hills", 0, false}, {"River", 0, true}, {"Camp", 0, false}}));
+    ASSERT_TRUE(Reach("Loading"));
+    // The first scene alone fills the bar, and nothing else holds the screen back once it is full.
+    const Ref<Loading> screen = Scenes::FindFirst<Loading>();
+    screen->MaxProgressSpeed = 1000;
+    screen->GetObject().Require<Fading>().FadeOutTime = 0;
+
+    ASSERT_TRUE(Reach("River"));
+    RunFrames();
+    for (const char* name : {"Day", "Hills", "Camp"})
+        EXPECT_TRUE(Scenes::Find(name)) << name;
+    EXPECT_FALSE(screen);
+}
+
 TEST_F(SceneFlowTest, OnlyPackagedScenesAreTakenFromTheStoredList)
 {
     EXPECT_EQ(SceneLoadManager::ScenesToLoad().Names(), Names{"Menu"});

@@ -1,6 +1,7 @@
 #include "framework/core/time/UniversalTime.h"
 
 #include "engine/core/Compression.h"
+#include "engine/platform/Files.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -62,6 +63,18 @@ TEST_F(UniversalTimeTest, KeepsTheDevicesTimeAndRetriesWhileServersLie)
     ASSERT_TRUE(AwaitUntil([&] { return clock.IsSynced(); }));
     RunSeconds(2);
     EXPECT_EQ(UniversalTime::Now().Year(), 9999);
+}
+
+TEST_F(UniversalTimeTest, TheDeploymentNamesTheServiceThatTheClockLeavesOpen)
+{
+    Server.Serve("/time", R"(<t time="1700000000123000"/>)");
+    Options.ConfigFile = DataDir.Path() / "deployment.toml";
+    Files::Write(Options.ConfigFile,
+                 AsBytes(fmt::format("[ThalorSettings]\nTimeServerUrl = '{}'\n", Server.Url("/time"))));
+    Restart();
+    auto& clock = Spawn<UniversalTime>();
+    ASSERT_TRUE(AwaitUntil([&] { return clock.IsSynced(); }));
+    EXPECT_EQ(clock.SyncTime(), CalendarTime(2023, 11, 14, 22, 13, 20, 123));
 }
 
 TEST_F(UniversalTimeTest, ASilentServerIsAskedOnceAndHoldsNothingUp)

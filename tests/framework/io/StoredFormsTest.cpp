@@ -1,13 +1,23 @@
 #include "SampleRecords.h"
 #include "engine/core/Crypto.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/TempDir.h"
+#include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 #include "framework/io/SecurePrefs.h"
 #include "framework/io/XmlDocument.h"
 #include "framework/io/XmlParser.h"
 #include "framework/io/settings/GameSecrets.h"
+#include "framework/io/settings/SettingsManager.h"
 #include "support/EngineTest.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Thalor::Framework::IO {
 namespace {
@@ -52,6 +62,88 @@ TEST_F(StoredForms, TheCipherAgreesWithAnotherImplementationBothWays)
     EXPECT_FALSE(SecurePrefs::TryDecrypt(theirs, "another", text));
 }
 
+TEST_F(StoredForms, TheStoreNoticesEditsAndSaysOnlyWhyItCannotDecipher)
+{
+    const std::string entry = Utility::GenerateMD5("name");
+    const auto read = [](std::string_view password, bool wasEdited) {
+        SecurePrefs::HasBeenEdited = !wasEdited;
+        std::string text = SecurePrefs::GetString("name", password);
+        EXPECT_EQ(SecurePrefs::HasBeenEdited, wasEdited) << text;
+        return text;
+    };
+    SecurePrefs::SetString("name", "value", "pass");
+    EXPECT_TRUE(Prefs::Has(entry) && Prefs::Has("CHECKSUM" + entry));
+    EXPECT_EQ(read("pass", false), "value");
+    // Without a check of its own, the cipher may now and then take a wrong password for garbage.
+    EXPECT_NE(read("wrong", false), "value");
+
+    Prefs::SetString(entry, SecurePrefs::Encrypt("other", "pass"));
+    EXPECT_EQ(read("pass", true), "other");
+    SecurePrefs::SetString("name", "value", "pass");
+    Prefs::Delete("CHECKSUM" + entry);
+    EXPECT_EQ(read("pass", true), "value");
+
+    SecurePrefs::HasBeenEdited = false;
+    EXPECT_EQ(SecurePrefs::GetString("never", "fallback", "pass"), "fallback");
+    EXPECT_FALSE(SecurePrefs::HasBeenEdited);
+    EXPECT_EQ(SecurePrefs::GetString("never", "pass"), "");
+    EXPECT_TRUE(SecurePrefs::HasBeenEdited);
+
+    const std::string plain = "the player's own words";
+    const std::string cipherText = SecurePrefs::Encrypt(plain, "pass");
+    Bytes cut = *Crypto::FromBase64(cipherText);
+    cut.pop_back();
+    std::string text = "stale";
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(SecurePrefs::TryDecrypt("", "pass", text));
+    EXPECT_EQ(text, "");
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    for (const std::string& bad : {Crypto::ToBase64(cut), cipherText.substr(0, 12), std::string("not base64, pass")}) {
+        testing::internal::CaptureStdout();
+        const bool isRead = SecurePrefs::TryDecrypt(bad, "pass", text);
+        std::fflush(stdout);
+        const std::string said = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(isRead);
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        for (const std::string& secret : {std::string("pass"), cipherText.substr(0, 12), plain})
+            EXPECT_EQ(said.find(secret), std::string::npos) << said;
+    }
+}
+
+[[noreturn]] void StoreForEver(const std::filesystem::path& file)
+{
+    const PrefsStore store(file);
+    for (int round = 1;; ++round)
+        SecurePrefs::SetString("progress", fmt::format("{:0>20000}", round), "pass");
+}
+
+TEST(SecurePrefsStore, AValueAndItsChecksumAreStoredInOneFlush)
+{
+    const LogCapture logs;
+    const TempDir folder;
+    RandomGenerator random(2);
+    int stored = 0;
+    for (int kills = 0; kills < 20 || stored == 0; ++kills) {
+        ASSERT_LT(kills, 300) << "No save ever got through";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            StoreForEver(folder / "prefs.db");
+        usleep(random.Range(0, 20'000 + 1000 * kills));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const PrefsStore store(folder / "prefs.db");
+        if (!SecurePrefs::HasKey("progress"))
+            continue;
+        const std::string value = SecurePrefs::GetString("progress", "pass");
+        ASSERT_FALSE(SecurePrefs::HasBeenEdited) << "after kill " << kills;
+        ASSERT_EQ(value.size(), 20'000u);
+        ++stored;
+    }
+}
+
 TEST_F(StoredForms, EveryStoreGivesTheRecordBackAndRefusesAWrongPassword)
 {
     using namespace SaveUtil;
@@ -74,6 +166,46 @@ TEST_F(StoredForms, EveryStoreGivesTheRecordBackAndRefusesAWrongPassword)
         }
         EXPECT_THROW(load(loaded, "another"), IOError);
     }
+}
+
+struct Nothing : Record {
+    void ListFields(FieldList&) override {}
+};
+
+TEST_F(StoredForms, WholeFormsHaveTheirExactShapeAndRefuseWhatIsNotThere)
+{
+    using namespace SaveUtil;
+    const std::string empty = SaveToXmlContent(Nothing());
+    EXPECT_EQ(empty, R"(<?xml version="1.0" encoding="utf-8" standalone="yes"?><Root />)");
+    Nothing nothing;
+    LoadFromXmlContent(nothing, empty);
+    for (const std::string_view text : {"", "<root />"})
+        EXPECT_THAT([&] { LoadFromXmlContent(nothing, text); },
+                    testing::ThrowsMessage<DataFormatError>(testing::StrEq("Invalid Xml content")))
+            << text;
+    EXPECT_THROW(LoadXmlFromPrefs(nothing, "absent"), DataFormatError);
+    EXPECT_THROW(SaveXmlToPrefs(nothing, ""), std::invalid_argument);
+    EXPECT_THROW(LoadFromXmlFile(nothing, DataDir.Path() / "absent"), FileNotFoundError);
+
+    EXPECT_EQ(ConvertBytesToString(Bytes{0x0A, 0xFF}), "0AFF");
+    EXPECT_EQ(ConvertStringToBytes("0aff1"), (Bytes{0x0A, 0xFF}));
+    EXPECT_THROW(ConvertStringToBytes("0g"), DataFormatError);
+
+    // Files are replaced through a temporary file beside them that no earlier write left behind.
+    const auto file = DataDir.Path() / "data.xml";
+    Files::Write(DataDir.Path() / "data.xml_Tmp0", AsBytes("old"));
+    Files::Write(DataDir.Path() / "data.xml_Tmp1", AsBytes("old"));
+    SaveToXmlFile(Text("new"), file);
+    SaveToXmlFile(Text("newer"), file);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir.Path()))
+        if (entry.path().filename().string().starts_with("data"))
+            names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"data.xml", "data.xml_Tmp0", "data.xml_Tmp1"}));
+    Text loaded;
+    LoadFromXmlFile(loaded, file);
+    EXPECT_EQ(loaded.Field, "newer");
 }
 
 TEST_F(StoredForms, CompressedBytesMustBeAsManyAsTheyClaim)
@@ -100,6 +232,45 @@ TEST_F(StoredForms, SecretsComeFromTheDeploymentFileAlone)
     Restart();
     EXPECT_EQ(Plugins::GameSecrets::Instance().MD5(), "salt");
     EXPECT_EQ(Plugins::GameSecrets::Instance().SaveSecretKey(), "");
+}
+
+struct Tapligh : Plugins::PluginSettings {
+    std::string Name() const override { return "Tapligh"; }
+};
+
+TEST_F(StoredForms, SettingsStoreOnlyRealChangesAndSecretsAreCachedOnceRead)
+{
+    Plugins::SettingsManager store(DataDir.Path() / "absent.toml");
+    EXPECT_EQ(store.GetInt("any", 7), 7);
+    store.Set("count", 0);
+    store.Set("flag", false);
+    store.Set("text", std::optional<std::string_view>());
+    for (const char* name : {"count", "flag", "text"})
+        EXPECT_EQ(store.GetString(name, "absent"), "absent") << name;
+    store.Set("count", 5);
+    EXPECT_EQ(store.GetString("count", ""), "5");
+    store.Set("flag", "tRUE");
+    EXPECT_TRUE(store.GetBool("flag", false));
+    store.Set("count", "five");
+    EXPECT_THROW(store.GetInt("count", 0), DataFormatError);
+    EXPECT_THROW(store.Set("count", 5), DataFormatError);
+
+    auto& secrets = Plugins::GameSecrets::Instance();
+    auto& shared = Plugins::SettingsManager::Instance();
+    shared.Set("tapligh", true);
+    EXPECT_TRUE(Tapligh().IsEnabled());
+
+    secrets.SetSaveSecretKey("save key");
+    const std::string stored = shared.GetString("GS_SECRET", "");
+    EXPECT_NE(stored.find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(stored.find("save key"), std::string::npos);
+    EXPECT_EQ(secrets.LoadString("GS_SECRET"), "save key");
+    secrets.SetSaveSecretKey("save key");
+    EXPECT_NE(shared.GetString("GS_SECRET", ""), stored);
+
+    shared.Set("GS_SECRET", SecurePrefs::Encrypt("changed underneath", secrets.EncryptionKey()));
+    EXPECT_EQ(secrets.SaveSecretKey(), "save key");
+    EXPECT_EQ(secrets.GiftCheckUrl(), "");
 }
 
 TEST(XmlParser, ReadsReferencesCommentsAndIndentedSections)

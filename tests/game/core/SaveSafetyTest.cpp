@@ -2,6 +2,7 @@
 #include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 #include "framework/io/SecurePrefs.h"
+#include "game/core/profile/SaveData.h"
 #include "support/GameTest.h"
 
 namespace Thalor::Game {
@@ -16,6 +17,8 @@ protected:
         Database().AddCurrency(CurrencyType::Coin, 500);
         Saves().Save();
     }
+
+    static std::string SaveUtil(const IO::IProfile& profile) { return IO::SaveUtil::SaveToXmlContent(profile); }
 
     const std::string Entry = Framework::Utility::GenerateMD5("KEY_SAVE");
 };
@@ -41,6 +44,50 @@ TEST_F(SaveSafety, AnUnreadableSaveIsCopiedAsideBeforeItIsReplaced)
     EXPECT_EQ(Logs.Take(LogType::Exception), 1);
     EXPECT_EQ(Coins(), 2000u);
     EXPECT_EQ(Prefs::GetString(Entry + "_Unreadable0"), stored);
+}
+
+TEST_F(SaveSafety, AStoredIndexThatNamesNoProfileFallsBackOnTheFirst)
+{
+    EXPECT_EQ(Entry, "7D3B03DFE657F1E40BB86A3D6D744D26");
+    EXPECT_TRUE(Prefs::Has("CHECKSUM7D3B03DFE657F1E40BB86A3D6D744D26"));
+
+    for (const int index : {7, -1, 0}) {
+        Game::SaveData data;
+        const auto named = Saves().CreateNewProfile();
+        named->UserId = "kept";
+        data.AddProfile(nullptr);
+        data.AddProfile(named);
+        data.ActiveProfileIndex = index;
+        Saves().Save(data);
+
+        RestartGame();
+        EXPECT_EQ(Saves().ActiveProfileIndex(), 0) << index;
+        EXPECT_EQ(*Profile().UserId, "kept") << index;
+    }
+}
+
+TEST_F(SaveSafety, AReplacedActiveProfileBringsItsOwnEconomyAndPlayTime)
+{
+    RunSeconds(5);
+    Saves().Save();
+    const std::string withCoins = SaveUtil(Profile());
+
+    Database().AddCurrency(CurrencyType::Coin, 1000);
+    RunSeconds(50);
+    Saves().Save();
+    EXPECT_EQ(Coins(), 3500u);
+
+    const auto earlier = Saves().CreateProfile();
+    IO::SaveUtil::LoadFromXmlContent(*earlier, withCoins);
+    const double playTime = earlier->TotalPlayTime;
+    Saves().ReplaceActiveProfile(earlier);
+    EXPECT_EQ(Coins(), 2500u);
+
+    RunSeconds(2);
+    Saves().Save();
+    EXPECT_NEAR(Profile().TotalPlayTime, playTime + 2, 0.1);
+    RestartGame();
+    EXPECT_EQ(Coins(), 2500u);
 }
 
 TEST_F(SaveSafety, ACloudProfileWinsOnlyWithAClearLeadAndThenBringsItsEconomy)

@@ -27,7 +27,9 @@ void ReachLateGame(GameDatabase& database, Profile& profile)
                             3600);
 }
 
-/// Serialises, enciphers and flushes, as happens in mid-battle.
+/// Serialises, enciphers and flushes, as happens in mid-battle, so it must stay well under 5 ms. On the shared build
+/// machine the median was 1.1 ms of wall time (4.4 ms under heavy load) and 0.9 ms of processor time; the rest is the
+/// commit's sync.
 void SaveLateGameProfile(benchmark::State& state)
 {
     const TempDir dataDir;

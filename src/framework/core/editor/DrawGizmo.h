@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 
 namespace Thalor::Framework {
@@ -19,6 +20,10 @@ public:
     GizmosHelper::DrawColliderMode DrawMode = GizmosHelper::DrawColliderMode::SolidAndWire;
     std::string Filename;  ///< Of an icon.
     Vector3 Offset;        ///< Of the icon, along the object's own axes.
+
+protected:
+    /// The object's colliders, as the authoring tool collects them for its drawing.
+    std::vector<Ref<Collider>> m_Colliders;
 };
 
 }  // namespace Thalor::Framework

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace Thalor::Framework {
 
 /// Says how an authoring tool should show a property. It has no effect in the game.
 struct ExposePropertyAttribute {
+    ExposePropertyAttribute(int order, std::string name, std::string description)
+        : Order(order), Name(std::move(name)), Description(std::move(description))
+    {}
+
     int Order = 0;
     std::string Name;
     std::string Description;

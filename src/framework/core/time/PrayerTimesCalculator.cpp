@@ -1,186 +1,216 @@
 #include "framework/core/time/PrayerTimesCalculator.h"
 
-#include <array>
 #include <cmath>
-#include <numbers>
 
 namespace Thalor::Framework {
 namespace {
 
-constexpr double Radians = std::numbers::pi / 180;
-constexpr double DegreesPerHour = 15;
-constexpr double HoursPerDay = 24;
-constexpr double MinutesPerHour = 60;
-/// How far the sun's centre is below the horizon when its rim touches it, refraction included.
-constexpr double HorizonAngle = 0.833;
+constexpr double Pi = 3.141592653589793;
+constexpr int Fajr = 0, Sunrise = 1, Dhuhr = 2, Asr = 3, Sunset = 4, Maghrib = 5, Isha = 6;
+/// Places in a method's parameters.
+constexpr int FajrAngle = 0, MaghribSelector = 1, MaghribValue = 2, IshaSelector = 3, IshaValue = 4;
 
-/// An evening time: the sun's angle below the horizon, or the minutes after the time before it.
-struct Twilight {
-    bool IsMinutes;
-    double Value;
-
-    double AngleOr(double fallback) const { return IsMinutes ? fallback : Value; }
-};
-
-struct Method {
-    double FajrAngle;
-    Twilight Maghrib;
-    Twilight Isha;
-};
-
-constexpr Twilight AtAngle(double degrees)
+double dtr(double d)
 {
-    return {false, degrees};
+    return d * Pi / 180.0;
 }
 
-constexpr Twilight AfterMinutes(double minutes)
+double rtd(double r)
 {
-    return {true, minutes};
+    return r * 180.0 / Pi;
 }
 
-const Method& ParametersOf(CalculationMethods method)
+double dsin(double d)
 {
-    static constexpr std::array<Method, 7> methods = {{
-        {16, AtAngle(4), AtAngle(14)},            // Jafari
-        {18, AfterMinutes(0), AtAngle(18)},       // Karachi
-        {15, AfterMinutes(0), AtAngle(15)},       // ISNA
-        {18, AfterMinutes(0), AtAngle(17)},       // MWL
-        {19, AfterMinutes(0), AfterMinutes(90)},  // Makkah
-        {19.5, AfterMinutes(0), AtAngle(17.5)},   // Egypt
-        {18, AfterMinutes(0), AtAngle(17)},       // Custom
-    }};
-    return methods.at(static_cast<std::size_t>(method));
+    return std::sin(dtr(d));
 }
 
-double Sine(double degrees)
+double dcos(double d)
 {
-    return std::sin(degrees * Radians);
+    return std::cos(dtr(d));
 }
 
-double Cosine(double degrees)
+double dtan(double d)
 {
-    return std::cos(degrees * Radians);
+    return std::tan(dtr(d));
 }
 
-double Wrap(double value, double period)
+double darcsin(double x)
 {
-    const double wrapped = value - period * std::floor(value / period);
-    return wrapped < 0 ? wrapped + period : wrapped;
+    return rtd(std::asin(x));
 }
 
-/// The hours from one time of day to the next occurrence of another.
-double TimeDiff(double from, double to)
+double darccos(double x)
 {
-    return Wrap(to - from, HoursPerDay);
+    return rtd(std::acos(x));
 }
 
-double JulianDate(std::chrono::local_days day)
+double darctan(double x)
 {
-    constexpr double JulianDateOf1970 = 2440587.5;
-    return JulianDateOf1970 + static_cast<double>(day.time_since_epoch().count());
+    return rtd(std::atan(x));
 }
 
-struct Sun {
-    double Declination;     ///< Degrees.
-    double EquationOfTime;  ///< Hours by which a sundial is ahead of the clock.
-};
-
-/// The almanac's low-precision solar coordinates, at a solar hour of a Julian day.
-Sun SunPosition(double julianDate, double hour)
+double darctan2(double y, double x)
 {
-    constexpr double JulianDateOf2000 = 2451545;
-    const double days = julianDate + hour / HoursPerDay - JulianDateOf2000;
-    const double meanAnomaly = Wrap(357.529 + 0.98560028 * days, 360);
-    const double meanLongitude = Wrap(280.459 + 0.98564736 * days, 360);
-    const double longitude = Wrap(meanLongitude + 1.915 * Sine(meanAnomaly) + 0.020 * Sine(2 * meanAnomaly), 360);
-    const double obliquity = 23.439 - 0.00000036 * days;
-    const double rightAscension = std::atan2(Cosine(obliquity) * Sine(longitude), Cosine(longitude)) / Radians;
-    return {std::asin(Sine(obliquity) * Sine(longitude)) / Radians,
-            meanLongitude / DegreesPerHour - Wrap(rightAscension / DegreesPerHour, HoursPerDay)};
+    return rtd(std::atan2(y, x));
 }
 
-double ComputeMidDay(double julianDate, double hour)
+double darccot(double x)
 {
-    return Wrap(12 - SunPosition(julianDate, hour).EquationOfTime, HoursPerDay);
+    return darctan(1.0 / x);
 }
 
-PrayerTimesCalculator::TimeOfDay FloatToTimeSpan(double hours)
+double Wrap(double a, double period)
 {
-    if (!std::isfinite(hours)) {
-        return std::nullopt;
-    }
-    constexpr double HalfMinute = 0.5 / MinutesPerHour;
-    return std::chrono::minutes(static_cast<int>(Wrap(hours + HalfMinute, HoursPerDay) * MinutesPerHour));
+    a = a - period * std::floor(a / period);
+    return a < 0 ? a + period : a;
+}
+
+double fixangle(double a)
+{
+    return Wrap(a, 360.0);
+}
+
+double fixhour(double a)
+{
+    return Wrap(a, 24.0);
 }
 
 }  // namespace
 
-/// Hours of the day; not a number for a time that does not occur.
-struct PrayerTimesCalculator::DayTimes {
-    double Fajr, Sunrise, Dhuhr, Asr, Sunset, Maghrib, Isha;
-};
+PrayerTimesCalculator::PrayerTimesCalculator(double latitude, double longitude)
+    : m_methodParams{
+          {CalculationMethods::Jafari, {16, 0, 4, 0, 14}},   {CalculationMethods::Karachi, {18, 1, 0, 0, 18}},
+          {CalculationMethods::ISNA, {15, 1, 0, 0, 15}},     {CalculationMethods::MWL, {18, 1, 0, 0, 17}},
+          {CalculationMethods::Makkah, {19, 1, 0, 1, 90}},   {CalculationMethods::Egypt, {19.5, 1, 0, 0, 17.5}},
+          {CalculationMethods::Custom, {18, 1, 0, 0, 17}},
+      },
+      m_latitude(latitude), m_longitude(longitude)
+{}
 
 PrayerTimesCalculator::Times PrayerTimesCalculator::GetPrayerTimes(const DateTimeOffset& date,
                                                                    std::optional<int> timeZone) const
 {
-    using namespace std::chrono;
-    DayTimes times = ComputeTimes(JulianDate(floor<days>(date.LocalTime)) - m_Longitude / 360);
-    AdjustTimes(timeZone.value_or(static_cast<int>(duration_cast<hours>(date.Offset).count())), times);
-    return {date,
-            FloatToTimeSpan(times.Fajr),
-            FloatToTimeSpan(times.Sunrise),
-            FloatToTimeSpan(times.Dhuhr),
-            FloatToTimeSpan(times.Asr),
-            FloatToTimeSpan(times.Sunset),
-            FloatToTimeSpan(times.Maghrib),
-            FloatToTimeSpan(times.Isha)};
+    const int tz = EffectiveTimeZone(date, timeZone);
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(date.LocalTime)};
+    const double jd =
+        JulianDate(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day()))) - m_longitude / 360.0;
+    Times result = ComputeDayTimes(jd, tz);
+    result.Date = date;
+    return result;
 }
 
-/// The sun moves so slowly that one pass from a rough guess of each time is exact to the minute.
-PrayerTimesCalculator::DayTimes PrayerTimesCalculator::ComputeTimes(double julianDate) const
+/// The offset of a date is its local clock's, daylight saving included, so its whole hours are already the zone
+/// that the day's times are reported in.
+int PrayerTimesCalculator::EffectiveTimeZone(const DateTimeOffset& date, std::optional<int> timeZone)
 {
-    constexpr DayTimes Guess = {5, 6, 12, 13, 18, 18, 18};
-    const Method& method = ParametersOf(CalculationMethod);
+    if (timeZone) {
+        return *timeZone;
+    }
+    return int(std::chrono::duration_cast<std::chrono::hours>(date.Offset).count());
+}
+
+double PrayerTimesCalculator::JulianDate(int year, int month, int day)
+{
+    if (month <= 2) {
+        year -= 1;
+        month += 12;
+    }
+    const int a = year / 100;
+    const double b = 2 - a + std::floor(a * 0.25);
+    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b - 1524.5;
+}
+
+PrayerTimesCalculator::Times PrayerTimesCalculator::ComputeDayTimes(double jd, int tz) const
+{
+    DayTimes times = {5, 6, 12, 13, 18, 18, 18};
+    for (int pass = 0; pass < NumIterations; ++pass) {
+        times = ComputeTimes(jd, times);
+    }
+    AdjustTimes(tz, times);
+    return AdjustTimesFormat(times);
+}
+
+PrayerTimesCalculator::DayTimes PrayerTimesCalculator::ComputeTimes(double jd, DayTimes times) const
+{
+    DayPortion(times);
+    const MethodParams& p = Params();
     return {
-        .Fajr = ComputeTime(julianDate, 180 - method.FajrAngle, Guess.Fajr),
-        .Sunrise = ComputeTime(julianDate, 180 - HorizonAngle, Guess.Sunrise),
-        .Dhuhr = ComputeMidDay(julianDate, Guess.Dhuhr),
-        .Asr = ComputeAsr(julianDate, Guess.Asr),
-        .Sunset = ComputeTime(julianDate, HorizonAngle, Guess.Sunset),
-        .Maghrib = ComputeTime(julianDate, method.Maghrib.Value, Guess.Maghrib),
-        .Isha = ComputeTime(julianDate, method.Isha.Value, Guess.Isha),
+        ComputeTime(jd, 180 - p[FajrAngle], times[Fajr]),
+        ComputeTime(jd, 179.167, times[Sunrise]),
+        ComputeMidDay(jd, times[Dhuhr]),
+        ComputeAsr(AsrJurusticMethod, jd, times[Asr]),
+        ComputeTime(jd, 0.833, times[Sunset]),
+        ComputeTime(jd, p[MaghribValue], times[Maghrib]),
+        ComputeTime(jd, p[IshaValue], times[Isha]),
     };
 }
 
-/// When the sun stands `angle` degrees below the evening horizon; angles above 90 come round to the morning one.
-double PrayerTimesCalculator::ComputeTime(double julianDate, double angle, double hour) const
+void PrayerTimesCalculator::DayPortion(DayTimes& times)
 {
-    const double declination = SunPosition(julianDate, hour).Declination;
-    const double cosine =
-        (-Sine(angle) - Sine(declination) * Sine(m_Latitude)) / (Cosine(declination) * Cosine(m_Latitude));
-    const double fromNoon = std::acos(cosine) / Radians / DegreesPerHour;
-    return ComputeMidDay(julianDate, hour) + (angle > 90 ? -fromNoon : fromNoon);
+    for (double& time : times) {
+        time /= 24;
+    }
 }
 
-double PrayerTimesCalculator::ComputeAsr(double julianDate, double hour) const
+PrayerTimesCalculator::SunPositionResult PrayerTimesCalculator::SunPosition(double j)
 {
-    const double growth = AsrJurusticMethod == AsrJuristicMethods::Hanafi ? 2 : 1;
-    const double noonShadow = std::tan(std::abs(m_Latitude - SunPosition(julianDate, hour).Declination) * Radians);
-    return ComputeTime(julianDate, -std::atan(1 / (growth + noonShadow)) / Radians, hour);
+    const double d = j - 2451545.0;
+    const double g = fixangle(357.529 + 0.98560028 * d);
+    const double q = fixangle(280.459 + 0.98564736 * d);
+    const double l = fixangle(q + 1.915 * dsin(g) + 0.020 * dsin(2 * g));
+    const double e = 23.439 - 0.00000036 * d;
+    const double declination = darcsin(dsin(e) * dsin(l));
+    const double ra = fixhour(darctan2(dcos(e) * dsin(l), dcos(l)) / 15.0);
+    return {declination, q / 15.0 - ra};
 }
 
-void PrayerTimesCalculator::AdjustTimes(int timeZone, DayTimes& times) const
+double PrayerTimesCalculator::SunDeclination(double j)
 {
-    for (double* time :
-         {&times.Fajr, &times.Sunrise, &times.Dhuhr, &times.Asr, &times.Sunset, &times.Maghrib, &times.Isha}) {
-        *time += timeZone - m_Longitude / DegreesPerHour;
+    return SunPosition(j).Declination;
+}
+
+double PrayerTimesCalculator::EquationOfTime(double j)
+{
+    return SunPosition(j).EquationOfTime;
+}
+
+double PrayerTimesCalculator::ComputeMidDay(double jd, double t)
+{
+    return fixhour(12 - EquationOfTime(jd + t));
+}
+
+/// When the sun stands g degrees below the evening horizon; angles above 90 come round to the morning side, and a
+/// negative angle is a height above the horizon.
+double PrayerTimesCalculator::ComputeTime(double jd, double g, double t) const
+{
+    const double dec = SunDeclination(jd + t);
+    const double z = ComputeMidDay(jd, t);
+    const double v =
+        darccos((-dsin(g) - dsin(dec) * dsin(m_latitude)) / (dcos(dec) * dcos(m_latitude))) * 0.066666666666666666;
+    return g > 90 ? z - v : z + v;
+}
+
+double PrayerTimesCalculator::ComputeAsr(AsrJuristicMethods juristic, double jd, double t) const
+{
+    const double step = juristic == AsrJuristicMethods::Hanafi ? 2 : 1;
+    const double dec = SunDeclination(jd + t);
+    const double g = -darccot(step + dtan(std::abs(m_latitude - dec)));
+    return ComputeTime(jd, g, t);
+}
+
+void PrayerTimesCalculator::AdjustTimes(int tz, DayTimes& times) const
+{
+    for (double& time : times) {
+        time += tz - m_longitude / 15.0;
     }
-    const Method& method = ParametersOf(CalculationMethod);
-    if (method.Maghrib.IsMinutes) {
-        times.Maghrib = times.Sunset + method.Maghrib.Value / MinutesPerHour;
+    times[Dhuhr] += dhuhrMinutes / 60.0;
+    const MethodParams& p = Params();
+    if (p[MaghribSelector] == 1) {
+        times[Maghrib] = times[Sunset] + p[MaghribValue] / 60.0;
     }
-    if (method.Isha.IsMinutes) {
-        times.Isha = times.Maghrib + method.Isha.Value / MinutesPerHour;
+    if (p[IshaSelector] == 1) {
+        times[Isha] = times[Maghrib] + p[IshaValue] / 60.0;
     }
     if (HighLatitudeAdjustmentMethod != HighLatitudeAdjustmentMethods::None) {
         AdjustHighLatTimes(times);
@@ -189,35 +219,70 @@ void PrayerTimesCalculator::AdjustTimes(int timeZone, DayTimes& times) const
 
 void PrayerTimesCalculator::AdjustHighLatTimes(DayTimes& times) const
 {
-    constexpr double UsualIshaAngle = 18;
-    constexpr double UsualMaghribAngle = 4;
-    const Method& method = ParametersOf(CalculationMethod);
-    const double night = TimeDiff(times.Sunset, times.Sunrise);
+    /// Twilight angles for evening times that are counted in minutes.
+    constexpr double MinutesIshaAngle = 18;
+    constexpr double MinutesMaghribAngle = 4;
+    const MethodParams& p = Params();
+    const double night = TimeDiff(times[Sunset], times[Sunrise]);
 
-    const double longestDawn = NightPortion(method.FajrAngle) * night;
-    if (std::isnan(times.Fajr) || TimeDiff(times.Fajr, times.Sunrise) > longestDawn) {
-        times.Fajr = times.Sunrise - longestDawn;
+    const double fajrDiff = NightPortion(p[FajrAngle]) * night;
+    if (std::isnan(times[Fajr]) || TimeDiff(times[Fajr], times[Sunrise]) > fajrDiff) {
+        times[Fajr] = times[Sunrise] - fajrDiff;
     }
-    const auto limitEvening = [&](double& time, double angle) {
-        const double longestDusk = NightPortion(angle) * night;
-        if (std::isnan(time) || TimeDiff(times.Sunset, time) > longestDusk) {
-            time = times.Sunset + longestDusk;
+    const auto limitEvening = [&](int which, double angle) {
+        const double diff = NightPortion(angle) * night;
+        if (std::isnan(times[which]) || TimeDiff(times[Sunset], times[which]) > diff) {
+            times[which] = times[Sunset] + diff;
         }
     };
-    limitEvening(times.Isha, method.Isha.AngleOr(UsualIshaAngle));
-    limitEvening(times.Maghrib, method.Maghrib.AngleOr(UsualMaghribAngle));
+    limitEvening(Isha, p[IshaSelector] == 0 ? p[IshaValue] : MinutesIshaAngle);
+    limitEvening(Maghrib, p[MaghribSelector] == 0 ? p[MaghribValue] : MinutesMaghribAngle);
 }
 
+/// The angle-based share gives a sixtieth of the night per degree of twilight.
 double PrayerTimesCalculator::NightPortion(double angle) const
 {
-    constexpr double DegreesPerNight = 60;
     switch (HighLatitudeAdjustmentMethod) {
-    case HighLatitudeAdjustmentMethods::MidNight: return 1.0 / 2;
-    case HighLatitudeAdjustmentMethods::OneSeventh: return 1.0 / 7;
-    case HighLatitudeAdjustmentMethods::AngleBased: return angle / DegreesPerNight;
+    case HighLatitudeAdjustmentMethods::MidNight: return 0.5;
+    case HighLatitudeAdjustmentMethods::OneSeventh: return 0.14285714285714285;
+    case HighLatitudeAdjustmentMethods::AngleBased: return angle / 60.0;
     case HighLatitudeAdjustmentMethods::None: break;
     }
     return 0;
+}
+
+double PrayerTimesCalculator::TimeDiff(double a, double b)
+{
+    return fixhour(b - a);
+}
+
+PrayerTimesCalculator::Times PrayerTimesCalculator::AdjustTimesFormat(const DayTimes& times)
+{
+    return {{},
+            FloatToTimeSpan(times[Fajr]),
+            FloatToTimeSpan(times[Sunrise]),
+            FloatToTimeSpan(times[Dhuhr]),
+            FloatToTimeSpan(times[Asr]),
+            FloatToTimeSpan(times[Sunset]),
+            FloatToTimeSpan(times[Maghrib]),
+            FloatToTimeSpan(times[Isha])};
+}
+
+/// A time that does not occur (not a number) stays none rather than becoming an arbitrary hour.
+PrayerTimesCalculator::TimeOfDay PrayerTimesCalculator::FloatToTimeSpan(double h)
+{
+    if (!std::isfinite(h)) {
+        return std::nullopt;
+    }
+    const double wrapped = fixhour(h + 0.0083333333333333332);
+    const double hours = std::floor(wrapped);
+    const double minutes = std::floor((wrapped - hours) * 60);
+    return std::chrono::hours(int(hours)) + std::chrono::minutes(int(minutes));
+}
+
+const PrayerTimesCalculator::MethodParams& PrayerTimesCalculator::Params() const
+{
+    return m_methodParams.at(CalculationMethod);
 }
 
 }  // namespace Thalor::Framework

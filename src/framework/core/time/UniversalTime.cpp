@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/net/Http.h"
 #include "framework/core/Utility.h"
+#include "framework/io/settings/SettingsManager.h"
 
 namespace Thalor::Framework {
 namespace {
@@ -55,7 +56,12 @@ void UniversalTime::Sync()
     SetEnabled(true);
     m_IsBusy = true;
     m_RetryTW.End();
-    StartTask(AskServers(Servers));
+    std::vector<ServerInfo> servers = Servers;
+    for (ServerInfo& server : servers) {
+        if (server.Url.empty())
+            server.Url = Plugins::SettingsManager::Instance().GetString("TimeServerUrl", "");
+    }
+    StartTask(AskServers(std::move(servers)));
 }
 
 void UniversalTime::Sync(CalendarTime syncTime)

@@ -13,7 +13,7 @@ public:
     /// A service that answers a GET with a text that holds `time="N"`, N counting from 1970.
     struct ServerInfo {
         std::string Name = "Nist";
-        std::string Url;
+        std::string Url;        ///< When empty, the deployment's "TimeServerUrl".
         double Factor = 0.001;  ///< Turns N into milliseconds.
     };
 

@@ -3,9 +3,11 @@
 #include "bench/AllocationCounter.h"
 #include "bench/Measure.h"
 #include "bench/SteadyBattle.h"
+#include "common/StateHash.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/TempDir.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "framework/core/Global.h"
 #include "framework/core/settings/Settings.h"
@@ -26,7 +28,8 @@ constexpr double FrameTime = 1.0 / 60;
 constexpr int UnmeasuredPictures = 3;
 
 struct Setup {
-    RunOptions Options{.VirtualFrameTime = FrameTime, .Seed = 1};
+    RunOptions Options{.VirtualFrameTime = FrameTime};
+    uint64_t Seed = 1;
     int Enemies = 40;
     int Frames = 600;
     int WarmUp = 20;
@@ -43,7 +46,17 @@ struct Costs {
     Samples Allocations;  ///< Of the frames in which no enemy started.
 };
 
-Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count)
+/// Where the gun pointed and every enemy stood, frame by frame.
+void Record(StateHash& state)
+{
+    state.Add(Time::Now());
+    if (const Camera* camera = Camera::Main())
+        state.Add(camera->GetTransform().Forward());
+    for (const Ref<Game::Actor>& enemy : Game::ActorManager::AliveEnemies())
+        state.Add(enemy->GetTransform().Position());
+}
+
+Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count, StateHash& state)
 {
     Costs costs;
     for (int frame = 0; frame < count; ++frame) {
@@ -61,6 +74,7 @@ Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count)
         costs.Triangles.Add(Graphics::Stats().Triangles);
         if (!hasSpawned)
             costs.Allocations.Add(double(allocations));
+        Record(state);
     }
     return costs;
 }
@@ -78,20 +92,20 @@ void ChooseQuality(const Setup& setup)
     settings.ApplyQualitySettings(true);
 }
 
-void MeasureSimulation(Runtime& runtime, SteadyBattle& battle, const Setup& setup, Json& line)
+void MeasureSimulation(Runtime& runtime, SteadyBattle& battle, const Setup& setup, StateHash& state, Json& line)
 {
-    RunFrames(runtime, battle, Math::RoundToInt(setup.WarmUp / FrameTime));
-    const Costs costs = RunFrames(runtime, battle, setup.Frames);
+    RunFrames(runtime, battle, Math::RoundToInt(setup.WarmUp / FrameTime), state);
+    const Costs costs = RunFrames(runtime, battle, setup.Frames, state);
     line["sim_ms"] = Rounded(costs.Thread.Mean());
     line["sim_ms_p99"] = Rounded(costs.Thread.Quantile(0.99));
     line["allocs_per_frame"] = Rounded(costs.Allocations.Mean());
 }
 
-void MeasureDrawing(Runtime& runtime, SteadyBattle& battle, const Setup& setup, Json& line)
+void MeasureDrawing(Runtime& runtime, SteadyBattle& battle, const Setup& setup, StateHash& state, Json& line)
 {
     Screen::SuspendDrawing(false);
-    RunFrames(runtime, battle, UnmeasuredPictures);
-    const Costs costs = RunFrames(runtime, battle, setup.Frames);
+    RunFrames(runtime, battle, UnmeasuredPictures, state);
+    const Costs costs = RunFrames(runtime, battle, setup.Frames, state);
     line["frame_ms"] = Rounded(costs.Wall.Median());
     line["frame_cpu_ms"] = Rounded(costs.Process.Median());
     line["frame_main_thread_ms"] = Rounded(costs.Thread.Median());
@@ -113,6 +127,7 @@ int Run(Setup setup)
     if (setup.Options.DataDir.empty())
         setup.Options.DataDir = emptyFolder.Path();
     setup.Options.Output = setup.Draw ? Display::Offscreen : Display::None;
+    setup.Options.Seed = setup.Seed;
 
     Runtime runtime(setup.Options);
     App::Boot();
@@ -125,15 +140,19 @@ int Run(Setup setup)
     Screen::SuspendDrawing(true);
     ChooseQuality(setup);
     SteadyBattle battle(runtime, setup.Enemies);
-    MeasureSimulation(runtime, battle, setup, line);
+    StateHash state;
+    MeasureSimulation(runtime, battle, setup, state, line);
     if (setup.Draw)
-        MeasureDrawing(runtime, battle, setup, line);
+        MeasureDrawing(runtime, battle, setup, state, line);
 
     line["peak_rss_mb"] = int(PeakResidentMegabytes());
     line["alive"] = Game::ActorManager::EnemyAliveCount();
     line["shots"] = battle.Shots();
     line["kills"] = battle.Kills();
     line["errors"] = errors.load();
+    state.Add(battle.Kills());
+    state.Add(battle.Shots());
+    line["state_hash"] = state.ToString();
     fmt::print("{}\n", line.dump());
     if (battle.Shots() == 0)
         throw std::runtime_error("The gun never fired");
@@ -143,6 +162,7 @@ int Run(Setup setup)
 void AddOptions(CLI::App& parser, Setup& setup)
 {
     parser.option_defaults()->always_capture_default();
+    parser.add_option("--seed", setup.Seed, "The same seed gives the same battle")->type_name("N");
     parser.add_option("--enemies", setup.Enemies, "How many are kept alive")->check(CLI::PositiveNumber);
     parser.add_option("--frames", setup.Frames, "How many are measured")->check(CLI::PositiveNumber);
     parser.add_option("--warm-up", setup.WarmUp, "Seconds of battle before that")->check(CLI::PositiveNumber);

@@ -83,6 +83,8 @@ public:
         m_Driver = &driver;
         m_Report = &report;
         m_Dice = RandomGenerator(Application::Options().Seed.value_or(0) * 0x9E3779B97F4A7C15 + 1);
+        // What the game found stored when it started is the first thing to keep.
+        NoteSave();
         driver.FrameEnded.Add([this] { NoteSave(); });
 
         const double end = double(m_Minutes) * 60;
@@ -276,6 +278,7 @@ private:
             if (m_Place.find(" results ") == std::string::npos && place.find(" results ") != std::string::npos)
                 ++m_Battles;
             ++m_Places;
+            Log::Info("The monkey is at {}", place);
             m_Place = std::move(place);
             m_LastChange = Time::RealNow();
             return;
@@ -293,6 +296,9 @@ private:
             return;
         ++m_Saves;
         m_Stored = {*profile.Database, profile.XP, *profile.LastSaveDateTime};
+        // A test that kills the game reads these to know what a restart must find.
+        Log::Info("Progress stored: {:016x}",
+                  std::hash<std::string>()(m_Stored.Database + std::to_string(m_Stored.Xp)));
     }
 
     int m_Minutes = 5;

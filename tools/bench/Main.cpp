@@ -95,7 +95,10 @@ void ChooseQuality(const Setup& setup)
 void MeasureSimulation(Runtime& runtime, SteadyBattle& battle, const Setup& setup, StateHash& state, Json& line)
 {
     RunFrames(runtime, battle, Math::RoundToInt(setup.WarmUp / FrameTime), state);
+    const double residentBefore = ResidentMegabytes();
     const Costs costs = RunFrames(runtime, battle, setup.Frames, state);
+    // Enemies come and go all the while, so whatever they leave behind shows here.
+    line["rss_growth_mb"] = Rounded(ResidentMegabytes() - residentBefore);
     line["sim_ms"] = Rounded(costs.Thread.Mean());
     line["sim_ms_p99"] = Rounded(costs.Thread.Quantile(0.99));
     line["allocs_per_frame"] = Rounded(costs.Allocations.Mean());

@@ -42,5 +42,7 @@ private:
 /// The loading of the program's libraries included; good to about ten milliseconds.
 double MillisecondsSinceLaunch();
 double PeakResidentMegabytes();
+/// What is resident now.
+double ResidentMegabytes();
 
 }  // namespace Thalor::Bench

@@ -141,6 +141,10 @@ private:
             return LeaveAndReturn();
         if (roll < 94)
             return Resize();
+        if (roll < 97)
+            return Touch();
+        if (roll < 98)
+            return Flurry();
         m_Driver->Wait(m_Dice.Range(0.0f, float(LongestIdle)));
     }
 
@@ -155,12 +159,18 @@ private:
         return !element || !Quits(*element);
     }
 
-    void ClickWidget()
+    static std::vector<const SceneObject*> Clickable()
     {
         std::vector<const SceneObject*> widgets;
         for (const PointerTarget* target : Scenes::FindAll<PointerTarget>())
             if (Driver::CanClick(target->GetObject()) && !Quits(target->GetObject()))
                 widgets.push_back(&target->GetObject());
+        return widgets;
+    }
+
+    void ClickWidget()
+    {
+        const std::vector<const SceneObject*> widgets = Clickable();
         if (widgets.empty())
             return ClickAnywhere();
         m_Driver->Click(*widgets[size_t(m_Dice.Range(0, int(widgets.size())))]);
@@ -194,6 +204,48 @@ private:
         if (!IsSafeAt(to))
             Input::Inject(InputEvent::MouseTo(from));
         Driver::Hold(Key::MouseLeft, false);
+        m_Driver->Frame();
+    }
+
+    /// One or two fingers on the glass, as on a phone.
+    void Touch()
+    {
+        using Kind = InputEvent::Kind;
+        const int fingers = m_Dice.Range(1, 3);
+        std::array<Vector2, 2> from{}, to{};
+        for (int finger = 0; finger < fingers; ++finger) {
+            from[size_t(finger)] = AnyPoint();
+            to[size_t(finger)] = AnyPoint();
+            if (!IsSafeAt(from[size_t(finger)]) || !IsSafeAt(to[size_t(finger)]))
+                return;
+        }
+        for (int finger = 0; finger < fingers; ++finger)
+            Input::Inject(InputEvent::Finger(Kind::FingerDown, finger, from[size_t(finger)]));
+        m_Driver->Frame();
+        const int steps = m_Dice.Range(0, LongestDragSteps);
+        for (int step = 1; step <= steps; ++step) {
+            for (int finger = 0; finger < fingers; ++finger) {
+                const Vector2 point = glm::mix(from[size_t(finger)], to[size_t(finger)], float(step) / float(steps));
+                Input::Inject(InputEvent::Finger(Kind::FingerMove, finger, point));
+            }
+            m_Driver->Frame();
+        }
+        for (int finger = 0; finger < fingers; ++finger)
+            Input::Inject(
+                InputEvent::Finger(Kind::FingerUp, finger, steps > 0 ? to[size_t(finger)] : from[size_t(finger)]));
+        m_Driver->Frame();
+    }
+
+    /// Several presses on what can be pressed, all within one frame.
+    void Flurry()
+    {
+        std::vector<const SceneObject*> widgets = Clickable();
+        for (int press = m_Dice.Range(2, 6); press > 0 && !widgets.empty(); --press) {
+            const SceneObject& widget = *widgets[size_t(m_Dice.Range(0, int(widgets.size())))];
+            Input::Inject(InputEvent::MouseTo(widget.Require<RectTransform>().ScreenRect().Center()));
+            Input::Inject(InputEvent::Press(Key::MouseLeft));
+            Input::Inject(InputEvent::Release(Key::MouseLeft));
+        }
         m_Driver->Frame();
     }
 

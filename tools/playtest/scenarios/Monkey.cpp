@@ -82,7 +82,8 @@ public:
     {
         m_Driver = &driver;
         m_Report = &report;
-        m_Dice = RandomGenerator(Application::Options().Seed.value_or(0) * 0x9E3779B97F4A7C15 + 1);
+        // Neighbouring seeds would give one stream of numbers, shifted by a step, were the seed the state itself.
+        m_Dice = RandomGenerator(RandomGenerator(~Application::Options().Seed.value_or(0)).Next());
         // What the game found stored when it started is the first thing to keep.
         NoteSave();
         driver.FrameEnded.Add([this] { NoteSave(); });

@@ -34,23 +34,25 @@ constexpr int LongestDragSteps = 30;
 constexpr float LongestTurn = 400;  ///< Counts of a captured mouse in one move.
 constexpr int LongestTyping = 12;
 
-/// Sizes that players give the window, the odd ones among them.
-constexpr std::array<glm::ivec2, 7> WindowSizes{{
+/// Sizes that players give the window, the odd ones among them, down to the smallest that it allows.
+constexpr std::array<glm::ivec2, 8> WindowSizes{{
     {1280, 720},
     {1920, 1080},
     {800, 600},
     {2560, 1080},
     {640, 360},
     {1024, 1280},
-    {333, 187},
+    {3840, 2160},
+    {700, 1400},
 }};
 
 /// The keys that mean something somewhere, and a few that mean nothing.
 constexpr std::array Keys{
-    Key::Escape,  Key::Escape,     Key::Return,      Key::Space,  Key::Tab,       Key::Backspace,   Key::W,
-    Key::A,       Key::S,          Key::D,           Key::E,      Key::C,         Key::R,           Key::Digit1,
-    Key::Digit2,  Key::Digit3,     Key::F1,          Key::F11,    Key::LeftArrow, Key::UpArrow,     Key::LeftControl,
-    Key::LeftAlt, Key::MouseRight, Key::MouseMiddle, Key::Delete, Key::Home,      Key::KeypadEnter,
+    Key::Escape,    Key::Escape,  Key::Return,      Key::Space,   Key::Tab,        Key::Backspace,
+    Key::W,         Key::A,       Key::S,           Key::D,       Key::E,          Key::C,
+    Key::R,         Key::Digit1,  Key::Digit2,      Key::Digit3,  Key::F1,         Key::F11,
+    Key::LeftArrow, Key::UpArrow, Key::LeftControl, Key::LeftAlt, Key::MouseRight, Key::MouseMiddle,
+    Key::Delete,    Key::Home,    Key::KeypadEnter, Key::Q,       Key::Digit0,     Key::RightArrow,
 };
 
 /// Latin, Persian, digits, an emoji, a combining mark and a control character.

@@ -41,9 +41,14 @@ struct Setup {
 
 /// What a run of frames cost.
 struct Costs {
+    explicit Costs(size_t frames)
+        : Wall(frames), Thread(frames), Process(frames), DrawCalls(frames), Triangles(frames), Allocations(frames)
+    {}
+
     Samples Wall, Thread, Process;
     Samples DrawCalls, Triangles;
-    Samples Allocations;  ///< Of the frames in which no enemy started.
+    Samples Allocations;        ///< Of the frames in which no enemy started.
+    double ResidentBefore = 0;  ///< Megabytes, with room for the samples already taken.
 };
 
 /// Where the gun pointed and every enemy stood, frame by frame.
@@ -58,7 +63,8 @@ void Record(StateHash& state)
 
 Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count, StateHash& state)
 {
-    Costs costs;
+    Costs costs{size_t(count)};
+    costs.ResidentBefore = ResidentMegabytes();
     for (int frame = 0; frame < count; ++frame) {
         const Stopwatch wall(Clock::Wall), thread(Clock::Thread), process(Clock::Process);
         const AllocationCounter counter;
@@ -95,10 +101,9 @@ void ChooseQuality(const Setup& setup)
 void MeasureSimulation(Runtime& runtime, SteadyBattle& battle, const Setup& setup, StateHash& state, Json& line)
 {
     RunFrames(runtime, battle, Math::RoundToInt(setup.WarmUp / FrameTime), state);
-    const double residentBefore = ResidentMegabytes();
     const Costs costs = RunFrames(runtime, battle, setup.Frames, state);
     // Enemies come and go all the while, so whatever they leave behind shows here.
-    line["rss_growth_mb"] = Rounded(ResidentMegabytes() - residentBefore);
+    line["rss_growth_mb"] = Rounded(ResidentMegabytes() - costs.ResidentBefore);
     line["sim_ms"] = Rounded(costs.Thread.Mean());
     line["sim_ms_p99"] = Rounded(costs.Thread.Quantile(0.99));
     line["allocs_per_frame"] = Rounded(costs.Allocations.Mean());

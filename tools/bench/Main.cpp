@@ -3,9 +3,11 @@
 #include "bench/AllocationCounter.h"
 #include "bench/Measure.h"
 #include "bench/SteadyBattle.h"
+#include "common/StateHash.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/TempDir.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "framework/core/Global.h"
 #include "framework/core/settings/Settings.h"
@@ -26,7 +28,8 @@ constexpr double FrameTime = 1.0 / 60;
 constexpr int UnmeasuredPictures = 3;
 
 struct Setup {
-    RunOptions Options{.VirtualFrameTime = FrameTime, .Seed = 1};
+    RunOptions Options{.VirtualFrameTime = FrameTime};
+    uint64_t Seed = 1;
     int Enemies = 40;
     int Frames = 600;
     int WarmUp = 20;
@@ -38,14 +41,30 @@ struct Setup {
 
 /// What a run of frames cost.
 struct Costs {
+    explicit Costs(size_t frames)
+        : Wall(frames), Thread(frames), Process(frames), DrawCalls(frames), Triangles(frames), Allocations(frames)
+    {}
+
     Samples Wall, Thread, Process;
     Samples DrawCalls, Triangles;
-    Samples Allocations;  ///< Of the frames in which no enemy started.
+    Samples Allocations;        ///< Of the frames in which no enemy started.
+    double ResidentBefore = 0;  ///< Megabytes, with room for the samples already taken.
 };
 
-Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count)
+/// Where the gun pointed and every enemy stood, frame by frame.
+void Record(StateHash& state)
 {
-    Costs costs;
+    state.Add(Time::Now());
+    if (const Camera* camera = Camera::Main())
+        state.Add(camera->GetTransform().Forward());
+    for (const Ref<Game::Actor>& enemy : Game::ActorManager::AliveEnemies())
+        state.Add(enemy->GetTransform().Position());
+}
+
+Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count, StateHash& state)
+{
+    Costs costs{size_t(count)};
+    costs.ResidentBefore = ResidentMegabytes();
     for (int frame = 0; frame < count; ++frame) {
         const Stopwatch wall(Clock::Wall), thread(Clock::Thread), process(Clock::Process);
         const AllocationCounter counter;
@@ -61,6 +80,7 @@ Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count)
         costs.Triangles.Add(Graphics::Stats().Triangles);
         if (!hasSpawned)
             costs.Allocations.Add(double(allocations));
+        Record(state);
     }
     return costs;
 }
@@ -78,20 +98,22 @@ void ChooseQuality(const Setup& setup)
     settings.ApplyQualitySettings(true);
 }
 
-void MeasureSimulation(Runtime& runtime, SteadyBattle& battle, const Setup& setup, Json& line)
+void MeasureSimulation(Runtime& runtime, SteadyBattle& battle, const Setup& setup, StateHash& state, Json& line)
 {
-    RunFrames(runtime, battle, Math::RoundToInt(setup.WarmUp / FrameTime));
-    const Costs costs = RunFrames(runtime, battle, setup.Frames);
+    RunFrames(runtime, battle, Math::RoundToInt(setup.WarmUp / FrameTime), state);
+    const Costs costs = RunFrames(runtime, battle, setup.Frames, state);
+    // Enemies come and go all the while, so whatever they leave behind shows here.
+    line["rss_growth_mb"] = Rounded(ResidentMegabytes() - costs.ResidentBefore);
     line["sim_ms"] = Rounded(costs.Thread.Mean());
     line["sim_ms_p99"] = Rounded(costs.Thread.Quantile(0.99));
     line["allocs_per_frame"] = Rounded(costs.Allocations.Mean());
 }
 
-void MeasureDrawing(Runtime& runtime, SteadyBattle& battle, const Setup& setup, Json& line)
+void MeasureDrawing(Runtime& runtime, SteadyBattle& battle, const Setup& setup, StateHash& state, Json& line)
 {
     Screen::SuspendDrawing(false);
-    RunFrames(runtime, battle, UnmeasuredPictures);
-    const Costs costs = RunFrames(runtime, battle, setup.Frames);
+    RunFrames(runtime, battle, UnmeasuredPictures, state);
+    const Costs costs = RunFrames(runtime, battle, setup.Frames, state);
     line["frame_ms"] = Rounded(costs.Wall.Median());
     line["frame_cpu_ms"] = Rounded(costs.Process.Median());
     line["frame_main_thread_ms"] = Rounded(costs.Thread.Median());
@@ -113,6 +135,7 @@ int Run(Setup setup)
     if (setup.Options.DataDir.empty())
         setup.Options.DataDir = emptyFolder.Path();
     setup.Options.Output = setup.Draw ? Display::Offscreen : Display::None;
+    setup.Options.Seed = setup.Seed;
 
     Runtime runtime(setup.Options);
     App::Boot();
@@ -125,15 +148,19 @@ int Run(Setup setup)
     Screen::SuspendDrawing(true);
     ChooseQuality(setup);
     SteadyBattle battle(runtime, setup.Enemies);
-    MeasureSimulation(runtime, battle, setup, line);
+    StateHash state;
+    MeasureSimulation(runtime, battle, setup, state, line);
     if (setup.Draw)
-        MeasureDrawing(runtime, battle, setup, line);
+        MeasureDrawing(runtime, battle, setup, state, line);
 
     line["peak_rss_mb"] = int(PeakResidentMegabytes());
     line["alive"] = Game::ActorManager::EnemyAliveCount();
     line["shots"] = battle.Shots();
     line["kills"] = battle.Kills();
     line["errors"] = errors.load();
+    state.Add(battle.Kills());
+    state.Add(battle.Shots());
+    line["state_hash"] = state.ToString();
     fmt::print("{}\n", line.dump());
     if (battle.Shots() == 0)
         throw std::runtime_error("The gun never fired");
@@ -143,6 +170,7 @@ int Run(Setup setup)
 void AddOptions(CLI::App& parser, Setup& setup)
 {
     parser.option_defaults()->always_capture_default();
+    parser.add_option("--seed", setup.Seed, "The same seed gives the same battle")->type_name("N");
     parser.add_option("--enemies", setup.Enemies, "How many are kept alive")->check(CLI::PositiveNumber);
     parser.add_option("--frames", setup.Frames, "How many are measured")->check(CLI::PositiveNumber);
     parser.add_option("--warm-up", setup.WarmUp, "Seconds of battle before that")->check(CLI::PositiveNumber);

@@ -7,6 +7,14 @@ namespace Thalor::Bench {
 /// One figure, taken once a frame.
 class Samples {
 public:
+    Samples() = default;
+    /// Holds the memory for that many from the start, so that taking them does not show as growth of the program.
+    explicit Samples(size_t expected)
+    {
+        m_Values.resize(expected);
+        m_Values.clear();
+    }
+
     void Add(double value) { m_Values.push_back(value); }
 
     // Each is 0 while there are none.
@@ -42,5 +50,7 @@ private:
 /// The loading of the program's libraries included; good to about ten milliseconds.
 double MillisecondsSinceLaunch();
 double PeakResidentMegabytes();
+/// What is resident now.
+double ResidentMegabytes();
 
 }  // namespace Thalor::Bench

@@ -57,7 +57,7 @@ void Play(Scenario& scenario, const Setup& setup, Report& report)
 }
 
 /// Starts the game afresh, so that only what was really stored counts.
-void ReadSave(RunOptions options, Report& report)
+void ReadSave(Scenario& scenario, RunOptions options, Report& report)
 {
     options.Output = Display::None;
     const Runtime runtime(options);
@@ -67,6 +67,14 @@ void ReadSave(RunOptions options, Report& report)
     Framework::UniversalTime::Instance()->Sync(Calendar::UtcNow());
     Game::SaveGame::MyInstance()->LoadDatabase();
     report.ReadSave();
+    // The first failure tells the most.
+    if (!report.HasPassed())
+        return;
+    try {
+        scenario.CheckSave(report);
+    } catch (const std::exception& error) {
+        report.Fail(error.what());
+    }
 }
 
 int Run(const std::string& name, Setup setup)
@@ -79,8 +87,9 @@ int Run(const std::string& name, Setup setup)
     setup.Options.Seed = setup.Seed;
 
     Report report;
-    Play(*Scenario::All().at(name).Script, setup, report);
-    ReadSave(setup.Options, report);
+    Scenario& scenario = *Scenario::All().at(name).Script;
+    Play(scenario, setup, report);
+    ReadSave(scenario, setup.Options, report);
     fmt::print("{}\n", report.ToJson(name, setup.Seed));
     return report.HasPassed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

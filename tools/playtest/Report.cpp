@@ -33,11 +33,11 @@ void Report::RecordFrame()
 {
     m_Seconds = Time::RealNow();
     const double gameTime = Time::Now();
-    Hash(&gameTime, sizeof gameTime);
+    m_Hash.Add(gameTime);
     if (const Camera* camera = Camera::Main())
-        Hash(camera->GetTransform().Forward());
+        m_Hash.Add(camera->GetTransform().Forward());
     for (const Ref<Actor>& enemy : ActorManager::AliveEnemies())
-        Hash(enemy->GetTransform().Position());
+        m_Hash.Add(enemy->GetTransform().Position());
 }
 
 void Report::ReadSave()
@@ -46,14 +46,7 @@ void Report::ReadSave()
     m_Coins = GameDatabase::Instance()->GetCurrencyCount(CurrencyType::Coin);
     m_Xp = profile.XP;
     const std::string progress = fmt::format("{} {} {}", m_Xp, *profile.AttackNumber, *profile.Database);
-    Hash(progress.data(), progress.size());
-}
-
-void Report::Hash(const void* bytes, size_t count)
-{
-    constexpr uint64_t Prime = 0x100000001B3;
-    for (const uint8_t byte : std::span(static_cast<const uint8_t*>(bytes), count))
-        m_Hash = (m_Hash ^ byte) * Prime;
+    m_Hash.Add(progress.data(), progress.size());
 }
 
 std::string Report::ToJson(std::string_view scenario, uint64_t seed) const
@@ -66,7 +59,7 @@ std::string Report::ToJson(std::string_view scenario, uint64_t seed) const
     for (const auto& [name, value] : Extras)
         line[name] = value;
     line["errors"] = m_Errors.load();
-    line["state_hash"] = fmt::format("{:016x}", m_Hash);
+    line["state_hash"] = m_Hash.ToString();
     if (!m_Failure.empty())
         line["failure"] = m_Failure;
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

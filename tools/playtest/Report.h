@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/StateHash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -35,8 +36,6 @@ public:
 
 private:
     void RecordFrame();
-    void Hash(const void* bytes, size_t count);
-    void Hash(Vector3 value) { Hash(&value, sizeof value); }
 
     std::atomic<int> m_Errors = 0;
     Log::Hook m_ErrorCounter;
@@ -44,7 +43,7 @@ private:
     double m_Seconds = 0;
     uint32_t m_Coins = 0;
     int64_t m_Xp = 0;
-    uint64_t m_Hash = 0xCBF29CE484222325;  ///< FNV-1a.
+    StateHash m_Hash;
 };
 
 }  // namespace Thalor::Playtest

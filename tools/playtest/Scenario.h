@@ -40,6 +40,8 @@ public:
     virtual std::vector<Option> Options() { return {}; }
     /// Begins at the splash screen. Throws GoalMissed.
     virtual void Play(Driver& driver, Report& report) = 0;
+    /// Runs on a fresh start after the run, with the stored profile loaded. Throws GoalMissed.
+    virtual void CheckSave(Report& /*report*/) {}
 };
 
 template <std::derived_from<Scenario> T>

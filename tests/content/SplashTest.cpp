@@ -49,10 +49,24 @@ protected:
 TEST_F(DrawnSplashScene, ShowsEachPageBetweenBlackCovers)
 {
     Open();
+    const std::string next = Splash().SceneToLoad;
     EXPECT_EQ(MiddleAfter(0, "splash_start"), Color::Black);
     EXPECT_NE(MiddleAfter(1, "splash_emblem"), Color::Black);
     EXPECT_EQ(MiddleAfter(0.8, "splash_between"), Color::Black);
     EXPECT_NE(MiddleAfter(1.3, "splash_title"), Color::Black);
+    EXPECT_TRUE(RunUntil([&] { return Scenes::Find(next) != nullptr; }, 15));
+}
+
+TEST_F(DrawnSplashScene, EscapeSkipsEachPageAndTheNextSceneStarts)
+{
+    Open();
+    const std::string next = Splash().SceneToLoad;
+    EXPECT_NE(MiddleAfter(1, "splash_escape_emblem"), Color::Black);
+    Tap(Key::Escape);
+    EXPECT_NE(MiddleAfter(0.9, "splash_escape_title"), Color::Black) << "the title comes sooner than it would";
+    Tap(Key::Escape);
+    EXPECT_TRUE(RunUntil([&] { return Scenes::Find(next) != nullptr; }, 1.2));
+    EXPECT_FALSE(Scenes::FindFirst<Framework::SplashScreen>());
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ void GestureDetector::RemoveInvalidTouches()
 void GestureDetector::LockTrackingTouches()
 {
     for (const auto& touch : m_TrackingTouches)
-        if (!touch->IsLockedBy(*this))
-            touch->Lock(*this);
+        touch->Lock(*this);
 }
 
 void GestureDetector::UnlockTrackingTouches()

@@ -118,8 +118,12 @@ TEST_F(AudioControllerTest, AMutedControllerLetsNoSampleThrough)
     RunSeconds(0.5);
     music.VolumeFactor = 0;
     RunSeconds(6);
+    // A state that starts at once comes in at the muted volume, not at full volume until the next frame.
+    music.FadeTo("Battle", 0, 0, false);
+    RunSeconds(1);
+    EXPECT_EQ(music.CurrentState()->Name, "Battle");
     EXPECT_GE(Heard().front().Frames, 4 * MixRate);
-    EXPECT_GT(Heard().back().Frames, 5.9 * MixRate);
+    EXPECT_GT(Heard().back().Frames, 6.9 * MixRate);
 }
 
 TEST_F(AudioControllerTest, AStopInMidTransitionSilencesEverythingAndTriggersWorkAgain)

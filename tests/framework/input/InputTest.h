@@ -13,6 +13,9 @@ class InputTest : public EngineTest {
 protected:
     using Texts = std::vector<std::string>;
 
+    /// Pass Display::Offscreen to draw.
+    explicit InputTest(Display output = Display::None) : EngineTest(output) {}
+
     void Down(int finger, Vector2 at) { Send(InputEvent::Finger(InputEvent::Kind::FingerDown, finger, at)); }
     void Slide(int finger, Vector2 to) { Send(InputEvent::Finger(InputEvent::Kind::FingerMove, finger, to)); }
     void Up(int finger, Vector2 at) { Send(InputEvent::Finger(InputEvent::Kind::FingerUp, finger, at)); }

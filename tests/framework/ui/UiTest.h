@@ -10,7 +10,8 @@ namespace Thalor::Framework::UI {
 /// A run with one overlay canvas.
 class UiTest : public EngineTest {
 protected:
-    UiTest() : Root(Spawn<Canvas>().GetObject()) {}
+    /// Pass Display::Offscreen to draw.
+    explicit UiTest(Display output = Display::None) : EngineTest(output), Root(Spawn<Canvas>().GetObject()) {}
 
     /// A child with a T, at `area` from its parent's bottom left.
     template <class T>

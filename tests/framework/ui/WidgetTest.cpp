@@ -29,6 +29,8 @@ using WidgetTest = UiTest;
 
 TEST_F(WidgetTest, WidgetsFollowTheLanguageAndCatchUpWhenTheyWake)
 {
+    // Chosen before they exist, as for a scene loaded later in the run: each adapts by itself.
+    ASSERT_EQ(Localization::SelectedLanguage(), Language::Persian);
     auto& text = Put<UiText>(Root);
     auto& localized = text.GetObject().Add<LocalizedText>();
     localized.Key = "Yes";

@@ -33,6 +33,12 @@ public:
     }
 };
 
+/// Stays where it struck, as an arrow would.
+class StickingBullet : public Bullet {
+public:
+    void DestroySelf() override {}
+};
+
 /// A gun at the origin that points along +z, with a pool of one bullet, so that every shot reuses the last one's.
 class WeaponTest : public EngineTest {
 protected:
@@ -185,11 +191,24 @@ TEST_F(WeaponTest, ABulletThatEndsAsItStartsStaysIdle)
 
 TEST_F(WeaponTest, ABulletThatTouchesTwoThingsAtOnceHitsOne)
 {
-    MakeGun(ProjectileType::StraightLine, [](SceneObject& object) { Ball(object, false); });
-    MakeVictim({-0.5f, 0, 10});
-    MakeVictim({0.5f, 0, 10});
-    FireAndWait();
-    EXPECT_EQ(Hits, 1);
+    // The second stays where it struck, and so is still there for the other contact of that step.
+    for (const bool sticks : {false, true}) {
+        Restart();
+        Hits = 0;
+        MakeGun(ProjectileType::StraightLine, [sticks](SceneObject& object) {
+            object.Add<SphereCollider>().SetRadius(0.1f);
+            object.Add<Rigidbody>().UseGravity = false;
+            if (sticks)
+                MakeBullet<StickingBullet>(object);
+            else
+                MakeBullet<Bullet>(object);
+        });
+        MakeVictim({-0.5f, 0, 10});
+        MakeVictim({0.5f, 0, 10});
+        FireAndWait();
+        EXPECT_EQ(Hits, 1) << sticks;
+        EXPECT_EQ(Pool->Child(0).IsActive(), sticks);
+    }
 }
 
 TEST_F(WeaponTest, AClipIsReloadedFromTheReserveUntilThatIsEmpty)

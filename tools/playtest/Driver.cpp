@@ -89,7 +89,8 @@ void Expect(bool holds, std::string_view expectation)
             fmt::format("expected {} ({:.1f} s, scene \"{}\")", expectation, Time::RealNow(), Scenes::Active().Name()));
 }
 
-Driver::Driver(Runtime& runtime, std::filesystem::path pictures) : m_Runtime(runtime), m_Pictures(std::move(pictures))
+Driver::Driver(Runtime& runtime, std::filesystem::path pictures, int screenshotsBefore)
+    : m_Runtime(runtime), m_Pictures(std::move(pictures)), m_ScreenshotCount(screenshotsBefore)
 {
     Screen::SuspendDrawing(true);
 }

@@ -40,6 +40,15 @@ public:
     virtual std::vector<Option> Options() { return {}; }
     /// Begins at the splash screen. Throws GoalMissed.
     virtual void Play(Driver& driver, Report& report) = 0;
+
+    // A scenario may start the game more than once, each time on what the time before left in the data folder.
+
+    /// Asked after each sitting that passed.
+    virtual bool WantsAnotherSitting() { return false; }
+    /// Runs before the next sitting with the services up, the save loaded and no scene, and what it changes is saved.
+    /// As every run's calendar is set, it may set the save to where a returning player would have it. The game itself
+    /// is played only in Play.
+    virtual void Prepare() {}
 };
 
 template <std::derived_from<Scenario> T>

@@ -5,6 +5,7 @@
 #include "content/menus/Balances.h"
 #include "content/menus/Challenges.h"
 #include "content/menus/Equipment.h"
+#include "content/menus/Lessons.h"
 #include "content/menus/Messages.h"
 #include "content/menus/Rewards.h"
 #include "content/menus/Settings.h"
@@ -152,7 +153,8 @@ void BuildMainMenu(Scene& scene)
     scene.Add("ScreenQuality", BuildScreenQuality);
 
     const auto& shared = scene.Add("SharedMenu", BuildSharedMenu).Require<SharedMenu>();
-    scene.Add("Menu", [&shared](SceneObject& menu) { BuildMenu(menu, shared); });
+    auto& menu = scene.Add("Menu", [&shared](SceneObject& menu) { BuildMenu(menu, shared); }).Require<GameMainMenu>();
+    scene.Add("Lessons", [&menu](SceneObject& lessons) { AddMenuLessons(lessons, menu); });
 }
 
 }  // namespace Thalor::Content

@@ -1,6 +1,7 @@
 #include "content/startup/StartupScenes.h"
 
 #include "content/audio/Sounds.h"
+#include "content/menus/Lessons.h"
 #include "content/ui/Kit.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/SoundVolume.h"
@@ -161,6 +162,7 @@ void BuildLoading(Scene& scene)
     Value(screen, At::TopBand(138, 84), Style::Banner,
           Game::Format::WithNumber(Localization::GetText("Wave"), Game::GameDatabase::Instance()->WaveNumber()));
     AddControls(screen);
+    AddTips(screen, At::Bottom(0, 146, 900, 100));
 
     auto& loading = AddFader(screen, FadeTime).GetObject().Add<Game::Loading>();
     loading.MaxProgressSpeed = 0.7f;

@@ -91,7 +91,7 @@ void AddBattleLessons(SceneObject& object, SceneObject& hud)
     AddPage(lessons, AddLesson<LearnArmor>(lessons, "Armor", 6, ReadingPace), "LessonArmor", "icon_armor", on("Armor"));
 
     auto& heat = AddLesson<LearnWpHot>(lessons, "WeaponHot", 7, ReadingPace);
-    AddPage(lessons, heat, "LessonWeaponHot", "icon_heat", on("CoolerNote"));
+    AddPage(lessons, heat, "LessonWeaponHot", "icon_heat", on("Cooler"));
     hud.RequireDescendant("CoolerNote").Require<CoolerNote>().Tutorial = heat;
 }
 
@@ -122,7 +122,7 @@ void AddMenuLessons(SceneObject& object, GameMainMenu& menu)
 
     auto& night = addLesson(std::type_identity<DayLightTutorial>(), "Night", 14);
     night.Time = GlobalSettings::DayLight::Night;
-    AddPage(lessons, night, "LessonNight", "icon_busy", &start.RequireDescendant("Mission"));
+    AddPage(lessons, night, "LessonNight", "icon_star_on", &start.RequireDescendant("Mission"));
 }
 
 void AddTips(Node parent, const Box& box)

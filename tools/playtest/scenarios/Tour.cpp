@@ -6,6 +6,7 @@
 #include "game/core/GlobalSettings.h"
 #include "game/core/SceneNames.h"
 #include "game/core/profile/SaveGame.h"
+#include "game/menus/SettingsPage.h"
 #include "game/menus/showroom/MenuWeaponManager.h"
 #include "game/startup/PreviewController.h"
 #include "playtest/Gunner.h"
@@ -13,6 +14,7 @@
 #include "playtest/Report.h"
 #include "playtest/Scenario.h"
 
+#include <fmt/ranges.h>
 #include <set>
 
 namespace Thalor::Playtest {
@@ -24,6 +26,9 @@ using Game::WaveManager;
 // Seconds.
 constexpr double Moment = 0.5;
 constexpr double Slide = 1.2;  ///< Pages and weapons slide in.
+
+/// How a label without a text is logged.
+constexpr std::string_view MissingText = "There is no text for the key";
 
 /// Beyond this no new enemy comes.
 constexpr int LastAttack = 2000;
@@ -55,6 +60,12 @@ public:
     {
         m_Driver = &driver;
         m_Report = &report;
+        // Every text of a screen is a key of both languages.
+        std::vector<std::string> untranslated;
+        const Log::Hook watch([&untranslated](LogType type, std::string_view message, std::string_view) {
+            if (type == LogType::Warning && message.starts_with(MissingText))
+                untranslated.emplace_back(message);
+        });
         const int sitting = ++m_Sittings;
         if (sitting == 1) {
             StartUp(driver);
@@ -81,6 +92,7 @@ public:
         } else {
             WatchBattle();
         }
+        Expect(untranslated.empty(), fmt::format("a text for every key, not \"{}\"", fmt::join(untranslated, "; ")));
     }
 
     bool WantsAnotherSitting() override { return m_Seen.size() < Game::AllEnemyTypes.size(); }
@@ -126,6 +138,19 @@ private:
         else
             Answer(answer);
     }
+
+    /// Clicks a control twice, picturing the message that the first click brings.
+    void Say(const Component& control, std::string_view picture)
+    {
+        m_Driver->Click(control.GetObject());
+        m_Driver->WaitUntil("a message", [] { return Driver::IsInterrupted(); });
+        m_Driver->Wait(Moment);
+        Shoot(picture);
+        m_Driver->Dismiss();
+        m_Driver->Wait(Moment);
+        m_Driver->Click(control.GetObject());
+    }
+    void Say(const SceneObject& control, std::string_view picture) { Say(control.Require<UiButton>(), picture); }
 
     void Answer(std::string_view answer)
     {
@@ -227,10 +252,14 @@ private:
 
     void VisitSettings()
     {
+        const Game::SettingsPage& page = *Scenes::FindFirst<Game::SettingsPage>(Search::IncludeInactive);
         Open("icon_settings");
         Shoot("settings-game");
+        Say(*page.Violence, "settings-violence-message");
         Open("SettingsSoundAndPicture");
         Shoot("settings-sound-and-picture");
+        Say(page.ShadowQuality->GetObject().RequireDescendant("icon_right"), "settings-shadows-message");
+        m_Driver->Click(page.ShadowQuality->GetObject().RequireDescendant("icon_left"));
         Open("Back");
         Open("Language");
         Shoot("settings-from-language");

@@ -80,17 +80,20 @@ void AddBattleLessons(SceneObject& object, SceneObject& hud)
     const Lessons lessons = AddLessons(object, At::Top(0, 96, InfoSize.x, InfoSize.y));
     const auto on = [&hud](std::string_view name) { return &hud.RequireDescendant(name); };
 
-    AddPage(lessons, AddLesson<LearnFire>(lessons, "Fire", 1, ReadingPace), "LessonFire", "icon_mouse_left",
-            on("Fire"));
-    AddPage(lessons, AddLesson<LearnAim>(lessons, "Aim", 2, ReadingPace), "LessonAim", "icon_mouse_right", on("Aim"));
-    AddPage(lessons, AddLesson<LearnMap>(lessons, "Map", 3, ReadingPace), "LessonMap", "icon_turn_left", on("Map"));
-    AddPage(lessons, AddLesson<LearnGoldenFire>(lessons, "GoldenFire", 4, ReadingPace), "LessonGoldenFire", "icon_coin",
-            on("GoldenBullet"));
-    AddPage(lessons, AddLesson<LearnBigFire>(lessons, "BigFire", 5, ReadingPace), "LessonBigFire", "icon_fire",
-            on("BigBullet"));
-    AddPage(lessons, AddLesson<LearnArmor>(lessons, "Armor", 6, ReadingPace), "LessonArmor", "icon_armor", on("Armor"));
+    AddPage(lessons, AddLesson<LearnFire>(lessons, "Fire", LessonIds::Fire, ReadingPace), "LessonFire",
+            "icon_mouse_left", on("Fire"));
+    AddPage(lessons, AddLesson<LearnAim>(lessons, "Aim", LessonIds::Aim, ReadingPace), "LessonAim", "icon_mouse_right",
+            on("Aim"));
+    AddPage(lessons, AddLesson<LearnMap>(lessons, "Map", LessonIds::Map, ReadingPace), "LessonMap", "icon_turn_left",
+            on("Map"));
+    AddPage(lessons, AddLesson<LearnGoldenFire>(lessons, "GoldenFire", LessonIds::GoldenFire, ReadingPace),
+            "LessonGoldenFire", "icon_coin", on("GoldenBullet"));
+    AddPage(lessons, AddLesson<LearnBigFire>(lessons, "BigFire", LessonIds::BigFire, ReadingPace), "LessonBigFire",
+            "icon_fire", on("BigBullet"));
+    AddPage(lessons, AddLesson<LearnArmor>(lessons, "Armor", LessonIds::Armor, ReadingPace), "LessonArmor",
+            "icon_armor", on("Armor"));
 
-    auto& heat = AddLesson<LearnWpHot>(lessons, "WeaponHot", 7, ReadingPace);
+    auto& heat = AddLesson<LearnWpHot>(lessons, "WeaponHot", LessonIds::WeaponHot, ReadingPace);
     AddPage(lessons, heat, "LessonWeaponHot", "icon_heat", on("Cooler"));
     hud.RequireDescendant("CoolerNote").Require<CoolerNote>().Tutorial = heat;
 }
@@ -107,20 +110,21 @@ void AddMenuLessons(SceneObject& object, GameMainMenu& menu)
     };
 
     UiButton& challenges = *button("Challenges");
-    AddPage(lessons, addLesson(std::type_identity<ChallengTutorial>(), "Challenge", 11), "LessonChallenge",
-            "icon_trophy", &challenges.GetObject(), &challenges);
+    AddPage(lessons, addLesson(std::type_identity<ChallengTutorial>(), "Challenge", LessonIds::Challenge),
+            "LessonChallenge", "icon_trophy", &challenges.GetObject(), &challenges);
 
     UiButton& equipment = *button("Equipment");
-    auto& item = addLesson(std::type_identity<ItemUnlockTutorial>(), "ItemUnlocked", 12);
+    auto& item = addLesson(std::type_identity<ItemUnlockTutorial>(), "ItemUnlocked", LessonIds::ItemUnlocked);
     item.ItemId = ArmorEntity::CatalogueId;
     AddPage(lessons, item, "LessonItemUnlocked", "icon_shield", &equipment.GetObject(), &equipment);
 
     UiButton& next = *button("NextWeapon");
-    auto& weapon = addLesson(std::type_identity<WPIsAvailableTutorial>(), "WeaponAvailable", 13);
+    auto& weapon =
+        addLesson(std::type_identity<WPIsAvailableTutorial>(), "WeaponAvailable", LessonIds::WeaponAvailable);
     weapon.WeaponId = GameDatabase::Instance()->MinWeaponId() + 1;
     AddPage(lessons, weapon, "LessonWeaponAvailable", "icon_right", &next.GetObject(), &next);
 
-    auto& night = addLesson(std::type_identity<DayLightTutorial>(), "Night", 14);
+    auto& night = addLesson(std::type_identity<DayLightTutorial>(), "Night", LessonIds::Night);
     night.Time = GlobalSettings::DayLight::Night;
     AddPage(lessons, night, "LessonNight", "icon_star_on", &start.RequireDescendant("Mission"));
 }

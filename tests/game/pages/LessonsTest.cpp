@@ -14,6 +14,12 @@ using Framework::UI::Tutorial;
 
 class LessonsTest : public PageTest {
 protected:
+    LessonsTest()
+    {
+        for (const int id : Content::LessonIds::All)
+            Profile().RemoveId(id);
+    }
+
     static std::string Showing()
     {
         return Tutorial::IsShowing() ? Tutorial::ShowingPage()->GetObject().Parent()->Name : "";
@@ -73,7 +79,8 @@ TEST_F(LessonsTest, EachBattleLessonComesOnceAfterItsEventAndEndsOnAClick)
     Strike(ThePlayer(), 1);
     RunSeconds(8);
     EXPECT_EQ(Showing(), "");
-    for (const int id : {1, 2, 3, 4, 5, 6})
+    using namespace Content::LessonIds;
+    for (const int id : {Fire, Aim, Map, GoldenFire, BigFire, Armor})
         EXPECT_TRUE(Profile().HasId(id)) << id;
 
     // What was seen is saved, and never shows again.
@@ -111,7 +118,8 @@ TEST_F(LessonsTest, MenuLessonsWaitForTheStartPageAndTheClickOnWhatTheyPointAt)
     OpenMenu();
     RunSeconds(2);
     EXPECT_EQ(Showing(), "");
-    EXPECT_TRUE(Profile().HasId(11) && Profile().HasId(12) && Profile().HasId(13));
+    using namespace Content::LessonIds;
+    EXPECT_TRUE(Profile().HasId(Challenge) && Profile().HasId(ItemUnlocked) && Profile().HasId(WeaponAvailable));
 }
 
 TEST_F(LessonsTest, StateLessonsFollowTheProgress)

@@ -21,7 +21,7 @@ namespace Thalor {
 /// A real battle on the daytime field, played with mouse and keys.
 class BattleTest : public GameTest {
 protected:
-    explicit BattleTest(Display output = Display::None) : GameTest(output) {}
+    explicit BattleTest(Display output = Display::None) : GameTest(output) { SkipLessons(); }
 
     void LoadBattle()
     {

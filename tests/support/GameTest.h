@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Boot.h"
+#include "content/menus/Lessons.h"
 #include "engine/core/Calendar.h"
 #include "framework/core/time/UniversalTime.h"
 #include "game/core/GameDatabase.h"
@@ -27,6 +28,14 @@ protected:
         Restart();
         Calendar::Set(now + absence);
         StartServices();
+    }
+
+    /// Marks every lesson as seen, so that none comes in the way of a test of something else.
+    static void SkipLessons()
+    {
+        for (const int id : Content::LessonIds::All)
+            Profile().AddId(id);
+        Saves().Save();
     }
 
     static Game::GameDatabase& Database() { return *Game::GameDatabase::Instance(); }

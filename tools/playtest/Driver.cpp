@@ -71,6 +71,14 @@ UI::MenuPage* OpenDialog()
     return found;
 }
 
+size_t OpenPages()
+{
+    size_t count = 0;
+    for (const UI::MenuManager* menu : Scenes::FindAll<UI::MenuManager>())
+        count += menu->PageStackCount();
+    return count;
+}
+
 /// The higher, the sooner a player who wants to get on would press it.
 int AppealOf(const UiButton* button)
 {
@@ -89,7 +97,8 @@ void Expect(bool holds, std::string_view expectation)
             fmt::format("expected {} ({:.1f} s, scene \"{}\")", expectation, Time::RealNow(), Scenes::Active().Name()));
 }
 
-Driver::Driver(Runtime& runtime, std::filesystem::path pictures) : m_Runtime(runtime), m_Pictures(std::move(pictures))
+Driver::Driver(Runtime& runtime, std::filesystem::path pictures, int screenshotsBefore)
+    : m_Runtime(runtime), m_Pictures(std::move(pictures)), m_ScreenshotCount(screenshotsBefore)
 {
     Screen::SuspendDrawing(true);
 }
@@ -220,9 +229,14 @@ bool Driver::Dismiss()
 void Driver::AnswerLesson()
 {
     const Ref<UI::TutorialPage> page = UI::Tutorial::ShowingPage();
-    if (page->TargetButton)
+    if (page->TargetButton) {
+        // A lesson's button may lead to a page; a player who only wants to get on comes back from it.
+        const size_t pages = OpenPages();
         Click(page->TargetButton->GetObject());
-    else if (page->EndsOnTouchInside())
+        Wait(ReadingTime);
+        if (OpenPages() > pages)
+            Tap(Key::Escape);
+    } else if (page->EndsOnTouchInside())
         Click(page->TargetMask->GetObject());
     else
         Tap(IdleKey);

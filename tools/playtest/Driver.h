@@ -29,8 +29,8 @@ public:
     /// Raised after every frame.
     Event<> FrameEnded;
 
-    /// With an empty `pictures` folder nothing is ever drawn.
-    Driver(Runtime& runtime, std::filesystem::path pictures);
+    /// With an empty `pictures` folder nothing is ever drawn. Screenshots are numbered on from `screenshotsBefore`.
+    Driver(Runtime& runtime, std::filesystem::path pictures, int screenshotsBefore = 0);
 
     // Time
 

@@ -36,7 +36,8 @@ void CatchUpWithSave()
         Calendar::Set(saved.ToSystem());
 }
 
-void Play(Scenario& scenario, const Setup& setup, Report& report)
+/// Gives the number of screenshots so far.
+int Play(Scenario& scenario, const Setup& setup, Report& report, int screenshotsBefore)
 {
     Runtime runtime(setup.Options);
     SetCalendar();
@@ -45,7 +46,7 @@ void Play(Scenario& scenario, const Setup& setup, Report& report)
     App::Boot();
     CatchUpWithSave();
 
-    Driver driver(runtime, setup.Pictures);
+    Driver driver(runtime, setup.Pictures, screenshotsBefore);
     report.Watch(driver);
     try {
         scenario.Play(driver, report);
@@ -54,10 +55,11 @@ void Play(Scenario& scenario, const Setup& setup, Report& report)
         if (!Application::IsQuitting())
             driver.Screenshot("failure");
     }
+    return driver.ScreenshotCount();
 }
 
-/// Starts the game afresh, so that only what was really stored counts.
-void ReadSave(Scenario& scenario, RunOptions options, Report& report)
+/// Starts the game afresh, so that only what was really stored counts, and hands the loaded save to `use`.
+void OpenSave(RunOptions options, const std::function<void()>& use)
 {
     options.Output = Display::None;
     const Runtime runtime(options);
@@ -66,12 +68,17 @@ void ReadSave(Scenario& scenario, RunOptions options, Report& report)
     CatchUpWithSave();
     Framework::UniversalTime::Instance()->Sync(Calendar::UtcNow());
     Game::SaveGame::MyInstance()->LoadDatabase();
-    report.ReadSave();
-    // The first failure tells the most.
-    if (!report.HasPassed())
-        return;
+    use();
+}
+
+/// Between two sittings.
+void Prepare(const RunOptions& options, Scenario& scenario, Report& report)
+{
     try {
-        scenario.CheckSave(report);
+        OpenSave(options, [&scenario] {
+            scenario.Prepare();
+            Game::SaveGame::MyInstance()->Save();
+        });
     } catch (const std::exception& error) {
         report.Fail(error.what());
     }
@@ -84,12 +91,28 @@ int Run(const std::string& name, Setup setup)
     if (setup.Options.DataDir.empty())
         setup.Options.DataDir = emptyFolder.Path();
     setup.Options.Output = setup.Pictures.empty() ? Display::None : Display::Offscreen;
+    if (!setup.Pictures.empty())
+        std::filesystem::create_directories(setup.Pictures);
     setup.Options.Seed = setup.Seed;
 
     Report report;
     Scenario& scenario = *Scenario::All().at(name).Script;
-    Play(scenario, setup, report);
-    ReadSave(scenario, setup.Options, report);
+    for (int screenshots = Play(scenario, setup, report, 0); report.HasPassed() && scenario.WantsAnotherSitting();) {
+        Prepare(setup.Options, scenario, report);
+        if (report.HasPassed())
+            screenshots = Play(scenario, setup, report, screenshots);
+    }
+    OpenSave(setup.Options, [&scenario, &report] {
+        report.ReadSave();
+        // The first failure tells the most.
+        if (!report.HasPassed())
+            return;
+        try {
+            scenario.CheckSave(report);
+        } catch (const std::exception& error) {
+            report.Fail(error.what());
+        }
+    });
     fmt::print("{}\n", report.ToJson(name, setup.Seed));
     return report.HasPassed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -42,6 +42,15 @@ public:
     virtual void Play(Driver& driver, Report& report) = 0;
     /// Runs on a fresh start after the run, with the stored profile loaded. Throws GoalMissed.
     virtual void CheckSave(Report& /*report*/) {}
+
+    // A scenario may start the game more than once, each time on what the time before left in the data folder.
+
+    /// Asked after each sitting that passed.
+    virtual bool WantsAnotherSitting() { return false; }
+    /// Runs before the next sitting with the services up, the save loaded and no scene, and what it changes is saved.
+    /// As every run's calendar is set, it may set the save to where a returning player would have it. The game itself
+    /// is played only in Play.
+    virtual void Prepare() {}
 };
 
 template <std::derived_from<Scenario> T>

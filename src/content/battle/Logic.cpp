@@ -8,6 +8,7 @@
 #include "content/catalogue/Tuning.h"
 #include "content/enemies/Enemies.h"
 #include "content/hud/Hud.h"
+#include "content/menus/Lessons.h"
 #include "content/menus/Pause.h"
 #include "content/menus/Settings.h"
 #include "content/menus/Shared.h"
@@ -131,7 +132,9 @@ void BuildLogic(Scene& scene)
     scene.Add("Audio", BuildBattleAudio);
     scene.Add("WaveManager", BuildWaves);
 
-    BuildResults(scene.Add("Hud", BuildHud).Require<Hud>());
+    Hud& hud = scene.Add("Hud", BuildHud).Require<Hud>();
+    BuildResults(hud);
+    scene.Add("Lessons", [&hud](SceneObject& lessons) { AddBattleLessons(lessons, hud.GetObject()); });
     scene.Add("PauseMenu", BuildPauseMenu);
     scene.Add("SharedMenu", BuildSharedMenu);
 

@@ -6,6 +6,7 @@
 #include "content/menus/Challenges.h"
 #include "content/menus/DeveloperScreens.h"
 #include "content/menus/Equipment.h"
+#include "content/menus/Lessons.h"
 #include "content/menus/Messages.h"
 #include "content/menus/Rewards.h"
 #include "content/menus/Settings.h"
@@ -153,7 +154,8 @@ void BuildMainMenu(Scene& scene)
     scene.Add("ScreenQuality", BuildScreenQuality);
 
     const auto& shared = scene.Add("SharedMenu", BuildSharedMenu).Require<SharedMenu>();
-    scene.Add("Menu", [&shared](SceneObject& menu) { BuildMenu(menu, shared); });
+    auto& menu = scene.Add("Menu", [&shared](SceneObject& menu) { BuildMenu(menu, shared); }).Require<GameMainMenu>();
+    scene.Add("Lessons", [&menu](SceneObject& lessons) { AddMenuLessons(lessons, menu); });
     AddMenuDeveloperScreens(scene);
 }
 

@@ -2,11 +2,14 @@
 
 #include "content/audio/Sounds.h"
 #include "content/menus/DeveloperScreens.h"
+#include "content/menus/Lessons.h"
+#include "content/menus/Settings.h"
 #include "content/ui/Kit.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/SoundVolume.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/SceneLoadManager.h"
+#include "framework/core/text/Persian.h"
 #include "framework/input/InputManager.h"
 #include "framework/modules/LinkActivation.h"
 #include "framework/modules/ShowFPS.h"
@@ -59,14 +62,25 @@ void AddOath(Node frame)
     Label(frame, "OathVow", At::TopLeft(42, 340, 476, 48), Style::Heading.Sized(24));
 }
 
-/// The settings are still a long way off for a player who cannot read this screen.
+/// The settings are still a long way off for a player who cannot read this screen. The button names the other
+/// language in its own script, under a caption in both.
 void AddLanguageSwitch(Node screen)
 {
-    UiButton& button = Button(screen, "OtherLanguage", At::Bottom(0, 28, 220, 64).Fixed(), Look::Plain, "icon_globe");
+    UiButton& button = Button(screen, {}, At::Bottom(0, 34, 220, 64).Fixed(), Look::Plain, "icon_globe");
+    button.GetObject().Name = "OtherLanguage";
+    UiText& name = LabelOf(button);
+    const auto nameOther = [&name] {
+        name.Text = Localization::SelectedLanguage() == Framework::Language::Persian
+                        ? std::string("English")
+                        : Framework::Text::Persian::Shape("فارسی");
+    };
+    nameOther();
+    Localization::LanguageChanged.Add(&name, nameOther);
     OnClick(button, button, [] {
         using enum Framework::Language;
         Localization::SetSelectedLanguage(Localization::SelectedLanguage() == Persian ? English : Persian);
     });
+    Value(screen, At::Bottom(0, 6, 260, 26).Fixed(), Style::Small.Sized(17), LanguageCaption(" / "));
 }
 
 void AddHum(SceneObject& object)
@@ -162,6 +176,7 @@ void BuildLoading(Scene& scene)
     Value(screen, At::TopBand(138, 84), Style::Banner,
           Game::Format::WithNumber(Localization::GetText("Wave"), Game::GameDatabase::Instance()->WaveNumber()));
     AddControls(screen);
+    AddTips(screen, At::Bottom(0, 146, 900, 100));
 
     auto& loading = AddFader(screen, FadeTime).GetObject().Add<Game::Loading>();
     loading.MaxProgressSpeed = 0.7f;

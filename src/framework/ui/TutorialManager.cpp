@@ -15,8 +15,10 @@ bool CanShow(const Tutorial& tutorial)
     const MenuPage* page = tutorial.StartPage.Get();
     if (!page)
         return true;
-    const bool wasShown = page->IsVisible() || page->LastShowTime() > 0;
-    if (wasShown && Time::RealNow() - page->LastShowTime() <= FreshPageTime)
+    // A page that has just been left, or has another over it, does not count as fresh: the lesson would stand over
+    // the other page, pointing at what it hides.
+    const bool isCovered = page->Menu && page->Menu->TopPage() && page->Menu->TopPage() != page;
+    if (!isCovered && page->IsVisible() && Time::RealNow() - page->LastShowTime() <= FreshPageTime)
         return true;
     return page->Menu && !page->Menu->TopDialog() && page->Menu->TopPage() == page;
 }

@@ -94,16 +94,19 @@ TEST_F(LocalizationTest, FormatsNumbersForTheSelectedLanguage)
 
 using PackagedTexts = EngineTest;
 
-/// Each key with the numbers of its placeholders.
+/// Each key of every dictionary with the numbers of its placeholders.
 std::set<std::string> Outline(Language language)
 {
+    constexpr int Dictionaries = 2;  // The game's texts, and what the battle says of a shot.
     Localization::SetSelectedLanguage(language);
     std::set<std::string> outline;
-    for (const TextKey& text : Localization::GetDictionary()->Keys()) {
-        outline.insert(text.Key);
-        for (size_t at = text.Value.find('{'); at != std::string::npos; at = text.Value.find('{', at + 1))
-            outline.insert(text.Key + text.Value.substr(at, 2));
-    }
+    for (int index = 0; index < Dictionaries; ++index)
+        for (const TextKey& text : Localization::GetDictionary(index)->Keys()) {
+            const std::string key = fmt::format("{}:{}", index, text.Key);
+            outline.insert(key);
+            for (size_t at = text.Value.find('{'); at != std::string::npos; at = text.Value.find('{', at + 1))
+                outline.insert(key + text.Value.substr(at, 2));
+        }
     return outline;
 }
 

@@ -21,6 +21,7 @@ protected:
     {
         Framework::Localization::SetSelectedLanguage(Framework::Language::English);
         Game::PrefsData::PerformanceChecked = true;  // Or its question would cover the menu.
+        SkipLessons();
     }
 
     void OpenMenu()

@@ -1,5 +1,10 @@
 #include "game/menus/tutorials/LearnTutorial.h"
 
+#include "framework/core/health/Health.h"
+#include "game/battle/player/Player.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameDatabase.h"
+#include "game/core/GameEvents.h"
 #include "game/core/profile/SaveGame.h"
 
 namespace Thalor::Game {
@@ -8,6 +13,8 @@ namespace {
 
 /// A lesson with a lower time scale counts as slowing the game.
 constexpr float NormalPace = 0.9f;
+constexpr float ArmorDelay = 0.4f;
+constexpr float ArmorHealthShare = 0.5f;
 
 }  // namespace
 
@@ -36,6 +43,53 @@ void LearnTutorial::Update()
     m_IsAvailable = true;
     if (Manager)
         Manager->ShowIfAvailable();
+}
+
+void AttackLesson::Start()
+{
+    GameEvents::AttackBegin.Add(this, &AttackLesson::Hear);
+}
+
+void AttackLesson::OnDestroy()
+{
+    GameEvents::AttackBegin.RemoveAll(this);
+    LearnTutorial::OnDestroy();
+}
+
+void AttackLesson::Hear(int attackNumber)
+{
+    if (!IsDueAt(attackNumber))
+        return;
+    SetAsAvailable(Delay());
+    GameEvents::AttackBegin.RemoveAll(this);
+}
+
+bool LearnBigFire::IsDueAt(int) const
+{
+    return GameDatabase::Instance()->IsEnemyIntroducedInThisAttack(EnemyType::Giant1);
+}
+
+void LearnArmor::Start()
+{
+    GameEvents::PlayerInjored.Add(this, [this](const Framework::HitEventArgs&) { Hear(); });
+}
+
+void LearnArmor::OnDestroy()
+{
+    GameEvents::PlayerInjored.RemoveAll(this);
+    LearnTutorial::OnDestroy();
+}
+
+void LearnArmor::Hear()
+{
+    const Ref<Player> player = ActorManager::MainPlayer();
+    if (!player || !player->GetHealth())
+        return;
+    const Framework::Health& health = *player->GetHealth();
+    if (health.CurrentHealth() >= health.MaxHealth * ArmorHealthShare)
+        return;
+    SetAsAvailable(ArmorDelay);
+    GameEvents::PlayerInjored.RemoveAll(this);
 }
 
 }  // namespace Thalor::Game

@@ -7,7 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Thalor::Net {
 namespace {
@@ -187,6 +190,26 @@ TEST_F(Tcp, APeerThatLiesOrVanishesLosesItsConnection)
         EXPECT_EQ(Heard.Await(lines += 3).back(), outcome);
         EXPECT_EQ(Host.ClientCount(), 0u);
     }
+}
+
+TEST_F(Tcp, AFailedAcceptIsLoggedAndTheServerGoesOnListening)
+{
+    StartRecordingServer();
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    // Leaves the process the one descriptor that the caller's socket takes, so that the server has none to accept it.
+    const int lowestFree = fcntl(0, F_DUPFD, 0);
+    close(lowestFree);
+    const rlimit exhausted{rlim_t(lowestFree) + 1, files.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &exhausted);
+    const std::shared_ptr<Socket> caller = Socket::Connect(IPAddress::Loopback(), Host.Port());
+    const std::vector<std::string> logged = Logged->Await(1);
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    ASSERT_FALSE(logged.empty());
+    EXPECT_THAT(logged[0], testing::HasSubstr("open files"));
+    EXPECT_THAT(Heard.Await(1), ElementsAre("+Client0"));
+    EXPECT_TRUE(Host.IsListening());
 }
 
 TEST_F(Tcp, ManyClientsTalkAndCloseAtOnce)

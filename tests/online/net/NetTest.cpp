@@ -7,8 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -192,24 +195,49 @@ TEST_F(Tcp, APeerThatLiesOrVanishesLosesItsConnection)
     }
 }
 
+/// While it exists, the process can open no further descriptor.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors()
+    {
+        getrlimit(RLIMIT_NOFILE, &m_Limit);
+        const int lowestFree = fcntl(0, F_DUPFD, 0);
+        close(lowestFree);
+        const rlimit exhausted{rlim_t(lowestFree), m_Limit.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &exhausted);
+    }
+    ~NoFreeDescriptors() { setrlimit(RLIMIT_NOFILE, &m_Limit); }
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+private:
+    rlimit m_Limit{};
+};
+
 TEST_F(Tcp, AFailedAcceptIsLoggedAndTheServerGoesOnListening)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The address sanitizer needs descriptors of its own to check memory";
+#endif
     StartRecordingServer();
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    // Leaves the process the one descriptor that the caller's socket takes, so that the server has none to accept it.
-    const int lowestFree = fcntl(0, F_DUPFD, 0);
-    close(lowestFree);
-    const rlimit exhausted{rlim_t(lowestFree) + 1, files.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &exhausted);
-    const std::shared_ptr<Socket> caller = Socket::Connect(IPAddress::Loopback(), Host.Port());
-    const std::vector<std::string> logged = Logged->Await(1);
-    setrlimit(RLIMIT_NOFILE, &files);
+    const int caller = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(caller, 0);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(uint16_t(Host.Port()));
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<std::string> logged;
+    {
+        const NoFreeDescriptors exhausted;
+        EXPECT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        logged = Logged->Await(1);
+    }
 
     ASSERT_FALSE(logged.empty());
     EXPECT_THAT(logged[0], testing::HasSubstr("open files"));
     EXPECT_THAT(Heard.Await(1), ElementsAre("+Client0"));
     EXPECT_TRUE(Host.IsListening());
+    close(caller);
 }
 
 TEST_F(Tcp, ManyClientsTalkAndCloseAtOnce)

@@ -5,9 +5,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/PrefsStore.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,26 +50,6 @@ TEST_F(Preferences, AnUnreadableStoreIsMovedAside)
     Restart();
     EXPECT_EQ(Prefs::GetInt("fresh"), 1);
 }
-
-/// Makes every write past a size fail, as on a full disk, even for a user whom no permission stops.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytesLeft) : m_Handler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_Limit);
-        const rlimit full{bytesLeft, m_Limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_Limit);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-
-private:
-    void (*m_Handler)(int);
-    rlimit m_Limit{};
-};
 
 TEST_F(Preferences, AFullOrUnwritableDiskLosesNothing)
 {

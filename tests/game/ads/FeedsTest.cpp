@@ -29,6 +29,7 @@
 #include "game/core/SceneNames.h"
 #include "game/startup/InitializeGame.h"
 #include "support/FakeAndroid.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -617,6 +618,31 @@ TEST_F(FeedsTest, AHostileFeedReachesNothingOutsideTheAdFolderAndOpensNothing)
                             "victim_L_English.jpg", "victim_Note.jpg"}));
     EXPECT_EQ(countOutside(), 1);
     EXPECT_EQ(Files::ReadText(victim), SunsetPng(8, 8));
+}
+
+TEST_F(FeedsTest, AFullDiskLosesNothingThatWasCached)
+{
+    CacheEverything();
+    const auto before = Cached();
+    Server.Serve("/other", SunsetPng(16, 16));
+    ServeApps({App("Chess")}, {"Chess"});
+    ServeNotices({Notice(2, Tag("ImageName", "other.png") + Tag("ImageUrl", Server.Url("/other")))});
+    ServeVideos({Video(8, Tag("VideoFileName", "other"))});
+    Relaunch();
+    {
+        const FullDisk disk(0);
+        FetchFeeds();
+        Own().LoadVideo();
+        AwaitTransfers();
+        RunFrames(3);
+    }
+    Logs.Take(LogType::Error);
+    Logs.Take(LogType::Exception);
+    EXPECT_EQ(Cached(), before);
+
+    Deploy(LoopbackServer::DeadUrl());
+    FetchFeeds();
+    ExpectEverythingCached();
 }
 
 TEST_F(FeedsTest, DamagedLocalFilesAreGivenUp)

@@ -7,7 +7,13 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Thalor::Net {
 namespace {
@@ -187,6 +193,51 @@ TEST_F(Tcp, APeerThatLiesOrVanishesLosesItsConnection)
         EXPECT_EQ(Heard.Await(lines += 3).back(), outcome);
         EXPECT_EQ(Host.ClientCount(), 0u);
     }
+}
+
+/// While it exists, the process can open no further descriptor.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors()
+    {
+        getrlimit(RLIMIT_NOFILE, &m_Limit);
+        const int lowestFree = fcntl(0, F_DUPFD, 0);
+        close(lowestFree);
+        const rlimit exhausted{rlim_t(lowestFree), m_Limit.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &exhausted);
+    }
+    ~NoFreeDescriptors() { setrlimit(RLIMIT_NOFILE, &m_Limit); }
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+private:
+    rlimit m_Limit{};
+};
+
+TEST_F(Tcp, AFailedAcceptIsLoggedAndTheServerGoesOnListening)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The address sanitizer needs descriptors of its own to check memory";
+#endif
+    StartRecordingServer();
+    const int caller = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(caller, 0);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(uint16_t(Host.Port()));
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<std::string> logged;
+    {
+        const NoFreeDescriptors exhausted;
+        EXPECT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        logged = Logged->Await(1);
+    }
+
+    ASSERT_FALSE(logged.empty());
+    EXPECT_THAT(logged[0], testing::HasSubstr("open files"));
+    EXPECT_THAT(Heard.Await(1), ElementsAre("+Client0"));
+    EXPECT_TRUE(Host.IsListening());
+    close(caller);
 }
 
 TEST_F(Tcp, ManyClientsTalkAndCloseAtOnce)

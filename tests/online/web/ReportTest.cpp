@@ -5,6 +5,7 @@
 #include "online/logging/LoggerPostData.h"
 #include "online/scoreboard/Scoreboard.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 #include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -150,6 +151,22 @@ TEST_F(RemoteLog, FilesThatCannotBeWrittenAreReportedOnceAndNeverQueued)
     EXPECT_EQ(Logs.Take(LogType::Exception), 1);
     RunSeconds(10);
     EXPECT_EQ(logger.Times.size(), 2u);
+}
+
+TEST_F(RemoteLog, AQueueFileThatCannotBeRewrittenKeepsWhatItHeld)
+{
+    Boot(Server.Url("/log"));
+    Log::Info("stored");
+    {
+        const FullDisk disk(0);
+        Log::Info("kept in memory only");
+    }
+    EXPECT_GE(Logs.Take(LogType::Exception), 1);
+
+    Server.Serve("/log", "success");
+    const Logger& second = Boot(Server.Url("/log"));
+    ASSERT_TRUE(AwaitUntil([&] { return !second.IsEnabled(); }));
+    EXPECT_THAT(Sent("/log", "condition"), ElementsAre("stored"));
 }
 
 // The tracker

@@ -1,35 +1,27 @@
 #pragma once
 
 #include "engine/net/Http.h"
-#include "engine/scene/Component.h"
+#include "framework/ui/IScoreboard.h"
 
 namespace Thalor::Framework {
 
 /// The client of a web score board; a game derives from it to name its service. One request runs at a time, and others
 /// are dropped meanwhile. The replies are the listener's to interpret. Events are raised from Update.
-class Scoreboard : public Component {
+class Scoreboard : public UI::IScoreboard {
 public:
-    struct Field {
-        std::string Name;
-        std::string Value;
-        bool Hash = false;  ///< The value is protected by the form's hash.
-    };
-
     int ItemCount = 10;  ///< How many entries a list has.
 
     // The completions are raised after an error too, and GetError comes before them for both kinds of request.
-    Event<Scoreboard&> PostCompleted;
-    Event<Scoreboard&> GetCompleted;
     Event<Scoreboard&> GetError;
 
-    void Post(std::span<const Field> fields);
-    void Get(std::string_view id);
+    void Post(std::span<const Field> fields) override;
+    void Get(std::string_view id) override;
 
-    const std::string& PostResult() const { return m_PostResult; }
-    const std::string& GetResult() const { return m_GetResult; }
+    const std::string& PostResult() const override { return m_PostResult; }
+    const std::string& GetResult() const override { return m_GetResult; }
     /// The transport's error of the last request; empty when there was none.
-    const std::string& Error() const { return m_Error; }
-    bool IsBusy() const { return m_IsBusy; }
+    const std::string& Error() const override { return m_Error; }
+    bool IsBusy() const override { return m_IsBusy; }
 
 protected:
     void Update() override;

@@ -66,13 +66,13 @@ def shield(tier):
     radius = .37 + tier.rank * .02
     rim, field = (tier.trim, tier.armour) if tier.rank in (0, 2) else (tier.armour, IRON)
     face = turned((DARK_WOOD, [(0, 0), (radius, -.02)]), (rim, [(radius, .03), (radius - .05, .055)]),
-                  (tier.cloth, [(radius * .5, .095)]), (field, [(.1, .11)]), (rim, [(.07, .16), (0, .18)]), sides=12)
+                  (tier.cloth, [(radius * .5, .095)]), (field, [(.1, .11)]), (rim, [(.07, .16), (0, .18)]), sides=10)
     ray = chunk([(.17, .1, -.055), (.17, .1, .055), (radius - .045, .062, 0), (.19, .125, 0)],
                 IVORY if tier.rank < 3 else GOLD)
     face += ray.ring(4 if tier.rank < 2 else 6)
     if tier.rank >= 2:
         face += spike((0, .15, 0), (0, .38, 0), .055, rim) + spike((radius - .02, .02, 0), (radius + .11, .02, 0), .045,
-                                                                   rim).ring(6)
+                                                                   rim, 3).ring(6)
     return face.turn(roll=90).move(-.09, .08, 0)
 
 

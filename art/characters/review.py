@@ -2,12 +2,13 @@
 
     review.py sheet OUT.png [TYPE...]        a portrait of each type
     review.py clips OUT.png TYPE [CLIP...]   a strip of each clip
+    review.py outlines OUT.png [TYPE...]     each type in black, side on and from the front, as it reads far away
 """
 import sys
 from dataclasses import replace
 
 import numpy as np
-from PIL import ImageDraw
+from PIL import Image, ImageDraw
 
 import export
 from cast import ENEMIES, character
@@ -34,6 +35,16 @@ def portrait(name):
     pose = next(export.clips(replace(figure, motions=figure.motions[:1]))).pose(0)
     return labelled(preview.portrait(root, 25, 10, (400, 440), pose=pose, samples=2),
                     f"{name} {figure.mesh.triangle_count}")
+
+
+def outlines(name):
+    figure, root = staged(name)
+    pose = next(export.clips(replace(figure, motions=figure.motions[:1]))).pose(0)
+    for yaw in (90, 0):
+        picture = preview.portrait(root, yaw, 5, (240, 240), pose=pose, transparent=True)
+        shape = Image.new("RGB", picture.size, "white")
+        shape.paste("black", mask=picture.getchannel("A"))
+        yield labelled(shape, name)
 
 
 def own_view(root, pose):
@@ -63,5 +74,7 @@ if __name__ == "__main__":
     kind, out, *names = sys.argv[1:]
     if kind == "sheet":
         preview.contact_sheet(map(portrait, names or ENEMIES), 4).save(out)
+    elif kind == "outlines":
+        preview.contact_sheet((p for name in names or ENEMIES for p in outlines(name)), 8).save(out)
     else:
         preview.contact_sheet(strips(names[0], names[1:]), STRIP_FRAMES).save(out)

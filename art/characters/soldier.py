@@ -16,8 +16,8 @@ GUARD = dict(biped.NEUTRAL, hips=(0, -.08, 0), pelvis=(0, 12, 0), spine=(10, 0, 
 
 def helmet(tier):
     dome = turned((tier.trim if tier.rank != 3 else GOLD * .7, [(.19, .275), (.222, .28), (.218, .345)]),
-                  (tier.armour, [(.2, .35), (.175, .45), (.09, .54), (.025, .6), (0, .72)]))
-    neck_guard = column([(.02, .26, .24, -.02), (.29, .205, .205, 0)], tier.under * 1.6)
+                  (tier.armour, [(.2, .35), (.175, .45), (.09, .54), (.025, .6), (0, .72)]), sides=8)
+    neck_guard = column([(.02, .26, .24, -.02), (.29, .205, .205, 0)], tier.under * 1.6, 8)
     parts = [dome, neck_guard.select(neck_guard.centres()[:, 2] < .08).two_sided()]
     if tier.rank == 0:
         parts.append(horn([(0, .6, 0), (0, .7, -.1), (0, .58, -.24), (0, .36, -.3)], .055, tier.cloth * 1.3))
@@ -40,7 +40,7 @@ def head(tier):
                   hair)
     return join([ball((0, .19, .01), (.185, .21, .185), human.SKIN), glare((.078, .215, .178), .085, tier.glow, hair),
                  wedge([(0, .25, .19), (.045, .13, .19), (0, .135, .265)], human.SKIN * .95), beard,
-                 horn([(0, .115, .225), (.1, .085, .235), (.2, .13, .19)], .04, hair * 1.8, 3).mirrored(),
+                 horn([(0, .115, .225), (.1, .085, .235), (.2, .13, .19)], .04, hair * 1.8, 2).mirrored(),
                  helmet(tier)]).scale(1.08)
 
 

@@ -314,6 +314,42 @@ TEST_F(List, ExtendedModeFollowsShiftAndControl)
     EXPECT_EQ(Selection(), "3210");
 }
 
+/// Shows the padding as the panel keeps it.
+template <class ScrollingPanel>
+struct Kept : ScrollingPanel {
+    using Panel::StoredPadding;
+};
+
+TEST(ScrollingPadding, KeepsRoomForTheBarButReadsBackWhatWasGiven)
+{
+    Kept<ListBox> list;
+    Kept<ScrollView> view;
+    EXPECT_EQ(list.Padding(), Thickness::Empty);
+    EXPECT_EQ(list.StoredPadding(), Thickness(0, 0, 16, 0));
+    EXPECT_EQ(view.Padding(), Thickness::Empty);
+    EXPECT_EQ(view.StoredPadding(), Thickness(0, 0, 16, 0));
+
+    list.SetPadding(Thickness(4));
+    view.SetPadding(Thickness(4));
+    EXPECT_EQ(list.StoredPadding(), Thickness(4, 4, 20, 4));
+    list.SetOrientation(Orientation::Horizontal);
+    EXPECT_EQ(list.StoredPadding(), Thickness(4, 4, 4, 20));
+    list.SetScrollbarThickness(10);
+    view.SetScrollbarThickness(10);
+    EXPECT_EQ(list.StoredPadding(), Thickness(4, 4, 4, 14));
+    EXPECT_EQ(view.StoredPadding(), Thickness(4, 4, 14, 4));
+    EXPECT_EQ(list.Padding(), Thickness(4));
+    EXPECT_EQ(view.Padding(), Thickness(4));
+}
+
+TEST_F(List, ItemsAreLaidOutInTheGivenPadding)
+{
+    Items.SetPadding(Thickness(4));
+    RunFrames();
+    EXPECT_EQ(Items.Items()[0]->RenderArea(), (Rect{4, 4, 192, 20}));
+    EXPECT_EQ(Items.ScrollViewRect().Width, 180);
+}
+
 /// Every control in the default skin, in four columns.
 class Gallery : public GuiFrameTest {
 protected:

@@ -89,7 +89,7 @@ TEST_F(Layout, DockStackWrapAndUniformPanelsArrangeTheirChildren)
               (Areas{{0, 0, 40, 30}, {40, 0, 40, 30}, {0, 30, 40, 30}}));
 
     auto& row = Place<StackPanel>(Area);
-    row.Orientation = Orientation::Horizontal;
+    row.SetOrientation(Orientation::Horizontal);
     EXPECT_EQ(arranged(row,
                        [](Box& box, int i) {
                            box.SetVerticalAlignment(VerticalAlignment(i));

@@ -246,6 +246,22 @@ TEST_F(Tree, ASplitterTradesRoomWithinTheLimits)
     EXPECT_EQ(Canvas.Controls.Count(), 1);
 }
 
+TEST_F(Tree, ASplitterLetsGoAtAReleaseThatWasUsedElsewhere)
+{
+    auto& grid = Place<GridPanel>({0, 0, 100, 100});
+    grid.RowDefinitions.Add(1, Star);
+    grid.RowDefinitions.Add(4, Pixel);
+    grid.RowDefinitions.Add(1, Star);
+    auto& splitter = grid.Controls.Add<GridSplitter>();
+    splitter.SetRow(1);
+    PressAt({50, 50});
+    ASSERT_TRUE(Root.IsPrecedenceEvent(splitter));
+
+    GuiEvent release{.RawType = GuiEventType::MouseUp, .MousePosition = {50, 50}, .IsUsed = true};
+    splitter.HandleEvent(release);
+    EXPECT_FALSE(Root.IsPrecedenceEvent(splitter));
+}
+
 TEST_F(Tree, ASplitterLeavesStarsWithoutRoomAlone)
 {
     auto& grid = Place<GridPanel>({0, 0, 100, 100});

@@ -456,6 +456,46 @@ private:
     std::array<float, 4> m_Tops{};
 };
 
+TEST_F(Gallery, AStrokeLableIsOutlinedOnEverySideInTheStrokeColour)
+{
+    constexpr Rect Area{100, 100, 300, 80};
+    auto& label = Place<StrokeLable>(Area, "I");
+    label.Style = std::make_shared<GuiStyle>(Gui::Skin().Label);
+    label.Style->FontSize = 48;
+    label.Style->Normal.TextColor = Color::White;
+    label.StrokeColor = Color::Red;
+    label.StrokeThickness = Thickness(3);
+
+    // The outermost well inked pixel on each side.
+    const auto edges = [&] {
+        RunFrames(2);
+        const Bitmap screen = Graphics::ReadScreen();
+        std::array<Color, 4> found{};
+        std::array<float, 4> best{Area.XMax(), Area.YMax(), Area.X, Area.Y};
+        for (int y = int(Area.Y); y < int(Area.YMax()); ++y) {
+            for (int x = int(Area.X); x < int(Area.XMax()); ++x) {
+                const Color pixel = screen.Pixel(x, screen.Height() - 1 - y);
+                if (std::max({pixel.R, pixel.G, pixel.B}) < 0.5f)
+                    continue;
+                const std::array<bool, 4> beyond{float(x) < best[0], float(y) < best[1], float(x) > best[2],
+                                                 float(y) > best[3]};
+                for (size_t side = 0; side < 4; ++side)
+                    if (beyond[side]) {
+                        best[side] = float(side % 2 ? y : x);
+                        found[side] = pixel;
+                    }
+            }
+        }
+        return found;
+    };
+    const auto isRed = [](const Color& pixel) { return pixel.R > 0.5f && pixel.G < 0.3f && pixel.B < 0.3f; };
+    for (const Color& edge : edges())
+        EXPECT_TRUE(isRed(edge));
+    label.Style = nullptr;
+    for (const Color& edge : edges())
+        EXPECT_TRUE(isRed(edge)) << "the outline keeps the style that it last had";
+}
+
 TEST_F(Gallery, EveryControlDraws)
 {
     AddButtonsAndText();

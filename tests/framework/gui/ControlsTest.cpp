@@ -314,6 +314,42 @@ TEST_F(List, ExtendedModeFollowsShiftAndControl)
     EXPECT_EQ(Selection(), "3210");
 }
 
+/// Shows the padding as the panel keeps it.
+template <class ScrollingPanel>
+struct Kept : ScrollingPanel {
+    using Panel::StoredPadding;
+};
+
+TEST(ScrollingPadding, KeepsRoomForTheBarButReadsBackWhatWasGiven)
+{
+    Kept<ListBox> list;
+    Kept<ScrollView> view;
+    EXPECT_EQ(list.Padding(), Thickness::Empty);
+    EXPECT_EQ(list.StoredPadding(), Thickness(0, 0, 16, 0));
+    EXPECT_EQ(view.Padding(), Thickness::Empty);
+    EXPECT_EQ(view.StoredPadding(), Thickness(0, 0, 16, 0));
+
+    list.SetPadding(Thickness(4));
+    view.SetPadding(Thickness(4));
+    EXPECT_EQ(list.StoredPadding(), Thickness(4, 4, 20, 4));
+    list.SetOrientation(Orientation::Horizontal);
+    EXPECT_EQ(list.StoredPadding(), Thickness(4, 4, 4, 20));
+    list.SetScrollbarThickness(10);
+    view.SetScrollbarThickness(10);
+    EXPECT_EQ(list.StoredPadding(), Thickness(4, 4, 4, 14));
+    EXPECT_EQ(view.StoredPadding(), Thickness(4, 4, 14, 4));
+    EXPECT_EQ(list.Padding(), Thickness(4));
+    EXPECT_EQ(view.Padding(), Thickness(4));
+}
+
+TEST_F(List, ItemsAreLaidOutInTheGivenPadding)
+{
+    Items.SetPadding(Thickness(4));
+    RunFrames();
+    EXPECT_EQ(Items.Items()[0]->RenderArea(), (Rect{4, 4, 192, 20}));
+    EXPECT_EQ(Items.ScrollViewRect().Width, 180);
+}
+
 /// Every control in the default skin, in four columns.
 class Gallery : public GuiFrameTest {
 protected:
@@ -419,6 +455,46 @@ protected:
 private:
     std::array<float, 4> m_Tops{};
 };
+
+TEST_F(Gallery, AStrokeLableIsOutlinedOnEverySideInTheStrokeColour)
+{
+    constexpr Rect Area{100, 100, 300, 80};
+    auto& label = Place<StrokeLable>(Area, "I");
+    label.Style = std::make_shared<GuiStyle>(Gui::Skin().Label);
+    label.Style->FontSize = 48;
+    label.Style->Normal.TextColor = Color::White;
+    label.StrokeColor = Color::Red;
+    label.StrokeThickness = Thickness(3);
+
+    // The outermost well inked pixel on each side.
+    const auto edges = [&] {
+        RunFrames(2);
+        const Bitmap screen = Graphics::ReadScreen();
+        std::array<Color, 4> found{};
+        std::array<float, 4> best{Area.XMax(), Area.YMax(), Area.X, Area.Y};
+        for (int y = int(Area.Y); y < int(Area.YMax()); ++y) {
+            for (int x = int(Area.X); x < int(Area.XMax()); ++x) {
+                const Color pixel = screen.Pixel(x, screen.Height() - 1 - y);
+                if (std::max({pixel.R, pixel.G, pixel.B}) < 0.5f)
+                    continue;
+                const std::array<bool, 4> beyond{float(x) < best[0], float(y) < best[1], float(x) > best[2],
+                                                 float(y) > best[3]};
+                for (size_t side = 0; side < 4; ++side)
+                    if (beyond[side]) {
+                        best[side] = float(side % 2 ? y : x);
+                        found[side] = pixel;
+                    }
+            }
+        }
+        return found;
+    };
+    const auto isRed = [](const Color& pixel) { return pixel.R > 0.5f && pixel.G < 0.3f && pixel.B < 0.3f; };
+    for (const Color& edge : edges())
+        EXPECT_TRUE(isRed(edge));
+    label.Style = nullptr;
+    for (const Color& edge : edges())
+        EXPECT_TRUE(isRed(edge)) << "the outline keeps the style that it last had";
+}
 
 TEST_F(Gallery, EveryControlDraws)
 {

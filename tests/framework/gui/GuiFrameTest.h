@@ -18,6 +18,11 @@ inline std::ostream& operator<<(std::ostream& out, const Rect& rect)
 
 namespace Thalor::Framework::GUI {
 
+inline void PrintTo(const Thickness& thickness, std::ostream* out)
+{
+    *out << thickness.ToString();
+}
+
 /// Runs a frame or a menu as an application does, keyboard commands included.
 class GuiHost : public Component {
 public:

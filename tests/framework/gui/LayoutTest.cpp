@@ -89,7 +89,7 @@ TEST_F(Layout, DockStackWrapAndUniformPanelsArrangeTheirChildren)
               (Areas{{0, 0, 40, 30}, {40, 0, 40, 30}, {0, 30, 40, 30}}));
 
     auto& row = Place<StackPanel>(Area);
-    row.Orientation = Orientation::Horizontal;
+    row.SetOrientation(Orientation::Horizontal);
     EXPECT_EQ(arranged(row,
                        [](Box& box, int i) {
                            box.SetVerticalAlignment(VerticalAlignment(i));
@@ -244,6 +244,22 @@ TEST_F(Tree, ASplitterTradesRoomWithinTheLimits)
     }
     EXPECT_THROW(Canvas.Controls.Add<GridSplitter>(), std::logic_error);
     EXPECT_EQ(Canvas.Controls.Count(), 1);
+}
+
+TEST_F(Tree, ASplitterLetsGoAtAReleaseThatWasUsedElsewhere)
+{
+    auto& grid = Place<GridPanel>({0, 0, 100, 100});
+    grid.RowDefinitions.Add(1, Star);
+    grid.RowDefinitions.Add(4, Pixel);
+    grid.RowDefinitions.Add(1, Star);
+    auto& splitter = grid.Controls.Add<GridSplitter>();
+    splitter.SetRow(1);
+    PressAt({50, 50});
+    ASSERT_TRUE(Root.IsPrecedenceEvent(splitter));
+
+    GuiEvent release{.RawType = GuiEventType::MouseUp, .MousePosition = {50, 50}, .IsUsed = true};
+    splitter.HandleEvent(release);
+    EXPECT_FALSE(Root.IsPrecedenceEvent(splitter));
 }
 
 TEST_F(Tree, ASplitterLeavesStarsWithoutRoomAlone)

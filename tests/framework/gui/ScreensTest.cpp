@@ -1,10 +1,12 @@
 #include "framework/gui/GuiFrameTest.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/render/Graphics.h"
 #include "framework/core/Global.h"
 #include "framework/gui/DynamicFontSize.h"
 #include "framework/gui/ImageAnimators.h"
 #include "framework/gui/controls/Buttons.h"
+#include "framework/gui/screens/FadeScreen.h"
 #include "framework/gui/screens/FullScreenMovie.h"
 #include "framework/gui/screens/GUICursor.h"
 #include "framework/gui/screens/PauseMenu.h"
@@ -203,6 +205,59 @@ TEST_F(Hosts, FontSizesFollowTheScreen)
     sizes.Update();
     EXPECT_EQ(skin->Button.FontSize, 11);
     EXPECT_EQ(Noted(), "changed changed");
+}
+
+/// What the overlays leave on the screen, which is otherwise empty.
+class Overlays : public GuiFrameTest {
+protected:
+    static constexpr Vector2 Spot{300, 300};
+
+    Overlays() : GuiFrameTest(Display::Offscreen) {}
+
+    Color PixelAt(Vector2 point)
+    {
+        RunFrames();
+        const Bitmap screen = Graphics::ReadScreen();
+        return screen.Pixel(int(point.x), screen.Height() - 1 - int(point.y));
+    }
+
+    static std::shared_ptr<Texture> Filled(Color color)
+    {
+        Bitmap pixels(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                pixels.SetPixel(x, y, color);
+        return std::make_shared<Texture>(std::move(pixels));
+    }
+};
+
+TEST_F(Overlays, AFadeScreenIsAsOpaqueAsItsFadingWhateverItsTint)
+{
+    SceneObject& object = SceneObject::Create("Fade");
+    Fading& fading = object.Add<Fading>();
+    auto& fade = object.Add<FadeScreen>();
+    fade.TintColor = Color::White.WithAlpha(0.2f);
+    const float backdrop = PixelAt(Spot).R;
+    fading.SetAlpha(1);
+    EXPECT_EQ(PixelAt(Spot).R, backdrop);
+
+    fade.FadeTexture = Filled(Color::White);
+    for (const auto& [alpha, cover] : {std::pair(0.0005f, 0.f), {0.5f, 0.5f}, {1, 1}}) {
+        fading.SetAlpha(alpha);
+        EXPECT_NEAR(PixelAt(Spot).R, backdrop + (1 - backdrop) * cover, 0.02f) << alpha;
+    }
+}
+
+TEST_F(Overlays, TheCursorIsDrawnBelowAndRightOfThePointerOnceItsObjectIsActive)
+{
+    SceneObject& object = SceneObject::Create("Cursor");
+    object.Add<GUICursor>([](GUICursor& cursor) { cursor.Normal = Filled(Color::Red); });
+    MoveTo(Spot);
+    const Color backdrop = PixelAt(Spot + Vector2(33));
+    object.SetActive(true);
+    EXPECT_EQ(PixelAt(Spot + Vector2(31)), backdrop);
+    EXPECT_EQ(PixelAt(Spot + Vector2(33)), Color::Red);
+    EXPECT_EQ(PixelAt(Spot + Vector2(37)), backdrop);
 }
 
 class Splashes : public EngineTest {

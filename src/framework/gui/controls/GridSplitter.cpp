@@ -57,7 +57,17 @@ void GridSplitter::SetParent(IControl* parent)
 
 void GridSplitter::HandleEvent(GuiEvent& event)
 {
-    if (event.IsUsed || !IsEnabled())
+    if (!IsEnabled())
+        return;
+    // A release ends the hold even when something else has used it, or the bar would stay stuck to the pointer.
+    if (HoldsMouse() && event.RawType == GuiEventType::MouseUp) {
+        MouseClickEventArgs args(event, ConvertButton(event.Button));
+        MouseUpEvent(args);
+        if (args.Handled)
+            event.Use();
+        return;
+    }
+    if (event.IsUsed)
         return;
     const GuiEventType type = event.Type();
     if (!HoldsMouse()) {
@@ -65,7 +75,7 @@ void GridSplitter::HandleEvent(GuiEvent& event)
         if (WantsMouseEvents && isPress && GrabArea().Contains(event.MousePosition))
             DeliverMouseEvent(event);
         Box::HandleEvent(event);
-    } else if (type == GuiEventType::MouseDrag || type == GuiEventType::MouseUp) {
+    } else if (type == GuiEventType::MouseDrag) {
         DeliverMouseEvent(event);
     } else if (type != GuiEventType::MouseDown) {
         Box::HandleEvent(event);

@@ -15,9 +15,35 @@ constexpr float HighlightInset = 1;
 
 ListBox::ListBox() : Scrolling(true)
 {
+    // Written here, since the panel's constructor cannot reach this class's own SetPadding.
+    SetPadding(Thickness::Empty);
     Background.SetParent(this);
     Background.SetVisible(false);
     FocusedBackground.SetParent(this);
+}
+
+// The padding
+
+Thickness ListBox::Padding() const
+{
+    return m_IsIgnoringThickness ? StoredPadding() : WithRoom(StoredPadding(), KeepsRoomAtBottom(), -1);
+}
+
+void ListBox::SetPadding(const Thickness& padding)
+{
+    StorePadding(WithRoom(padding, KeepsRoomAtBottom()));
+}
+
+void ListBox::SetOrientation(GUI::Orientation orientation)
+{
+    KeepPadding([&] { StackPanel::SetOrientation(orientation); });
+}
+
+void ListBox::KeepPadding(const std::function<void()>& change)
+{
+    const Thickness given = Padding();
+    change();
+    SetPadding(given);
 }
 
 // The selection
@@ -99,7 +125,7 @@ bool ListBox::HandleCommand(const UICommand& command)
 
 bool ListBox::MoveSelection(const UICommand& command)
 {
-    if (const int step = command.StepAlong(Orientation); step != 0)
+    if (const int step = command.StepAlong(Orientation()); step != 0)
         SetSelectedIndex(std::max(m_SelectedIndex + step, 0));
     else if (command.Key == KeyCommand::End)
         SetSelectedIndex(Controls.Count() - 1);
@@ -113,7 +139,7 @@ bool ListBox::MoveSelection(const UICommand& command)
 bool ListBox::ExtendSelection(const UICommand& command)
 {
     const bool isJump = m_Selection.size() == 1 && (command.Key == KeyCommand::Home || command.Key == KeyCommand::End);
-    const int step = isJump ? (command.Key == KeyCommand::End ? 1 : -1) : command.StepAlong(Orientation);
+    const int step = isJump ? (command.Key == KeyCommand::End ? 1 : -1) : command.StepAlong(Orientation());
     if (!command.Shift || step == 0)
         return false;
 
@@ -194,8 +220,8 @@ bool ListBox::Release(Vector2 position)
     const int index = Controls.IndexOf(candidate.Item.Get());
     if (index < 0 || !IsSingle())
         return false;
-    const float strayed = std::abs(Along(position - candidate.PressPosition, Orientation));
-    if (strayed >= Along(candidate.Item->RenderArea(), Orientation).Length * 0.5f)
+    const float strayed = std::abs(Along(position - candidate.PressPosition, Orientation()));
+    if (strayed >= Along(candidate.Item->RenderArea(), Orientation()).Length * 0.5f)
         return false;
     SelectOnly(index);
     return true;
@@ -205,10 +231,13 @@ bool ListBox::Release(Vector2 position)
 
 void ListBox::BeginRender()
 {
+    m_IsIgnoringThickness = true;
     StackPanel::BeginRender();
+    m_IsIgnoringThickness = false;
+
     const Rect visible = RenderAreaShrinksByPadding();
     Vector2 size = glm::max(DesiredSize().Size(), visible.Size());
-    size[int(Across(Orientation))] -= ScrollbarThickness;
+    size[int(Across(Orientation()))] -= ScrollbarThickness();
     m_ScrollViewRect = {DesiredSize().X, DesiredSize().Y, size.x, size.y};
 
     DrawBackgrounds();
@@ -252,15 +281,15 @@ void ListBox::DrawBackgrounds()
 
 void ListBox::DrawHighlights()
 {
-    const Extent room = Along(RenderAreaShrinksByPadding(), Across(Orientation));
+    const Extent room = Along(RenderAreaShrinksByPadding(), Across(Orientation()));
     const Extent across{room.Start + HighlightInset, room.Length - 2 * HighlightInset};
     for (const Ref<BaseControl>& item : m_Selection) {
         if (!item)
             continue;
-        const Extent place = Along(item->RenderArea(), Orientation);
-        const float before = item->Margin().Before(Orientation);
-        const Extent along{place.Start - before, place.Length + before + item->Margin().After(Orientation)};
-        Gui::Box(MakeRect(Orientation, along, across), {}, SelectedStyle.get());
+        const Extent place = Along(item->RenderArea(), Orientation());
+        const float before = item->Margin().Before(Orientation());
+        const Extent along{place.Start - before, place.Length + before + item->Margin().After(Orientation())};
+        Gui::Box(MakeRect(Orientation(), along, across), {}, SelectedStyle.get());
     }
 }
 
@@ -270,11 +299,11 @@ void ListBox::ScrollToSelected()
     const BaseControl* selected = SelectedItem();
     if (!selected)
         return;
-    const Extent view = Along(RenderAreaShrinksByPadding(), Orientation);
-    Extent item = Along(selected->RenderArea(), Orientation);
+    const Extent view = Along(RenderAreaShrinksByPadding(), Orientation());
+    Extent item = Along(selected->RenderArea(), Orientation());
     item.Start -= view.Start;
 
-    float& scroll = ScrollPosition[int(Orientation)];
+    float& scroll = ScrollPosition[int(Orientation())];
     if (scroll > item.Middle())
         scroll = item.Start;
     else if (item.Middle() > scroll + view.Length)
@@ -288,7 +317,7 @@ void ListBox::ScrollByTouch()
     if (touches.empty() || touches.front().Phase != TouchPhase::Moved || m_IsScrollbarHeld)
         return;
     ScrollPosition += touches.front().Delta;
-    m_Candidate.DragDistance += std::abs(Along(touches.front().Delta, Orientation));
+    m_Candidate.DragDistance += std::abs(Along(touches.front().Delta, Orientation()));
     if (m_Candidate.DragDistance > DragThreshold)
         m_Candidate = {};
 }

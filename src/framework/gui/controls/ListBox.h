@@ -49,10 +49,18 @@ public:
     /// What there was to scroll over when it was last drawn.
     const Rect& ScrollViewRect() const { return m_ScrollViewRect; }
 
+    /// The room for the scrollbar is kept on the right of a vertical list and at the bottom of a horizontal one.
+    Thickness Padding() const override;
+    void SetPadding(const Thickness& padding) override;
+    /// The room for the scrollbar moves with it.
+    void SetOrientation(GUI::Orientation orientation) override;
+
     bool IsExtendedFocusable() const override { return true; }
     bool HandleCommand(const UICommand& command) override;
 
 protected:
+    void KeepPadding(const std::function<void()>& change) override;
+
     virtual void OnSelectionChanged() { SelectionChanged.Raise(*this); }
     virtual void OnSelectedClick() { SelectedClick.Raise(*this); }
     virtual void OnSelectedDoubleClick() { SelectedDoubleClick.Raise(*this); }
@@ -70,6 +78,7 @@ private:
     };
 
     bool IsSingle() const { return SelectionMode == GUI::SelectionMode::Single; }
+    bool KeepsRoomAtBottom() const { return Orientation() == GUI::Orientation::Horizontal; }
     bool IsSelected(int index) const;
     /// The first selected item from `start` on, walking by `step`; -1 when there is none.
     int FindSelected(int start, int step) const;

@@ -88,30 +88,49 @@ void RoundSidedProgressBar::OnRenderAreaChanged()
 }
 
 /// The parts are cut by the caps' share of the texture and placed by their share of the bar. A part shows only once the
-/// value has reached it by both measures.
+/// value has reached it by both measures, so that none is drawn at a stale place or with a negative size.
 void RoundSidedProgressBar::UpdateCoordinates()
 {
-    const float length = Along(Position(), Orientation).Length;
-    const float filled = m_Value * length;
+    constexpr float Least = std::numeric_limits<float>::denorm_min();
+    const bool isVertical = Orientation == GUI::Orientation::Vertical;
+    const float value = m_Value;
     const float cap = m_RoundSize;
-    const float middleFrom = cap / Along(Vector2(GetTexture()->Width(), GetTexture()->Height()), Orientation);
+    const float length = Along(Position(), Orientation).Length;
+    const float textureLength = Along(Vector2(GetTexture()->Width(), GetTexture()->Height()), Orientation);
+    const float middleFrom = isVertical ? std::max(Least, cap / textureLength) : cap / textureLength;
     const float middleTo = 1 - middleFrom;
+    const float capShare = cap / length;
 
-    ShowPart(*m_Start, {0, cap}, {0, std::min(m_Value, middleFrom)},
-             m_Value > std::numeric_limits<float>::denorm_min());
-    ShowPart(*m_Middle, {cap, std::min(filled, length - cap) - cap},
-             {middleFrom, std::min(m_Value, middleTo) - middleFrom}, m_Value > middleFrom);
-    ShowPart(*m_End, {length - cap, filled - (length - cap)}, {middleTo, m_Value - middleTo}, m_Value > middleTo);
+    SetSource(*m_Start, {0, std::min(value, middleFrom)});
+    SetSource(*m_Middle, {middleFrom, std::max(middleFrom, std::min(value, middleTo)) - middleFrom});
+    SetSource(*m_End, {middleTo, std::max(middleTo, value) - middleTo});
+
+    const bool reachesEnd = value > 1 - capShare;
+    const bool reachesMiddle = value > capShare;
+    m_Start->SetVisible(value > Least);
+    m_Middle->SetVisible(value > middleFrom && reachesMiddle);
+    m_End->SetVisible(value > middleTo && reachesEnd);
+
+    if (std::isnan(value))
+        return;
+    SetPlace(*m_Start, {0, cap});
+    if (reachesEnd) {
+        SetPlace(*m_Middle, {cap, length - 2 * cap});
+        SetPlace(*m_End, {length - cap, (value - (1 - capShare)) * length});
+    } else if (reachesMiddle) {
+        SetPlace(*m_Middle, {cap, (value - capShare) * length});
+    }
 }
 
-void RoundSidedProgressBar::ShowPart(ImageWithTexCoords& part, Extent place, Extent source, bool isShown) const
+void RoundSidedProgressBar::SetSource(ImageWithTexCoords& part, Extent source) const
 {
-    part.SetVisible(isShown && place.Length > 0);
-    if (!part.IsVisible())
-        return;
     if (Orientation == GUI::Orientation::Vertical)
         source.Start = 1 - source.End();
     part.TextureCoordinate = MakeRect(Orientation, source, {0, 1});
+}
+
+void RoundSidedProgressBar::SetPlace(ImageWithTexCoords& part, Extent place) const
+{
     part.SetPosition(MakeRect(Orientation, place, {0, Along(Position(), Across(Orientation)).Length}));
 }
 

@@ -61,7 +61,9 @@ protected:
 private:
     void UpdateCoordinates();
     /// `source` is 0..1 of the texture, in the direction in which the bar fills.
-    void ShowPart(ImageWithTexCoords& part, Extent place, Extent source, bool isShown) const;
+    void SetSource(ImageWithTexCoords& part, Extent source) const;
+    /// `place` is along the bar, in its own coordinates.
+    void SetPlace(ImageWithTexCoords& part, Extent place) const;
 
     std::shared_ptr<ImageWithTexCoords> m_Start = std::make_shared<ImageWithTexCoords>();
     std::shared_ptr<ImageWithTexCoords> m_Middle = std::make_shared<ImageWithTexCoords>();

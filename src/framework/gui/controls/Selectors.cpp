@@ -29,8 +29,8 @@ void SelectorItems::Append(std::shared_ptr<SelectorItem> item, std::string_view 
     if (item->m_Index != -1)
         throw std::logic_error(fmt::format("Can not add {} to more than one collection", kind));
     item->m_Index = Count();
-    m_Items.push_back(item);
     item->SetSelected(false);
+    m_Items.push_back(std::move(item));
 }
 
 bool SelectorItems::Remove(const SelectorItem& item)
@@ -38,18 +38,22 @@ bool SelectorItems::Remove(const SelectorItem& item)
     if (!Contains(item))
         return false;
     const std::shared_ptr<SelectorItem> removed = Find(item.Index());
-    const auto rest = m_Items.erase(m_Items.begin() + std::exchange(removed->m_Index, -1));
-    std::for_each(rest, m_Items.end(), [](const auto& later) { --later->m_Index; });
+    m_Items.erase(m_Items.begin() + std::exchange(removed->m_Index, -1));
     removed->SetSelected(false);
+    for (size_t index = 0; index < m_Items.size(); ++index)
+        m_Items[index]->m_Index = int(index);
     return true;
 }
 
 void SelectorItems::Clear()
 {
-    for (const auto& item : std::exchange(m_Items, {})) {
-        item->m_Index = -1;
+    // A copy, since an Unselected listener may look at the collection.
+    const std::vector<std::shared_ptr<SelectorItem>> items = m_Items;
+    for (const auto& item : items)
         item->SetSelected(false);
-    }
+    for (const auto& item : items)
+        item->m_Index = -1;
+    m_Items.clear();
 }
 
 std::span<const GuiContent> SelectorItems::Contents()

@@ -4,12 +4,38 @@
 
 namespace Thalor::Framework::GUI {
 
+// Written here, since the panel's constructor cannot reach this class's own SetPadding.
+ScrollView::ScrollView() : Scrolling(false)
+{
+    SetPadding(Thickness::Empty);
+}
+
+Thickness ScrollView::Padding() const
+{
+    return m_IsIgnoringThickness ? StoredPadding() : WithRoom(StoredPadding(), false, -1);
+}
+
+void ScrollView::SetPadding(const Thickness& padding)
+{
+    StorePadding(WithRoom(padding, false));
+}
+
+void ScrollView::KeepPadding(const std::function<void()>& change)
+{
+    const Thickness given = Padding();
+    change();
+    SetPadding(given);
+}
+
 void ScrollView::BeginRender()
 {
+    m_IsIgnoringThickness = true;
     CanvasPanel::BeginRender();
+    m_IsIgnoringThickness = false;
+
     const Rect visible = RenderAreaShrinksByPadding();
     m_ViewRect = DesiredSize();
-    m_ViewRect.Width = std::max(m_ViewRect.Width, visible.Width - ScrollbarThickness);
+    m_ViewRect.Width = std::max(m_ViewRect.Width, visible.Width - ScrollbarThickness());
     m_ViewRect.Height = std::max(m_ViewRect.Height, visible.Height);
     BeginScrolling(visible, m_ViewRect);
 }

@@ -9,12 +9,17 @@ namespace Thalor::Framework::GUI {
 /// A canvas that may be larger than its area. A child that wants mouse events needs IsInScrollView.
 class ScrollView : public CanvasPanel, public Scrolling {
 public:
-    ScrollView() : Scrolling(false) {}
+    ScrollView();
 
     /// What there was to scroll over when it was last drawn.
     const Rect& ViewRect() const { return m_ViewRect; }
 
+    /// The room for the vertical bar is kept on the right.
+    Thickness Padding() const override;
+    void SetPadding(const Thickness& padding) override;
+
 protected:
+    void KeepPadding(const std::function<void()>& change) override;
     void BeginRender() override;
     void EndRender() override;
 

@@ -70,13 +70,13 @@ void DockPanel::UpdateLayout()
 
 float StackPanel::LayoutWidth() const
 {
-    const bool grows = Orientation == Horizontal && !IsCollapsed();
+    const bool grows = m_Orientation == Horizontal && !IsCollapsed();
     return grows ? std::max(Width(), ContentLength()) : Panel::LayoutWidth();
 }
 
 float StackPanel::LayoutHeight() const
 {
-    const bool grows = Orientation == Vertical && !IsCollapsed();
+    const bool grows = m_Orientation == Vertical && !IsCollapsed();
     return grows ? std::max(Height(), Padding().Vertical() + ContentLength()) : Panel::LayoutHeight();
 }
 
@@ -84,7 +84,7 @@ float StackPanel::ContentLength() const
 {
     float length = 0;
     for (const BaseControl& child : Controls)
-        length += child.LengthWithMargin(Orientation);
+        length += child.LengthWithMargin(m_Orientation);
     return length;
 }
 
@@ -92,19 +92,20 @@ void StackPanel::UpdateLayout()
 {
     const Rect area = RenderAreaShrinksByPadding();
     const float scale = ScaleFactor();
-    float next = Along(area, Orientation).Start;
+    float next = Along(area, m_Orientation).Start;
     for (BaseControl& child : Controls) {
         child.SetScaleFactor(scale);
-        const Extent along{next + child.Margin().Before(Orientation) * scale, child.LayoutLength(Orientation) * scale};
-        next = along.End() + child.Margin().After(Orientation) * scale;
-        child.SetRenderArea(MakeRect(Orientation, along, PlaceAcross(child, Along(area, Across(Orientation)))));
+        const Extent along{next + child.Margin().Before(m_Orientation) * scale,
+                           child.LayoutLength(m_Orientation) * scale};
+        next = along.End() + child.Margin().After(m_Orientation) * scale;
+        child.SetRenderArea(MakeRect(m_Orientation, along, PlaceAcross(child, Along(area, Across(m_Orientation)))));
     }
 }
 
 Extent StackPanel::PlaceAcross(const BaseControl& child, Extent room) const
 {
-    const GUI::Orientation axis = Across(Orientation);
-    const bool isRow = Orientation == Horizontal;
+    const GUI::Orientation axis = Across(m_Orientation);
+    const bool isRow = m_Orientation == Horizontal;
     const float before = child.Margin().Before(axis);
     const float after = child.Margin().After(axis);
     const AxisAlignment alignment = child.Alignment(axis);

@@ -24,7 +24,8 @@ protected:
 /// Puts its children one after the other, and asks for room enough to hold them.
 class StackPanel : public Panel {
 public:
-    GUI::Orientation Orientation = GUI::Orientation::Vertical;
+    GUI::Orientation Orientation() const { return m_Orientation; }
+    virtual void SetOrientation(GUI::Orientation orientation) { m_Orientation = orientation; }
 
     float LayoutWidth() const override;
     float LayoutHeight() const override;
@@ -35,6 +36,8 @@ protected:
 private:
     float ContentLength() const;
     Extent PlaceAcross(const BaseControl& child, Extent room) const;
+
+    GUI::Orientation m_Orientation = GUI::Orientation::Vertical;
 };
 
 /// Cells of equal size.

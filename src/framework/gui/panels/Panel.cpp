@@ -61,7 +61,7 @@ Panel::Panel()
     Controls.LayoutChange.Add(this, &Panel::OnLayoutChanged);
 }
 
-void Panel::SetPadding(const Thickness& padding)
+void Panel::StorePadding(const Thickness& padding)
 {
     m_Padding = padding;
     Invalidate();

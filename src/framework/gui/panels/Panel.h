@@ -19,9 +19,10 @@ public:
 
     ControlType GetControlType() const override { return ControlType::Panel; }
 
-    const Thickness& Padding() const { return m_Padding; }
-    void SetPadding(const Thickness& padding);
-    Rect RenderAreaShrinksByPadding() const { return m_Padding.Shrink(RenderArea()); }
+    /// Inner spacing between the render area and the children. A write makes the panel invalid.
+    virtual Thickness Padding() const { return m_Padding; }
+    virtual void SetPadding(const Thickness& padding) { StorePadding(padding); }
+    Rect RenderAreaShrinksByPadding() const { return Padding().Shrink(RenderArea()); }
     /// The box round the children and its own top left corner, as of the last layout.
     const Rect& DesiredSize() const { return m_DesiredSize; }
 
@@ -46,6 +47,10 @@ public:
     IFocusable* FindControlByMinTabIndexAfter(int after) const;
 
 protected:
+    /// The padding as it is kept, for a panel that keeps more than it was given.
+    const Thickness& StoredPadding() const { return m_Padding; }
+    void StorePadding(const Thickness& padding);
+
     /// Gives each child its render area.
     virtual void UpdateLayout() = 0;
     /// Places a child in a cell by its size, alignments and margin.

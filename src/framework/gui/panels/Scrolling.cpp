@@ -4,6 +4,17 @@
 
 namespace Thalor::Framework::GUI {
 
+void Scrolling::SetScrollbarThickness(float thickness)
+{
+    KeepPadding([&] { m_ScrollbarThickness = thickness; });
+}
+
+Thickness Scrolling::WithRoom(Thickness padding, bool atBottom, float sign) const
+{
+    (atBottom ? padding.Bottom : padding.Right) += sign * m_ScrollbarThickness;
+    return padding;
+}
+
 void Scrolling::BeginScrolling(const Rect& visible, const Rect& content)
 {
     GuiScrollOptions options{.AlwaysShowHorizontal = AlwayShowHorizontal, .AlwaysShowVertical = AlwayShowVertical};

@@ -13,11 +13,13 @@ void FadeScreen::GetReferences()
 
 void FadeScreen::OnGui()
 {
-    if (!m_Fading || m_Fading->Alpha() <= Fading::EpsilonAlpha)
+    if (!FadeTexture || !m_Fading || m_Fading->Alpha() <= Fading::EpsilonAlpha)
         return;
     Gui::SetDepth(GUIDepth);
+    const Color color = Gui::GetColor();
     Gui::SetColor(m_Fading->ApplyAlpha(TintColor));
-    Gui::DrawTexture(Utility::ScreenRect(), FadeTexture);
+    Gui::DrawTexture(Utility::ScreenRect(), FadeTexture, ScaleMode::StretchToFill, true);
+    Gui::SetColor(color);
 }
 
 }  // namespace Thalor::Framework::GUI

@@ -2,6 +2,7 @@
 
 #include "engine/imgui/Gui.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 
 namespace Thalor::Framework::GUI {
 
@@ -17,7 +18,9 @@ void GUICursor::OnGui()
     if (!m_CursorTexture)
         return;
     Gui::SetDepth(GUIDepth);
-    const Vector2 corner = Gui::CurrentEvent().MousePosition + Offset;
+    // The pointer counts from the bottom of the screen, and the GUI from the top.
+    const Vector2 pointer = Input::MousePosition();
+    const Vector2 corner(pointer.x + Offset.x, Offset.y + (float(Screen::Height()) - pointer.y));
     Gui::DrawTexture({corner.x, corner.y, float(m_CursorTexture->Width()), float(m_CursorTexture->Height())},
                      m_CursorTexture);
 }

@@ -26,7 +26,7 @@ void AdadInterstitialService::Plugin_AdDisplayed()
 
 void AdmobInterstitialService::Refuse()
 {
-    throw std::logic_error("The admob service is not implemented");
+    throw std::logic_error("The admob network has no adapter in this game");
 }
 
 void MagnetInterstitialService::Plugin_LoadFailed()

@@ -83,6 +83,11 @@ std::span<const Vector2> GestureDetector::GetPositionOfTrackingTouches()
 GestureDetectionResult LockerGestureDetector::Update(ITouchStateProvider& provider)
 {
     using enum GestureDetectionResult;
+    // Fingers taken away before the gesture got under way (by a button they pressed, say) have cost nothing yet, so
+    // start over in this turn. Failing now would leave the fresh start to the next frame, and a finger that begins in
+    // this one would never be collected.
+    if (LastReslut() != Detecting && TrackingToucheCount() > 0 && !IsTrackingTouchesValid())
+        Reset();
     if (TrackingToucheCount() < FingerCount()) {
         if (!Collect(provider)) {
             UnlockTrackingTouches();

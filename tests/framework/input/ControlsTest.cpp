@@ -37,6 +37,18 @@ TEST_F(Controls, OneFingerDragsWhileAnotherHoldsAButton)
     EXPECT_EQ(Heard(), (Texts{"pressed", "released"}));
 }
 
+TEST_F(Controls, AFingerThatLandsRightAfterAButtonPressAimsAtOnce)
+{
+    const JoyButton& button = AddButton(Corner);
+    AddAimDrag();
+
+    Down(0, OnCorner);
+    Down(1, {400, 300});
+    Slide(1, {450, 320});
+    EXPECT_TRUE(button.IsDown());
+    EXPECT_EQ(Dragged, Vector2(50, 20));
+}
+
 TEST_F(Controls, AFreeFingerSlidesOntoAButtonAndIsSpentOnceItStraysOff)
 {
     const JoyButton& button = AddButton(Corner);
@@ -231,6 +243,22 @@ TEST_F(MouseAndKeys, AimingIsFoundAgainByAReturningManagerAndByANewDetector)
     Send(InputEvent::Press(Key::Q));
     RunFrames(Settle);
     EXPECT_TRUE(MouseAims() && Button.IsDown());
+}
+
+TEST_F(MouseAndKeys, AClickInTheFrameOfTheMousesReturnAimsAndFires)
+{
+    Down(0, {200, 200});
+    Up(0, {200, 200});
+    RunFrames(Settle);
+    ASSERT_TRUE(Input::Touches().empty());
+
+    Input::Inject(InputEvent::MouseBy({1, 1}));
+    Send(InputEvent::Press(Key::MouseLeft));
+    EXPECT_TRUE(Input::IsMouseCaptured());
+    EXPECT_TRUE(Button.IsDown());
+    EXPECT_TRUE(MouseAims());
+    Send(InputEvent::Release(Key::MouseLeft));
+    EXPECT_EQ(Heard(), (Texts{"pressed", "released"}));
 }
 
 TEST_F(MouseAndKeys, ARealFingerTakesOverUntilTheMouseMoves)

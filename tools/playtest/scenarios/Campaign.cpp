@@ -1,3 +1,4 @@
+#include "framework/core/HitEventArgs.h"
 #include "game/battle/WaveManager.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameDatabase.h"
@@ -31,10 +32,17 @@ public:
     std::set<int> NoveltyWaves;
     double LongestWaitForEnemy = 0;  ///< Seconds from the start of an attack to the first enemy within reach.
     int WorstWaitWave = 0;
+    /// In the present battle, by the type that dealt it.
+    std::map<EnemyType, float> DamageTaken;
 
     void Watch(Driver& driver)
     {
         driver.FrameEnded.Add(this, &Logbook::LookRound);
+        GameEvents::PlayerInjored.Add(this, [this](const Framework::HitEventArgs& hit) {
+            const SceneObject* hitter = hit.Hitter().Get();
+            if (const auto* enemy = hitter ? hitter->GetInParents<EnemyController>() : nullptr)
+                DamageTaken[enemy->EnemyType] += hit.Damage;
+        });
         GameEvents::AttackBegin.Add(this, [this](int) {
             m_AttackBeganAt = Time::RealNow();
             m_IsWaitingForEnemy = true;
@@ -91,10 +99,10 @@ public:
     }
 
 private:
-    static constexpr float WornOut = 0.5f;      ///< A weapon this worn is mended before the battle.
-    static constexpr double LongestWait = 120;  ///< Seconds; a longer repair is fought through with another weapon.
-    static constexpr uint32_t Cushion = 400;    ///< Coins kept back for a revive.
-    static constexpr int64_t Foresight = 2;     ///< Levels ahead at which the next gun is saved for.
+    static constexpr float WornOut = 0.5f;          ///< A weapon this worn is mended before the battle.
+    static constexpr double LongestWait = 30 * 60;  ///< Seconds; through a longer repair another weapon fights.
+    static constexpr uint32_t Cushion = 400;        ///< Coins kept back for a revive.
+    static constexpr int64_t Foresight = 2;         ///< Levels ahead at which the next gun is saved for.
 
     static GameDatabase& Database() { return *GameDatabase::Instance(); }
     static uint32_t Coins() { return Database().GetCurrencyCount(CurrencyType::Coin); }
@@ -137,8 +145,7 @@ private:
     void RepairWorn()
     {
         for (WeaponEntity* weapon : Owned()) {
-            const bool isUnusable = weapon == Owned().back() && !IsUsable(*weapon);
-            const bool isWorn = weapon->DamagePercent() >= WornOut || isUnusable;
+            const bool isWorn = weapon->DamagePercent() >= WornOut || weapon->IsFullyDamaged();
             if (!isWorn || weapon->IsRepairing() || Coins() < RepairPrice(*weapon))
                 continue;
             Choose(*weapon);
@@ -147,8 +154,6 @@ private:
             Expect(weapon->IsRepairing(), fmt::format("a repair of the {}", weapon->GetObject().Name));
             fmt::print(stderr, "wave {:2}: repairing the {} for {} coins\n", Database().WaveNumber(),
                        weapon->GetObject().Name, RepairPrice(*weapon));
-            // The best gun comes first; the others can wait for another visit.
-            return;
         }
     }
 
@@ -246,75 +251,109 @@ private:
 };
 
 class Campaign : public Scenario {
+    /// How one wave went, over all the battles that it took.
+    struct Record {
+        int Battles = 0;
+        int Revives = 0;
+    };
+
     std::vector<Option> Options() override { return {{"--waves", "How many waves to win", &m_Waves}}; }
 
     void Play(Driver& driver, Report& report) override
     {
-        constexpr int EasyWaves = 3;
         const GameDatabase& database = *GameDatabase::Instance();
         Logbook logbook;
         logbook.Watch(driver);
         Shopper shopper(driver, logbook);
-        std::map<int, int> attempts;
-        std::map<int, int> revives;
+        std::map<int, Record> records;
 
         StartUp(driver);
         logbook.Bought(database.Weapons().front()->GetObject().Name);
         while (database.WaveNumber() <= m_Waves) {
             const int wave = database.WaveNumber();
-            Expect(++attempts[wave] <= MostAttempts, fmt::format("wave {} to be won in {} tries", wave, MostAttempts));
+            Record& record = records[wave];
+            Expect(++record.Battles <= MostBattles, fmt::format("wave {} won in {} battles", wave, MostBattles));
             shopper.Visit();
-            EnterBattle(driver);
-            const int revivesBefore = report.Revives;
-            const bool won = PlayBattle(driver);
-            revives[wave] += report.Revives - revivesBefore;
-            fmt::print(stderr, "wave {:2}: {} ({} coins, level {})\n", wave, won ? "won" : "lost",
-                       database.GetCurrencyCount(CurrencyType::Coin), SaveGame::MyInstance()->XpToLevel());
-            LeaveResults(driver);
+            const int revives = report.Revives;
+            PlayBattle(driver, report, logbook);
+            record.Revives += report.Revives - revives;
         }
 
         report.Extras["enemy_types_met"] = std::ssize(logbook.MetOnWave);
         report.Extras["weapons_owned"] = std::ranges::count_if(
             database.Weapons(), [&](const Ref<WeaponEntity>& weapon) { return database.IsWeaponBought(*weapon); });
         report.Extras["longest_wait_for_enemy_s"] = std::lround(std::ceil(logbook.LongestWaitForEnemy));
-        report.Extras["losses"] = std::accumulate(attempts.begin(), attempts.end(), 0,
-                                                  [](int sum, const auto& wave) { return sum + wave.second - 1; });
+        report.Extras["waves_lost"] =
+            std::accumulate(records.begin(), records.end(), 0,
+                            [](int sum, const auto& entry) { return sum + entry.second.Battles - 1; });
+        fmt::print(stderr, "longest wait for an enemy: {:.1f} s, on wave {}\n", logbook.LongestWaitForEnemy,
+                   logbook.WorstWaitWave);
+        CheckBalance(records, logbook);
+    }
 
+    /// What holds however the dice fall.
+    void CheckBalance(const std::map<int, Record>& records, const Logbook& logbook) const
+    {
+        constexpr int EasyWaves = 3;
+        constexpr double LongestLull = 10;  // Seconds.
         for (int wave = 1; wave <= std::min(m_Waves, EasyWaves); ++wave)
-            Expect(attempts[wave] == 1 && revives[wave] == 0, fmt::format("wave {} won at once, unaided", wave));
+            Expect(records.at(wave).Battles == 1 && records.at(wave).Revives == 0,
+                   fmt::format("wave {} won at the first try without a revive", wave));
         Expect(logbook.LongestWaitForEnemy <= LongestLull,
-               fmt::format("an enemy within reach {} s after the start of an attack (wave {})", LongestLull,
+               fmt::format("an enemy within reach {} s after an attack began (wave {})", LongestLull,
                            logbook.WorstWaitWave));
         for (int wave = 1; wave < m_Waves; ++wave)
             Expect(logbook.NoveltyWaves.contains(wave) || logbook.NoveltyWaves.contains(wave + 1),
-                   fmt::format("something new on wave {} or {}", wave, wave + 1));
+                   fmt::format("something new to meet or buy on wave {} or {}", wave, wave + 1));
     }
 
-    /// True when it was won.
-    bool PlayBattle(Driver& driver)
+    /// Back to the menu. A fair player pays for a couple of revives a battle, if the purse allows.
+    static void PlayBattle(Driver& driver, const Report& report, Logbook& logbook)
     {
+        constexpr size_t MostRevives = 2;
+        const GameDatabase& database = *GameDatabase::Instance();
+        const WeaponEntity& weapon = *MenuWeaponManager::SelectedWeapon();
+        const int wave = database.WaveNumber();
+        const int shots = weapon.Shoots().Count();
+        const int kills = report.Kills;
+        logbook.DamageTaken.clear();
+        EnterBattle(driver);
+
         Gunner gunner;
         Quartermaster quartermaster(gunner);
         const Driver::Condition useItems = [&quartermaster] {
             quartermaster.Act();
             return false;
         };
-        const GameDatabase& database = *GameDatabase::Instance();
+        bool hasWon = false;
         for (size_t revives = 0;; ++revives) {
             FightUntil(driver, &gunner, useItems);
-            if (WaveManager::Instance()->IsWaveCompleted())
-                return true;
+            if ((hasWon = WaveManager::Instance()->IsWaveCompleted()))
+                break;
+            fmt::print(stderr, "wave {:2}: fell in attack {}\n", wave, database.AttackInWave());
             const Price& price = database.SaveMePrices[std::min(revives, database.SaveMePrices.size() - 1)];
-            if (!database.CanBuy(price)) {
+            if (revives == MostRevives || !database.CanBuy(price)) {
                 GiveUp(driver);
-                return false;
+                break;
             }
             PayForRevive(driver);
         }
+        LeaveResults(driver);
+
+        const auto worst =
+            std::ranges::max_element(logbook.DamageTaken, {}, [](const auto& entry) { return entry.second; });
+        fmt::print(stderr,
+                   "wave {:2}: {} with the {}: {} kills for {} shots, {:.0f} damage taken{}; {} coins, level {}\n",
+                   wave, hasWon ? "won" : "lost", weapon.GetObject().Name, report.Kills - kills,
+                   weapon.Shoots().Count() - shots,
+                   std::accumulate(logbook.DamageTaken.begin(), logbook.DamageTaken.end(), 0.0f,
+                                   [](float sum, const auto& entry) { return sum + entry.second; }),
+                   worst == logbook.DamageTaken.end() ? "" : fmt::format(", most from {}", NameOf(worst->first)),
+                   database.GetCurrencyCount(CurrencyType::Coin), SaveGame::MyInstance()->XpToLevel());
     }
 
-    static constexpr int MostAttempts = 6;
-    static constexpr double LongestLull = 10;  ///< Seconds.
+    /// Beyond this a wave is out of reach, and the balance is wrong.
+    static constexpr int MostBattles = 6;
 
     int m_Waves = 30;
 };

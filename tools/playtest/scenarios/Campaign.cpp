@@ -32,6 +32,7 @@ public:
     std::set<int> NoveltyWaves;
     double LongestWaitForEnemy = 0;  ///< Seconds from the start of an attack to the first enemy within reach.
     int WorstWaitWave = 0;
+    EnemyType WorstWaitEnemy = EnemyType::X;  ///< The first to come within reach then.
     /// In the present battle, by the type that dealt it.
     std::map<EnemyType, float> DamageTaken;
 
@@ -73,6 +74,7 @@ private:
                 if (const double wait = Time::RealNow() - m_AttackBeganAt; wait > LongestWaitForEnemy) {
                     LongestWaitForEnemy = wait;
                     WorstWaitWave = wave;
+                    WorstWaitEnemy = enemy ? enemy->EnemyType : EnemyType::X;
                 }
             }
         }
@@ -102,7 +104,7 @@ private:
     static constexpr float WornOut = 0.5f;          ///< A weapon this worn is mended before the battle.
     static constexpr double LongestWait = 30 * 60;  ///< Seconds; through a longer repair another weapon fights.
     static constexpr uint32_t Cushion = 400;        ///< Coins kept back for a revive.
-    static constexpr int64_t Foresight = 2;         ///< Levels ahead at which the next gun is saved for.
+    static constexpr int64_t Foresight = 1;         ///< Levels ahead at which the next gun is saved for.
 
     static GameDatabase& Database() { return *GameDatabase::Instance(); }
     static uint32_t Coins() { return Database().GetCurrencyCount(CurrencyType::Coin); }
@@ -286,8 +288,8 @@ class Campaign : public Scenario {
         report.Extras["waves_lost"] =
             std::accumulate(records.begin(), records.end(), 0,
                             [](int sum, const auto& entry) { return sum + entry.second.Battles - 1; });
-        fmt::print(stderr, "longest wait for an enemy: {:.1f} s, on wave {}\n", logbook.LongestWaitForEnemy,
-                   logbook.WorstWaitWave);
+        fmt::print(stderr, "longest wait for an enemy: {:.1f} s, on wave {}, for a {}\n", logbook.LongestWaitForEnemy,
+                   logbook.WorstWaitWave, NameOf(logbook.WorstWaitEnemy));
         CheckBalance(records, logbook);
     }
 

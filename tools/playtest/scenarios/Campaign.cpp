@@ -130,6 +130,7 @@ private:
 
     static bool IsUsable(const WeaponEntity& weapon) { return !weapon.IsRepairing() && !weapon.IsFullyDamaged(); }
 
+    /// As the showroom reckons it: the share of the full price that the wear makes up.
     static uint32_t RepairPrice(const WeaponEntity& weapon)
     {
         const int price = weapon.RepairPrice.Count;
@@ -183,10 +184,11 @@ private:
             const Price price = item->UpgradePrice();
             if (price.Currency != CurrencyType::Coin || Coins() < uint32_t(price.Count) + Reserve())
                 continue;
-            const int level = Database().Find<EquipmentItemEntity>(item->ItemId)->Upgrade().CurrentLevel() + 1;
+            // As the panel counts them, from 1.
+            const int level = Database().Find<EquipmentItemEntity>(item->ItemId)->Upgrade().CurrentLevel() + 2;
             m_Driver.Click(button);
             Confirm();
-            m_Logbook.Bought(fmt::format("{} {}", name, level + 1));
+            m_Logbook.Bought(fmt::format("{} {}", name, level));
         }
         m_Driver.Click("EquipmentPage/Back");
         m_Driver.WaitUntil("the showroom", [] { return Driver::CanClick("Battle"); });
@@ -234,6 +236,7 @@ private:
             m_Driver.WaitUntil("the swap to end", [] {
                 return !MenuWeaponManager::IsChangingWeapon() && MenuWeaponManager::SelectedWeapon();
             });
+            // The card slides back in, and a click on a moving button misses it.
             m_Driver.Wait(1);
         }
     }

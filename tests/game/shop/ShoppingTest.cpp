@@ -344,7 +344,7 @@ TEST_F(EquipmentTest, AVideoEndsAShortUpgradeAndTheLastLevelOffersNoMore)
 {
     Armor().SetCurrentLevel(3);
     Armor().Levels[3].Duration = Database().MaxDurationOfFullSkipTaskByVideo;
-    Give(1, 10000, 0);
+    Give(1, 100'000, 0);  // Enough for the dearest upgrade.
     OpenPage();
     Confirm("Upgrade");
     Press("icon_video");

@@ -1,0 +1,369 @@
+#include "framework/core/HitEventArgs.h"
+#include "game/battle/WaveManager.h"
+#include "game/core/ActorManager.h"
+#include "game/core/GameDatabase.h"
+#include "game/core/GameEvents.h"
+#include "game/core/profile/SaveGame.h"
+#include "game/enemies/EnemyController.h"
+#include "game/menus/shop/EquipmentItem.h"
+#include "game/menus/showroom/MenuWeaponManager.h"
+#include "playtest/Gunner.h"
+#include "playtest/Journey.h"
+#include "playtest/Quartermaster.h"
+#include "playtest/Report.h"
+#include "playtest/Scenario.h"
+
+#include <numeric>
+#include <set>
+
+namespace Thalor::Playtest {
+namespace {
+
+using namespace Game;
+
+/// What a campaign has come across, and when. A wave is the one being played, or, in the menu, the one waiting.
+class Logbook : public Object {
+public:
+    static constexpr float Range = Skill{}.Range;  ///< Metres from the post at which an enemy is within reach.
+
+    std::map<EnemyType, int> MetOnWave;
+    std::map<std::string, int> BoughtOnWave;
+    /// The waves on which something was met or bought for the first time.
+    std::set<int> NoveltyWaves;
+    double LongestWaitForEnemy = 0;  ///< Seconds from the start of an attack to the first enemy within reach.
+    int WorstWaitWave = 0;
+    EnemyType WorstWaitEnemy = EnemyType::X;  ///< The first to come within reach then.
+    /// In the present battle, by the type that dealt it.
+    std::map<EnemyType, float> DamageTaken;
+
+    void Watch(Driver& driver)
+    {
+        driver.FrameEnded.Add(this, &Logbook::LookRound);
+        GameEvents::PlayerInjored.Add(this, [this](const Framework::HitEventArgs& hit) {
+            const SceneObject* hitter = hit.Hitter().Get();
+            if (const auto* enemy = hitter ? hitter->GetInParents<EnemyController>() : nullptr)
+                DamageTaken[enemy->EnemyType] += hit.Damage;
+        });
+        GameEvents::AttackBegin.Add(this, [this](int) {
+            m_AttackBeganAt = Time::RealNow();
+            m_IsWaitingForEnemy = true;
+        });
+    }
+
+    void Bought(std::string name)
+    {
+        const int wave = GameDatabase::Instance()->WaveNumber();
+        if (BoughtOnWave.emplace(name, wave).second)
+            fmt::print(stderr, "wave {:2}: bought {}\n", wave, name);
+        NoveltyWaves.insert(wave);
+    }
+
+private:
+    void LookRound()
+    {
+        const int wave = GameDatabase::Instance()->WaveNumber();
+        for (const Ref<Actor>& actor : ActorManager::AliveEnemies()) {
+            const auto* enemy = dynamic_cast<const EnemyController*>(actor.Get());
+            if (enemy && MetOnWave.emplace(enemy->EnemyType, wave).second) {
+                fmt::print(stderr, "wave {:2}: met {}\n", wave, NameOf(enemy->EnemyType));
+                NoveltyWaves.insert(wave);
+            }
+            const Vector3 place = actor->GetTransform().Position();
+            if (m_IsWaitingForEnemy && glm::length(Vector2(place.x, place.z)) <= Range) {
+                m_IsWaitingForEnemy = false;
+                if (const double wait = Time::RealNow() - m_AttackBeganAt; wait > LongestWaitForEnemy) {
+                    LongestWaitForEnemy = wait;
+                    WorstWaitWave = wave;
+                    WorstWaitEnemy = enemy ? enemy->EnemyType : EnemyType::X;
+                }
+            }
+        }
+    }
+
+    double m_AttackBeganAt = 0;
+    bool m_IsWaitingForEnemy = false;
+};
+
+/// Spends between battles as a player who wants the next gun would: mends what is badly worn, buys the next weapon as
+/// soon as level and purse allow, and puts what is left over into the items, keeping back what the next gun costs.
+class Shopper {
+public:
+    Shopper(Driver& driver, Logbook& logbook) : m_Driver(driver), m_Logbook(logbook) {}
+
+    /// Ends with the weapon to fight with on the stand.
+    void Visit()
+    {
+        m_Driver.WaitUntil("the showroom's weapon", [] { return MenuWeaponManager::SelectedWeapon() != nullptr; });
+        RepairWorn();
+        BuyNext();
+        UpgradeItems();
+        Choose(ReadyWeapon());
+    }
+
+private:
+    static constexpr float WornOut = 0.5f;          ///< A weapon this worn is mended before the battle.
+    static constexpr double LongestWait = 30 * 60;  ///< Seconds; through a longer repair another weapon fights.
+    static constexpr uint32_t Cushion = 400;        ///< Coins kept back for a revive.
+    static constexpr int64_t Foresight = 1;         ///< Levels ahead at which the next gun is saved for.
+
+    static GameDatabase& Database() { return *GameDatabase::Instance(); }
+    static uint32_t Coins() { return Database().GetCurrencyCount(CurrencyType::Coin); }
+    static int64_t Level() { return SaveGame::MyInstance()->XpToLevel(); }
+
+    static std::vector<WeaponEntity*> Owned()
+    {
+        std::vector<WeaponEntity*> owned;
+        for (const Ref<WeaponEntity>& weapon : Database().Weapons())
+            if (Database().IsWeaponBought(*weapon))
+                owned.push_back(weapon.Get());
+        std::ranges::sort(owned, std::greater{}, &WeaponEntity::Id);
+        return owned;
+    }
+
+    static WeaponEntity* NextToBuy()
+    {
+        for (const Ref<WeaponEntity>& weapon : Database().Weapons())
+            if (!Database().IsWeaponBought(*weapon))
+                return weapon.Get();
+        return nullptr;
+    }
+
+    static bool IsUsable(const WeaponEntity& weapon) { return !weapon.IsRepairing() && !weapon.IsFullyDamaged(); }
+
+    /// As the showroom reckons it: the share of the full price that the wear makes up.
+    static uint32_t RepairPrice(const WeaponEntity& weapon)
+    {
+        const int price = weapon.RepairPrice.Count;
+        return uint32_t(std::min(int(std::ceil(weapon.DamagePercent() * float(price))), price));
+    }
+
+    /// What must stay in the purse after a purchase that is not the next gun.
+    static uint32_t Reserve()
+    {
+        const WeaponEntity* next = NextToBuy();
+        const bool isNear = next && Level() + Foresight >= next->UnlockLevel;
+        return Cushion + (isNear ? uint32_t(next->BuyPrice.Count) : 0);
+    }
+
+    void RepairWorn()
+    {
+        for (WeaponEntity* weapon : Owned()) {
+            const bool isWorn = weapon->DamagePercent() >= WornOut || weapon->IsFullyDamaged();
+            if (!isWorn || weapon->IsRepairing() || Coins() < RepairPrice(*weapon))
+                continue;
+            Choose(*weapon);
+            m_Driver.Click("Condition/Repair");
+            Confirm();
+            Expect(weapon->IsRepairing(), fmt::format("a repair of the {}", weapon->GetObject().Name));
+            fmt::print(stderr, "wave {:2}: repairing the {} for {} coins\n", Database().WaveNumber(),
+                       weapon->GetObject().Name, RepairPrice(*weapon));
+        }
+    }
+
+    void BuyNext()
+    {
+        WeaponEntity* next = NextToBuy();
+        if (!next || Level() < next->UnlockLevel || Coins() < uint32_t(next->BuyPrice.Count))
+            return;
+        Choose(*next);
+        m_Driver.Click("BuyWeapon");
+        Confirm();
+        Expect(Database().IsWeaponBought(*next), fmt::format("to own the {}", next->GetObject().Name));
+        m_Logbook.Bought(next->GetObject().Name);
+    }
+
+    void UpgradeItems()
+    {
+        m_Driver.Click("Equipment");
+        m_Driver.WaitUntil("the items", [] { return Driver::CanClick("EquipmentPage/Back"); });
+        for (EquipmentItem* item : Scenes::FindAll<EquipmentItem>()) {
+            const std::string& name = item->GetObject().Name;
+            const std::string button = name + "/Upgrade";
+            if (!Driver::CanClick(button))
+                continue;
+            const Price price = item->UpgradePrice();
+            if (price.Currency != CurrencyType::Coin || Coins() < uint32_t(price.Count) + Reserve())
+                continue;
+            // As the panel counts them, from 1.
+            const int level = Database().Find<EquipmentItemEntity>(item->ItemId)->Upgrade().CurrentLevel() + 2;
+            m_Driver.Click(button);
+            Confirm();
+            m_Logbook.Bought(fmt::format("{} {}", name, level));
+        }
+        m_Driver.Click("EquipmentPage/Back");
+        m_Driver.WaitUntil("the showroom", [] { return Driver::CanClick("Battle"); });
+    }
+
+    /// The best weapon that can go into battle now, waiting for a short repair rather than taking a weaker one.
+    WeaponEntity& ReadyWeapon()
+    {
+        const std::vector<WeaponEntity*> owned = Owned();
+        for (WeaponEntity* weapon : owned) {
+            if (IsUsable(*weapon))
+                return *weapon;
+            if (const auto task = weapon->GetRepairTask(); task && task->TimeLeftToComplete() <= LongestWait)
+                return WaitOut(*weapon);
+        }
+        // Whatever happens, the last resort is the free gun, whose repair costs nothing.
+        const auto soonest = std::ranges::min_element(owned, {}, [](const WeaponEntity* weapon) {
+            const auto task = weapon->GetRepairTask();
+            return task ? task->TimeLeftToComplete() : std::numeric_limits<float>::max();
+        });
+        Expect(soonest != owned.end() && (*soonest)->IsRepairing(), "a weapon that can be mended");
+        return WaitOut(**soonest);
+    }
+
+    WeaponEntity& WaitOut(WeaponEntity& weapon)
+    {
+        const float wait = weapon.GetRepairTask()->TimeLeftToComplete();
+        fmt::print(stderr, "wave {:2}: waiting {:.0f} s for the {}\n", Database().WaveNumber(), wait,
+                   weapon.GetObject().Name);
+        m_Driver.WaitUntil(
+            "the repair to end", [&weapon] { return !weapon.IsRepairing(); }, wait + 5);
+        // A mended weapon may still have been worn out by the shots fired since the repair began.
+        if (weapon.IsFullyDamaged()) {
+            RepairWorn();
+            return ReadyWeapon();
+        }
+        return weapon;
+    }
+
+    void Choose(const WeaponEntity& wanted)
+    {
+        for (int swaps = 0; MenuWeaponManager::SelectedWeapon() != &wanted; ++swaps) {
+            Expect(swaps < 2 * Database().WeaponCount(), fmt::format("the {} on the stand", wanted.GetObject().Name));
+            m_Driver.Click(MenuWeaponManager::SelectedWeapon()->Id < wanted.Id ? "NextWeapon" : "PreviousWeapon");
+            m_Driver.WaitUntil("the swap to end", [] {
+                return !MenuWeaponManager::IsChangingWeapon() && MenuWeaponManager::SelectedWeapon();
+            });
+            // The card slides back in, and a click on a moving button misses it.
+            m_Driver.Wait(1);
+        }
+    }
+
+    /// A price of nothing is taken without a question.
+    void Confirm()
+    {
+        constexpr double Glance = 1;
+        m_Driver.Wait(Glance);
+        if (Driver::CanClick("Cost/Yes"))
+            m_Driver.Click("Cost/Yes");
+        m_Driver.Wait(Glance);
+    }
+
+    Driver& m_Driver;
+    Logbook& m_Logbook;
+};
+
+class Campaign : public Scenario {
+    /// How one wave went, over all the battles that it took.
+    struct Record {
+        int Battles = 0;
+        int Revives = 0;
+    };
+
+    std::vector<Option> Options() override { return {{"--waves", "How many waves to win", &m_Waves}}; }
+
+    void Play(Driver& driver, Report& report) override
+    {
+        const GameDatabase& database = *GameDatabase::Instance();
+        Logbook logbook;
+        logbook.Watch(driver);
+        Shopper shopper(driver, logbook);
+        std::map<int, Record> records;
+
+        StartUp(driver);
+        logbook.Bought(database.Weapons().front()->GetObject().Name);
+        while (database.WaveNumber() <= m_Waves) {
+            const int wave = database.WaveNumber();
+            Record& record = records[wave];
+            Expect(++record.Battles <= MostBattles, fmt::format("wave {} won in {} battles", wave, MostBattles));
+            shopper.Visit();
+            const int revives = report.Revives;
+            PlayBattle(driver, report, logbook);
+            record.Revives += report.Revives - revives;
+        }
+
+        report.Extras["enemy_types_met"] = std::ssize(logbook.MetOnWave);
+        report.Extras["weapons_owned"] = std::ranges::count_if(
+            database.Weapons(), [&](const Ref<WeaponEntity>& weapon) { return database.IsWeaponBought(*weapon); });
+        report.Extras["longest_wait_for_enemy_s"] = std::lround(std::ceil(logbook.LongestWaitForEnemy));
+        report.Extras["waves_lost"] =
+            std::accumulate(records.begin(), records.end(), 0,
+                            [](int sum, const auto& entry) { return sum + entry.second.Battles - 1; });
+        fmt::print(stderr, "longest wait for an enemy: {:.1f} s, on wave {}, for a {}\n", logbook.LongestWaitForEnemy,
+                   logbook.WorstWaitWave, NameOf(logbook.WorstWaitEnemy));
+        CheckBalance(records, logbook);
+    }
+
+    /// What holds however the dice fall.
+    void CheckBalance(const std::map<int, Record>& records, const Logbook& logbook) const
+    {
+        constexpr int EasyWaves = 3;
+        constexpr double LongestLull = 10;  // Seconds.
+        for (int wave = 1; wave <= std::min(m_Waves, EasyWaves); ++wave)
+            Expect(records.at(wave).Battles == 1 && records.at(wave).Revives == 0,
+                   fmt::format("wave {} won at the first try without a revive", wave));
+        Expect(logbook.LongestWaitForEnemy <= LongestLull,
+               fmt::format("an enemy within reach {} s after an attack began (wave {})", LongestLull,
+                           logbook.WorstWaitWave));
+        for (int wave = 1; wave < m_Waves; ++wave)
+            Expect(logbook.NoveltyWaves.contains(wave) || logbook.NoveltyWaves.contains(wave + 1),
+                   fmt::format("something new to meet or buy on wave {} or {}", wave, wave + 1));
+    }
+
+    /// Back to the menu. A fair player pays for a couple of revives a battle, if the purse allows.
+    static void PlayBattle(Driver& driver, const Report& report, Logbook& logbook)
+    {
+        constexpr size_t MostRevives = 2;
+        const GameDatabase& database = *GameDatabase::Instance();
+        const WeaponEntity& weapon = *MenuWeaponManager::SelectedWeapon();
+        const int wave = database.WaveNumber();
+        const int shots = weapon.Shoots().Count();
+        const int kills = report.Kills;
+        logbook.DamageTaken.clear();
+        EnterBattle(driver);
+
+        Gunner gunner;
+        Quartermaster quartermaster(gunner);
+        const Driver::Condition useItems = [&quartermaster] {
+            quartermaster.Act();
+            return false;
+        };
+        bool hasWon = false;
+        for (size_t revives = 0;; ++revives) {
+            FightUntil(driver, &gunner, useItems);
+            if ((hasWon = WaveManager::Instance()->IsWaveCompleted()))
+                break;
+            fmt::print(stderr, "wave {:2}: fell in attack {}\n", wave, database.AttackInWave());
+            const Price& price = database.SaveMePrices[std::min(revives, database.SaveMePrices.size() - 1)];
+            if (revives == MostRevives || !database.CanBuy(price)) {
+                GiveUp(driver);
+                break;
+            }
+            PayForRevive(driver);
+        }
+        LeaveResults(driver);
+
+        const auto worst =
+            std::ranges::max_element(logbook.DamageTaken, {}, [](const auto& entry) { return entry.second; });
+        fmt::print(stderr,
+                   "wave {:2}: {} with the {}: {} kills for {} shots, {:.0f} damage taken{}; {} coins, level {}\n",
+                   wave, hasWon ? "won" : "lost", weapon.GetObject().Name, report.Kills - kills,
+                   weapon.Shoots().Count() - shots,
+                   std::accumulate(logbook.DamageTaken.begin(), logbook.DamageTaken.end(), 0.0f,
+                                   [](float sum, const auto& entry) { return sum + entry.second; }),
+                   worst == logbook.DamageTaken.end() ? "" : fmt::format(", most from {}", NameOf(worst->first)),
+                   database.GetCurrencyCount(CurrencyType::Coin), SaveGame::MyInstance()->XpToLevel());
+    }
+
+    /// Beyond this a wave is out of reach, and the balance is wrong.
+    static constexpr int MostBattles = 6;
+
+    int m_Waves = 30;
+};
+
+const Registered<Campaign> s_Campaign("campaign", "Plays wave after wave, shopping in between, as a fair player would");
+
+}  // namespace
+}  // namespace Thalor::Playtest

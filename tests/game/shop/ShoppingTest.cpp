@@ -94,6 +94,12 @@ TEST_F(ShowroomTest, WeaponsAreBoughtInOrderAndEarlyForDiamonds)
     EXPECT_FALSE(FindButton("BuyWeapon"));
     EXPECT_TRUE(FindButton("Battle")->Interactable);
     Browse("NextWeapon");
+    const int earlyPrice = Weapon(Cannon).EarlyAccessPrice.Count;
+    Database().SetCurrencyCount(CurrencyType::Diamond, earlyPrice - 1);
+    Confirm("EarlyAccess");
+    EXPECT_FALSE(Database().IsBought(Cannon));
+    EXPECT_EQ(int(Diamonds()), earlyPrice - 1);
+    Database().SetCurrencyCount(CurrencyType::Diamond, earlyPrice + 1);
     Confirm("EarlyAccess");
 
     Reopen();
@@ -255,6 +261,35 @@ TEST_F(RepairTest, AVideoHalvesItOnceAndDiamondsEndIt)
     EXPECT_EQ(int(Diamonds()), 50 - price);
 }
 
+TEST_F(RepairTest, ItsOffersStayWithItsWeaponAndAVideoNeedsAMediation)
+{
+    Own(RailGun, Weapon(RailGun).MaxShoot);
+    Give(0, 5000, 50);
+    OpenMenu();
+    Confirm("Repair");
+    ASSERT_TRUE(FindButton("icon_video"));
+    const float duration = Weapon(RailGun).GetRepairTask()->Duration();
+
+    Browse("PreviousWeapon");  // One that is not owned.
+    EXPECT_FALSE(FindButton("icon_video"));
+    auto& repair = *Scenes::FindFirst<MenuWeaponRepair>();
+    repair.FastRepair();
+    repair.ShowVideoChance();
+    RunSeconds(0.25);
+    EXPECT_FALSE(Menu().TopDialog());
+    Browse("NextWeapon");
+
+    // Without a mediation the offer stays, but its Yes has nothing to show.
+    InterstitialUI::MyInstance()->GetObject().Destroy();
+    RunFrames(2);
+    Press("icon_video");
+    Press("Yes");
+    RunSeconds(1);
+    EXPECT_FALSE(Menu().TopDialog());
+    EXPECT_FLOAT_EQ(Weapon(RailGun).GetRepairTask()->Duration(), duration);
+    EXPECT_EQ(Diamonds(), 50u);
+}
+
 TEST_F(RepairTest, ASkipThatIsConfirmedTooLateCostsNothing)
 {
     Own(Crossbow, 40);
@@ -313,6 +348,8 @@ TEST_F(EquipmentTest, AnUpgradePaysForHeldUnitsAndCancellingGivesItAllBack)
     Give(1, price, 0);
     Confirm("Upgrade");
     EXPECT_EQ(Coins(), 0u);
+    Confirm("FinishNow");  // Without diamonds.
+    EXPECT_TRUE(FindButton("icon_close"));
     Confirm("icon_close");
     EXPECT_TRUE(FindButton("Upgrade"));
 
@@ -323,8 +360,9 @@ TEST_F(EquipmentTest, AnUpgradePaysForHeldUnitsAndCancellingGivesItAllBack)
 
 TEST_F(EquipmentTest, ATaskMayEndUnderAQuestionOrAfterThePageIsGone)
 {
-    Armor().Levels[0].Duration = Armor().Levels[1].Duration = 2;
-    Give(1, 10000, 0);
+    for (int level = 0; level < 3; ++level)
+        Armor().Levels[size_t(level)].Duration = 2;
+    Give(1, 10000, 5);
     OpenPage();
     Confirm("Upgrade");
     const uint32_t coins = Coins();
@@ -335,9 +373,16 @@ TEST_F(EquipmentTest, ATaskMayEndUnderAQuestionOrAfterThePageIsGone)
     EXPECT_EQ(Armor().CurrentLevel(), 1);
 
     Confirm("Upgrade");
+    Press("FinishNow");
+    RunSeconds(3);
+    Press("Yes");
+    EXPECT_EQ(Diamonds(), 5u);
+    EXPECT_EQ(Armor().CurrentLevel(), 2);
+
+    Confirm("Upgrade");
     OpenMenu();
     RunSeconds(2);
-    EXPECT_EQ(Armor().CurrentLevel(), 2);
+    EXPECT_EQ(Armor().CurrentLevel(), 3);
 }
 
 TEST_F(EquipmentTest, AVideoEndsAShortUpgradeAndTheLastLevelOffersNoMore)

@@ -362,7 +362,7 @@ TEST_F(EquipmentTest, ATaskMayEndUnderAQuestionOrAfterThePageIsGone)
 {
     for (int level = 0; level < 3; ++level)
         Armor().Levels[size_t(level)].Duration = 2;
-    Give(1, 10000, 5);
+    Give(1, 100'000, 5);  // Enough for the first three upgrades.
     OpenPage();
     Confirm("Upgrade");
     const uint32_t coins = Coins();

@@ -117,7 +117,9 @@ def wounds(mesh, inside):
     for loop in np.unique(loops):
         rim = cut[loops == loop]
         centre = points[rim].mean(axis=(0, 1))
-        yield Mesh.from_faces([*points, centre], [(b, a, len(points)) for a, b in rim]).smooth(90).paint(GULLET * 1.6)
+        cap = Mesh.from_faces([*points, centre], [(b, a, len(points)) for a, b in rim])
+        if cap.triangle_count:  # A rim along one straight edge bounds no hole, and its cap has no area.
+            yield cap.smooth(90).paint(GULLET * 1.6)
 
 
 def pieces(name, character, mesh):

@@ -76,10 +76,10 @@ def shield(tier):
     return face.turn(roll=90).move(-.09, .08, 0)
 
 
-def pauldron(tier, size=1):
-    """For the right shoulder, round its joint."""
+def pauldron(tier, size=1, horned=None):
+    """For the right shoulder, round its joint; black iron and gold have a horn unless `horned` says otherwise."""
     cap = turned((tier.trim, [(0, -.02), (.19, -.05), (.185, 0)]), (tier.armour, [(.13, .095), (0, .135)]), sides=8)
-    if tier.rank >= 2:
+    if tier.rank >= 2 if horned is None else horned:
         cap += horn([(.03, .09, 0), (.05, .2, 0), (-.02, .33, 0)], .055, tier.trim if tier.rank == 2 else GOLD, 2)
     return cap.scale(size).turn(roll=-28).move(.03, .02, 0)
 

@@ -21,10 +21,10 @@ def trunk(skeleton, color, belt, buckle, width=1):
     return skin(parts.scale(width, 1, 1), skeleton, TRUNK, .1)
 
 
-def draped(mesh, waist, hem, follow=.75):
-    """Skins a skirt so that its hem follows the thighs."""
+def draped(mesh, waist, hem, follow=.75, spread=.12):
+    """Skins a skirt so that its hem follows the thighs; the cloth within `spread` of the middle is shared by both."""
     def weights(p):
-        low, right = smoothstep(waist, hem, p[:, 1]) * follow, smoothstep(-.12, .12, p[:, 0])
+        low, right = smoothstep(waist, hem, p[:, 1]) * follow, smoothstep(-spread, spread, p[:, 0])
         return np.column_stack([1 - low, low * (1 - right), low * right])
     return mesh.bind("Hips", "LeftUpperLeg", "RightUpperLeg", weights=weights)
 
@@ -63,10 +63,10 @@ def legs(skeleton, trousers, greave, leather, girth=1):
                       boot(ankle, leather).bind(bones[2]))
 
 
-def cape(skeleton, color, hem):
-    """Hangs from a `Cape` bone, which this adds, in folds with a ragged edge."""
+def cape(skeleton, color, hem, folds=7):
+    """Hangs from a `Cape` bone, which this adds, in `folds` (an odd count of hanging lines) with a ragged edge."""
     skeleton.add("Cape", "Chest", (0, 1.46, -.2))
-    across, fold = np.linspace(-1, 1, 7), np.arange(7) % 2
+    across, fold = np.linspace(-1, 1, folds), np.arange(folds) % 2
     rows = [np.column_stack([across * width, y - fold * ragged, z + across ** 2 * .1 - fold * ragged * .4])
             for y, width, z, ragged in ((1.56, .2, -.14, 0), (1.42, .31, -.26, .02), ((1.42 + hem) / 2, .37, -.33, .08),
                                         (hem, .45, -.37, .14))]

@@ -70,9 +70,11 @@ def legs(skeleton, coat):
     front = limb([shoulder + (-.05, .16, 0), shoulder, lerp(shoulder, elbow, .6), elbow, lerp(elbow, wrist, .6),
                   wrist - Y * .03],
                  [.05, (.11, .16), (.09, .11), .068, .052, .055], coat)
-    back = limb([hip + (-.04, .12, -.03), hip, lerp(hip, knee, .6), knee, hock, toe],
-                [.05, (.1, .17), (.09, .13), .075, .048, .048], coat)
-    mesh = join([skin(front, skeleton, fore, .05), skin(back, skeleton, hind, .05),
+    # Heavy hams over a sinewy shank, with rings either side of the knee and the hock so that each bends on its own.
+    back = limb([hip + (-.04, .12, -.03), hip, lerp(hip, knee, .6), lerp(hip, knee, .88), lerp(knee, hock, .15),
+                 lerp(knee, hock, .8), lerp(hock, toe, .25), toe],
+                [.06, (.13, .2), (.12, .16), .095, .08, .064, .058, .05], coat)
+    mesh = join([skin(front, skeleton, fore, .05), skin(back, skeleton, hind, .09),
                  paw((.21, .055, .32), SOOT * 2).bind(fore[2]), paw(toe, SOOT * 2).bind(hind[2])])
     socks = smoothstep(.55, .15, mesh.positions[:, 1]) * (mesh.colors[:, 0] < .6)
     return both_sides(mesh.paint(mix(mesh.colors[:, :3], SOOT * 2, socks * .9)))

@@ -56,15 +56,21 @@ def own_view(root, pose):
 
 
 def strips(name, wanted):
-    figure, root = staged(name, wanted)
-    low, high = root.flattened().bounds()
+    figure, body = staged(name, wanted)
+    low, high = body.flattened().bounds()
     size = max(high[1] - low[1], (high - low).max() * .8)
-    target = np.array([0, high[1] * .42, 0])
-    camera = dict(eye=target + np.array([3.1, .8, 2.3]) * size, target=target, fov=21)
+    root = body
     if low[1] > -.3:
-        root = Node("Stage", shapes.cylinder(size * 1.5, .01, 16).move(y=-.01).paint(palette.SAND), children=[root])
+        root = Node("Stage", shapes.cylinder(size * 4, .01, 16).move(y=-.01).paint(palette.SAND), children=[body])
     for motion, clip in zip(figure.motions, export.clips(figure)):
-        for time in np.linspace(0, motion.duration, STRIP_FRAMES, endpoint=not motion.loop):
+        times = np.linspace(0, motion.duration, STRIP_FRAMES, endpoint=not motion.loop)
+        # Frame the whole clip, so that a lunge or a throw stays in the picture.
+        corners = np.array([body.flattened(clip.pose(time)).bounds() for time in times])
+        low, high = corners[:, 0].min(axis=0), corners[:, 1].max(axis=0)
+        reach = max(size, high[1] - low[1], (high - low).max() * .8)
+        target = np.array([(low[0] + high[0]) / 2, high[1] * .42, (low[2] + high[2]) / 2])
+        camera = dict(eye=target + np.array([3.1, .8, 2.3]) * reach, target=target, fov=21)
+        for time in times:
             pose = clip.pose(time)
             picture = preview.render(root, size=(210, 190), light=SUN, pose=pose, **own_view(root, pose) or camera)
             yield labelled(picture, f"{clip.name} {time:.2f}")

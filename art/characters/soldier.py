@@ -14,9 +14,13 @@ GUARD = dict(biped.NEUTRAL, hips=(0, -.08, 0), pelvis=(0, 12, 0), spine=(10, 0, 
              handR=(.42, -.55, .3), aimR=(.55, 1, .45), wristR=45)
 
 
+# The trunk below this is inside the skirt.
+HIDDEN_BY_SKIRT = .9
+
+
 def helmet(tier):
     dome = turned((tier.trim if tier.rank != 3 else GOLD * .7, [(.19, .275), (.222, .28), (.218, .345)]),
-                  (tier.armour, [(.2, .35), (.175, .45), (.09, .54), (.025, .6), (0, .72)]), sides=8)
+                  (tier.armour, [(.2, .35), (.175, .45), (.085, .56), (0, .72)]), sides=8)
     neck_guard = column([(.02, .26, .24, -.02), (.29, .205, .205, 0)], tier.under * 1.6, 8)
     parts = [dome, neck_guard.select(neck_guard.centres()[:, 2] < .08).two_sided()]
     if tier.rank == 0:
@@ -27,9 +31,9 @@ def helmet(tier):
         crest = [(.12, .48), (.2, .72), (.04, .84), (-.15, .83), (-.33, .7), (-.43, .46), (-.36, .22), (-.2, .4)]
         parts.append(plate(crest, .085, tier.cloth * 1.4))
     if tier.rank == 2:
-        parts.append(horn([(.16, .4, 0), (.36, .45, .02), (.43, .63, .06), (.33, .84, .1)], .08).mirrored())
+        parts.append(horn([(.16, .4, 0), (.36, .45, .02), (.43, .63, .06), (.33, .84, .1)], .08, segments=3).mirrored())
     if tier.rank == 3:
-        wing = [(.08, .3), (.1, .5), (-.06, .82), (-.1, .62), (-.22, .7), (-.19, .5), (-.3, .5), (-.14, .3)]
+        wing = [(.08, .3), (.1, .5), (-.06, .82), (-.13, .64), (-.3, .5), (-.14, .3)]
         parts.append(plate(wing, .03, GOLD).turn(yaw=-50, roll=-14).move(.14, .04).mirrored())
     return join(parts)
 
@@ -48,12 +52,12 @@ def armour(skeleton, tier):
     breast = chunk([(.015, 1.46, .2), (.23, 1.46, .15), (.26, 1.3, .17), (.015, 1.22, .23), (.17, 1.24, .21),
                     (.02, 1.36, .275), (.17, 1.37, .255), (.1, 1.35, .1)], tier.armour * 1.25).mirrored()
     scarf = column([(1.47, .22, .2, .01), (1.55, .23, .21, 0), (1.61, .14, .14, 0)], tier.cloth, 8)
-    skirt = column([(.6, .34, .27, 0), (.8, .3, .235, 0), (1, .215, .175, 0)], tier.cloth).two_sided()
+    skirt = column([(.6, .34, .27, 0), (.8, .3, .235, 0), (1, .215, .175, 0)], tier.cloth, 8).two_sided()
     tasset = chunk([(-.075, 1, .2), (.075, 1, .2), (-.09, .76, .29), (.09, .76, .29), (0, .68, .31), (0, .88, .2)],
                    tier.armour)
-    tassets = join(tasset.turn(yaw=yaw) for yaw in (0, 50, -50, 100, -100)).scale(1.2, 1, 1)
-    shoulder = on(skeleton, "RightUpperArm", gear.pauldron(tier, .85 + .1 * tier.rank))
-    return join([(breast + scarf).bind("Chest"), human.draped(skirt + tassets, 1, .6), both_sides(shoulder)])
+    tassets = join(tasset.turn(yaw=yaw) for yaw in (0, 55, -55)).scale(1.25, 1, 1)
+    shoulder = on(skeleton, "RightUpperArm", gear.pauldron(tier, .85 + .1 * tier.rank, tier.rank == 2))
+    return join([(breast + scarf).bind("Chest"), human.draped(skirt + tassets, 1, .6, spread=.3), both_sides(shoulder)])
 
 
 def attacks():
@@ -108,14 +112,15 @@ def make(rank):
     weapon = (gear.scimitar(IRON * 2), gear.axe(tier.armour), gear.mace(tier.trim),
               gear.scimitar(GOLD, GOLD).scale(1.15))[rank]
     right, left = biped.grip(skeleton, "Right"), biped.grip(skeleton, "Left")
-    parts = [human.trunk(skeleton, tier.under * 1.3 if rank != 1 else tier.armour * .6, tier.cloth * .7,
-                         tier.armour * 1.3),
+    body = human.trunk(skeleton, tier.under * 1.3 if rank != 1 else tier.armour * .6, tier.cloth * .7,
+                       tier.armour * 1.3)
+    parts = [body.select(body.centres()[:, 1] > HIDDEN_BY_SKIRT),
              human.arms(skeleton, human.SKIN if rank < 2 else tier.under * 1.8, tier.armour,
                         human.SKIN if rank < 2 else IRON),
              human.legs(skeleton, tier.under, tier.armour, LEATHER * .45), armour(skeleton, tier),
              on(skeleton, "Head", head(tier)), weapon.move(*right).bind("RightHand"),
              gear.shield(tier).move(*left).bind("LeftHand")]
     if rank >= 2:
-        parts.append(human.cape(skeleton, tier.cloth, .6))
+        parts.append(human.cape(skeleton, tier.cloth, .6, folds=5))
     skeleton.mounts["WeaponTip"] = ("RightHand", right + (0, 0, .85))
     return Character(skeleton, join(parts), biped.solve, motions(), SCALES[rank])

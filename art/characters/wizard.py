@@ -5,7 +5,7 @@ import biped
 import gear
 import human
 from kit import (SOOT, Character, ball, both_sides, chunk, column, glare, glowing, horn, limb, on, skin, turned, wedge)
-from lib.mesh import join
+from lib.mesh import Mesh, join
 from lib.palette import CRIMSON, GOLD, IRON, STEEL, rgb
 from motion import cycle, keyed, wave
 from skeleton import Y, lerp
@@ -48,7 +48,12 @@ def robes(skeleton, robe, metal, magic):
     collar = collar.select(collar.centres()[:, 2] < -.02).two_sided()
     shoulder = chunk([(.1, 1.58, .1), (.1, 1.58, -.12), (.3, 1.42, .17), (.3, 1.42, -.17), (.56, 1.62, 0),
                       (.4, 1.42, 0)], metal)
-    return join([human.draped((skirt + hem.smooth(70)).two_sided() + stole + runes, 1, .4, .9),
+    # A floor just above the hem, so that the bell reads as cloth, not a hollow, when he lies face down.
+    angles = (np.arange(12) + .5) * 2 * np.pi / 12
+    floor = Mesh.from_faces(np.column_stack([.47 * np.sin(angles), np.full(12, .15), .43 * np.cos(angles) - .035]),
+                            [range(12)]).flat()
+    floor = (floor if floor.normals[0, 1] < 0 else floor.flipped()).paint(robe * .5)
+    return join([human.draped((skirt + hem.smooth(70)).two_sided() + floor + stole + runes, 1, .4, .6, .3),
                  human.trunk(skeleton, robe, CRIMSON, metal, .85), (collar + shoulder.mirrored()).bind("Chest")])
 
 

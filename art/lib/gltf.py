@@ -15,6 +15,16 @@ _ELEMENT_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 _VERTEX_BUFFER, _INDEX_BUFFER = 34962, 34963
 
 
+# Floats are snapped to this binary grid (about a micrometre) before they are stored, so that the last bits of
+# arithmetic, which shift whenever a shared helper reorders a sum, do not change a file whose model did not.
+_GRID = 2.0**20
+_DIGITS = 6
+
+
+def _snapped(values):
+    return np.round(np.asarray(values, float) * _GRID) / _GRID + 0.0
+
+
 class _Writer:
     def __init__(self, root):
         self.document = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}]}
@@ -35,6 +45,8 @@ class _Writer:
         return self.append("bufferViews", {**entry, "target": target} if target else entry)
 
     def accessor(self, values, dtype="float32", target=None, bounded=False, **flags):
+        if dtype == "float32":
+            values = _snapped(values)
         values = np.ascontiguousarray(values, dtype).reshape(len(values), -1)
         key = values.tobytes(), values.shape, dtype, target, bounded
         if key not in self.accessors:
@@ -129,9 +141,9 @@ class _Writer:
     def node(self, node, world):
         entry = {"name": node.name}
         if node.position.any():
-            entry["translation"] = (node.position * (-1, 1, 1)).tolist()
+            entry["translation"] = (np.round(node.position * (-1, 1, 1), _DIGITS) + 0.0).tolist()
         if node.rotation.magnitude() > 1e-9:
-            entry["rotation"] = (node.rotation.as_quat() * _MIRROR_QUATERNION).tolist()
+            entry["rotation"] = (np.round(node.rotation.as_quat() * _MIRROR_QUATERNION, _DIGITS + 1) + 0.0).tolist()
         if node.children:
             entry["children"] = [self.nodes.index(child) for child in node.children]
         if node.extras:

@@ -118,12 +118,6 @@ float MoveTowards(float current, float target, float maxStep)
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
 }
 
-float MoveTowardsAngle(float current, float target, float maxStep)
-{
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxStep ? target : current + Sign(turn) * maxStep;
-}
-
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep)
 {
     const float distance = glm::distance(current, target);

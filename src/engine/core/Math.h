@@ -84,7 +84,6 @@ float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
 
 float MoveTowards(float current, float target, float maxStep);
-float MoveTowardsAngle(float current, float target, float maxStep);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
 
 /// A critically damped spring that reaches the target in about `smoothTime` and never overshoots it.

@@ -150,6 +150,11 @@ Vector3 Normalized(Vector3 v)
     return NormalizedOrZero(v);
 }
 
+Vector2 ClampLength(Vector2 v, float maxLength)
+{
+    return Shortened(v, maxLength);
+}
+
 Vector3 ClampLength(Vector3 v, float maxLength)
 {
     return Shortened(v, maxLength);

@@ -55,12 +55,6 @@ StateMachine::Transition& StateMachine::Transition::Over(float seconds)
     return *this;
 }
 
-StateMachine::Transition& StateMachine::Transition::EvenFromItself()
-{
-    CanRestart = true;
-    return *this;
-}
-
 StateMachine::Transition& StateMachine::State::To(const State& destination)
 {
     return Transitions.emplace_back(Transition{.Destination = &destination, .CanRestart = true});

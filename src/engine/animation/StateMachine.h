@@ -87,7 +87,7 @@ public:
         std::vector<Condition> Conditions{};
         std::optional<float> ExitTime{};
         float Duration = 0.15f;
-        bool CanRestart = false;
+        bool CanRestart = false;  ///< Whether it may start its destination anew while that is playing.
 
         /// All of them must hold.
         template <class... Tests>
@@ -102,8 +102,6 @@ public:
         Transition& After(float share);
         /// The length of the cross-fade.
         Transition& Over(float seconds);
-        /// Lets an any-state transition start its destination anew while that is already playing.
-        Transition& EvenFromItself();
     };
 
     struct State {

@@ -30,17 +30,6 @@ void UiScrollView::SetVerticalNormalizedPosition(float position)
     ScrollTo({Offset().x, (1 - position) * Range().y});
 }
 
-float UiScrollView::HorizontalNormalizedPosition() const
-{
-    return Math::InverseLerp(0, Range().x, Offset().x);
-}
-
-void UiScrollView::SetHorizontalNormalizedPosition(float position)
-{
-    m_Velocity.x = 0;
-    ScrollTo({position * Range().x, Offset().y});
-}
-
 bool UiScrollView::TakesDrags() const
 {
     return Range() != Vector2(0);

@@ -19,9 +19,6 @@ public:
     /// 1 at the top and 0 at the bottom. Content that fits the view is at the top.
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position);
-    /// 0 at the left and 1 at the right.
-    float HorizontalNormalizedPosition() const;
-    void SetHorizontalNormalizedPosition(float position);
 
     bool TakesDrags() const override;
     void OnPointerDown(const PointerEvent&) override { m_Velocity = {}; }

@@ -157,12 +157,6 @@ Vector2 DataNode::AsVector2() const
     return {v[0], v[1]};
 }
 
-Vector3 DataNode::AsVector3() const
-{
-    const std::vector<float> v = AsFloats(3);
-    return {v[0], v[1], v[2]};
-}
-
 std::vector<int> DataNode::AsInts() const
 {
     return ReadEach(*this, &DataNode::AsInt);

@@ -45,7 +45,6 @@ public:
     /// From "#RRGGBB" or "#RRGGBBAA".
     Color AsColor() const;
     Vector2 AsVector2() const;
-    Vector3 AsVector3() const;
     std::vector<int> AsInts() const;
     std::vector<float> AsFloats() const;
     std::vector<std::string> AsTexts() const;

@@ -118,12 +118,6 @@ float MoveTowards(float current, float target, float maxStep)
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
 }
 
-float MoveTowardsAngle(float current, float target, float maxStep)
-{
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxStep ? target : current + Sign(turn) * maxStep;
-}
-
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep)
 {
     const float distance = glm::distance(current, target);
@@ -154,6 +148,11 @@ Vector2 Normalized(Vector2 v)
 Vector3 Normalized(Vector3 v)
 {
     return NormalizedOrZero(v);
+}
+
+Vector2 ClampLength(Vector2 v, float maxLength)
+{
+    return Shortened(v, maxLength);
 }
 
 Vector3 ClampLength(Vector3 v, float maxLength)

@@ -84,7 +84,6 @@ float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
 
 float MoveTowards(float current, float target, float maxStep);
-float MoveTowardsAngle(float current, float target, float maxStep);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
 
 /// A critically damped spring that reaches the target in about `smoothTime` and never overshoots it.
@@ -104,6 +103,7 @@ inline float SquaredLength(Vector3 v)
 /// Zero for a zero vector, where glm::normalize gives NaN.
 Vector2 Normalized(Vector2 v);
 Vector3 Normalized(Vector3 v);
+Vector2 ClampLength(Vector2 v, float maxLength);
 Vector3 ClampLength(Vector3 v, float maxLength);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
 /// The unsigned angle between two directions, 0..180; 0 when one is zero.

@@ -94,18 +94,6 @@ float GetAxis(std::string_view name)
     return name == "Mouse ScrollWheel" ? Wheel() * MouseAxisScale : 0;
 }
 
-Key ButtonKey(std::string_view name)
-{
-    constexpr std::pair<std::string_view, Key> Buttons[] = {
-        {"Fire1", Key::MouseLeft}, {"Fire2", Key::MouseRight}, {"Fire3", Key::MouseMiddle},
-        {"Jump", Key::Space},      {"Submit", Key::Return},    {"Cancel", Key::Escape},
-    };
-    for (const auto& [button, key] : Buttons)
-        if (button == name)
-            return key;
-    return Key::None;
-}
-
 std::span<const InputEvent> Events()
 {
     return InputState::Get().Events;

@@ -80,8 +80,6 @@ float Wheel();
 /// "Horizontal" and "Vertical" (W, A, S, D and the arrows; -1..1), "Mouse X", "Mouse Y" and "Mouse ScrollWheel".
 /// Other names give 0.
 float GetAxis(std::string_view name);
-/// The key behind "Fire1", "Fire2", "Fire3", "Jump", "Submit" or "Cancel"; None for other names.
-Key ButtonKey(std::string_view name);
 
 /// What came in for this frame, in order.
 std::span<const InputEvent> Events();

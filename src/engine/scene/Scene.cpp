@@ -87,9 +87,4 @@ SceneObject* Scenes::FindObject(std::string_view name)
     return FindActive(Roots(), &SceneObject::Name, name);
 }
 
-SceneObject* Scenes::FindObjectWithTag(std::string_view tag)
-{
-    return FindActive(Roots(), &SceneObject::Tag, tag);
-}
-
 }  // namespace Thalor::Engine

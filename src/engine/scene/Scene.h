@@ -80,7 +80,6 @@ Scene* Find(std::string_view name);
 std::vector<SceneObject*> Roots();
 /// The first active object of that name.
 SceneObject* FindObject(std::string_view name);
-SceneObject* FindObjectWithTag(std::string_view tag);
 
 /// Walks everything that is loaded: not for every frame.
 template <class T>

@@ -120,13 +120,6 @@ void SceneObject::SetLayer(int layer)
     m_Layer = uint8_t(layer);
 }
 
-void SceneObject::SetLayerRecursively(int layer)
-{
-    SetLayer(layer);
-    for (SceneObject* child : m_Children)
-        child->SetLayerRecursively(layer);
-}
-
 void SceneObject::SetActive(bool active)
 {
     if (std::exchange(m_IsActive, active) != active)

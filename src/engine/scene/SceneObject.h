@@ -66,7 +66,6 @@ public:
     Transform& GetTransform() const { return m_Transform; }
     int Layer() const { return m_Layer; }
     void SetLayer(int layer);
-    void SetLayerRecursively(int layer);
 
     /// Its own flag.
     bool IsActive() const { return m_IsActive; }

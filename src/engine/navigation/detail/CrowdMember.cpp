@@ -30,12 +30,6 @@ std::optional<MeshPoint> Snap(const BakedMesh& mesh, Vector3 position)
     return near ? near : mesh.Nearest(position, FarSnapRadius);
 }
 
-Vector2 ClampLength(Vector2 v, float maxLength)
-{
-    const float length = glm::length(v);
-    return length > maxLength ? v * (maxLength / length) : v;
-}
-
 }  // namespace
 
 CrowdMember::CrowdMember(NavMeshAgent& agent) : Agent(agent)
@@ -163,13 +157,13 @@ void CrowdMember::Stride(float deltaTime)
     const float speed = glm::length(Velocity);
     const float gain = Agent.Acceleration * deltaTime;
     if (State == Activity::Standing) {
-        Velocity = ClampLength(Velocity, std::max(speed - gain, 0.0f));
+        Velocity = Math::ClampLength(Velocity, std::max(speed - gain, 0.0f));
     } else {
         // Acceleration limits how fast it gains speed but not how fast it turns, or a slow starter would circle its
         // goal.
         const float top = std::max(m_Remaining / BrakingTime + ArrivalSpeed, 0.0f);
         Velocity = glm::mix(Wish, Velocity, std::exp(-deltaTime / SteeringTime));
-        Velocity = ClampLength(Velocity, std::min(speed + gain, top));
+        Velocity = Math::ClampLength(Velocity, std::min(speed + gain, top));
         if (State != Activity::Walking && (speed < RestSpeed || m_Remaining == 0))
             Velocity = {};
     }

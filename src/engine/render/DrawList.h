@@ -33,7 +33,9 @@ struct DrawItem {
 class DrawList {
 public:
     void Clear();
-    void Add(const RenderScene::Entry& entry);
+    /// Lists what the entry's renderer draws. Given the volume that is seen, the clusters of large meshes that lie
+    /// wholly outside it are left out.
+    void Add(const RenderScene::Entry& entry, const Frustum* seen = nullptr);
 
     // What a renderer calls while it is being added.
 
@@ -55,10 +57,12 @@ public:
 
 private:
     DrawItem& AddItem(const Material& material);
+    void AddWhole(const Mesh& mesh, const SubMesh& part, const Material& material, const Matrix4& placement);
     void Sort(const View& view);
     void GatherStreamed(const View& view);
 
     const RenderScene::Entry* m_Adding = nullptr;
+    const Frustum* m_Seen = nullptr;
     std::vector<DrawItem> m_Items;
     std::vector<MatrixRows> m_Bones;
     TriangleStream m_Stream;

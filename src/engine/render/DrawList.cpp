@@ -4,6 +4,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
 
+#include <limits>
+
 namespace Thalor::Engine {
 namespace {
 
@@ -73,6 +75,8 @@ void DrawList::AddMesh(const Mesh& mesh, const SubMesh& part, const Material& ma
     if (clusters.empty())
         return AddWhole(mesh, part, material, placement);
 
+    // Blended triangles must keep their order, which one run keeps whatever the sort does.
+    const int longestGap = material.IsBlended() ? std::numeric_limits<int>::max() : LongestJoinedGap;
     std::optional<SubMesh> run;
     int gap = 0;
     for (const MeshCluster& cluster : clusters) {
@@ -80,7 +84,7 @@ void DrawList::AddMesh(const Mesh& mesh, const SubMesh& part, const Material& ma
             ++gap;
             continue;
         }
-        if (run && gap <= LongestJoinedGap) {
+        if (run && gap <= longestGap) {
             run->IndexCount = cluster.Part.FirstIndex + cluster.Part.IndexCount - run->FirstIndex;
         } else {
             if (run)

@@ -39,6 +39,8 @@ public:
 
     // What a renderer calls while it is being added.
 
+    /// Lists the part as one draw call, or, for a clustered mesh in a list that knows what is seen, as a call for
+    /// each run of clusters in view.
     void AddMesh(const Mesh& mesh, const SubMesh& part, const Material& material, const Matrix4& placement);
     /// Gives room for one world-space skinning matrix for each of the mesh's bones, which the caller fills at once.
     std::span<MatrixRows> AddSkinned(const Mesh& mesh, const SubMesh& part, const Material& material,

@@ -1,7 +1,10 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Frustum.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
+
+#include <limits>
 
 namespace Thalor::Engine {
 namespace {
@@ -25,6 +28,25 @@ auto SortKeyOf(const DrawItem& item)
                       item.Source->GetHandle().Slot);
 }
 
+/// Seen runs of a mesh that are this many clusters apart or fewer are drawn as one, to keep the draw calls few.
+constexpr int LongestJoinedGap = 1;
+
+/// The clusters that cut the part exactly, or none.
+std::span<const MeshCluster> ClustersOf(const Mesh& mesh, const SubMesh& part)
+{
+    const std::span<const MeshCluster> all = mesh.Clusters();
+    const auto first = std::ranges::lower_bound(all, part.FirstIndex, {},
+                                                [](const MeshCluster& cluster) { return cluster.Part.FirstIndex; });
+    const uint32_t end = part.FirstIndex + part.IndexCount;
+    uint32_t reached = part.FirstIndex;
+    auto last = first;
+    for (; last != all.end() && last->Part.FirstIndex == reached && reached < end; ++last)
+        reached += last->Part.IndexCount;
+    if (reached != end || first == last)
+        return {};
+    return {first, last};
+}
+
 }  // namespace
 
 void DrawList::Clear()
@@ -34,10 +56,12 @@ void DrawList::Clear()
     m_Stream.Clear();
 }
 
-void DrawList::Add(const RenderScene::Entry& entry)
+void DrawList::Add(const RenderScene::Entry& entry, const Frustum* seen)
 {
     m_Adding = &entry;
+    m_Seen = seen;
     entry.Source->Submit(*this);
+    m_Seen = nullptr;
 }
 
 DrawItem& DrawList::AddItem(const Material& material)
@@ -46,6 +70,34 @@ DrawItem& DrawList::AddItem(const Material& material)
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const SubMesh& part, const Material& material, const Matrix4& placement)
+{
+    const std::span<const MeshCluster> clusters = m_Seen ? ClustersOf(mesh, part) : std::span<const MeshCluster>();
+    if (clusters.empty())
+        return AddWhole(mesh, part, material, placement);
+
+    // Blended triangles must keep their order, which one run keeps whatever the sort does.
+    const int longestGap = material.IsBlended() ? std::numeric_limits<int>::max() : LongestJoinedGap;
+    std::optional<SubMesh> run;
+    int gap = 0;
+    for (const MeshCluster& cluster : clusters) {
+        if (!m_Seen->Intersects(cluster.Box.Transformed(placement))) {
+            ++gap;
+            continue;
+        }
+        if (run && gap <= longestGap) {
+            run->IndexCount = cluster.Part.FirstIndex + cluster.Part.IndexCount - run->FirstIndex;
+        } else {
+            if (run)
+                AddWhole(mesh, *run, material, placement);
+            run = cluster.Part;
+        }
+        gap = 0;
+    }
+    if (run)
+        AddWhole(mesh, *run, material, placement);
+}
+
+void DrawList::AddWhole(const Mesh& mesh, const SubMesh& part, const Material& material, const Matrix4& placement)
 {
     DrawItem& item = AddItem(material);
     item.Shape = &mesh;
@@ -56,7 +108,7 @@ void DrawList::AddMesh(const Mesh& mesh, const SubMesh& part, const Material& ma
 std::span<MatrixRows> DrawList::AddSkinned(const Mesh& mesh, const SubMesh& part, const Material& material,
                                            const Matrix4& placement)
 {
-    AddMesh(mesh, part, material, placement);
+    AddWhole(mesh, part, material, placement);
     DrawItem& item = m_Items.back();
     item.FirstBone = uint32_t(m_Bones.size());
     item.BoneCount = uint32_t(mesh.Data().BindPoses.size());

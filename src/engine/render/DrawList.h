@@ -33,10 +33,14 @@ struct DrawItem {
 class DrawList {
 public:
     void Clear();
-    void Add(const RenderScene::Entry& entry);
+    /// Lists what the entry's renderer draws. Given the volume that is seen, the clusters of large meshes that lie
+    /// wholly outside it are left out.
+    void Add(const RenderScene::Entry& entry, const Frustum* seen = nullptr);
 
     // What a renderer calls while it is being added.
 
+    /// Lists the part as one draw call, or, for a clustered mesh in a list that knows what is seen, as a call for
+    /// each run of clusters in view.
     void AddMesh(const Mesh& mesh, const SubMesh& part, const Material& material, const Matrix4& placement);
     /// Gives room for one world-space skinning matrix for each of the mesh's bones, which the caller fills at once.
     std::span<MatrixRows> AddSkinned(const Mesh& mesh, const SubMesh& part, const Material& material,
@@ -55,10 +59,12 @@ public:
 
 private:
     DrawItem& AddItem(const Material& material);
+    void AddWhole(const Mesh& mesh, const SubMesh& part, const Material& material, const Matrix4& placement);
     void Sort(const View& view);
     void GatherStreamed(const View& view);
 
     const RenderScene::Entry* m_Adding = nullptr;
+    const Frustum* m_Seen = nullptr;
     std::vector<DrawItem> m_Items;
     std::vector<MatrixRows> m_Bones;
     TriangleStream m_Stream;

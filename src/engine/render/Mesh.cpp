@@ -99,6 +99,7 @@ void Mesh::SetData(MeshData data)
         m_Data.SubMeshes.push_back({0, uint32_t(m_Data.Indices.size())});
     m_Layout = {};
     Measure();
+    Cluster();
 }
 
 void Mesh::SetPositions(std::span<const Vector3> positions)
@@ -107,6 +108,8 @@ void Mesh::SetPositions(std::span<const Vector3> positions)
     std::ranges::copy(positions, m_Data.Positions.begin());
     m_IsStale = true;
     Measure();
+    // Boxes measured once would no longer hold what moves.
+    m_Clusters.clear();
 }
 
 void Mesh::SetUvs(std::span<const Vector2> uvs)
@@ -133,6 +136,26 @@ void Mesh::Measure()
         for (int i = 0; i < 4 && skin.Weights[i] > 0; ++i) {
             const Vector3 fromBone(m_Data.BindPoses[skin.Bones[i]] * Vector4(m_Data.Positions[vertex], 1));
             m_BoneRadii[skin.Bones[i]] = std::max(m_BoneRadii[skin.Bones[i]], glm::length(fromBone));
+        }
+    }
+}
+
+void Mesh::Cluster()
+{
+    m_Clusters.clear();
+    if (!m_Data.BoneWeights.empty() || m_Data.Indices.size() < 3 * SmallestClusteredMesh)
+        return;
+    for (const SubMesh& part : m_Data.SubMeshes) {
+        for (uint32_t first = 0; first < part.IndexCount; first += 3 * TrianglesPerCluster) {
+            const SubMesh run{part.FirstIndex + first, std::min(3 * TrianglesPerCluster, part.IndexCount - first)};
+            const std::span indices = std::span(m_Data.Indices).subspan(run.FirstIndex, run.IndexCount);
+            Vector3 min = m_Data.Positions[indices.front()];
+            Vector3 max = min;
+            for (const uint32_t index : indices) {
+                min = glm::min(min, m_Data.Positions[index]);
+                max = glm::max(max, m_Data.Positions[index]);
+            }
+            m_Clusters.push_back({run, Bounds::FromCorners(min, max)});
         }
     }
 }

@@ -24,6 +24,12 @@ struct SubMesh {
     uint32_t IndexCount = 0;
 };
 
+/// A run of a sub-mesh's triangles, as they lie in the index array, with the box round them.
+struct MeshCluster {
+    SubMesh Part;
+    Bounds Box;
+};
+
 /// A list of triangles, which face the side from which they wind clockwise. Every vertex array other than Positions
 /// is either empty or as long as it.
 struct MeshData {
@@ -49,6 +55,9 @@ struct MeshData {
 class Mesh {
 public:
     static constexpr int MaxBones = 64;
+    /// Meshes with fewer triangles are drawn whole or not at all.
+    static constexpr uint32_t SmallestClusteredMesh = 512;
+    static constexpr uint32_t TrianglesPerCluster = 128;
 
     std::string Name;
 
@@ -63,6 +72,9 @@ public:
     void SetUvs(std::span<const Vector2> uvs);
 
     const Bounds& LocalBounds() const { return m_Bounds; }
+    /// For a large mesh without a skin: its sub-meshes cut into runs of neighbouring triangles, in index order, so
+    /// that what lies outside the view can be left out. Empty for other meshes, and once positions are rewritten.
+    std::span<const MeshCluster> Clusters() const { return m_Clusters; }
     /// For each bone, how far its vertices reach from its origin; negative for a bone that moves none.
     std::span<const float> BoneRadii() const { return m_BoneRadii; }
 
@@ -71,11 +83,13 @@ public:
 
 private:
     void Measure();
+    void Cluster();
     void Upload() const;
 
     MeshData m_Data;
     Bounds m_Bounds;
     std::vector<float> m_BoneRadii;
+    std::vector<MeshCluster> m_Clusters;
 
     mutable GpuHandle m_Layout;
     mutable GpuHandle m_Vertices;

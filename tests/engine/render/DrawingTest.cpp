@@ -233,6 +233,29 @@ TEST_F(Drawing, LinesAndParticlesOfOneMaterialAreOneDrawCall)
     EXPECT_EQ(Graphics::Stats().DrawCalls, 1);
 }
 
+TEST_F(Drawing, ALargeMeshDrawsOnlyTheRunsOfTrianglesInView)
+{
+    // A wall of tiles along x, one metre apart, that reaches far beyond the view to either side.
+    constexpr int Tiles = 600;
+    MeshData wall;
+    const MeshData& tile = MeshShapes::Quad()->Data();
+    for (int i = 0; i < Tiles; ++i)
+        wall.Append(tile, tile.SubMeshes[0], glm::translate(Matrix4(1), {float(i - Tiles / 2), 0, 0}));
+    const auto mesh = std::make_shared<Mesh>(std::move(wall));
+    ASSERT_FALSE(mesh->Clusters().empty());
+    AddShape(mesh, Material::Unlit(Color::Blue), {0, 0, 10});
+
+    for (const float yaw : {0.0f, 30.0f, -30.0f}) {
+        Eye->GetTransform().SetEulerAngles({0, yaw, 0});
+        Shoot();
+        const float ahead = 10 * std::tan(yaw * Math::DegToRad);
+        EXPECT_TRUE(Shows(At({ahead, 0, 10}), Color::Blue)) << yaw;
+        EXPECT_TRUE(Shows(At({ahead - 0.5f, 0.45f, 10}), Color::Blue)) << yaw;
+        EXPECT_EQ(Graphics::Stats().DrawCalls, 1) << yaw;
+        EXPECT_LE(Graphics::Stats().Triangles, 3 * int(Mesh::TrianglesPerCluster)) << yaw;
+    }
+}
+
 TEST_F(Drawing, ThePainterBatchesWithoutChangingWhatLiesOnTop)
 {
     const auto flag = Flag();

@@ -82,7 +82,7 @@ void SceneDrawer::Cull(const View& view, LayerMask layers, const RenderTexture& 
     m_List.Clear();
     for (const RenderScene::Entry& entry : m_Scene.Renderers())
         if (entry.IsIn(view.Volume, layers))
-            m_List.Add(entry);
+            m_List.Add(entry, &view.Volume);
     // A picture cannot be read while it is being drawn.
     std::erase_if(m_List.Items(), [&](const DrawItem& item) { return item.Surface->MainTexture().get() == &target; });
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/PrefsStore.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/RandomKill.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -149,13 +150,7 @@ TEST(PrefsStore, AKillInMidFlushLeavesTheOldOrTheNewSet)
     RandomGenerator random(1);
     int lastRound = 0;
     for (int kills = 0; kills < 30 || lastRound == 0; ++kills) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            FlushForEver(folder / "prefs.db");
-        usleep(random.Range(0, 20'000 + 1000 * kills));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        KillAtRandomMoment(random, kills, [&] { FlushForEver(folder / "prefs.db"); });
 
         const PrefsStore store(folder / "prefs.db");
         const int round = Prefs::GetInt("round");

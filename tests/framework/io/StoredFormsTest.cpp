@@ -13,11 +13,9 @@
 #include "framework/io/settings/GameSecrets.h"
 #include "framework/io/settings/SettingsManager.h"
 #include "support/EngineTest.h"
+#include "support/RandomKill.h"
 
-#include <csignal>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace Thalor::Framework::IO {
 namespace {
@@ -126,13 +124,7 @@ TEST(SecurePrefsStore, AValueAndItsChecksumAreStoredInOneFlush)
     int stored = 0;
     for (int kills = 0; kills < 20 || stored == 0; ++kills) {
         ASSERT_LT(kills, 300) << "No save ever got through";
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            StoreForEver(folder / "prefs.db");
-        usleep(random.Range(0, 20'000 + 1000 * kills));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        KillAtRandomMoment(random, kills, [&] { StoreForEver(folder / "prefs.db"); });
 
         const PrefsStore store(folder / "prefs.db");
         if (!SecurePrefs::HasKey("progress"))

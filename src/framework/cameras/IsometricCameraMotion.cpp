@@ -1,22 +1,12 @@
 #include "framework/cameras/IsometricCameraMotion.h"
 
 #include "framework/core/Global.h"
+#include "framework/core/math/Nearness.h"
 
 namespace Thalor::Framework {
 namespace {
 
 constexpr float WidestFov = 180;
-
-bool IsThere(float value, float finalValue)
-{
-    return value == finalValue;
-}
-
-bool IsThere(Vector3 value, Vector3 finalValue)
-{
-    constexpr float squaredTolerance = 1e-10f;
-    return Math::SquaredLength(value - finalValue) < squaredTolerance;
-}
 
 }  // namespace
 
@@ -34,7 +24,7 @@ bool IsometricCameraMotion::Track<T, IsAngle>::Advance(IsometricCamera& camera)
 template <class T, bool IsAngle>
 void IsometricCameraMotion::Begin(Track<T, IsAngle>& track, T finalValue, float motionTime)
 {
-    if (!m_Camera || IsThere((*m_Camera).*track.Setting, finalValue))
+    if (!m_Camera || HasArrived((*m_Camera).*track.Setting, finalValue))
         return;
     track.Way.SmoothStep = SmoothStep && !IsAngle;
     track.Way.Begin((*m_Camera).*track.Setting, finalValue, motionTime, m_Camera->IgnoreTimeScale);

@@ -12,9 +12,6 @@ class CameraShakeTrigger : public Trigger {
 public:
     const std::shared_ptr<CameraShakeParams> Shake = std::make_shared<CameraShakeParams>();
 
-    /// For an editor, after a value has changed.
-    void OnValidate() { Shake->Validate(); }
-
 protected:
     bool OnEnter(Collider& other) override;
 };

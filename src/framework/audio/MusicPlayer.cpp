@@ -27,17 +27,16 @@ void MusicPlayer::Play(std::shared_ptr<AudioClip> clip, float volume, float fade
 void MusicPlayer::FadeTo(float volume, float fadeTime)
 {
     if (m_Audio)
-        m_Fade = {Time::Now(), fadeTime < EpsilonTime ? 0 : fadeTime, m_Audio->Volume, volume};
+        m_Fade.Begin(m_Audio->Volume, volume, fadeTime < EpsilonTime ? 0 : fadeTime);
 }
 
 void MusicPlayer::Update()
 {
     if (Global::IsGamePaused)
         return;
-    if (m_Fade && m_Audio) {
-        const auto elapsed = static_cast<float>(Time::Now() - m_Fade->StartTime);
-        if (elapsed < m_Fade->Length)
-            m_Audio->Volume = Math::Lerp(m_Fade->StartVolume, m_Fade->DestVolume, elapsed / m_Fade->Length);
+    if (m_Fade.IsEnabled() && m_Audio) {
+        if (!m_Fade.IsOver())
+            m_Audio->Volume = m_Fade.Value();
         else
             FinishFade();
     }
@@ -46,8 +45,8 @@ void MusicPlayer::Update()
 
 void MusicPlayer::FinishFade()
 {
-    m_Audio->Volume = m_Fade->DestVolume;
-    m_Fade.reset();
+    m_Audio->Volume = m_Fade.To;
+    m_Fade.End();
 
     const WaitingClip next = std::exchange(m_Next, {});
     if (!next.Clip) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "framework/core/DynamicBehaviour.h"
+#include "framework/core/math/Lerp.h"
 
 namespace Thalor::Framework::Audio {
 
@@ -25,13 +26,6 @@ protected:
     void Update() override;
 
 private:
-    struct Fade {
-        double StartTime;
-        float Length;
-        float StartVolume;
-        float DestVolume;
-    };
-
     struct WaitingClip {
         std::shared_ptr<AudioClip> Clip;
         float Volume = 0;
@@ -40,7 +34,7 @@ private:
 
     void FinishFade();
 
-    std::optional<Fade> m_Fade;
+    Lerp m_Fade;  ///< Of the volume.
     WaitingClip m_Next;
     Ref<AudioSource> m_Audio;
     std::shared_ptr<AudioClip> m_LastClip;

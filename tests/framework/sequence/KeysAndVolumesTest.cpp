@@ -20,7 +20,16 @@
 namespace Thalor::Framework::Sequence {
 namespace {
 
-using namespace Triggers;
+using Triggers::ActivateTrigger;
+using Triggers::CameraLimitPlaneTrigger;
+using Triggers::CameraShakeTrigger;
+using Triggers::EnableTrigger;
+using Triggers::IsoCameraTrigger;
+using Triggers::IsometricCameraMotionTrigger;
+using Triggers::IsometricCameraTrigger;
+using Triggers::SendMessageTrigger;
+using Triggers::SlowMotionTrigger;
+using Triggers::Trigger;
 
 class KeysTest : public PuppetTest {
 protected:

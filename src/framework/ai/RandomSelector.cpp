@@ -1,6 +1,7 @@
 #include "framework/ai/RandomSelector.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/RunWide.h"
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@ namespace Thalor::Framework::AI {
 
 namespace {
 
-std::unique_ptr<IRandomService> s_RandomService;
+RunWide<std::unique_ptr<IRandomService>> s_RandomService;
 
 }
 
@@ -19,9 +20,9 @@ float EngineRandomService::Range(float min, float max)
 
 IRandomService& RandomSelector::RandomService()
 {
-    if (!s_RandomService)
+    if (!*s_RandomService)
         s_RandomService = std::make_unique<EngineRandomService>();
-    return *s_RandomService;
+    return **s_RandomService;
 }
 
 void RandomSelector::SetRandomService(std::unique_ptr<IRandomService> service)

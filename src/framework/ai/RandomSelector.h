@@ -22,7 +22,7 @@ public:
 /// Runs one child, drawn by weight, to its end.
 class RandomSelector : public Composite {
 public:
-    /// Shared by every random selector; the engine's generator unless another service is set.
+    /// Shared by every random selector; the engine's generator unless another service is set for the run.
     static IRandomService& RandomService();
     static void SetRandomService(std::unique_ptr<IRandomService> service);
 

@@ -33,6 +33,8 @@ struct Extent {
 
     float End() const { return Start + Length; }
     float Middle() const { return Start + Length * 0.5f; }
+    /// A piece of this length about the same middle; it sticks out at both ends when it is the longer.
+    Extent Centered(float length) const { return {Start + (Length - length) * 0.5f, length}; }
 };
 
 inline float Along(Vector2 vector, Orientation axis)

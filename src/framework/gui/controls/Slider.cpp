@@ -40,7 +40,7 @@ void Slider::Render()
     NameNextWidget();
     Extent across = Along(RenderArea(), Across(Orientation));
     if (DrawCenter > 0)
-        across = {across.Start + (across.Length - DrawCenter) * 0.5f, DrawCenter};
+        across = across.Centered(DrawCenter);
 
     const bool isStyled = Style && ThumbStyle;
     const auto draw = Orientation == GUI::Orientation::Horizontal ? Gui::HorizontalSlider : Gui::VerticalSlider;

@@ -23,7 +23,7 @@ Rect CutStrip(Rect& remaining, const BaseControl& child, float scale)
 /// Centred as far as the margins allow.
 float CenteredStart(Extent room, float length, float before, float after)
 {
-    const float start = std::max(room.Start, room.Start + (room.Length - length) * 0.5f);
+    const float start = std::max(room.Start, room.Centered(length).Start);
     if (start < room.Start + before)
         return std::min(room.Start + before, room.End() - length);
     if (start + length > room.End() - after)

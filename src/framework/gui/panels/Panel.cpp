@@ -22,7 +22,7 @@ Extent PlaceInCell(const BaseControl& control, Extent cell, Orientation axis)
     const float after = control.Margin().After(axis);
     switch (control.Alignment(axis)) {
     case AxisAlignment::Start: return {std::min(cell.Start + before, cell.End() - length), length};
-    case AxisAlignment::Center: return {cell.Start + (cell.Length - length) * 0.5f, length};
+    case AxisAlignment::Center: return cell.Centered(length);
     case AxisAlignment::End: return {std::max(cell.Start, cell.End() - length - after), length};
     case AxisAlignment::Stretch: break;
     }

@@ -7,8 +7,6 @@ namespace Thalor::Framework::IO {
 
 namespace {
 
-constexpr int MaxButtons = 32;
-
 template <class T>
 bool RemoveFirst(std::vector<Ref<T>>& list, const T& item)
 {
@@ -28,24 +26,6 @@ void SortDescending(std::vector<Ref<T>>& list, KeyOf key)
 }
 
 }  // namespace
-
-InputButton::InputButton(std::string name, std::vector<Key> keys) : m_Name(std::move(name)), m_Keys(std::move(keys))
-{
-    if (s_ValueGenerator >= MaxButtons)
-        throw std::logic_error("Can not create more than 32 buttons");
-    m_Value = int32_t(1u << (*s_ValueGenerator)++);
-}
-
-bool InputButton::IsPressed() const
-{
-    return std::ranges::any_of(m_Keys, Input::WentDown);
-}
-
-Move::Move(std::string name, std::vector<int32_t> sequence) : m_Name(std::move(name)), m_Sequence(std::move(sequence))
-{
-    if (m_Sequence.empty())
-        throw std::invalid_argument("A move needs at least one press");
-}
 
 void InputManager::Add(GestureDetector& detector)
 {

@@ -17,7 +17,7 @@ class BrowserPathItem;
 class FileBrowser : public DynamicBehaviour {
 public:
     struct IconInfo {
-        std::string Name;       ///< For the editor only.
+        std::string Name;       ///< A label for people; the browser does not read it.
         std::string Extension;  ///< In small letters, without its dot.
         std::shared_ptr<Sprite> Icon;
     };

@@ -1,6 +1,7 @@
 #include "game/enemies/effects/Blood.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/render/QualitySettings.h"
 #include "framework/core/Utility.h"
 #include "framework/core/math/MathHelper.h"
 #include "framework/managers/CacheManager.h"
@@ -30,7 +31,7 @@ void GroundBloodSpawner::Spawn()
 
 void GroundBloodSpawner::OnEnable()
 {
-    constexpr int BestQuality = 2;
+    constexpr int BestQuality = QualitySettings::LevelCount - 1;
 
     GlobalSettings& global = *GlobalSettings::MyInstance();
     if (SpawnOnAwake && global.Violence() && global.GetSettings().QualityLevel == BestQuality) {

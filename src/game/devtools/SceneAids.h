@@ -79,9 +79,6 @@ protected:
 
 /// Watches the primary pointer button, for a HUD being tried out, and takes no action on it.
 class TestHudDamage : public Component {
-public:
-    bool IsPointerHeld() const { return m_IsPointerHeld; }
-
 protected:
     void Update() override;
 

@@ -12,11 +12,6 @@ namespace {
 /// The most enemies that come with a true dragon, itself included, unless it is drawn later than that.
 constexpr size_t DragonCompany = 4;
 
-bool IsTrueDragon(EnemyType type)
-{
-    return type == EnemyType::Dragon3 || type == EnemyType::Dragon4;
-}
-
 }  // namespace
 
 void SelectedClass::PickRandomEnemy()

@@ -38,6 +38,12 @@ constexpr bool IsInCatalogue(EnemyType type)
     return int(type) >= 0 && int(type) < EnemyTypeCount;
 }
 
+/// Dragon3 and Dragon4; the lower tiers of that class are orcs.
+constexpr bool IsTrueDragon(EnemyType type)
+{
+    return type == EnemyType::Dragon3 || type == EnemyType::Dragon4;
+}
+
 /// The member's name, as in resource paths and tuning files: "Hyena2".
 std::string_view NameOf(EnemyType type);
 std::string_view NameOf(EnemyClass enemyClass);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Strings.h"
+#include "framework/core/localization/Format.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/text/Persian.h"
 
@@ -27,7 +28,7 @@ std::string Clock(std::string_view pattern, double seconds)
 
 std::string Format::ConvertPrice(int32_t value)
 {
-    return Strings::Format("{0:N0}", value);
+    return Framework::Format::ConvertPrice(value);
 }
 
 std::string Format::WithNumber(std::string_view word, int64_t number)

@@ -10,11 +10,6 @@ constexpr float SecondsPerMinute = 60;
 /// A tier comes no sooner than this many attacks after the tier below it.
 constexpr int AttacksBetweenTiers = 6;
 
-Profile& ActiveProfile()
-{
-    return SaveGame::MyInstance()->GetProfile();
-}
-
 }  // namespace
 
 void GameDatabase::OnCreate()
@@ -64,12 +59,12 @@ WeaponEntity* GameDatabase::GetPreviousWeapon(const WeaponEntity& weapon) const
 
 int GameDatabase::WaveNumber() const
 {
-    return AttackPerWave->GetLevel(float(ActiveProfile().AttackNumber));
+    return AttackPerWave->GetLevel(float(SaveGame::MyInstance()->GetProfile().AttackNumber));
 }
 
 int GameDatabase::AttackInWave() const
 {
-    return AttackPerWave->GetIndex(float(ActiveProfile().AttackNumber)) + 1;
+    return AttackPerWave->GetIndex(float(SaveGame::MyInstance()->GetProfile().AttackNumber)) + 1;
 }
 
 int GameDatabase::GetAttackDifficulty(int attackNumber) const
@@ -117,7 +112,7 @@ void GameDatabase::UpdateAvailability(int difficulty)
 
 bool GameDatabase::IsEnemyAllowed(EnemyType type)
 {
-    Profile& profile = ActiveProfile();
+    Profile& profile = SaveGame::MyInstance()->GetProfile();
     const auto index = size_t(type);
     const bool hasTierBelow = EnemyClassEntity::GetIndexInClass(type) != 0;
     if (hasTierBelow && int64_t(profile.AttackNumber) - profile.EnemiesStartAttack->at(index - 1) < AttacksBetweenTiers)
@@ -130,13 +125,13 @@ bool GameDatabase::IsEnemyAllowed(EnemyType type)
 
 bool GameDatabase::IsEnemyIntroducedInThisAttack(EnemyType type) const
 {
-    const Profile& profile = ActiveProfile();
+    const Profile& profile = SaveGame::MyInstance()->GetProfile();
     return profile.EnemiesStartAttack->at(size_t(type)) == profile.AttackNumber;
 }
 
 std::optional<EnemyType> GameDatabase::FindIntroducedEnemy()
 {
-    UpdateAvailability(GetAttackDifficulty(ActiveProfile().AttackNumber));
+    UpdateAvailability(GetAttackDifficulty(SaveGame::MyInstance()->GetProfile().AttackNumber));
     for (const EnemyType type : AllEnemyTypes)
         if (IsEnemyIntroducedInThisAttack(type))
             return type;
@@ -167,7 +162,7 @@ bool GameDatabase::VideoChance(float taskDuration)
     if (!(taskDuration > MinDurationReducibleTaskByVideo))
         return false;
 
-    Profile& profile = ActiveProfile();
+    Profile& profile = SaveGame::MyInstance()->GetProfile();
     const float chance = std::max(MinVideoChance, MaxVideoChance - VideoChanceReduceStep * float(profile.VideoCount));
     if (Random::Value() >= chance)
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace Thalor::Engine {
@@ -79,9 +80,6 @@ protected:
 
 /// Watches the primary pointer button, for a HUD being tried out, and takes no action on it.
 class TestHudDamage : public Component {
-public:
-    bool IsPointerHeld() const { return m_IsPointerHeld; }
-
 protected:
     void Update() override;
 

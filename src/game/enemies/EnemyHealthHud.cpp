@@ -1,6 +1,5 @@
 #include "game/enemies/EnemyHealthHud.h"
 
-#include "engine/canvas/UiImage.h"
 #include "framework/core/health/Health.h"
 #include "game/battle/hud/HealthHud.h"
 #include "game/core/catalogue/EnemyEntity.h"

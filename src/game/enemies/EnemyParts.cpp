@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <cctype>
+
 namespace Thalor::Game {
 namespace {
 
@@ -14,7 +16,21 @@ void TakePoseOfBone(SceneObject& piece, std::span<BodyPart* const> body)
         piece.GetTransform().SetPose((*bone)->GetTransform().Position(), (*bone)->GetTransform().Rotation());
 }
 
+bool IsSpine(std::string_view name)
+{
+    const auto lower = [](unsigned char letter) { return char(std::tolower(letter)); };
+    return !std::ranges::search(name, std::string_view("spine"), {}, lower).empty();
+}
+
 }  // namespace
+
+SceneObject* FindSpine(const SceneObject& body)
+{
+    for (SceneObject* child : body.Children())
+        if (SceneObject* spine = IsSpine(child->Name) ? child : FindSpine(*child))
+            return spine;
+    return nullptr;
+}
 
 void EnemyParts::Explode(const Framework::HitEventArgs& hit, std::span<BodyPart* const> body)
 {

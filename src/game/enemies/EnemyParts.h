@@ -24,4 +24,7 @@ public:
     void Explode(const Framework::HitEventArgs& hit, std::span<BodyPart* const> body);
 };
 
+/// The first bone below `body`, depth first, with "spine" in its name in any case; null when there is none.
+SceneObject* FindSpine(const SceneObject& body);
+
 }  // namespace Thalor::Game

@@ -1,5 +1,6 @@
 #include "game/menus/SettingsPage.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
@@ -58,7 +59,7 @@ void SetVibration(bool on)
 
 void SetGameQuality(int index)
 {
-    Stored().QualityLevel = std::clamp(index, 0, BestQuality);
+    Stored().QualityLevel = Math::Clamp(index, 0, BestQuality);
     Stored().RadialBlur = index >= BestQuality;
 }
 
@@ -105,7 +106,7 @@ void SettingsPage::ReloadSettings()
     DynamicCamera->SetIsOn(Options().DynamicCamera());
     Language->SetSelectedIndex(IndexOfSelectedLanguage(Language->Options));
     ScreenQuality->SetValue(settings.ScreenQuality);
-    GameQuality->SetSelectedIndex(std::clamp<int>(settings.QualityLevel, 0, BestQuality));
+    GameQuality->SetSelectedIndex(Math::Clamp<int>(settings.QualityLevel, 0, BestQuality));
     ShadowQuality->SetSelectedIndex(settings.Shadows == Engine::ShadowQuality::Disable ? 0 : 1);
     Bloom->SetIsOn(settings.Bloom);
     Violence->SetIsOn(Options().Violence());

@@ -4,7 +4,6 @@
 #include "engine/scene/Template.h"
 #include "framework/core/scenes/SceneLoadManager.h"
 #include "framework/dynamics/AnimatorRagdoller.h"
-#include "game/core/profile/PrefsData.h"
 #include "game/devtools/LoadingTestUI.h"
 #include "game/devtools/SceneAids.h"
 #include "game/devtools/SimulateScore.h"
@@ -37,13 +36,6 @@ protected:
         if (!found)
             throw std::runtime_error(fmt::format("No {} is in the scene", Log::TypeName(typeid(T))));
         return *found;
-    }
-
-    void OpenMenu()
-    {
-        PrefsData::PerformanceChecked = true;
-        Scenes::Load(SceneNames::MainMenu);
-        RunSeconds(1.5);
     }
 
     /// Clicks a point of the GUI, whose y runs down.
@@ -248,9 +240,7 @@ using NoDeveloperSwitch = PageTest;
 TEST_F(NoDeveloperSwitch, KeepsTheDeveloperScreensAway)
 {
     EXPECT_FALSE(RunOptions{}.Developer);
-    PrefsData::PerformanceChecked = true;
-    Scenes::Load(SceneNames::MainMenu);
-    RunSeconds(1);
+    OpenMenu();
     EXPECT_EQ(Scenes::FindFirst<TestSaveSlots>(Search::IncludeInactive), nullptr);
     EXPECT_EQ(Scenes::FindFirst<TestAttackGenerator>(Search::IncludeInactive), nullptr);
 

@@ -32,13 +32,6 @@ protected:
         Click(Vector2(Screen::Size()) / 2.0f);
         RunSeconds(0.3);
     }
-
-    void OpenMenu()
-    {
-        PrefsData::PerformanceChecked = true;
-        Scenes::Load(SceneNames::MainMenu);
-        RunSeconds(1.5);
-    }
 };
 
 TEST_F(LessonsTest, EachBattleLessonComesOnceAfterItsEventAndEndsOnAClick)

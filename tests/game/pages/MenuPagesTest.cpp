@@ -40,13 +40,6 @@ protected:
         return Top().GetObject().RequireDescendant(name).IsActiveInHierarchy();
     }
 
-    void OpenMenu()
-    {
-        PrefsData::PerformanceChecked = true;
-        Scenes::Load(SceneNames::MainMenu);
-        RunSeconds(1.5);
-    }
-
     void ComeBackAfter(double seconds)
     {
         Saves().Save();

@@ -5,6 +5,8 @@
 #include "engine/render/Graphics.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/ui/MenuManager.h"
+#include "game/core/SceneNames.h"
+#include "game/core/profile/PrefsData.h"
 #include "game/menus/SharedMenu.h"
 #include "support/BattleTest.h"
 
@@ -28,6 +30,14 @@ protected:
     static Rect RectOf(const Component& element) { return RectTransform::Of(element.GetObject()).ScreenRect(); }
 
     void Settle() { RunSeconds(0.3); }
+
+    /// With the question about the graphics answered before, as it would cover the menu.
+    void OpenMenu()
+    {
+        Game::PrefsData::PerformanceChecked = true;
+        Scenes::Load(Game::SceneNames::MainMenu);
+        RunSeconds(1.5);
+    }
 
     void ClickOn(const Component& element)
     {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-
 namespace Thalor::Game {
 
 class GunnerWeapon;

@@ -19,6 +19,7 @@
 #include "game/battle/weapons/GunnerWeapon.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameEvents.h"
+#include "game/core/catalogue/EnemyClassEntity.h"
 #include "game/enemies/EnemyController.h"
 #include "game/menus/SharedMenu.h"
 
@@ -50,7 +51,7 @@ bool IsAttackOver()
 /// Fliers leave the picture, and a blast leaves nothing to look at.
 bool IsWorthShowing(const EnemyController& enemy)
 {
-    const bool flies = enemy.EnemyType >= EnemyType::Dragon1 && enemy.EnemyType <= EnemyType::Dragon4;
+    const bool flies = EnemyClassEntity::GetClass(enemy.EnemyType) == EnemyClass::Dragon;
     return !flies && MathHelper::HorizontalMagnitude(enemy.GetTransform().Position()) > MinDistance &&
            !enemy.GetHealth()->LastHit().IsTypeOf(HitType::Explosion);
 }

@@ -36,11 +36,6 @@ namespace {
 constexpr float CountDuration = 1.5f;
 constexpr float LeaveFadeTime = 2;
 
-Profile& ActiveProfile()
-{
-    return SaveGame::MyInstance()->GetProfile();
-}
-
 }  // namespace
 
 void ResultsScreen::Show()
@@ -55,7 +50,7 @@ void ResultsScreen::OnCreate()
     Utility::Activate(Enables, false);
     m_Audio = GetObject().Get<AudioSource>();
     m_InternetChecker = GetObject().Require<Modules::InternetChecker>();
-    m_InternetChecker->SetEnabled(!ActiveProfile().AdDisable);
+    m_InternetChecker->SetEnabled(!SaveGame::MyInstance()->GetProfile().AdDisable);
     m_Sequence = GetObject().Require<EventSequence>();
     m_Sequence->Event.Add(this, &ResultsScreen::Sequence_Event);
 }
@@ -108,10 +103,11 @@ void ResultsScreen::PayWaveReward()
 {
     GameDatabase& database = *GameDatabase::Instance();
     const int wave = database.WaveNumber();
-    if (wave <= 1 || ActiveProfile().PreWaveNumber >= wave)
+    Profile& profile = SaveGame::MyInstance()->GetProfile();
+    if (wave <= 1 || profile.PreWaveNumber >= wave)
         return;
 
-    ActiveProfile().PreWaveNumber = wave;
+    profile.PreWaveNumber = wave;
     m_Coins = Math::TruncateToInt(database.WaveRewardCoin->LevelToXp(wave));
     m_Xp += int64_t(database.WaveRewardXp->LevelToXp(wave));
     database.AddCurrency(CurrencyType::Coin, m_Coins);
@@ -159,13 +155,14 @@ void ResultsScreen::FinishCount()
 /// Only the level that was reached pays, however many were passed on the way.
 bool ResultsScreen::PayLevelReward()
 {
-    const int64_t level = SaveGame::MyInstance()->XpToLevel();
-    if (ActiveProfile().PreXPLevel >= level)
+    SaveGame& save = *SaveGame::MyInstance();
+    const int64_t level = save.XpToLevel();
+    if (save.GetProfile().PreXPLevel >= level)
         return false;
 
     GameDatabase& database = *GameDatabase::Instance();
     const int32_t diamonds = Math::TruncateToInt(database.XpRewardFormula->LevelToXp(double(level)));
-    ActiveProfile().PreXPLevel = int32_t(level);
+    save.GetProfile().PreXPLevel = int32_t(level);
     database.AddCurrency(CurrencyType::Diamond, diamonds);
     XpRewards->Text = Format::Convert(diamonds);
     XpRewardPanel->SetActive(true);
@@ -175,7 +172,7 @@ bool ResultsScreen::PayLevelReward()
 
 bool ResultsScreen::ShouldAskForRating()
 {
-    if (ActiveProfile().Rated || std::exchange(m_ShowRate, true))
+    if (SaveGame::MyInstance()->GetProfile().Rated || std::exchange(m_ShowRate, true))
         return false;
     const int64_t level = SaveGame::MyInstance()->XpToLevel();
     return m_WaveCompleted && level > 1 && level % 2 == 0 && m_InternetChecker->IsConnected();
@@ -207,7 +204,7 @@ void ResultsScreen::Rate()
     RateDialog->SetActive(false);
     if (Advertisement::AppSetting::Instance())
         Advertisement::MarketUtility::OpenRatePage(Advertisement::AppSetting::Market);
-    ActiveProfile().Rated = true;
+    SaveGame::MyInstance()->GetProfile().Rated = true;
 }
 
 void ResultsScreen::ShowVideoChance()

@@ -6,8 +6,7 @@ namespace Thalor::Game {
 
 bool SubAttackData::IsGiant(EnemyType type)
 {
-    return EnemyClassEntity::GetClass(type) == EnemyClass::Giant || type == EnemyType::Dragon3 ||
-           type == EnemyType::Dragon4;
+    return EnemyClassEntity::GetClass(type) == EnemyClass::Giant || IsTrueDragon(type);
 }
 
 int SubAttackData::Difficulty() const

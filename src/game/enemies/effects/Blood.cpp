@@ -1,7 +1,7 @@
 #include "game/enemies/effects/Blood.h"
 
-#include "engine/core/Strings.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/QualitySettings.h"
 #include "framework/core/Utility.h"
 #include "framework/core/math/MathHelper.h"
 #include "framework/managers/CacheManager.h"
@@ -9,22 +9,9 @@
 #include "game/core/GlobalSettings.h"
 #include "game/core/Layers.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyParts.h"
 
 namespace Thalor::Game {
-namespace {
-
-Transform* FindSpine(const SceneObject& parent)
-{
-    for (const SceneObject* child : parent.Children()) {
-        if (Strings::ToLower(child->Name).find("spine") != std::string::npos)
-            return &child->GetTransform();
-        if (Transform* spine = FindSpine(*child))
-            return spine;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 using namespace Framework;
 
@@ -36,13 +23,15 @@ void GroundBloodSpawner::Spawn()
         Target = enemy->FireTarget;
     m_TW.Begin(Delay);
     SetEnabled(true);
-    if (!Target)
-        Target = FindSpine(GetObject());
+    if (Target)
+        return;
+    if (const SceneObject* spine = FindSpine(GetObject()))
+        Target = spine->GetTransform();
 }
 
 void GroundBloodSpawner::OnEnable()
 {
-    constexpr int BestQuality = 2;
+    constexpr int BestQuality = QualitySettings::LevelCount - 1;
 
     GlobalSettings& global = *GlobalSettings::MyInstance();
     if (SpawnOnAwake && global.Violence() && global.GetSettings().QualityLevel == BestQuality) {

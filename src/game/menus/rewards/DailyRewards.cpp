@@ -26,11 +26,6 @@ constexpr float CheckInterval = 2;
 constexpr Color ClaimedColor{0, 1, 0, 1};
 constexpr Color UnclaimedColor{1, 0, 0, 1};
 
-Profile& ActiveProfile()
-{
-    return SaveGame::MyInstance()->GetProfile();
-}
-
 std::vector<Price>& Rewards()
 {
     return GameDatabase::Instance()->DailyRewards;
@@ -43,18 +38,20 @@ bool IsClockSynced()
 
 bool IsSeriesFinished()
 {
-    return std::ssize(Rewards()) < ActiveProfile().NextDailyReward;
+    return std::ssize(Rewards()) < SaveGame::MyInstance()->GetProfile().NextDailyReward;
 }
 
 double SecondsSinceClaim()
 {
-    return (UniversalTime::Now() - ActiveProfile().LastGetDailyDateTime->ToSystem()).TotalSeconds();
+    return (UniversalTime::Now() - SaveGame::MyInstance()->GetProfile().LastGetDailyDateTime->ToSystem())
+        .TotalSeconds();
 }
 
 void StartWaitingFor(int day)
 {
-    ActiveProfile().NextDailyReward = day;
-    ActiveProfile().LastGetDailyDateTime = Framework::IO::DateTime(UniversalTime::Now());
+    Profile& profile = SaveGame::MyInstance()->GetProfile();
+    profile.NextDailyReward = day;
+    profile.LastGetDailyDateTime = Framework::IO::DateTime(UniversalTime::Now());
 }
 
 }  // namespace
@@ -81,7 +78,7 @@ void DailyRewardTab::CheckUserDaily()
 {
     if (!IsClockSynced() || IsSeriesFinished())
         return;
-    if (ActiveProfile().NextDailyReward <= 0 || SecondsSinceClaim() > LongestGap)
+    if (SaveGame::MyInstance()->GetProfile().NextDailyReward <= 0 || SecondsSinceClaim() > LongestGap)
         StartWaitingFor(1);
 }
 
@@ -94,7 +91,7 @@ void DailyRewardTab::UpdatePackageStates()
 void DailyRewardTab::GetReward(const DailyPackage& package)
 {
     PayOut(Rewards().at(IndexOf(package)));
-    StartWaitingFor(ActiveProfile().NextDailyReward + 1);
+    StartWaitingFor(SaveGame::MyInstance()->GetProfile().NextDailyReward + 1);
     if (IsSeriesFinished()) {
         Retire();
         PrefsData::DailyVideoChance = false;
@@ -132,7 +129,7 @@ void DailyRewardTab::CreatePackages()
 void DailyRewardTab::UpdatePackage(DailyPackage& package, int day) const
 {
     const Price& reward = Rewards().at(size_t(day - 1));
-    const int next = ActiveProfile().NextDailyReward;
+    const int next = SaveGame::MyInstance()->GetProfile().NextDailyReward;
     package.Header->Color = day < next ? ClaimedColor : UnclaimedColor;
     package.ClaimedMark->SetActive(day < next);
     package.DayName->Text = Format::WithNumber(Localization::GetText("Day"), day);

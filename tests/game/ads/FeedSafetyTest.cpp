@@ -1,0 +1,141 @@
+#include "engine/platform/Prefs.h"
+#include "game/ads/Feeds.h"
+#include "game/core/SceneNames.h"
+#include "game/startup/InitializeGame.h"
+#include "support/FullDisk.h"
+
+namespace Thalor::Game {
+namespace {
+
+TEST_F(FeedsTest, WhatArrivedIsStillThereAfterARestartWithTheServerGone)
+{
+    CacheEverything();
+    ExpectEverythingCached();
+    EXPECT_EQ(Server.Requests(AdFeed).at(0).Target, AdFeed + "?202561");
+
+    Deploy(LoopbackServer::DeadUrl());
+    FetchFeeds();
+    ExpectEverythingCached();
+
+    Scenes::Load(Game::SceneNames::InitGame);
+    RunFrames(2);
+    const UiImage& background = *Scenes::FindFirst<Game::InitializeGame>()->Background;
+    EXPECT_TRUE(background.Sprite && background.GetObject().IsActive());
+}
+
+TEST_F(FeedsTest, BrokenFeedsLoseNothingThatWasCached)
+{
+    CacheEverything();
+    const auto before = Cached();
+
+    const auto lists = [](std::string_view length) {
+        return fmt::format(R"(<Root><Apps Lenght="{0}" /><Videos Lenght="{0}" /><Notifications Lenght="{0}" /></Root>)",
+                           length);
+    };
+    const std::string padded = R"(<AppNames Lenght="1000" /><AppIds Lenght="1000" /><Markets Lenght="1000" />)";
+    const LoopbackServer::Reply replies[]{
+        {.Body = "<Root><Apps"},
+        {.Body = "<html>Sign in to this network</html>"},
+        {.Body = "\x1f\x8b damaged"},
+        {.Body = lists("2000000000")},
+        {.Body = lists("-1")},
+        {.Body = Tag("Root", List("Medias", Texts(100, padded)))},
+        {.Body = lists("0"), .CutShort = true},
+        {.Status = 302, .RedirectTo = "file:///etc/hostname"},
+    };
+    for (const LoopbackServer::Reply& reply : replies) {
+        SCOPED_TRACE(reply.Body.substr(0, 40));
+        for (const std::string& feed : {AdFeed, NewsFeed, VideoFeed})
+            Server.Handle(feed, [reply](const auto&) { return reply; });
+        Relaunch();
+        FetchFeeds();
+        ExpectEverythingCached();
+        EXPECT_EQ(Cached(), before);
+    }
+}
+
+TEST_F(FeedsTest, AHostileFeedReachesNothingOutsideTheAdFolderAndOpensNothing)
+{
+    const std::filesystem::path victim = Application::DataDir() / "victim.png";
+    Files::Write(victim, SunsetPng(8, 8));
+    const std::string local = "file://" + victim.string();
+    const auto countOutside = [] {
+        return std::ranges::count_if(
+            std::filesystem::directory_iterator(Application::DataDir()),
+            [](const auto& entry) { return entry.path().filename().string().starts_with("victim"); });
+    };
+    Server.Handle("/detour", [&](const auto&) { return LoopbackServer::Reply{.Status = 302, .RedirectTo = local}; });
+
+    const std::string links = Tag("Webpage", local) + Tag("MovieUrl", local) + Tag("PortraitImageUrl", local);
+    ServeApps({App("../victim.x", 0, List("Descriptions", {Description(links)}))}, {"../victim.x"});
+    ServeNotices({Notice(1, Tag("ImageName", "..\\../victim.png") + Tag("Link", local)),
+                  Notice(2, Tag("ImageUrl", Server.Url("/detour")) + Tag("Link", "mailto:a@example.com"))});
+    ServeVideos(
+        {Video(1, Tag("VideoFileName", "../victim.mp4")), Video(2, Tag("ImageFileName", "../victim.png")),
+         Video(3, Tag("ImageFileName", "..")), Video(4, Tag("ImageFileName", "ADV.xml")),
+         Video(5, Tag("Directory", "Movies\\..\\..")), Video(6, Tag("VideoFileName", "..\\victim")),
+         Video(7, Tag("VideoUrl", local) + Tag("ImageUrl", Server.Url("/detour")) + Tag("Link", "market://x"))});
+    FetchFeeds();
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Skipped video"), 6);
+    Own().LoadVideo();
+    ASSERT_TRUE(AwaitUntil([&] { return Server.Requests("/detour").size() >= 3; }));
+
+    Ads().OpenPage();
+    for (const auto& notice : News().GetNotifications())
+        NotificationManager::OpenLink(notice);
+    Own().BannerView->Show(Own().FindVideo(7), false, {});
+    Own().BannerView->Click();
+    EXPECT_EQ(Logs.Take(LogType::Warning, "is not a web address"), 4);
+    EXPECT_EQ(Opened, Texts{});
+
+    Texts names;
+    for (const auto& [name, content] : Cached())
+        names.push_back(name);
+    EXPECT_EQ(names, (Texts{"DownloadList.xml", "NotificationList.xml", "adv.xml", "custominterstitial.xml",
+                            "victim_L_English.jpg", "victim_Note.jpg"}));
+    EXPECT_EQ(countOutside(), 1);
+    EXPECT_EQ(Files::ReadText(victim), SunsetPng(8, 8));
+}
+
+TEST_F(FeedsTest, AFullDiskLosesNothingThatWasCached)
+{
+    CacheEverything();
+    const auto before = Cached();
+    Server.Serve("/other", SunsetPng(16, 16));
+    ServeApps({App("Chess")}, {"Chess"});
+    ServeNotices({Notice(2, Tag("ImageName", "other.png") + Tag("ImageUrl", Server.Url("/other")))});
+    ServeVideos({Video(8, Tag("VideoFileName", "other"))});
+    Relaunch();
+    {
+        const FullDisk disk(0);
+        FetchFeeds();
+        Own().LoadVideo();
+        AwaitTransfers();
+        RunFrames(3);
+    }
+    Logs.Take(LogType::Error);
+    Logs.Take(LogType::Exception);
+    EXPECT_EQ(Cached(), before);
+
+    Deploy(LoopbackServer::DeadUrl());
+    FetchFeeds();
+    ExpectEverythingCached();
+}
+
+TEST_F(FeedsTest, DamagedLocalFilesAreGivenUp)
+{
+    CacheEverything();
+    for (const char* name : {"adv.xml", "NotificationList.xml", "custominterstitial.xml", "DownloadList.xml"})
+        Files::Write(Cache::GetFilePath(name), "<Root><");
+    Files::Write(Cache::GetFilePath("dunes_Note.jpg"), SunsetPng(2, 2));
+    Prefs::SetString("QXADVViewedGAMES", "<Root");
+
+    Relaunch();
+    EXPECT_EQ(Logs.Take(LogType::Exception), 4);
+    EXPECT_FALSE(Cache::LoadTexture(Cache::GetFilePath("dunes_Note.jpg")));
+    FetchFeeds();
+    ExpectEverythingCached();
+}
+
+}  // namespace
+}  // namespace Thalor::Game

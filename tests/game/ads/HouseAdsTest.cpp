@@ -1,0 +1,94 @@
+#include "engine/movie/Movie.h"
+#include "game/ads/Feeds.h"
+#include "support/FakeAndroid.h"
+
+namespace Thalor::Game {
+namespace {
+
+TEST_F(FeedsTest, EachRunAdvertisesTheNextReadyAppByPriority)
+{
+    ServeApps({App("Five", 5), "", App("Nine", 9), App("One", 1), App("Unlisted", 8),
+               App("Ended", 7, Date("StartDate", 2020) + Date("EndDate", 2021)),
+               App("Endless", 6, Date("StartDate", 2020)),
+               App("Upright", 4, List("Descriptions", {Tag("PortraitImageUrl", Server.Url("/picture"))})),
+               App("Persian", 3, List("Descriptions", {Description(Val("Language", 1))}))},
+              {"Five", "Nine", "One", "Ended", "Endless", "Upright", "Persian"});
+    EXPECT_FALSE(Ads().IsAvailable());
+    FetchFeeds();
+    for (const char* name : {"Nine", "Five", "One", "Nine"}) {
+        EXPECT_EQ(Ads().GetAppName(), name);
+        Relaunch();
+    }
+    Relaunch(TimeSpan::FromDays(3 * 365 + 2));
+    EXPECT_FALSE(Ads().IsAvailable());
+}
+
+TEST_F(FeedsTest, AnAppIsPassedOverOnceInstalledOrShownInThisRun)
+{
+    ServeApps({App("Racer", 2, Val("CheckInstall", true)), App("Chess", 1)}, {"Racer", "Chess"},
+              Val("OnePerRun", true));
+    FakeAndroid::Install().InstalledPackages = {"com.example.app"};
+    FetchFeeds();
+    EXPECT_EQ(Ads().GetAppName(), "Chess");
+    Ads().LoadAppData();
+    EXPECT_FALSE(Ads().IsAvailable());
+}
+
+TEST_F(FeedsTest, OnlyAHigherVersionFetchesTheFilesAgain)
+{
+    Server.Serve("/stub", std::string(1023, 'x'));
+    for (const auto& [version, fetches] : {std::pair(1, 1u), {1, 1u}, {2, 2u}}) {
+        const std::string more = Val("Version", version) + Tag("MovieUrl", Server.Url("/stub"));
+        ServeApps({App("a.b", 0, List("Descriptions", {Description(more)}))}, {"a.b"});
+        FetchFeeds();
+        EXPECT_EQ(Server.Requests("/picture").size(), fetches);
+        EXPECT_TRUE(Cached().contains("a_L_English.jpg"));
+        EXPECT_FALSE(Ads().HasMovie());
+        EXPECT_TRUE(Ads().IsDownloadCompleted());
+        Relaunch();
+    }
+}
+
+TEST_F(FeedsTest, AHouseAdIsShownOpenedAndReportedWithoutLosingAView)
+{
+    const TestMenu menu = OpenMenu();
+    menu.Ad->Menu->ShowPage(*menu.Ad);
+    EXPECT_FALSE(menu.Ad->IsVisible());
+
+    ServeApps({App("Racer", 0, List("Descriptions", {Description(Tag("MovieUrl", Server.Url("/clip")))}))}, {"Racer"});
+    FetchFeeds();
+    double played = 0;
+    Movie::Advanced.Add([&](double position) {
+        played = position;
+        if (position < 0.5)
+            Input::Inject(InputEvent::Press(Key::Escape));
+    });
+    menu.Ad->Menu->ShowPage(*menu.Ad);
+    EXPECT_GT(played, 1.5) << "A first showing cannot be skipped";
+    RunSeconds(0.5);
+    Press(*menu.Ad, "HouseAdOpen");
+    EXPECT_EQ(Opened, Texts{"https://example.com/?a=1&b=2"});
+
+    Server.Serve("/report", "success?");
+    SkipGameTime(65);
+    const auto fields = Server.Requests("/report").at(0).Fields;
+    EXPECT_EQ(fields, (decltype(fields){{"id", Device::Id()},
+                                        {"media", "thalorBazaar"},
+                                        {"result", "Racer|1"},
+                                        {"hash", Md5("Racer|1thalorBazaarsalt")}}));
+    Relaunch();
+    FetchFeeds();
+    EXPECT_EQ(Ads().GetAppViewCount("Racer"), 1);
+
+    Server.Serve("/report", "");
+    Ads().PostViewedApps();
+    Ads().SetAsViewed();
+    AwaitTransfers();
+    EXPECT_EQ(Ads().GetViewedAppString(), "Racer|1");
+    SkipGameTime(65);
+    EXPECT_EQ(Ads().GetViewedAppString(), "Racer|0");
+    EXPECT_FALSE(Ads().IsViewModified());
+}
+
+}  // namespace
+}  // namespace Thalor::Game

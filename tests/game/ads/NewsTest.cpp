@@ -1,0 +1,58 @@
+#include "engine/core/Compression.h"
+#include "game/ads/Feeds.h"
+
+namespace Thalor::Game {
+namespace {
+
+TEST_F(FeedsTest, NoticesAreChosenByGameLanguageAndDatesAndAFailedFeedIsFetchedAgain)
+{
+    FetchFeeds();
+    const std::string feed = Tag(
+        "Root",
+        List("Notifications",
+             {Notice(1), "", Notice(2, Tag("AppId", "other")), Notice(3, Val("Language", 1) + Tag("Text", "خبر")),
+              Notice(4, Date("StartDate", 2020) + Date("EndDate", 2021)), Notice(5, Date("StartDate", 2020)),
+              Notice(6, Date("StartDate", 2026) + Date("EndDate", 2027)),
+              Notice(7, Date("StartDate", 2020, 0) + Date("EndDate", 2027)), Notice(8, Tag("AppId", "thalorBazaar"))}));
+    Server.Serve(NewsFeed, std::string(AsText(Compression::Compress(AsBytes(feed), Compression::Container::Gzip))));
+    Time::SetScale(0);
+    Time::AccountForPause(200);
+    RunFrames(2);
+    AwaitTransfers();
+    EXPECT_EQ(NoticeIds(), (std::vector{1, 8}));
+    EXPECT_EQ(*News().GetNotById(3)->Text, "خبر");
+    EXPECT_EQ(Server.Requests("/picture").size(), 1u);
+
+    Relaunch(TimeSpan::FromDays(300));
+    EXPECT_EQ(NoticeIds(), std::vector{6});
+}
+
+TEST_F(FeedsTest, AForcedNoticeOpensThePageOnceAndWhatWasReadStaysRead)
+{
+    ServeNotices({Notice(1, Val("ForceShow", true)), Notice(2, Tag("Link", "") + Tag("ImageName", "")), Notice(3)});
+    FetchFeeds();
+    TestMenu menu = OpenMenu();
+    const NotificationItemView& details = *menu.News->ItemView->GetObject().Get<NotificationItemView>();
+    EXPECT_EQ(details.Title->Text, "Notice 1");
+    EXPECT_TRUE(details.Image->Sprite);
+    Press(details, "NewsOpenLink");
+    EXPECT_EQ(Opened, Texts{"https://example.com/news"});
+
+    News().LoadServerData();
+    AwaitTransfers();
+    const NotificationItem& row = *menu.News->ScrollView->GetObject(1)->Get<NotificationItem>();
+    EXPECT_EQ(row.Text->Text, "<b>Notice 2</b>");
+    Click(RectTransform::Of(row.GetObject()).ScreenRect().Center());
+    EXPECT_EQ(row.Text->Text, "Notice 2");
+    EXPECT_FALSE(details.Button->IsActive() || details.Image->IsEnabled());
+    menu.News->Back();
+
+    Relaunch();
+    FetchFeeds();
+    menu = OpenMenu();
+    EXPECT_FALSE(menu.News->IsVisible());
+    EXPECT_EQ(menu.Button->UnreadText->Text, "1");
+}
+
+}  // namespace
+}  // namespace Thalor::Game

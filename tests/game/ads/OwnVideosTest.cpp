@@ -1,0 +1,138 @@
+#include "ads/custom/FileDownloader.h"
+#include "ads/mediation/BannerAdManager.h"
+#include "engine/audio/AudioListener.h"
+#include "framework/io/settings/GameSecrets.h"
+#include "framework/ui/PauseMenu.h"
+#include "game/ads/Feeds.h"
+#include "game/ads/InterstitialUI.h"
+#include "support/FakeAndroid.h"
+
+namespace Thalor::Game {
+namespace {
+
+TEST_F(FeedsTest, OurOwnVideoPaysWhenItsBannerClosesAndIsReported)
+{
+    ServeVideos({Video(7, Val("DayInterval", 1))});
+    FetchFeeds();
+    InterstitialUI& videos = *InterstitialUI::MyInstance();
+    videos.SetActiveService("custom");
+    ASSERT_TRUE(AwaitUntil([&] { return videos.IsVideoAvailable(); })) << "Loading in the background fetches it";
+
+    auto& pause = Spawn<Framework::UI::PauseMenu>([](auto& menu) { menu.PauseTime = true; });
+    Advertisement::BannerAdManager::EnableBanner();
+    bool isPaid = false;
+    videos.Show([&](bool completed, bool rewarded) { isPaid = completed && rewarded; });
+    ASSERT_TRUE(RunUntil(IsBannerUp));
+    Press(*Own().BannerView, "HouseAdOpen");
+    EXPECT_EQ(Opened, Texts{"https://example.com/video"});
+    EXPECT_FALSE(isPaid || Advertisement::BannerAdManager::IsBannerEnable);
+    EXPECT_EQ(Time::Scale() + AudioListener::Volume(), 0);
+
+    Tap(Key::Escape);
+    EXPECT_TRUE(isPaid && Advertisement::BannerAdManager::IsBannerEnable);
+    pause.ShowPage(Kit::AddBlankPage<Framework::UI::MenuPage>(pause, "Page"));
+    pause.Back();
+    EXPECT_EQ(Time::Scale() * AudioListener::Volume(), 1) << "The pause menu heard the same key";
+    EXPECT_EQ(videos.RewardCount(), 0);
+
+    SkipGameTime(1);
+    const std::string hash = Md5("7thalorBazaar" + Plugins::GameSecrets::Instance().CustomInterstitialHash());
+    const auto fields = Server.Requests(VideoReport).at(0).Fields;
+    EXPECT_EQ(fields,
+              (decltype(fields){{"vidid", "7"}, {"devid", Device::Id()}, {"gameid", "thalorBazaar"}, {"hash", hash}}));
+
+    Relaunch();
+    FetchFeeds();
+    EXPECT_EQ(Own().FindVideo(7)->SuccessCount, 1);
+    EXPECT_FALSE(Own().IsAnyVideoAvailable());
+    Relaunch(TimeSpan::FromDays(1));
+    EXPECT_TRUE(Own().IsVideoReadyToShow());
+    EXPECT_EQ(Server.Requests(VideoReport).size(), 1u);
+}
+
+TEST_F(FeedsTest, AVideoThatEndsEarlyOrDoesNotPlayIsNotBooked)
+{
+    Server.Serve("/junk", "no movie");
+    for (const std::string& fault : {Val("Duration", 4), Val("Duration", 0) + Tag("VideoFileName", "junk") +
+                                                             Tag("VideoUrl", Server.Url("/junk"))}) {
+        ServeVideos({Video(7, fault)});
+        Own().LoadServerData();
+        AwaitTransfers();
+        CacheVideo();
+
+        std::vector<bool> answers;
+        for (int show = 0; show < 2; ++show)
+            Own().ShowVideo([&](bool watched) { answers.push_back(watched); });
+        RunSeconds(0.2);
+        EXPECT_EQ(answers, std::vector(2, false));
+        EXPECT_EQ(Own().FindVideo(7)->SuccessCount, 0);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(FeedsTest, TheFirstVideoThatIsDueIsChosen)
+{
+    FakeAndroid::Install().InstalledPackages = {"com.example.app"};
+    ServeVideos({"", Video(1, Val("Enable", false)), Video(2, Val("RelateTo", 99)), Video(3, Val("Language", 1)),
+                 Video(4, Val("ShowCount", 0)), Video(5, Val("RelateTo", 4)), Video(6, List("AppIds", {"other"})),
+                 Video(7, List("Identifiers", {"com.example.app"})), Video(8, Date("LastViewTime", 2020, 0)),
+                 Video(9, Val("RelateTo", 1) + Val("ShowCount", 1)), Video(10)});
+    FetchFeeds();
+    const auto chosen = Own().SelectVideoToShow();
+    EXPECT_EQ(chosen->Id, 9);
+
+    Own().LoadServerData();
+    AwaitTransfers();
+    Own().Success(*chosen);
+    EXPECT_EQ(Own().SelectVideoToShow()->Id, 10) << "The view counts although a feed has replaced its record";
+}
+
+TEST_F(FeedsTest, PendingReportsOutliveTheRunAndGoOutInHalves)
+{
+    const auto pending = [] { return Own().Data().SuccessVidoeIds->size(); };
+    ServeVideos({Video(7)});
+    Server.Serve(VideoReport, "refused");
+    FetchFeeds();
+    for (int view = 0; view < 4; ++view)
+        Own().Success(*Own().FindVideo(7));
+    SkipGameTime(1);
+    EXPECT_EQ(Server.Requests(VideoReport).size(), 1u);
+
+    Server.Serve(VideoReport, "success");
+    Relaunch();
+    RunSeconds(2);
+    EXPECT_EQ(pending(), 4u);
+    FetchFeeds();
+    SkipGameTime(1);
+    EXPECT_EQ(pending(), 2u);
+    SkipGameTime(300);
+    EXPECT_EQ(pending(), 1u);
+
+    Own().MediaId.clear();
+    SkipGameTime(320);
+    EXPECT_EQ(Logs.Take(LogType::Error, "MediaId is invalid"), 1);
+}
+
+TEST_F(FeedsTest, ACutDownloadLeavesNoFileAndStaysQueuedOnce)
+{
+    const auto queued = [] { return Advertisement::FileDownloader::Instance()->Data().Files->size(); };
+    Server.Handle("/file", [](const auto&) { return LoopbackServer::Reply{.Body = "whole", .CutShort = true}; });
+    for (size_t pass = 1; pass <= 2; ++pass) {
+        Advertisement::FileDownloader::AddFile("nodot", Server.Url("/file?a=1&b=2"));
+        ASSERT_TRUE(AwaitUntil([&] { return Server.Requests("/file").size() >= pass; }));
+    }
+    Relaunch();
+    EXPECT_EQ(queued(), 1u);
+    EXPECT_FALSE(Cached().contains("nodot"));
+
+    Texts announced;
+    Advertisement::FileDownloader::FileDownloaded.Add([&](std::string_view name) { announced.emplace_back(name); });
+    Server.Serve("/file", "whole");
+    ASSERT_TRUE(AwaitUntil([&] { return queued() == 0; }));
+    RunFrames(2);
+    EXPECT_EQ(Files::ReadText(Cache::GetFilePath("nodot")), "whole");
+    EXPECT_EQ(announced, Texts{"nodot"});
+}
+
+}  // namespace
+}  // namespace Thalor::Game

@@ -64,6 +64,14 @@ void EngineTest::Tap(Key key)
     RunFrames(2);
 }
 
+void EngineTest::Send(std::initializer_list<InputEvent> events)
+{
+    for (const InputEvent& event : events) {
+        Input::Inject(event);
+        RunFrames();
+    }
+}
+
 std::string EngineTest::TestData(std::string_view name)
 {
     return Application::InstallDir() / "test-data" / name;

@@ -36,6 +36,8 @@ protected:
     /// Presses and releases the left mouse button there, and runs the frames that it takes.
     void Click(Vector2 position);
     void Tap(Key key);
+    /// Injects the events one at a time, with a frame after each.
+    void Send(std::initializer_list<InputEvent> events);
 
     /// A new root with one T, whose fields `configure` sets before any step runs.
     template <class T, class Configure>

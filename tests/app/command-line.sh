@@ -5,7 +5,9 @@ thalor=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_RUNTIME_DIR=$data
+# A game that gets as far as its sound follows the caller's audio driver, and the disk driver writes into the current
+# folder.
+export XDG_RUNTIME_DIR=$data SDL_AUDIODRIVER=dummy
 status=0
 
 # refuses TEXT COMMAND...

@@ -40,9 +40,7 @@ protected:
 
     void NextRun(int daysLater = 0)
     {
-        const CalendarTime now = Calendar::UtcNow();
-        Restart();
-        Calendar::Set(now + TimeSpan::FromDays(daysLater));
+        RestartLater(TimeSpan::FromDays(daysLater));
         StartBridge();
         SignIn();
     }

@@ -1,7 +1,5 @@
 #include "support/EngineTest.h"
 
-#include "engine/core/Calendar.h"
-
 #include <thread>
 
 namespace Thalor {
@@ -19,6 +17,13 @@ void EngineTest::Restart()
     m_Runtime.reset();
     m_Runtime.emplace(Options);
     Calendar::Set({2025, 6, 1, 12});
+}
+
+void EngineTest::RestartLater(TimeSpan absence)
+{
+    const CalendarTime now = Calendar::UtcNow();
+    Restart();
+    Calendar::Set(now + absence);
 }
 
 void EngineTest::RunFrames(int count)
@@ -62,6 +67,14 @@ void EngineTest::Tap(Key key)
     Input::Inject(InputEvent::Press(key));
     Input::Inject(InputEvent::Release(key));
     RunFrames(2);
+}
+
+void EngineTest::Send(std::initializer_list<InputEvent> events)
+{
+    for (const InputEvent& event : events) {
+        Input::Inject(event);
+        RunFrames();
+    }
 }
 
 std::string EngineTest::TestData(std::string_view name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "engine/core/Calendar.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/TempDir.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +24,8 @@ protected:
 
     /// Ends the run and begins another with `Options`, on the same data folder.
     void Restart();
+    /// The same, with the calendar moved on by `absence` from where it stood.
+    void RestartLater(TimeSpan absence);
 
     void RunFrames(int count = 1);
     /// Real seconds of the virtual clock.
@@ -36,6 +39,8 @@ protected:
     /// Presses and releases the left mouse button there, and runs the frames that it takes.
     void Click(Vector2 position);
     void Tap(Key key);
+    /// Injects the events one at a time, with a frame after each.
+    void Send(std::initializer_list<InputEvent> events);
 
     /// A new root with one T, whose fields `configure` sets before any step runs.
     template <class T, class Configure>

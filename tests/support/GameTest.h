@@ -24,9 +24,7 @@ protected:
     /// Ends the run without saving, and starts another on the same data folder, so much later.
     void RestartGame(TimeSpan absence = {})
     {
-        const CalendarTime now = Calendar::UtcNow();
-        Restart();
-        Calendar::Set(now + absence);
+        RestartLater(absence);
         StartServices();
     }
 

@@ -127,9 +127,9 @@ void Driver::WaitUntil(std::string_view expectation, const Condition& condition,
 
 void Driver::WaitForScene(std::string_view name, double seconds)
 {
-    const auto isActive = [&] { return Scenes::Active().Name() == name; };
     const std::string expectation = fmt::format("the scene \"{}\"", name);
-    WaitUntil(expectation, isActive, seconds);
+    WaitUntil(
+        expectation, [&] { return IsIn(name); }, seconds);
     // A cover is drawn in its scene's first frame.
     Frame();
     WaitUntil(expectation + " to come into view", [] { return !IsCovered(); });
@@ -145,6 +145,16 @@ void Driver::PressOnUntil(std::string_view expectation, const Condition& conditi
         if (wasInterrupted && !condition())
             Dismiss();
     }
+}
+
+bool Driver::IsIn(std::string_view scene)
+{
+    return Scenes::Active().Name() == scene;
+}
+
+bool Driver::IsShown(const Component* screen)
+{
+    return screen && screen->GetObject().IsActiveInHierarchy();
 }
 
 SceneObject* Driver::Find(std::string_view path)

@@ -44,6 +44,10 @@ public:
 
     // Eyes
 
+    /// Whether it is the active scene.
+    static bool IsIn(std::string_view scene);
+    /// Whether there is such a screen and it is active in its scene.
+    static bool IsShown(const Component* screen);
     /// The first active element of that name; null when there is none.
     static SceneObject* Find(std::string_view path);
     /// Whether a click on its middle would reach it, and it would respond.

@@ -22,19 +22,10 @@ namespace {
 constexpr double Moment = 0.5;
 constexpr double LongestFight = 20 * 60;
 
-bool IsIn(std::string_view scene)
-{
-    return Scenes::Active().Name() == scene;
-}
-
-bool IsShown(const Component& screen)
-{
-    return screen.GetObject().IsActiveInHierarchy();
-}
-
 bool IsFightOver()
 {
-    return IsShown(*Hud::Instance()->ResultsScreen) || IsShown(*Hud::Instance()->ContinueScreen);
+    return Driver::IsShown(Hud::Instance()->ResultsScreen.Get()) ||
+           Driver::IsShown(Hud::Instance()->ContinueScreen.Get());
 }
 
 void TakeOath(Driver& driver)
@@ -55,7 +46,8 @@ void ArriveInMenu(Driver& driver)
 
 void WatchPreview(Driver& driver)
 {
-    driver.WaitUntil("the new enemy's name", [] { return IsShown(*Scenes::FindFirst<PreviewController>()->NameText); });
+    driver.WaitUntil("the new enemy's name",
+                     [] { return Driver::IsShown(Scenes::FindFirst<PreviewController>()->NameText.Get()); });
     driver.Wait(Moment);
     driver.Screenshot("preview");
 }
@@ -79,15 +71,15 @@ void StartUp(Driver& driver)
 
     driver.WaitForScene(SceneNames::InitGame);
     driver.Screenshot("start-up");
-    driver.PressOnUntil("the menu", [] { return IsIn(SceneNames::MainMenu); });
+    driver.PressOnUntil("the menu", [] { return Driver::IsIn(SceneNames::MainMenu); });
     ArriveInMenu(driver);
 }
 
 void EnterBattle(Driver& driver)
 {
     driver.Click("Battle");
-    driver.PressOnUntil("to leave the menu", [] { return !IsIn(SceneNames::MainMenu); });
-    if (IsIn(SceneNames::EnemyPreview))
+    driver.PressOnUntil("to leave the menu", [] { return !Driver::IsIn(SceneNames::MainMenu); });
+    if (Driver::IsIn(SceneNames::EnemyPreview))
         WatchPreview(driver);
     WatchLoading(driver);
     driver.WaitUntil("the battle to begin",

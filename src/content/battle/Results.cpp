@@ -2,6 +2,7 @@
 
 #include "content/audio/Sounds.h"
 #include "content/hud/Hud.h"
+#include "content/menus/Balances.h"
 #include "content/ui/Kit.h"
 #include "content/ui/Transition.h"
 #include "engine/audio/AudioSource.h"
@@ -118,7 +119,7 @@ void AddReviveButtons(SceneObject& offer, ContinueScreen& screen)
     OnClick(pay.Button, screen, &ContinueScreen::SaveMe);
     screen.Price = pay.Price;
     screen.PriceShown.Add(&pay.Button, [&button = pay.Button, &icon = pay.Currency](const Game::Price& price) {
-        icon.Sprite = SpriteOf(price.Currency == CurrencyType::Coin ? "icon_coin" : "icon_diamond");
+        icon.Sprite = SpriteOf(CurrencyIcon(price.Currency));
         button.Interactable = Game::GameDatabase::Instance()->CanBuy(price);
     });
 

@@ -1,4 +1,5 @@
 #include "content/hud/HudParts.h"
+#include "content/menus/Balances.h"
 #include "framework/input/DesktopControls.h"
 #include "game/battle/hud/BulletImage.h"
 #include "game/battle/hud/ControlHudButtons.h"
@@ -149,8 +150,7 @@ void AddPause(SceneObject& panel)
 AmountParts AddPriceTag(const Control& item, CurrencyType currency)
 {
     UiImage& tag = Picture(item.Root, "rounded", At::Bottom(0, -14, 62, 24), Palette::Night.WithAlpha(0.88f));
-    const std::string_view icon = currency == CurrencyType::Diamond ? "icon_diamond" : "icon_coin";
-    return Amount(tag, icon, At::Size(58, 19), Style::Number.Sized(16));
+    return Amount(tag, CurrencyIcon(currency), At::Size(58, 19), Style::Number.Sized(16));
 }
 
 template <class T>

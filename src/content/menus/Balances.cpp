@@ -14,4 +14,9 @@ void AddBalances(Node parent)
     diamonds.GetObject().Add<Game::CurrencyText>().Currency = Game::CurrencyType::Diamond;
 }
 
+std::string_view CurrencyIcon(Framework::Managers::CurrencyType currency)
+{
+    return currency == Framework::Managers::CurrencyType::Coin ? "icon_coin" : "icon_diamond";
+}
+
 }  // namespace Thalor::Content

@@ -92,7 +92,7 @@ void AddUpgradeOffer(SceneObject& dock, EquipmentItem& item)
             return;
         const Price price = item.UpgradePrice();
         button.Price.Text = Format::Convert(price.Count);
-        button.Currency.Sprite = SpriteOf(price.Currency == CurrencyType::Coin ? "icon_coin" : "icon_diamond");
+        button.Currency.Sprite = SpriteOf(CurrencyIcon(price.Currency));
         time.Text = Format::Time(entity.Upgrade().NextLevel().Duration);
     });
 }

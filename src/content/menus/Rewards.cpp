@@ -30,11 +30,6 @@ protected:
     }
 };
 
-std::string_view IconOfCurrency(const Price& price)
-{
-    return price.Currency == CurrencyType::Coin ? "icon_coin" : "icon_diamond";
-}
-
 UiImage& AddRays(Node parent, const Box& box)
 {
     UiImage& rays = Spinner(parent, box, "rays", RayDegreesPerSecond);
@@ -94,7 +89,7 @@ SceneObject& AddTreasure(Node chest, const Price& reward)
     SceneObject& treasure = Group(chest, "Treasure");
     KeepLeftToRight(treasure);
     for (const Vector2& place : {Vector2(-44, 16), Vector2(44, 16), Vector2(-22, 32), Vector2(22, 34), Vector2(0, 18)})
-        Icon(treasure, IconOfCurrency(reward), At::Center(place.x, place.y, 50, 50));
+        Icon(treasure, CurrencyIcon(reward.Currency), At::Center(place.x, place.y, 50, 50));
     return treasure;
 }
 
@@ -111,7 +106,7 @@ void AddChest(Node shelf, const CashChestEntity& entity, int look)
     Label(card, fmt::format("Chest{}", look), At::TopBand(10, 42, 16), Style::Heading);
     chest.Image = Icon(card, {}, At::Top(0, 50, 204, 204));
     SceneObject& treasure = AddTreasure(*chest.Image, entity.Reward);
-    Amount(card, IconOfCurrency(entity.Reward), At::TopBand(256, 46), Style::Title).Text.Text =
+    Amount(card, CurrencyIcon(entity.Reward.Currency), At::TopBand(256, 46), Style::Title).Text.Text =
         Format::ConvertPrice(entity.Reward.Count);
 
     UiImage& wait = Inset(card, At::BottomBand(22, 62, 36));

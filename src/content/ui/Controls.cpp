@@ -183,14 +183,6 @@ UiToggle& Toggle(Node parent, const Box& box)
     });
 }
 
-SceneObject& SettingRow(Node parent, std::string_view key, const Box& box, float controlWidth)
-{
-    constexpr float Margin = 12;
-    UiImage& card = Card(parent, box);
-    Label(card, key, At::Fill(20, 2, controlWidth + 2 * Margin, 2), Style::Body.Start());
-    return Group(card, "Control", At::RightBand(Margin, controlWidth));
-}
-
 void DressOptionBox(UI::OptionBox& options)
 {
     constexpr float ArrowSize = 56;

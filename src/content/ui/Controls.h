@@ -54,8 +54,6 @@ UiButton& OnClick(UiButton& button, Owner& owner, Handler handler)
 UiSlider& Slider(Node parent, const Box& box);
 /// A switch at the end of the box, which all takes the click.
 UiToggle& Toggle(Node parent, const Box& box);
-/// A card with a label at its start. Gives the room at its end, for a control with At::Fill().
-SceneObject& SettingRow(Node parent, std::string_view key, const Box& box, float controlWidth = 260);
 
 /// Gives an option box its label and its two arrows.
 void DressOptionBox(UI::OptionBox& options);

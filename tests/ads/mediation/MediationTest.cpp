@@ -79,9 +79,7 @@ protected:
     /// Begins a new run on the same preferences.
     void Begin(Priorities offered = {{"first", 3}, {"second", 1}}, TimeSpan later = {})
     {
-        const CalendarTime now = Calendar::UtcNow();
-        Restart();
-        Calendar::Set(now + later);
+        RestartLater(later);
         Spawn<AppSetting>([](AppSetting& app) { app.AppId = "shooter"; });
         SceneObject::Create("Mediation", [&](SceneObject& object) {
             auto& videos = object.Add<TestMediation>();

@@ -51,12 +51,21 @@ protected:
 
     void BuildSettings(Node column)
     {
-        Volume = Slider(SettingRow(column, "Cannon", At::Size(0, 64)), At::Fill());
+        Volume = Slider(ControlRow(column, "Cannon"), At::Fill());
         Volume->SetValue(0.7f);
-        Switch = Toggle(SettingRow(column, "Cooler", At::Size(0, 64)), At::Fill());
-        Toggle(SettingRow(column, "Barrel", At::Size(0, 64)), At::Fill()).SetIsOn(true);
-        Choice = Kit::Options(SettingRow(column, "SlowMotion", At::Size(0, 64)), At::Fill(),
-                              {"Giant1", "Hyena1", "Dragon3"});
+        Switch = Toggle(ControlRow(column, "Cooler"), At::Fill());
+        Toggle(ControlRow(column, "Barrel"), At::Fill()).SetIsOn(true);
+        Choice = Kit::Options(ControlRow(column, "SlowMotion"), At::Fill(), {"Giant1", "Hyena1", "Dragon3"});
+    }
+
+    /// A card with a label at its start. Gives the room at its end, for a control with At::Fill().
+    static SceneObject& ControlRow(Node column, std::string_view key)
+    {
+        constexpr float ControlWidth = 260;
+        constexpr float Margin = 12;
+        UiImage& card = Card(column, At::Size(0, 64));
+        Label(card, key, At::Fill(20, 2, ControlWidth + 2 * Margin, 2), Style::Body.Start());
+        return Group(card, "Control", At::RightBand(Margin, ControlWidth));
     }
 
     void BuildOffer(Node card)

@@ -32,15 +32,6 @@ protected:
                << "it is at " << actual.X << ", " << actual.Y << ", " << actual.Width << " x " << actual.Height;
     }
 
-    /// One frame for each event.
-    void Send(std::initializer_list<InputEvent> events)
-    {
-        for (const InputEvent& event : events) {
-            Input::Inject(event);
-            RunFrames();
-        }
-    }
-
     void Drag(Vector2 from, Vector2 to)
     {
         Send({InputEvent::MouseTo(from), InputEvent::Press(Key::MouseLeft), InputEvent::MouseTo(to),

@@ -34,14 +34,6 @@ protected:
     static Vector2 OnScreen(Vector2 point) { return {point.x, float(Screen::Height()) - point.y}; }
     static InputEvent MouseTo(Vector2 point) { return InputEvent::MouseTo(OnScreen(point)); }
 
-    void Send(std::initializer_list<InputEvent> events)
-    {
-        for (const InputEvent& event : events) {
-            Input::Inject(event);
-            RunFrames();
-        }
-    }
-
     void Drag(Vector2 from, Vector2 to)
     {
         Send({MouseTo(from), InputEvent::Press(Key::MouseLeft), MouseTo(to), InputEvent::Release(Key::MouseLeft)});

@@ -2,8 +2,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "framework/ui/MenuManager.h"
-#include "online/scoreboard/Scoreboard.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackScoreboard.h"
 #include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -13,20 +13,10 @@
 namespace Thalor {
 namespace {
 
-using Framework::Scoreboard;
 using Framework::UI::IScoreboard;
 using Framework::UI::MenuManager;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-class TestBoard : public Scoreboard {
-public:
-    std::string Url;
-
-    std::string Security() const override { return "c"; }
-    std::string PostUrl() const override { return Url + "post"; }
-    std::string GetUrl() const override { return Url + "list"; }
-};
 
 /// Records what the page asks of a concrete page.
 class LeaguePage : public Framework::UI::ScoreboardPage {
@@ -83,7 +73,7 @@ protected:
     SceneObject& Root = Spawn<Canvas>().GetObject();
     MenuManager& Menu = Root.Add<MenuManager>();
     SceneObject& Indicator = Root.AddChild("Loading");
-    TestBoard& Board = Spawn<TestBoard>();
+    LoopbackScoreboard& Board = Spawn<LoopbackScoreboard>();
 };
 
 TEST_F(ScoreboardPages, FetchesOnTheFirstShowOnlyAndDrawsTheListInTheNextStep)

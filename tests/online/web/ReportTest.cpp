@@ -1,4 +1,3 @@
-#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "online/analytics/PiwikTracker.h"
 #include "online/logging/Logger.h"
@@ -6,6 +5,7 @@
 #include "online/scoreboard/Scoreboard.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/LoopbackScoreboard.h"
 #include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -272,19 +272,10 @@ TEST_F(Tracking, AnOrderTakesTheItemsAndDatesLaterRequests)
 
 // The score board
 
-class Board : public Scoreboard {
-public:
-    std::string Url;
-
-    std::string Security() const override { return "c"; }
-    std::string PostUrl() const override { return Url + "post"; }
-    std::string GetUrl() const override { return Url + "list"; }
-};
-
 TEST_F(Reports, TheScoreBoardSignsItsPostAndRunsOneRequestAtATime)
 {
     Server.Serve("/list", "ada 9");
-    auto& board = Spawn<Board>();
+    auto& board = Spawn<LoopbackScoreboard>();
     board.Url = Server.Url("/");
     std::string heard;
     board.GetError.Add([&] { heard += board.Error() + ", "; });

@@ -70,11 +70,6 @@ bool Quits(const SceneObject& element)
     return false;
 }
 
-bool IsShown(const Component* screen)
-{
-    return screen && screen->GetObject().IsActiveInHierarchy();
-}
-
 /// A player, or a cat on the keyboard, who knows nothing of the game: every act is chosen by dice of its own.
 class Monkey : public Scenario {
 public:
@@ -317,8 +312,8 @@ private:
         if (const Ref<Framework::UI::TutorialPage> lesson = Framework::UI::Tutorial::ShowingPage())
             place += fmt::format(" lesson {}", lesson->GetObject().Name);
         if (const Ref<Hud> hud = Hud::Instance()) {
-            place += fmt::format(" results {} offer {} paused {}", IsShown(hud->ResultsScreen.Get()),
-                                 IsShown(hud->ContinueScreen.Get()), Framework::Global::IsGamePaused);
+            place += fmt::format(" results {} offer {} paused {}", Driver::IsShown(hud->ResultsScreen.Get()),
+                                 Driver::IsShown(hud->ContinueScreen.Get()), Framework::Global::IsGamePaused);
             if (const Ref<Player> player = ActorManager::MainPlayer())
                 place += fmt::format(" health {:.0f}", player->GetHealth()->CurrentHealth());
             place += fmt::format(" kills {} enemies {}", m_Report->Kills, ActorManager::EnemyAliveCount());

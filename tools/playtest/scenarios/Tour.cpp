@@ -33,11 +33,6 @@ constexpr std::string_view MissingText = "There is no text for the key";
 /// Beyond this no new enemy comes.
 constexpr int LastAttack = 2000;
 
-bool IsIn(std::string_view scene)
-{
-    return Scenes::Active().Name() == scene;
-}
-
 std::string_view NameOf(GlobalSettings::DayLight light)
 {
     switch (light) {
@@ -162,7 +157,7 @@ private:
     void ComeBack()
     {
         m_Driver->WaitUntil(
-            "the menu", [] { return IsIn(Game::SceneNames::MainMenu); }, 2 * Driver::Patience);
+            "the menu", [] { return Driver::IsIn(Game::SceneNames::MainMenu); }, 2 * Driver::Patience);
         m_Driver->WaitForScene(Game::SceneNames::MainMenu);
         m_Driver->Wait(2 * Slide);
         ReadLessons();
@@ -353,7 +348,7 @@ private:
         if (Driver::CanClick("SignIn")) {
             m_Driver->Click("SignIn");
             m_Driver->WaitForScene(Game::SceneNames::InitGame);
-            m_Driver->PressOnUntil("the menu", [] { return IsIn(Game::SceneNames::MainMenu); });
+            m_Driver->PressOnUntil("the menu", [] { return Driver::IsIn(Game::SceneNames::MainMenu); });
             m_Driver->WaitForScene(Game::SceneNames::MainMenu);
             m_Driver->Wait(Slide);
             Shoot("menu-signed-in");
@@ -394,9 +389,9 @@ private:
     void MeetEnemy()
     {
         m_Driver->Click("Battle");
-        m_Driver->PressOnUntil("to leave the menu", [] { return !IsIn(Game::SceneNames::MainMenu); });
-        Expect(m_Sittings == 1 || IsIn(Game::SceneNames::EnemyPreview), "a new enemy's preview");
-        if (IsIn(Game::SceneNames::EnemyPreview))
+        m_Driver->PressOnUntil("to leave the menu", [] { return !Driver::IsIn(Game::SceneNames::MainMenu); });
+        Expect(m_Sittings == 1 || Driver::IsIn(Game::SceneNames::EnemyPreview), "a new enemy's preview");
+        if (Driver::IsIn(Game::SceneNames::EnemyPreview))
             WatchPreview();
         m_Driver->WaitForScene(Game::SceneNames::Loading);
         if (m_Sittings == 1) {
@@ -415,8 +410,7 @@ private:
     void WatchPreview()
     {
         const auto* preview = Scenes::FindFirst<Game::PreviewController>();
-        m_Driver->WaitUntil("the new enemy's name",
-                            [&] { return preview->NameText->GetObject().IsActiveInHierarchy(); });
+        m_Driver->WaitUntil("the new enemy's name", [&] { return Driver::IsShown(preview->NameText.Get()); });
         m_Driver->Wait(Moment);
         const Game::EnemyType type = preview->Enemy()->Type;
         m_Seen.insert(type);

@@ -53,7 +53,7 @@ void FeedManager::RetryLater()
 void FeedManager::FetchFeed(const std::string& url, std::string_view warning)
 {
     if (url.empty())
-        Log::Warning("{}", warning);
+        AppSetting::WarnOfMissingAddress(warning);
     else if (!m_IsServerLoading)
         StartTask(TryLoadServer(url));
 }

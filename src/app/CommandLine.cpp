@@ -21,13 +21,28 @@ int Fail(const char* program, const std::exception& error, int exitCode)
 
 }  // namespace
 
+CLI::Validator CommandLine::Unnamed(const CLI::Validator& check)
+{
+    return check.description("");
+}
+
+CLI::Validator CommandLine::Positive()
+{
+    return CLI::Validator(
+        [](const std::string& text) {
+            const std::optional<int> number = Strings::Parse<int>(text);
+            return number && *number > 0 ? std::string() : fmt::format("\"{}\" is not a whole number above 0", text);
+        },
+        "");
+}
+
 CommandLine::CommandLine(std::string description, RunOptions& options)
     : m_Parser(std::make_unique<CLI::App>(std::move(description))), m_Options(options)
 {
     m_Parser->set_version_flag("--version", fmt::format("{} {}", options.Title, Application::Version()));
     m_Parser->add_option("--data-dir", options.DataDir, "Where progress and settings are kept")->type_name("DIR");
     m_Parser->add_option("--config", options.ConfigFile, "Server addresses and secrets, in place of deployment.toml")
-        ->check(CLI::ExistingFile)
+        ->check(Unnamed(CLI::ExistingFile))
         ->type_name("FILE");
     m_Parser->add_flag_callback(
         "--verbose", [] { Log::SetVerbose(true); }, "Print the whole log");

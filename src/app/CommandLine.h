@@ -7,7 +7,8 @@
 
 namespace CLI {
 class App;
-}
+class Validator;
+}  // namespace CLI
 
 namespace Thalor {
 
@@ -22,6 +23,11 @@ public:
     void AddWindowOptions();
     /// For a program's own options.
     CLI::App& Parser() { return *m_Parser; }
+    /// The same check with no name of its own, which the help would otherwise write after the option's type, as in
+    /// "FILE:FILE". Give the option a type name that says what it takes.
+    static CLI::Validator Unnamed(const CLI::Validator& check);
+    /// A whole number above 0, also without a name.
+    static CLI::Validator Positive();
 
     /// Reads the arguments, runs `program` and gives the process's exit code.
     int Run(int argc, char** argv, const std::function<int()>& program);

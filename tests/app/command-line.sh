@@ -26,4 +26,11 @@ refuses "no display" "$thalor"
 refuses "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$thalor"
 refuses "Another copy" flock "$data" "$thalor"
 "$thalor" --version | grep -q '^Thalor Defence [0-9]' || status=1
+
+# The help names what each option takes, and nothing of how it is checked.
+help=$("$thalor" --help)
+if [[ $help != *"--config FILE "* ]] || grep -E -- '--[a-z-]+ [A-Za-z]+:' <<<"$help"; then
+    echo "The help should read \"--config FILE\": $help"
+    status=1
+fi
 exit $status

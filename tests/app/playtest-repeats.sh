@@ -15,5 +15,10 @@ again=$("$playtest" first-run --seed 7)
 wild=$("$playtest" monkey --minutes 5 --seed 7)
 [[ $wild == "$("$playtest" monkey --minutes 5 --seed 7)" ]] || { echo "One seed gave two monkeys: $wild"; exit 1; }
 
-later=$("$playtest" idle --data-dir "$folder")
+# A secret that does not decipher is reported, and the results stay alone on standard output.
+deployment=$(dirname "$0")/../../assets/deployment.toml
+sed 's#^GS_MD5 = .*#GS_MD5 = "not*base64"#' "$deployment" >"$folder/damaged.toml"
+later=$("$playtest" idle --data-dir "$folder" --config "$folder/damaged.toml" 2>"$folder/stderr")
+[[ $later == '{'*'}' && $later != *$'\n'* ]] || { echo "The results are not one line of JSON: $later"; exit 1; }
+grep -q "Can not decipher" "$folder/stderr" || { echo "The damaged secret went unreported"; exit 1; }
 [[ $(field xp <<<"$later") == "$(field xp <<<"$first")" ]] || { echo "The profile was lost: $later"; exit 1; }

@@ -3,6 +3,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/Measure.h"
 #include "bench/SteadyBattle.h"
+#include "common/ResultLine.h"
 #include "common/StateHash.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Screen.h"
@@ -126,6 +127,7 @@ void MeasureDrawing(Runtime& runtime, SteadyBattle& battle, const Setup& setup, 
 
 int Run(Setup setup)
 {
+    const ResultLine results;
     std::atomic<int> errors = 0;
     const Log::Hook errorCounter([&](LogType type, std::string_view, std::string_view) {
         errors += type != LogType::Log && type != LogType::Warning;
@@ -161,7 +163,7 @@ int Run(Setup setup)
     state.Add(battle.Kills());
     state.Add(battle.Shots());
     line["state_hash"] = state.ToString();
-    fmt::print("{}\n", line.dump());
+    results.Print(line.dump());
     if (battle.Shots() == 0)
         throw std::runtime_error("The gun never fired");
     return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -171,11 +173,14 @@ void AddOptions(CLI::App& parser, Setup& setup)
 {
     parser.option_defaults()->always_capture_default();
     parser.add_option("--seed", setup.Seed, "The same seed gives the same battle")->type_name("N");
-    parser.add_option("--enemies", setup.Enemies, "How many are kept alive")->check(CLI::PositiveNumber);
-    parser.add_option("--frames", setup.Frames, "How many are measured")->check(CLI::PositiveNumber);
-    parser.add_option("--warm-up", setup.WarmUp, "Seconds of battle before that")->check(CLI::PositiveNumber);
+    const CLI::Validator positive = CommandLine::Positive();
+    parser.add_option("--enemies", setup.Enemies, "How many are kept alive")->check(positive)->type_name("N");
+    parser.add_option("--frames", setup.Frames, "How many are measured")->check(positive)->type_name("N");
+    parser.add_option("--warm-up", setup.WarmUp, "Seconds of battle before that")->check(positive)->type_name("N");
+    constexpr int HighestQuality = QualitySettings::LevelCount - 1;
     parser.add_option("--quality", setup.Quality, "The picture's quality level")
-        ->check(CLI::Range(0, QualitySettings::LevelCount - 1));
+        ->check(CommandLine::Unnamed(CLI::Range(0, HighestQuality)))
+        ->type_name(fmt::format("0..{}", HighestQuality));
     parser.add_flag("--shadows", setup.Shadows, "Switch on the sun's shadows");
     CLI::Option* draw = parser.add_flag("--draw", setup.Draw, "Then draw as many frames, off screen at 1280x720");
     parser.add_option("--picture", setup.Picture, "Keep the last frame as a PNG")->type_name("FILE")->needs(draw);

@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 #include "app/CommandLine.h"
+#include "common/ResultLine.h"
 #include "engine/core/Calendar.h"
 #include "engine/platform/TempDir.h"
 #include "framework/core/localization/Localization.h"
@@ -86,6 +87,7 @@ void Prepare(const RunOptions& options, Scenario& scenario, Report& report)
 
 int Run(const std::string& name, Setup setup)
 {
+    const ResultLine results;
     // The player's own progress is never the default.
     const TempDir emptyFolder;
     if (setup.Options.DataDir.empty())
@@ -113,20 +115,22 @@ int Run(const std::string& name, Setup setup)
             report.Fail(error.what());
         }
     });
-    fmt::print("{}\n", report.ToJson(name, setup.Seed));
+    results.Print(report.ToJson(name, setup.Seed));
     return report.HasPassed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 void AddOptions(CLI::App& parser, Setup& setup)
 {
     parser.add_option("--seed", setup.Seed, "The same seed gives the same run")->type_name("N");
-    parser.add_option("--lang", setup.Language, "The language to start in")->check(CLI::IsMember({"en", "fa"}));
+    parser.add_option("--lang", setup.Language, "The language to start in")
+        ->check(CommandLine::Unnamed(CLI::IsMember({"en", "fa"})))
+        ->type_name("en|fa");
     parser.add_option("--out", setup.Pictures, "Where screenshots go; without it nothing is drawn")->type_name("DIR");
     parser.require_subcommand(1)->fallthrough();
     for (const auto& [name, entry] : Scenario::All()) {
         CLI::App& command = *parser.add_subcommand(name, entry.Summary)->group("Scenarios");
         for (const Scenario::Option& option : entry.Script->Options())
-            command.add_option(option.Flag, *option.Value, option.Help)->check(CLI::PositiveNumber);
+            command.add_option(option.Flag, *option.Value, option.Help)->check(CommandLine::Positive())->type_name("N");
     }
 }
 

@@ -18,6 +18,14 @@ std::string AppSetting::GameDataUrl(std::string_view path)
     return server.empty() ? server : server.append(path);
 }
 
+void AppSetting::WarnOfMissingAddress(std::string_view warning)
+{
+    if (GameDataUrl({}).empty())
+        Log::Info("{}", warning);
+    else
+        Log::Warning("{}", warning);
+}
+
 void AppSetting::OnCreate()
 {
     if (ClaimRootInstance(s_Instance, *this))

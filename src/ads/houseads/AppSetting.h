@@ -22,6 +22,9 @@ public:
 
     /// The address of a path such as "/gamedata/adv.xml" on the deployment's game-data server; empty without one.
     static std::string GameDataUrl(std::string_view path);
+    /// Tells of a feed that cannot be fetched for want of an address. A deployment that names no game-data server
+    /// plays offline on purpose: then the line goes only into the log file, and the console stays quiet.
+    static void WarnOfMissingAddress(std::string_view warning);
 
 protected:
     void OnCreate() override;

@@ -426,7 +426,7 @@ void InterstitialManager::WatchFeed()
         return;
     m_RetryTW.End();
     if (Url.empty())
-        Log::Warning("Invalid InterstitialManager address");
+        AppSetting::WarnOfMissingAddress("Invalid InterstitialManager address");
     else
         StartTask(TryAgain());
 }

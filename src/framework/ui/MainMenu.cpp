@@ -70,7 +70,8 @@ Coroutine MainMenu::Startup()
     co_await WaitEndOfFrame();
     SetLayoutPagesActive(false);
     co_await WaitSeconds(RevealDelay);
-    if (Fading)
+    // A player quick enough may have left already, and the cover is then fading out for the next scene.
+    if (Fading && !SceneLoadManager::IsSceneLeaving())
         Fading->FadeToZero();
 }
 

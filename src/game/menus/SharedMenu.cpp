@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/Fading.h"
+#include "framework/core/scenes/SceneLoadManager.h"
 #include "framework/ui/InfoDialog.h"
 #include "framework/ui/PauseMenu.h"
 #include "game/core/GameDatabase.h"
@@ -48,7 +49,7 @@ void SharedMenu::Update()
     if (!m_StartupDelayTW.IsEnabledAndOver())
         return;
     m_StartupDelayTW.End();
-    if (Fading->Alpha() > StillCovered)
+    if (Fading->Alpha() > StillCovered && !SceneLoadManager::IsSceneLeaving())
         Fading->FadeToZero(true);
 }
 

@@ -1,6 +1,8 @@
 #include "game/startup/InitialGraphicPerformance.h"
 
+#include "engine/platform/Input.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/core/scenes/Fading.h"
 #include "framework/modules/ShowFPS.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/MenuManager.h"
@@ -22,6 +24,14 @@ bool IsDialogOpen()
 {
     const Ref<UI::MenuManager>& menu = SharedMenu::Instance()->ActiveMenu();
     return menu && menu->TopDialog();
+}
+
+/// A question that came up under a finger would take the touch that was meant for what lay beneath, and one asked
+/// while the screen fades in or out would be half seen or lost with the scene. So it waits for a still, clear menu.
+bool IsPlayerBusy()
+{
+    const Ref<Framework::Fading>& cover = SharedMenu::Instance()->Fading;
+    return Input::AnyRealTouch() || (cover && (cover->Alpha() > 0 || cover->IsFading()));
 }
 
 }  // namespace
@@ -59,7 +69,7 @@ void InitialGraphicPerformance::Start()
 void InitialGraphicPerformance::Update()
 {
     Measure();
-    if (!m_AnalizeFinished || IsDialogOpen())
+    if (!m_AnalizeFinished || IsDialogOpen() || IsPlayerBusy())
         return;
     PrefsData::PerformanceChecked = true;
     Propose();

@@ -84,7 +84,7 @@ void AppVersionManager::LoadServer()
 void AppVersionManager::LoadServerData()
 {
     if (Url.empty())
-        Log::Warning("Invalid appversion address");
+        Advertisement::AppSetting::WarnOfMissingAddress("Invalid appversion address");
     else
         StartTask(Download({}));
 }

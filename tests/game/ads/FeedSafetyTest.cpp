@@ -23,6 +23,21 @@ TEST_F(FeedsTest, WhatArrivedIsStillThereAfterARestartWithTheServerGone)
     EXPECT_TRUE(background.Sprite && background.GetObject().IsActive());
 }
 
+TEST_F(FeedsTest, AFeedWithNoAddressIsWarnedOfOnlyWhereTheDeploymentNamesAServer)
+{
+    // The shipped deployment names no server and plays offline on purpose: a plain start must not look broken.
+    for (const bool hasServer : {true, false}) {
+        SCOPED_TRACE(hasServer);
+        Deploy(hasServer ? Server.Url("") : "");
+        News().Url.clear();
+        RunSeconds(1.5);
+        EXPECT_EQ(Logs.Take(LogType::Warning, "Invalid notification address"), hasServer ? 1 : 0);
+        EXPECT_EQ(Logs.Take(LogType::Log, "Invalid notification address"), hasServer ? 0 : 1);
+    }
+    RunSeconds(3);
+    EXPECT_EQ(Logs.Take(LogType::Warning, "address"), 0);
+}
+
 TEST_F(FeedsTest, BrokenFeedsLoseNothingThatWasCached)
 {
     CacheEverything();

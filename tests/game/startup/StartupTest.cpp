@@ -8,12 +8,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessing.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/core/scenes/Fading.h"
 #include "framework/io/SaveUtil.h"
 #include "game/core/GlobalSettings.h"
 #include "game/core/SceneNames.h"
 #include "game/core/profile/PrefsData.h"
 #include "game/enemies/EnemyPreviewController.h"
 #include "game/menus/SharedMenu.h"
+#include "game/menus/showroom/MissionSelect.h"
 #include "game/startup/InDelay.h"
 #include "game/startup/InitialGraphicPerformance.h"
 #include "game/startup/InitializeGame.h"
@@ -253,6 +255,21 @@ TEST_F(GraphicsCheck, WaitsForOpenDialogsAndAppliesTheEntryThatFits)
     EXPECT_FALSE(chosen.IsDifferentWithSettings());
 }
 
+TEST_F(GraphicsCheck, NeverComesUpUnderAPressAndLetsItReachBattle)
+{
+    Check().Qualities = {{.MinFps = 0, .MaxFps = 60, .QualityLevel = 0}};
+    CloseDialogsFor(3);
+    const auto& battle = Scenes::FindFirst<MenuMissionsButton>()->GetObject().Require<RectTransform>();
+    Input::Inject(InputEvent::MouseTo(battle.ScreenRect().Center()));
+    Input::Inject(InputEvent::Press(Key::MouseLeft));
+    RunSeconds(6);
+    EXPECT_FALSE(Question().IsBusy());
+
+    Input::Inject(InputEvent::Release(Key::MouseLeft));
+    EXPECT_TRUE(RunUntil([] { return !IsIn(SceneNames::MainMenu); }, 3));
+    EXPECT_FALSE(PrefsData::PerformanceChecked);
+}
+
 TEST_F(GraphicsCheck, AsksNothingWhenNoEntryFits)
 {
     Check().Qualities = {{.MinFps = 0, .MaxFps = 10}};
@@ -260,6 +277,29 @@ TEST_F(GraphicsCheck, AsksNothingWhenNoEntryFits)
     RunSeconds(2);
     EXPECT_TRUE(PrefsData::PerformanceChecked);
     EXPECT_FALSE(Question().IsBusy());
+}
+
+class MenuStart : public GameTest {};
+
+TEST_F(MenuStart, ABattleChosenWhileTheMenuFadesInIsNotTakenBack)
+{
+    Scenes::Load(SceneNames::MainMenu);
+    RunFrames(2);
+    const Framework::Fading& cover = *SharedMenu::Instance()->Fading;
+    ASSERT_TRUE(RunUntil([&] { return cover.Alpha() < 0.9f; }, 2));
+    Click(Scenes::FindFirst<MenuMissionsButton>()->GetObject().Require<RectTransform>().ScreenRect().Center());
+
+    float darkest = cover.Alpha();
+    const bool hasLeft = RunUntil(
+        [&] {
+            if (IsIn(SceneNames::MainMenu)) {
+                EXPECT_GE(cover.Alpha(), darkest) << "The menu came back into view after Battle was pressed";
+                darkest = cover.Alpha();
+            }
+            return !IsIn(SceneNames::MainMenu);
+        },
+        3);
+    EXPECT_TRUE(hasLeft);
 }
 
 class Preview : public GameTest {

@@ -35,6 +35,11 @@ public:
     virtual void Quit();
 
     bool IsQuiting() const { return m_IsQuiting; }
+    /// From a call above until the scene changes or the game ends. The screen is fading out for it meanwhile, and
+    /// nothing else should clear it.
+    bool IsLeaving() const { return m_IsQuiting || m_LoadTW.IsEnabled(); }
+    /// The same, for whichever loader the scene has.
+    static bool IsSceneLeaving() { return s_Instance && s_Instance->IsLeaving(); }
     /// Seconds between a call above and its effect.
     float GetFadeoutTime() const;
     virtual std::string LoadingSceneName() const { return "Loading"; }

@@ -102,7 +102,7 @@ def dress(skeleton, tier):
                   tier.cloth if tier.rank != 2 else SOOT * 2.5, 14)
     kilt = kilt.warp(lambda p: p + np.outer((p[:, 1] < .5) * np.sin(7 * np.arctan2(p[:, 0], p[:, 2] * 1.28)),
                                             (0, .06, 0)))
-    parts = [(belt + skull).bind("Hips"), human.draped(kilt.smooth(70).two_sided(), .8, .5, .75, .35)]
+    parts = [(belt + skull).bind("Hips"), human.draped(kilt.smooth(70).two_sided(), .85, .45, .5, .9)]
     guard = on(skeleton, "RightUpperArm", gear.pauldron(tier, 1.4).move(.02, .06))
     if tier.rank:
         parts.append(both_sides(guard) if tier.rank > 1 else guard)

@@ -101,7 +101,7 @@ def make(rank):
     strap = limb([(.2, 1.4, .19), (.02, 1.26, .235), (-.17, 1.08, .13)], [(.04, .015)] * 3, LEATHER * 1.3, 4)
     parts = [human.trunk(skeleton, tier.under * 1.3, CRIMSON, tier.armour * 1.4, .85), mantle(cowl), quiver(tier),
              human.arms(skeleton, tier.under * 1.5, tier.armour * 1.2, human.SKIN, .8), strap.bind("Chest"),
-             human.legs(skeleton, tier.under, tier.armour, LEATHER * .45, .85), human.draped(tunic, 1, .68, .6, .25),
+             human.legs(skeleton, tier.under, tier.armour, LEATHER * .45, .85), human.draped(tunic, 1, .68, .6, .45),
              on(skeleton, "Head", hood(cowl, edge, FLAME), mask), strung_bow(skeleton, tier),
              human.cape(skeleton, cowl * .8, .95 - .35 * rank)]
     if rank:

@@ -64,7 +64,7 @@ def trunk(skeleton, hide, hair):
     breast = ball((.18, 1.33, .17), (.24, .17, .14), mix(hide, pale, .4)).mirrored()
     mane = [spike((x, y, z), (x * 1.3, y + .17, z - .19), .1, hair * 1.4)
             for x, y, z in ((0, 1.66, -.08), (.14, 1.6, -.14), (-.14, 1.6, -.14), (0, 1.54, -.25), (0, 1.38, -.3))]
-    return skin(join([body, breast, *mane, ball((0, .94, .43), .022, hide * .3, 4, 2)]), skeleton, human.TRUNK, .15)
+    return skin(join([body, breast, *mane, ball((0, .94, .43), .022, hide * .3, 4, 2)]), skeleton, human.TRUNK, .2)
 
 
 def limbs(skeleton, tier, hide):
@@ -87,9 +87,9 @@ def limbs(skeleton, tier, hide):
                 (0, 1, 0))
     claws = join(spike((x, -.07, .18), (x * 1.2, -.11, .31), .045, IVORY) for x in (-.09, 0, .09))
     anklet = limb([lerp(knee, ankle, .55), lerp(knee, ankle, .85)], [.165, .148], tier.armour, 8)
-    return both_sides(join([skin(arm, skeleton, bones[:2], .1), (cuff + spikes).bind(bones[1]),
+    return both_sides(join([skin(arm, skeleton, bones[:2], .22), (cuff + spikes).bind(bones[1]),
                             (human.fist(hold, 1.5, hide) + fingers).bind(bones[2]),
-                            skin(leg, skeleton, leg_bones[:2], .09),
+                            skin(leg, skeleton, leg_bones[:2], .15),
                             anklet.bind(leg_bones[1]), on(skeleton, leg_bones[2], foot, claws)]))
 
 
@@ -102,7 +102,7 @@ def dress(skeleton, tier):
                   tier.cloth if tier.rank != 2 else SOOT * 2.5, 14)
     kilt = kilt.warp(lambda p: p + np.outer((p[:, 1] < .5) * np.sin(7 * np.arctan2(p[:, 0], p[:, 2] * 1.28)),
                                             (0, .06, 0)))
-    parts = [(belt + skull).bind("Hips"), human.draped(kilt.smooth(70).two_sided(), .8, .5, .75, .35)]
+    parts = [(belt + skull).bind("Hips"), human.draped(kilt.smooth(70).two_sided(), .85, .45, .5, .9)]
     guard = on(skeleton, "RightUpperArm", gear.pauldron(tier, 1.4).move(.02, .06))
     if tier.rank:
         parts.append(both_sides(guard) if tier.rank > 1 else guard)

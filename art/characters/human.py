@@ -12,13 +12,13 @@ SKIN = rgb("#B9744A")
 TRUNK = ("Hips", "Spine", "Chest")
 
 
-def trunk(skeleton, color, belt, buckle, width=1):
+def trunk(skeleton, color, belt, buckle, width=1, sides=10):
     body = column([(.8, .1, .08, 0), (.92, .2, .16, 0), (1.05, .2, .16, 0), (1.2, .26, .2, .015),
                    (1.38, .315, .225, .02),
-                   (1.5, .27, .17, 0), (1.58, .08, .08, .01)], color)
-    band = column([(.97, .225, .185, 0), (1.02, .235, .195, 0), (1.09, .215, .175, 0)], belt)
+                   (1.5, .27, .17, 0), (1.58, .08, .08, .01)], color, sides)
+    band = column([(.97, .225, .185, 0), (1.02, .235, .195, 0), (1.09, .215, .175, 0)], belt, sides)
     parts = join([body, band, ball((0, 1.03, .19), (.08, .075, .035), buckle, 6, 3)])
-    return skin(parts.scale(width, 1, 1), skeleton, TRUNK, .1)
+    return skin(parts.scale(width, 1, 1), skeleton, TRUNK, .16)
 
 
 def draped(mesh, waist, hem, follow=.75, spread=.12):

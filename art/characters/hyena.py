@@ -74,7 +74,7 @@ def legs(skeleton, coat):
     back = limb([hip + (-.04, .12, -.03), hip, lerp(hip, knee, .6), lerp(hip, knee, .88), lerp(knee, hock, .15),
                  lerp(knee, hock, .8), lerp(hock, toe, .25), toe],
                 [.06, (.13, .2), (.12, .16), .095, .08, .064, .058, .05], coat)
-    mesh = join([skin(front, skeleton, fore, .05), skin(back, skeleton, hind, .09),
+    mesh = join([skin(front, skeleton, fore, .05), skin(back, skeleton, hind, (.15, .13)),
                  paw((.21, .055, .32), SOOT * 2).bind(fore[2]), paw(toe, SOOT * 2).bind(hind[2])])
     socks = smoothstep(.55, .15, mesh.positions[:, 1]) * (mesh.colors[:, 0] < .6)
     return both_sides(mesh.paint(mix(mesh.colors[:, :3], SOOT * 2, socks * .9)))

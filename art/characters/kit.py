@@ -101,11 +101,13 @@ def blend(mesh, bones, passed):
 
 
 def skin(mesh, skeleton, bones, softness, axis=None):
-    """Skins along a chain of bones, bending over `softness` to either side of each joint."""
+    """Skins along a chain of bones, bending over `softness` (one for all, or one for each joint) to either side of
+    each joint."""
     joints = [skeleton.rest[bone] for bone in bones]
     directions = [unit(b - a) if axis is None else vec(axis) for a, b in zip(joints, joints[1:])]
-    return blend(mesh, bones, [smoothstep(-softness, softness, (mesh.positions - joint) @ direction)
-                               for joint, direction in zip(joints[1:], directions)])
+    softness = np.broadcast_to(softness, len(directions))
+    return blend(mesh, bones, [smoothstep(-soft, soft, (mesh.positions - joint) @ direction)
+                               for joint, direction, soft in zip(joints[1:], directions, softness)])
 
 
 def on(skeleton, bone, *parts):

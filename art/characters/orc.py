@@ -104,7 +104,7 @@ def motions():
     fall = cycle("Fall", 1, plunging, lambda p: dict(tumble=(8 * wave(p, .25), 14 * wave(p, .1), 24 * wave(p)), jaw=15,
                                                      handL=(0, .3 * wave(2 * p), 0),
                                                      handR=(0, .25 * wave(2 * p, .4), 0)))
-    slumped = dict(RIDING, hips=(0, -.1, 0), tumble=(3, 0, 8), spine=(95, 0, -38), head=(80, 30, 30),
+    slumped = dict(RIDING, hips=(0, -.1, 0), tumble=(3, 0, 8), spine=(75, 0, -38), head=(80, 30, 30),
                    handL=(.6, -.6, .45),
                    handR=(.6, -.6, .4), aimR=(.4, 0, 1), flap=0, twist=0, lift=(-7, -6, 9), sweep=(10, 0, 22), neck=0,
                    jaw=12, legs=85, tail=-9)

@@ -52,12 +52,14 @@ def armour(skeleton, tier):
     breast = chunk([(.015, 1.46, .2), (.23, 1.46, .15), (.26, 1.3, .17), (.015, 1.22, .23), (.17, 1.24, .21),
                     (.02, 1.36, .275), (.17, 1.37, .255), (.1, 1.35, .1)], tier.armour * 1.25).mirrored()
     scarf = column([(1.47, .22, .2, .01), (1.55, .23, .21, 0), (1.61, .14, .14, 0)], tier.cloth, 8)
-    skirt = column([(.6, .34, .27, 0), (.8, .3, .235, 0), (1, .215, .175, 0)], tier.cloth, 8).two_sided()
+    skirt = column([(.6, .34, .27, 0), (.8, .3, .235, 0), (1, .215, .175, 0)], tier.cloth, 8)
+    # Above the thighs the body fills the skirt, so only its lower band needs an inside.
+    skirt += skirt.select(skirt.centres()[:, 1] < .8).flipped()
     tasset = chunk([(-.075, 1, .2), (.075, 1, .2), (-.09, .76, .29), (.09, .76, .29), (0, .68, .31), (0, .88, .2)],
                    tier.armour)
     tassets = join(tasset.turn(yaw=yaw) for yaw in (0, 55, -55)).scale(1.25, 1, 1)
     shoulder = on(skeleton, "RightUpperArm", gear.pauldron(tier, .85 + .1 * tier.rank, tier.rank == 2))
-    return join([(breast + scarf).bind("Chest"), human.draped(skirt + tassets, 1, .6, spread=.3), both_sides(shoulder)])
+    return join([(breast + scarf).bind("Chest"), human.draped(skirt + tassets, 1, .6, spread=.6), both_sides(shoulder)])
 
 
 def attacks():
@@ -113,7 +115,7 @@ def make(rank):
               gear.scimitar(GOLD, GOLD).scale(1.15))[rank]
     right, left = biped.grip(skeleton, "Right"), biped.grip(skeleton, "Left")
     body = human.trunk(skeleton, tier.under * 1.3 if rank != 1 else tier.armour * .6, tier.cloth * .7,
-                       tier.armour * 1.3)
+                       tier.armour * 1.3, sides=8)
     parts = [body.select(body.centres()[:, 1] > HIDDEN_BY_SKIRT),
              human.arms(skeleton, human.SKIN if rank < 2 else tier.under * 1.8, tier.armour,
                         human.SKIN if rank < 2 else IRON),
@@ -121,6 +123,6 @@ def make(rank):
              on(skeleton, "Head", head(tier)), weapon.move(*right).bind("RightHand"),
              gear.shield(tier).move(*left).bind("LeftHand")]
     if rank >= 2:
-        parts.append(human.cape(skeleton, tier.cloth, .6, folds=5))
+        parts.append(human.cape(skeleton, tier.cloth, .6, folds=3))
     skeleton.mounts["WeaponTip"] = ("RightHand", right + (0, 0, .85))
     return Character(skeleton, join(parts), biped.solve, motions(), SCALES[rank])

@@ -13,6 +13,9 @@ JOINTS = ("Wing", "WingMid", "WingTip")
 ELBOW, WRIST, FLANK = vec(.24, 0, -.03), vec(.5, 0, .15), vec(-.04, -.03, -.36)
 FINGERS = (vec(1, -.02, -.04), vec(.83, -.04, -.33), vec(.58, -.04, -.47), vec(.27, -.03, -.44))
 SCALLOP = .2
+# How far to either side of the shoulder, elbow and wrist the membrane shares the bend, for a wing one unit long: wide
+# at the body and the wrist, where the membrane spans the joint, so that a beat or a roll does not tear it.
+BENDING = np.array((.18, .1, .15))
 
 
 def add_bones(skeleton, parent, shoulder, length, hit_bones):
@@ -49,7 +52,7 @@ def make(skeleton, length, hide, membrane, claw):
               for root, end in ribs[:4]]
     bones = ["Right" + joint for joint in JOINTS]
     wing = join(parts).scale(length).move(*skeleton.rest[bones[0]])
-    return both_sides(skin(wing, skeleton, [skeleton.parent[bones[0]], *bones], length * .06, axis=X))
+    return both_sides(skin(wing, skeleton, [skeleton.parent[bones[0]], *bones], length * BENDING, axis=X))
 
 
 def pose(body, lift, sweep, twist):

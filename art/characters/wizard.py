@@ -50,10 +50,11 @@ def robes(skeleton, robe, metal, magic):
                       (.4, 1.42, 0)], metal)
     # A floor just above the hem, so that the bell reads as cloth, not a hollow, when he lies face down.
     angles = (np.arange(12) + .5) * 2 * np.pi / 12
-    floor = Mesh.from_faces(np.column_stack([.47 * np.sin(angles), np.full(12, .15), .43 * np.cos(angles) - .035]),
-                            [range(12)]).flat()
+    # Fanned from its middle, so that no triangle spans from one leg to the other and stretches as they part.
+    rim = np.column_stack([.47 * np.sin(angles), np.full(12, .15), .43 * np.cos(angles) - .035])
+    floor = Mesh.from_faces([*rim, (0, .15, -.035)], [(i, (i + 1) % 12, 12) for i in range(12)]).flat()
     floor = (floor if floor.normals[0, 1] < 0 else floor.flipped()).paint(robe * .5)
-    return join([human.draped((skirt + hem.smooth(70)).two_sided() + floor + stole + runes, 1, .4, .6, .3),
+    return join([human.draped((skirt + hem.smooth(70)).two_sided() + floor + stole + runes, 1, .4, .5, .9),
                  human.trunk(skeleton, robe, CRIMSON, metal, .85), (collar + shoulder.mirrored()).bind("Chest")])
 
 

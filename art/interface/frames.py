@@ -108,5 +108,8 @@ SPRITES = {
                  '<stop offset="1" stop-color="#FFF3D6" stop-opacity="0"/></radialGradient>' + path("M64 64L24 14Q64 -12 104 14Z", "url(#view)")
                  + path("M64 55L70 70L64 66L58 70Z", "teal", CREAM, 1), 128, 128, 0),
     "map_side": (path("M4 26Q40 -4 76 26L69 32Q40 10 11 32Z", WHITE), 80, 36, 0),
-    "damage_mark": (path("M4 50Q40 22 68 19L80 2L92 19Q120 22 156 50Q80 20 4 50Z", "#FF3B30", "#5A0A0A", 1), 160, 56, 0),
+    # Bright at its point and fading along both horns, so that it reads as a glow at the edge of sight, not a blade.
+    "damage_mark": ('<linearGradient id="wane" gradientUnits="userSpaceOnUse" x1="4" x2="156"><stop stop-color="#FF3B30" stop-opacity="0"/>'
+                    '<stop offset=".5" stop-color="#FF3B30"/><stop offset="1" stop-color="#FF3B30" stop-opacity="0"/></linearGradient>'
+                    + path("M4 50Q40 22 68 19L80 2L92 19Q120 22 156 50Q80 20 4 50Z", "url(#wane)"), 160, 56, 0),
 }

@@ -17,9 +17,10 @@ constexpr std::string_view Vignette = "textures/ui/vignette.png";
 constexpr Color Wound = Color::Hex(0xC4161C);
 constexpr float MarkSeconds = 1.1f;
 
+/// Points the way a blow came from, from a ring well outside the sights.
 void BuildDamageMark(SceneObject& mark)
 {
-    Icon(mark, "damage_mark", At::Center(0, 190, 200, 70));
+    Icon(mark, "damage_mark", At::Center(0, 245, 200, 70));
     AddGroupFading(mark, MarkSeconds, MarkSeconds).SmoothStep = true;
     mark.Add<HudDamageDirection>();
 }

@@ -9,6 +9,7 @@
 #include "game/battle/weapons/Aiming.h"
 #include "game/battle/weapons/FiringEffects.h"
 #include "game/battle/weapons/Lines.h"
+#include "game/battle/weapons/PlayerBullets.h"
 #include "game/battle/weapons/WeaponDelay.h"
 #include "game/battle/weapons/WeaponLineOfSight.h"
 #include "game/core/GlobalSettings.h"
@@ -385,6 +386,24 @@ TEST_F(GunTest, ARevealedLineEndsWhereItsShareOfTheLengthRunsOut)
     line.Positions = elsewhere;
     wrapper.SetValue(0);
     EXPECT_EQ(line.Positions, elsewhere) << "the same share again";
+}
+
+TEST_F(GunTest, ARailShotThatMeetsNothingFliesOnAndBurstsNowhere)
+{
+    Mount(RailGun);
+    AimAt({0, 60, 20});
+    int flying = 0;
+    int bursts = 0;
+    const auto watch = [&] {
+        flying = std::max(flying, int(Scenes::FindAll<RailGunBigBullet>().size()));
+        bursts += int(Scenes::FindAll<BigBulletExplosion>().size());
+        return false;
+    };
+    ASSERT_TRUE(FireOnce(*Gunner->BigWP));
+    RunUntil(watch, 3);
+    EXPECT_EQ(flying, 1);
+    EXPECT_EQ(bursts, 0);
+    EXPECT_TRUE(Scenes::FindAll<RailGunBigBullet>().empty());
 }
 
 }  // namespace

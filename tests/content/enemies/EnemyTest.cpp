@@ -7,6 +7,7 @@
 #include "framework/dynamics/AnimatorRagdoller.h"
 #include "framework/weapons/Weapon.h"
 #include "game/attack/AttackManager.h"
+#include "game/battle/weapons/EnemyBulletHit.h"
 #include "game/enemies/EnemyParts.h"
 #include "game/enemies/EnemyPreviewController.h"
 #include "game/enemies/effects/BoneOffset.h"
@@ -280,6 +281,30 @@ TEST_F(Enemies, AHeadShotCountsDoubleAndAWatchedCorpseStaysLonger)
     EXPECT_TRUE(enemy);
     Play(5);
     EXPECT_FALSE(enemy);
+}
+
+TEST_F(Enemies, OnlyThePlayersBulletsMakeAWalkerFlinchAndDeathEndsIt)
+{
+    const Enemy enemy = Release(Soldier1);
+    Play(1);
+    const auto& flinch = enemy->GetObject().Require<EnemyBulletHit>();
+    const auto pose = [&] { return enemy->GetObject().Require<Animator>().GetInteger("BulletHit"); };
+    Blast(enemy, 1);
+    Framework::HitEventArgs stray(nullptr, HitType::Bullet, Framework::HitSource::Enemy, nullptr);
+    stray.Damage = 1;
+    enemy->Events()->RaiseHit(nullptr, stray);
+    RunFrames();
+    EXPECT_FALSE(flinch.IsHitting());
+    EXPECT_EQ(pose(), -1);
+
+    Shoot(enemy, 1);
+    EXPECT_TRUE(flinch.IsHitting());
+    EXPECT_GE(pose(), 0);
+    EXPECT_LT(pose(), flinch.HitTypes);
+
+    Shoot(enemy, Lethal);
+    EXPECT_FALSE(flinch.IsHitting());
+    EXPECT_EQ(pose(), -1);
 }
 
 TEST_F(Enemies, AGiantStaggersAtABlastAndChargesAfterLosingAShareOfItsHealth)

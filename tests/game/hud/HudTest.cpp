@@ -9,6 +9,7 @@
 #include "framework/input/DesktopControls.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/PauseMenu.h"
+#include "game/battle/hud/BloodDropController.h"
 #include "game/battle/hud/CoolerNote.h"
 #include "game/battle/hud/CountDown.h"
 #include "game/battle/hud/EndLifeDamage.h"
@@ -419,6 +420,28 @@ TEST_F(BattleHud, ControlsFollowTheHandAndNeverMeetEachOtherOrTheMiddle)
                 EXPECT_EQ(std::ranges::count_if(buttons, meets), 1);
             }
         }
+    }
+}
+
+TEST_F(BattleHud, BloodRunsDownDropByDropAgainEachTimeItIsShown)
+{
+    const Ref<Template> drop(Template::Define("Tests/Drop", [](SceneObject&) {}));
+    auto& blood = Spawn<BloodDropController>([&](BloodDropController& drops) {
+        drops.Prefab = drop;
+        drops.Delays = {0.1f, 0.5f};
+    });
+    const auto shown = [&] {
+        return std::ranges::count_if(blood.GetObject().Children(), &SceneObject::IsActiveInHierarchy);
+    };
+    for (int showing = 0; showing < 2; ++showing) {
+        blood.SetEnabled(true);
+        EXPECT_EQ(std::ssize(blood.GetObject().Children()), 2);
+        EXPECT_EQ(shown(), 0);
+        RunSeconds(0.3);
+        EXPECT_EQ(shown(), 1);
+        RunSeconds(0.4);
+        EXPECT_EQ(shown(), 2);
+        blood.SetEnabled(false);
     }
 }
 

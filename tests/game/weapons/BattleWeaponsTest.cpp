@@ -2,8 +2,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/cameras/CameraShake.h"
+#include "framework/modules/UVShift.h"
 #include "framework/weapons/presentation/WeaponSounds.h"
+#include "framework/weapons/presentation/WeaponSpreadShake.h"
 #include "game/battle/weapons/Aiming.h"
+#include "game/battle/weapons/FiringEffects.h"
+#include "game/battle/weapons/Lines.h"
+#include "game/battle/weapons/PlayerBullets.h"
 #include "game/battle/weapons/WeaponDelay.h"
 #include "game/battle/weapons/WeaponLineOfSight.h"
 #include "game/core/GlobalSettings.h"
@@ -303,6 +309,101 @@ TEST_F(GunTest, TheCannonsWheelsRollOnlyAsFarAsItTurnsAcrossNorth)
     Gunner->AroundHandle->SetLocalEulerAngles({0, -5, 0});
     RunFrames();
     EXPECT_NEAR(Math::Angle(before, Node("WheelLeft").GetTransform().LocalRotation()), 7.8f, 0.2f);
+}
+
+TEST_F(GunTest, TheGunsFinishShowsTheFrostOverTheGoldAndOnlyTheGoldFlows)
+{
+    Mount(Crossbow);
+    const auto& finish = Node("Body").Require<PowerMaterial>();
+    const auto& flow = Node("Body").Require<Framework::Modules::UVShift>();
+    const auto& body = Node("Body").Require<MeshRenderer>();
+    struct Case {
+        bool Golden, Frozen;
+        const std::shared_ptr<Material>& Shown;
+    };
+    for (const Case& state : {Case{false, false, finish.Mat}, Case{true, false, finish.PowerMat},
+                              Case{true, true, finish.FreezeMat}, Case{false, true, finish.FreezeMat}}) {
+        SCOPED_TRACE(testing::Message() << state.Golden << state.Frozen);
+        Gun->SetIsGoldenFireEnable(state.Golden);
+        if (state.Frozen)
+            Gun->ApplyCooler(60);
+        RunFrames(2);
+        EXPECT_EQ(body.SharedMaterial(), state.Shown);
+        EXPECT_EQ(flow.IsEnabled(), state.Golden && !state.Frozen);
+    }
+}
+
+TEST_F(GunTest, AShakeOfTheViewSpoilsTheAimForItsSteadyPartAndAtLeastAFifthOfASecond)
+{
+    auto& spoiler = Spawn<PlayerWeaponShake>([](PlayerWeaponShake& shake) {
+        shake.Weapon = {.Intensity = Vector2(0.3f), .FadeIn = 0.2f, .FadeOut = 0.2f, .SmoothFading = true};
+    });
+    std::vector<Framework::Weapons::WeaponSpreadShakeEventArgs> heard;
+    Framework::Weapons::WeaponSpreadShake::ShakeAll.Add([&](Object* sender, const auto& args) {
+        EXPECT_EQ(sender, &spoiler);
+        heard.push_back(args);
+    });
+    for (const float length : {0.5f, 2.0f}) {
+        auto shake = std::make_shared<Framework::CameraShakeParams>();
+        shake->Duration = length;
+        shake->Priority = 3;
+        shake->Range = 12;
+        shake->ByDistance = false;
+        Framework::CameraShake::RaiseShakeAll(&spoiler, shake, {1, 2, 3});
+    }
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_FLOAT_EQ(heard[0].Shake.Duration, 0.2f);
+    EXPECT_FLOAT_EQ(heard[1].Shake.Duration, 1.6f);
+    for (const auto& [shake, source] : heard) {
+        EXPECT_EQ(source, Vector3(1, 2, 3));
+        EXPECT_EQ(std::tuple(shake.Priority, shake.Range, shake.ByDistance), std::tuple(3, 12.0f, false));
+        EXPECT_EQ(std::tuple(shake.Intensity, shake.FadeIn, shake.FadeOut, shake.SmoothFading),
+                  std::tuple(Vector2(0.3f), 0.2f, 0.2f, true));
+    }
+}
+
+TEST_F(GunTest, ARevealedLineEndsWhereItsShareOfTheLengthRunsOut)
+{
+    const std::vector<Vector3> bend{{0, 0, 0}, {0, 0, 1}, {0, 1, 1}};
+    auto& line = Spawn<LineRenderer>([&](LineRenderer& renderer) { renderer.Positions = bend; });
+    auto& wrapper = line.GetObject().Add<LineWrapper>();
+    struct Case {
+        float Value;
+        size_t Points;
+        Vector3 End;
+    };
+    for (const Case& shown : {Case{1, 3, bend[2]}, Case{0.75f, 3, {0, 0.5f, 1}}, Case{0.5f, 2, bend[1]},
+                              Case{0.25f, 2, {0, 0, 0.5f}}, Case{-1, 2, bend[0]}}) {
+        SCOPED_TRACE(shown.Value);
+        wrapper.SetValue(shown.Value);
+        ASSERT_EQ(line.Positions.size(), shown.Points);
+        EXPECT_TRUE(IsNear(wrapper.EndPosition, shown.End));
+        EXPECT_TRUE(IsNear(line.Positions.back(), shown.End));
+        EXPECT_TRUE(std::equal(line.Positions.begin(), line.Positions.end() - 1, bend.begin()));
+    }
+
+    const std::vector<Vector3> elsewhere{{5, 5, 5}, {6, 6, 6}};
+    line.Positions = elsewhere;
+    wrapper.SetValue(0);
+    EXPECT_EQ(line.Positions, elsewhere) << "the same share again";
+}
+
+TEST_F(GunTest, ARailShotThatMeetsNothingFliesOnAndBurstsNowhere)
+{
+    Mount(RailGun);
+    AimAt({0, 60, 20});
+    int flying = 0;
+    int bursts = 0;
+    const auto watch = [&] {
+        flying = std::max(flying, int(Scenes::FindAll<RailGunBigBullet>().size()));
+        bursts += int(Scenes::FindAll<BigBulletExplosion>().size());
+        return false;
+    };
+    ASSERT_TRUE(FireOnce(*Gunner->BigWP));
+    RunUntil(watch, 3);
+    EXPECT_EQ(flying, 1);
+    EXPECT_EQ(bursts, 0);
+    EXPECT_TRUE(Scenes::FindAll<RailGunBigBullet>().empty());
 }
 
 }  // namespace

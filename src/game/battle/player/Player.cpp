@@ -160,6 +160,8 @@ void Player::Events_Die(Object* sender)
     if (m_Rotator)
         m_Rotator->Direction = 0;
     WP->ForceStopFire();
+    // The sight goes with the view: a player revived while still counted as aiming would have the sights and the
+    // aiming rules over the plain view.
     SetIsAim(false);
     DefaultMode->Apply();
     Actor::Events_Die(sender);

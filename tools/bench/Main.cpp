@@ -3,6 +3,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/Measure.h"
 #include "bench/SteadyBattle.h"
+#include "common/Memory.h"
 #include "common/StateHash.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Screen.h"

@@ -67,9 +67,11 @@ Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count, StateHash& st
     Costs costs{size_t(count)};
     costs.ResidentBefore = ResidentMegabytes();
     for (int frame = 0; frame < count; ++frame) {
+        // The player's hand is not the game's cost.
+        battle.Aim();
         const Stopwatch wall(Clock::Wall), thread(Clock::Thread), process(Clock::Process);
         const AllocationCounter counter;
-        const bool hasSpawned = battle.Direct();
+        const bool hasSpawned = battle.Reinforce();
         runtime.RunFrame();
         Graphics::Finish();
         const uint64_t allocations = counter.Count();

@@ -1,7 +1,6 @@
 #include "bench/SteadyBattle.h"
 
 #include "engine/Runtime.h"
-#include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/health/Health.h"
 #include "framework/core/time/UniversalTime.h"
@@ -27,9 +26,6 @@ constexpr int FacedSpawnerId = 1;
 // Seconds
 constexpr double LongestOpening = 30;
 constexpr double MusterTime = 10;  ///< In which an empty field is filled.
-constexpr double SweepPeriod = 6;
-
-constexpr float SweepWidth = 70;  ///< Counts of the mouse to either side.
 
 void PrepareProfile()
 {
@@ -80,10 +76,9 @@ SteadyBattle::SteadyBattle(Runtime& runtime, int enemyCount) : m_EnemyCount(enem
     m_Spawner->SetEnabled(false);
 }
 
-bool SteadyBattle::Direct()
+void SteadyBattle::Aim()
 {
-    Fire();
-    return Reinforce();
+    m_Gunner.Act();
 }
 
 int SteadyBattle::Kills() const
@@ -106,16 +101,6 @@ bool SteadyBattle::Reinforce()
     recruit.Enemies = {TypeOfRecruit(m_Spawner->SpawnCounter())};
     m_Spawner->GetObject().Require<AISpawnerFeed>().SetData(std::move(recruit));
     return m_Spawner->Spawn();
-}
-
-void SteadyBattle::Fire()
-{
-    const auto sweepAt = [](double time) {
-        return SweepWidth * float(std::sin(2 * std::numbers::pi * time / SweepPeriod));
-    };
-    Input::Inject(InputEvent::MouseBy({sweepAt(Time::Now()) - sweepAt(Time::Now() - Time::Delta()), 0}));
-    if (!Input::IsHeld(Key::MouseLeft))
-        Input::Inject(InputEvent::Press(Key::MouseLeft));
 }
 
 }  // namespace Thalor::Bench

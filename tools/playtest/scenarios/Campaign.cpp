@@ -1,3 +1,4 @@
+#include "common/Gunner.h"
 #include "common/Memory.h"
 #include "engine/platform/Screen.h"
 #include "framework/core/HitEventArgs.h"
@@ -9,7 +10,6 @@
 #include "game/enemies/EnemyController.h"
 #include "game/menus/shop/EquipmentItem.h"
 #include "game/menus/showroom/MenuWeaponManager.h"
-#include "playtest/Gunner.h"
 #include "playtest/Journey.h"
 #include "playtest/Quartermaster.h"
 #include "playtest/Report.h"

@@ -27,6 +27,9 @@ constexpr int FacedSpawnerId = 1;
 constexpr double LongestOpening = 30;
 constexpr double MusterTime = 10;  ///< In which an empty field is filled.
 
+/// Quicker and steadier than a fair player, so that the gun is seldom idle.
+constexpr Skill SharpShooter{.ReactionTime = 0.1f, .TurnSpeed = 400, .Tremor = 0.3f, .LeadError = 0.1f};
+
 void PrepareProfile()
 {
     Framework::UniversalTime::Instance()->Sync(Calendar::UtcNow());
@@ -65,7 +68,7 @@ EnemyType TypeOfRecruit(int number)
 
 }  // namespace
 
-SteadyBattle::SteadyBattle(Runtime& runtime, int enemyCount) : m_EnemyCount(enemyCount)
+SteadyBattle::SteadyBattle(Runtime& runtime, int enemyCount) : m_Gunner(SharpShooter), m_EnemyCount(enemyCount)
 {
     PrepareProfile();
     PlayOpening(runtime);

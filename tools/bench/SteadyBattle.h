@@ -13,9 +13,9 @@ class AISpawner;
 namespace Thalor::Bench {
 
 /// The real battle by day, held at one intensity: enemies of every type in turn come down the road that the gun faces,
-/// the fallen are replaced, and a player who cannot die fights them as a person would, with a mini-gun that never
-/// overheats. A gun that only swept the road would leave those that reach the post, fly over it or go round it alive,
-/// and the field would soon stand still.
+/// the fallen are replaced, and a quick-handed player who cannot die fights them as a person would, with a mini-gun
+/// that never overheats. A gun that only swept the road would leave those that reach the post, fly over it or go round
+/// it alive, and the field would soon stand still.
 class SteadyBattle {
 public:
     /// Loads the battle into a booted game, and runs it until the player has the controls.

@@ -3,6 +3,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/Measure.h"
 #include "bench/SteadyBattle.h"
+#include "common/Memory.h"
 #include "common/ResultLine.h"
 #include "common/StateHash.h"
 #include "engine/Runtime.h"
@@ -67,9 +68,11 @@ Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count, StateHash& st
     Costs costs{size_t(count)};
     costs.ResidentBefore = ResidentMegabytes();
     for (int frame = 0; frame < count; ++frame) {
+        // The player's hand is not the game's cost.
+        battle.Aim();
         const Stopwatch wall(Clock::Wall), thread(Clock::Thread), process(Clock::Process);
         const AllocationCounter counter;
-        const bool hasSpawned = battle.Direct();
+        const bool hasSpawned = battle.Reinforce();
         runtime.RunFrame();
         Graphics::Finish();
         const uint64_t allocations = counter.Count();

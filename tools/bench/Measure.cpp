@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <numeric>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace Thalor::Bench {
@@ -49,22 +48,6 @@ double MillisecondsSinceLaunch()
     if (!(status >> startTick))
         throw std::runtime_error("The system does not tell when the program was launched");
     return MillisecondsOn(CLOCK_BOOTTIME) - startTick * 1e3 / double(sysconf(_SC_CLK_TCK));
-}
-
-double PeakResidentMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
-}
-
-double ResidentMegabytes()
-{
-    std::ifstream status("/proc/self/statm");
-    double size = 0, resident = 0;
-    if (!(status >> size >> resident))
-        throw std::runtime_error("The system does not tell how much memory the program holds");
-    return resident * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 }  // namespace Thalor::Bench

@@ -49,8 +49,5 @@ private:
 
 /// The loading of the program's libraries included; good to about ten milliseconds.
 double MillisecondsSinceLaunch();
-double PeakResidentMegabytes();
-/// What is resident now.
-double ResidentMegabytes();
 
 }  // namespace Thalor::Bench

@@ -1,7 +1,6 @@
 #include "bench/SteadyBattle.h"
 
 #include "engine/Runtime.h"
-#include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/health/Health.h"
 #include "framework/core/time/UniversalTime.h"
@@ -27,9 +26,9 @@ constexpr int FacedSpawnerId = 1;
 // Seconds
 constexpr double LongestOpening = 30;
 constexpr double MusterTime = 10;  ///< In which an empty field is filled.
-constexpr double SweepPeriod = 6;
 
-constexpr float SweepWidth = 70;  ///< Counts of the mouse to either side.
+/// Quicker and steadier than a fair player, so that the gun is seldom idle.
+constexpr Skill SharpShooter{.ReactionTime = 0.1f, .TurnSpeed = 400, .Tremor = 0.3f, .LeadError = 0.1f};
 
 void PrepareProfile()
 {
@@ -69,7 +68,7 @@ EnemyType TypeOfRecruit(int number)
 
 }  // namespace
 
-SteadyBattle::SteadyBattle(Runtime& runtime, int enemyCount) : m_EnemyCount(enemyCount)
+SteadyBattle::SteadyBattle(Runtime& runtime, int enemyCount) : m_Gunner(SharpShooter), m_EnemyCount(enemyCount)
 {
     PrepareProfile();
     PlayOpening(runtime);
@@ -80,10 +79,9 @@ SteadyBattle::SteadyBattle(Runtime& runtime, int enemyCount) : m_EnemyCount(enem
     m_Spawner->SetEnabled(false);
 }
 
-bool SteadyBattle::Direct()
+void SteadyBattle::Aim()
 {
-    Fire();
-    return Reinforce();
+    m_Gunner.Act();
 }
 
 int SteadyBattle::Kills() const
@@ -106,16 +104,6 @@ bool SteadyBattle::Reinforce()
     recruit.Enemies = {TypeOfRecruit(m_Spawner->SpawnCounter())};
     m_Spawner->GetObject().Require<AISpawnerFeed>().SetData(std::move(recruit));
     return m_Spawner->Spawn();
-}
-
-void SteadyBattle::Fire()
-{
-    const auto sweepAt = [](double time) {
-        return SweepWidth * float(std::sin(2 * std::numbers::pi * time / SweepPeriod));
-    };
-    Input::Inject(InputEvent::MouseBy({sweepAt(Time::Now()) - sweepAt(Time::Now() - Time::Delta()), 0}));
-    if (!Input::IsHeld(Key::MouseLeft))
-        Input::Inject(InputEvent::Press(Key::MouseLeft));
 }
 
 }  // namespace Thalor::Bench

@@ -97,8 +97,8 @@ void Expect(bool holds, std::string_view expectation)
             fmt::format("expected {} ({:.1f} s, scene \"{}\")", expectation, Time::RealNow(), Scenes::Active().Name()));
 }
 
-Driver::Driver(Runtime& runtime, std::filesystem::path pictures, int screenshotsBefore)
-    : m_Runtime(runtime), m_Pictures(std::move(pictures)), m_ScreenshotCount(screenshotsBefore)
+Driver::Driver(Runtime& runtime, std::filesystem::path pictures, int drawEvery, int screenshotsBefore)
+    : m_Runtime(runtime), m_Pictures(std::move(pictures)), m_DrawEvery(drawEvery), m_ScreenshotCount(screenshotsBefore)
 {
     Screen::SuspendDrawing(true);
 }
@@ -106,7 +106,13 @@ Driver::Driver(Runtime& runtime, std::filesystem::path pictures, int screenshots
 void Driver::Frame()
 {
     Expect(!Application::IsQuitting(), "the game to keep running");
+    const bool isDrawn = m_DrawEvery > 0 && ++m_FrameCount % m_DrawEvery == 0;
+    if (isDrawn)
+        Screen::SuspendDrawing(false);
     m_Runtime.RunFrame();
+    // A screenshot's frame is read after this, which a suspension does not prevent.
+    if (isDrawn)
+        Screen::SuspendDrawing(true);
     FrameEnded.Raise();
     // A server answers by the wall clock, which the virtual one would leave far behind.
     if (HttpClient::Get().IsBusy())

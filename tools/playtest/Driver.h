@@ -29,8 +29,9 @@ public:
     /// Raised after every frame.
     Event<> FrameEnded;
 
-    /// With an empty `pictures` folder nothing is ever drawn. Screenshots are numbered on from `screenshotsBefore`.
-    Driver(Runtime& runtime, std::filesystem::path pictures, int screenshotsBefore = 0);
+    /// Draws every `drawEvery`th frame, and with 0 only the screenshots; with an empty `pictures` folder those are not
+    /// drawn either. Screenshots are numbered on from `screenshotsBefore`.
+    Driver(Runtime& runtime, std::filesystem::path pictures, int drawEvery = 0, int screenshotsBefore = 0);
 
     // Time
 
@@ -82,6 +83,8 @@ private:
 
     Runtime& m_Runtime;
     std::filesystem::path m_Pictures;
+    int m_DrawEvery;
+    int64_t m_FrameCount = 0;
     int m_ScreenshotCount = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "playtest/Journey.h"
 
+#include "common/Gunner.h"
 #include "engine/canvas/UiText.h"
 #include "game/battle/WaveManager.h"
 #include "game/battle/hud/Hud.h"
@@ -10,7 +11,6 @@
 #include "game/core/SceneNames.h"
 #include "game/core/profile/SaveGame.h"
 #include "game/startup/PreviewController.h"
-#include "playtest/Gunner.h"
 
 namespace Thalor::Playtest {
 

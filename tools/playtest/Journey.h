@@ -2,11 +2,13 @@
 
 #include "playtest/Driver.h"
 
+namespace Thalor {
+class Gunner;
+}
+
 /// The stretches of the game that most scenarios pass through. Each begins where the one before it ends, and takes a
 /// screenshot of every screen that it meets.
 namespace Thalor::Playtest {
-
-class Gunner;
 
 /// From the splash screen to the main menu, by way of the oath on a first run.
 void StartUp(Driver& driver);

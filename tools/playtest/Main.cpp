@@ -21,6 +21,7 @@ struct Setup {
     uint64_t Seed = 1;
     std::string Language;  ///< Empty for the one that the data folder remembers.
     std::filesystem::path Pictures;
+    int DrawEvery = 0;  ///< 0 to draw only the screenshots.
 };
 
 /// Every run begins at the same hour, so that it can be repeated.
@@ -47,7 +48,7 @@ int Play(Scenario& scenario, const Setup& setup, Report& report, int screenshots
     App::Boot();
     CatchUpWithSave();
 
-    Driver driver(runtime, setup.Pictures, screenshotsBefore);
+    Driver driver(runtime, setup.Pictures, setup.DrawEvery, screenshotsBefore);
     report.Watch(driver);
     try {
         scenario.Play(driver, report);
@@ -92,7 +93,8 @@ int Run(const std::string& name, Setup setup)
     const TempDir emptyFolder;
     if (setup.Options.DataDir.empty())
         setup.Options.DataDir = emptyFolder.Path();
-    setup.Options.Output = setup.Pictures.empty() ? Display::None : Display::Offscreen;
+    const bool draws = !setup.Pictures.empty() || setup.DrawEvery > 0;
+    setup.Options.Output = draws ? Display::Offscreen : Display::None;
     if (!setup.Pictures.empty())
         std::filesystem::create_directories(setup.Pictures);
     setup.Options.Seed = setup.Seed;
@@ -125,7 +127,11 @@ void AddOptions(CLI::App& parser, Setup& setup)
     parser.add_option("--lang", setup.Language, "The language to start in")
         ->check(CommandLine::Unnamed(CLI::IsMember({"en", "fa"})))
         ->type_name("en|fa");
-    parser.add_option("--out", setup.Pictures, "Where screenshots go; without it nothing is drawn")->type_name("DIR");
+    parser.add_option("--out", setup.Pictures, "Where screenshots go; without it or --draw-every nothing is drawn")
+        ->type_name("DIR");
+    parser.add_option("--draw-every", setup.DrawEvery, "Draw every Nth frame off screen, pictures or not")
+        ->type_name("N")
+        ->check(CommandLine::Positive());
     parser.require_subcommand(1)->fallthrough();
     for (const auto& [name, entry] : Scenario::All()) {
         CLI::App& command = *parser.add_subcommand(name, entry.Summary)->group("Scenarios");

@@ -1,5 +1,6 @@
 #include "playtest/Quartermaster.h"
 
+#include "common/Gunner.h"
 #include "framework/core/health/Health.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/weapons/GunnerWeapon.h"
@@ -7,7 +8,6 @@
 #include "game/core/GameDatabase.h"
 #include "game/enemies/EnemyController.h"
 #include "playtest/Driver.h"
-#include "playtest/Gunner.h"
 
 namespace Thalor::Playtest {
 

@@ -2,9 +2,11 @@
 
 #include "engine/platform/Input.h"
 
-namespace Thalor::Playtest {
-
+namespace Thalor {
 class Gunner;
+}
+
+namespace Thalor::Playtest {
 
 /// Reaches for the battle items by their keys, as a player who watches the coins would: armour when badly hurt, the
 /// cooler when the gun is hot and the enemy close, a barrel into a crowd, slow motion against the big ones and the

@@ -58,6 +58,8 @@ std::string Report::ToJson(std::string_view scenario, uint64_t seed) const
     };
     for (const auto& [name, value] : Extras)
         line[name] = value;
+    for (const auto& [name, values] : Series)
+        line[name] = values;
     line["errors"] = m_Errors.load();
     line["state_hash"] = m_Hash.ToString();
     if (!m_Failure.empty())

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <map>
+#include <vector>
 
 namespace Thalor::Playtest {
 
@@ -21,6 +22,8 @@ public:
     int Revives = 0;
     /// A scenario's own figures, by their names in the JSON.
     std::map<std::string, int64_t> Extras;
+    /// The same for figures that run on, such as one for each wave.
+    std::map<std::string, std::vector<double>> Series;
 
     /// Counts the errors and exceptions that are logged from now on.
     Report();

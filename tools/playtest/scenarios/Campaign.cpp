@@ -1,3 +1,6 @@
+#include "common/Gunner.h"
+#include "common/Memory.h"
+#include "engine/platform/Screen.h"
 #include "framework/core/HitEventArgs.h"
 #include "game/battle/WaveManager.h"
 #include "game/core/ActorManager.h"
@@ -7,7 +10,6 @@
 #include "game/enemies/EnemyController.h"
 #include "game/menus/shop/EquipmentItem.h"
 #include "game/menus/showroom/MenuWeaponManager.h"
-#include "playtest/Gunner.h"
 #include "playtest/Journey.h"
 #include "playtest/Quartermaster.h"
 #include "playtest/Report.h"
@@ -260,6 +262,7 @@ class Campaign : public Scenario {
     struct Record {
         int Battles = 0;
         int Revives = 0;
+        double Resident = 0;  ///< Megabytes, back in the menu after its last battle.
     };
 
     std::vector<Option> Options() override { return {{"--waves", "How many waves to win", &m_Waves}}; }
@@ -282,7 +285,13 @@ class Campaign : public Scenario {
             const int revives = report.Revives;
             PlayBattle(driver, report, logbook);
             record.Revives += report.Revives - revives;
+            record.Resident = ResidentMegabytes();
+            if (Screen::HasGraphics())
+                fmt::print(stderr, "wave {:2}: {:.1f} MB resident\n", wave, record.Resident);
         }
+        // Memory is worth following only as a player's game holds it, with its pictures.
+        if (Screen::HasGraphics())
+            ReportMemory(records, report);
 
         report.Extras["enemy_types_met"] = std::ssize(logbook.MetOnWave);
         report.Extras["weapons_owned"] = std::ranges::count_if(
@@ -294,6 +303,15 @@ class Campaign : public Scenario {
         fmt::print(stderr, "longest wait for an enemy: {:.1f} s, on wave {}, for a {}\n", logbook.LongestWaitForEnemy,
                    logbook.WorstWaitWave, NameOf(logbook.WorstWaitEnemy));
         CheckBalance(records, logbook);
+    }
+
+    /// What was resident at the end of each wave, to show whether the game holds on to more and more, and the most.
+    static void ReportMemory(const std::map<int, Record>& records, Report& report)
+    {
+        std::vector<double>& byWave = report.Series["rss_mb_by_wave"];
+        for (const auto& [wave, record] : records)
+            byWave.push_back(std::round(record.Resident * 10) / 10);
+        report.Extras["peak_rss_mb"] = std::lround(PeakResidentMegabytes());
     }
 
     /// What holds however the dice fall.

@@ -1,6 +1,6 @@
+#include "common/Gunner.h"
 #include "game/core/GameDatabase.h"
 #include "game/core/profile/SaveGame.h"
-#include "playtest/Gunner.h"
 #include "playtest/Journey.h"
 #include "playtest/Report.h"
 #include "playtest/Scenario.h"

@@ -1,3 +1,4 @@
+#include "common/Gunner.h"
 #include "framework/ui/Tutorial.h"
 #include "game/battle/WaveManager.h"
 #include "game/battle/player/Player.h"
@@ -9,7 +10,6 @@
 #include "game/menus/SettingsPage.h"
 #include "game/menus/showroom/MenuWeaponManager.h"
 #include "game/startup/PreviewController.h"
-#include "playtest/Gunner.h"
 #include "playtest/Journey.h"
 #include "playtest/Report.h"
 #include "playtest/Scenario.h"

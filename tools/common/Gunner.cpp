@@ -1,4 +1,4 @@
-#include "playtest/Gunner.h"
+#include "common/Gunner.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
@@ -12,9 +12,8 @@
 #include "game/battle/weapons/GunnerWeapon.h"
 #include "game/core/ActorManager.h"
 #include "game/core/Layers.h"
-#include "playtest/Driver.h"
 
-namespace Thalor::Playtest {
+namespace Thalor {
 
 using namespace Framework;
 using Game::Actor;
@@ -72,6 +71,13 @@ float FlightTime(const Weapons::WeaponProjectile& shot, float distance)
     return std::sqrt(2 * distance * shot.CurveParams.TangentThrowAngle() / -Physics::Gravity.y);
 }
 
+/// Takes effect in the next frame.
+void HoldFire(bool down)
+{
+    if (Input::IsHeld(Key::MouseLeft) != down)
+        Input::Inject(down ? InputEvent::Press(Key::MouseLeft) : InputEvent::Release(Key::MouseLeft));
+}
+
 float DegreesPerPixel(const Player& player)
 {
     return Global::Instance()->GetSettings().MouseSensitivity * player.RotationFactor * player.FpsRotationFactor;
@@ -90,7 +96,7 @@ void Gunner::Act()
         ChooseTarget();
     }
     if (!hasControl || !m_Target || Time::RealNow() < m_ReactsAt)
-        return Driver::Hold(Key::MouseLeft, false);
+        return HoldFire(false);
 
     LetHandWander();
     const Vector3 point = AimPoint(*player);
@@ -98,7 +104,7 @@ void Gunner::Act()
     const float nearEnough = m_Skill.Tremor + std::atan2(BodyRadius, distance) * Math::RadToDeg;
     const bool isOnTarget = SteerTowards(*player, point) < nearEnough;
     const bool mustCool = MustCool(*player);
-    Driver::Hold(Key::MouseLeft, isOnTarget && !mustCool && distance < m_Skill.Range && IsInPlainView(*m_Target));
+    HoldFire(isOnTarget && !mustCool && distance < m_Skill.Range && IsInPlainView(*m_Target));
 }
 
 void Gunner::WatchTarget()
@@ -171,4 +177,4 @@ bool Gunner::MustCool(const Player& player)
     return m_IsCooling = player.WP->HotPercent() > (m_IsCooling ? CoolEnough : TooHot);
 }
 
-}  // namespace Thalor::Playtest
+}  // namespace Thalor

@@ -8,7 +8,7 @@ class Actor;
 class Player;
 }  // namespace Thalor::Game
 
-namespace Thalor::Playtest {
+namespace Thalor {
 
 /// The limits of a hand on a mouse. The defaults are those of a fair player.
 struct Skill {
@@ -53,4 +53,4 @@ private:
     bool m_IsCooling = false;
 };
 
-}  // namespace Thalor::Playtest
+}  // namespace Thalor

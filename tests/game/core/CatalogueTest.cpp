@@ -198,8 +198,9 @@ TEST_F(Catalogue, NumbersAndTimesReadAsTheMenusShowThem)
 {
     Framework::Localization::SetSelectedLanguage(Framework::Language::English);
     EXPECT_THAT((std::array{Format::ConvertPrice(1234567), Format::ConvertPrice(0), Format::Time(90'000 + 125),
-                            Format::Time(-0.25), Format::WithNumber("Wave", 7)}),
-                ElementsAre("1,234,567", "0", "01:02:05", "00:00:00", "Wave 7"));
+                            Format::Time(-0.25), Format::TimeFull(3725.25f), Format::WithNumber("Wave", 7),
+                            Format::Convert(-5)}),
+                ElementsAre("1,234,567", "0", "01:02:05", "00:00:00", "01:02:05:250", "Wave 7", "-5"));
 
     Framework::Localization::SetSelectedLanguage(Framework::Language::Persian);
     EXPECT_EQ(Format::Time(3725), "\u0660\u0661:\u0660\u0662:\u0660\u0665");

@@ -56,6 +56,7 @@ void AIFlying::Update()
         FollowLoop();
     Turn();
     Speed = Math::SmoothStep(0, FlySpeed, m_DistanceToDest / SpeedDistance);
+    // A paused game stands still, the final approach's least step included.
     if (Time::Delta() > 0)
         Advance();
 }

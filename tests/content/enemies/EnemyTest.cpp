@@ -16,6 +16,7 @@
 #include "game/enemies/kinds/DragonController.h"
 #include "game/enemies/kinds/GiantController.h"
 #include "game/enemies/kinds/WizardController.h"
+#include "game/paths/AIFlying.h"
 #include "game/paths/AIPath.h"
 #include "support/BattleTest.h"
 
@@ -352,6 +353,25 @@ TEST_F(Enemies, EnoughDamageBreaksADragonsAttackBeforeTheFire)
     Play(4);
     EXPECT_EQ(StateOf(enemy), "FlyOnCircle");
     EXPECT_FALSE(HasStruck(enemy));
+}
+
+TEST_F(Enemies, ADragonJoinsItsRingAtThePointAfterItsOwnAndLeavesItAtAQuarterMark)
+{
+    const Enemy enemy = Release(Dragon3);
+    auto& dragon = As<DragonController>(enemy);
+    dragon.CounterClockwise = false;
+    // Degrees round the origin from +z towards +x, and the ring point that the flight starts from.
+    for (const auto& [angle, start] : {std::pair(359.0f, 0), {0.5f, 1}, {91.0f, 13}, {187.6f, 26}}) {
+        const Vector3 place = Math::Euler(0, angle, 0) * Axis::Forward * dragon.FlyRadius;
+        dragon.GetTransform().SetPosition(place + Axis::Up * dragon.FlyHeight);
+        dragon.PickDestOnCircle();
+        EXPECT_EQ(dragon.Flying->PathIndex(), start) << "at " << angle << " degrees";
+    }
+
+    ASSERT_TRUE(PlayUntil([&] { return dragon.IsAttacking || dragon.IsDead(); }, 40));
+    const float bearing =
+        Framework::MathHelper::ClampAngle360(Framework::MathHelper::HorizontalAngle(dragon.GetTransform().Position()));
+    EXPECT_NEAR(std::remainder(bearing, 90.0f), 0, 6) << "it swoops in along an axis, at " << bearing << " degrees";
 }
 
 TEST_F(Enemies, ACastThatIsCutShortLeavesNoChargeHanging)

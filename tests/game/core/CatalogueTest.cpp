@@ -4,11 +4,14 @@
 #include "engine/platform/Files.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/SceneLoadManager.h"
+#include "game/attack/StandIns.h"
 #include "game/core/Format.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GlobalSettings.h"
+#include "game/core/SceneNames.h"
 #include "game/core/catalogue/SubAttackData.h"
 #include "game/core/challenges/Challenges.h"
+#include "game/core/profile/PrefsData.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +132,53 @@ TEST_F(Catalogue, AnAttackThatNeededAReviveIsNotUnhurt)
     EXPECT_EQ(Challenge<ReachLevelChallenge>().Count(), 1);
 }
 
+TEST_F(Catalogue, AKillCountsForEachChallengeWhoseFilterItPasses)
+{
+    using Framework::HitType;
+    struct Kill {
+        EnemyType Enemy;
+        HitType By;
+        float TimeScale;
+        std::array<int, 4> Counted;  // Slayer, GiantKiller, Demolition, TimeBender
+    };
+    const std::array<std::string_view, 4> names{"Slayer", "GiantKiller", "Demolition", "TimeBender"};
+    for (const auto& [enemy, by, timeScale, counted] :
+         {Kill{Giant1, HitType::Bullet, 1, {1, 1, 0, 0}}, Kill{Giant2, HitType::Explosion, 0.2f, {1, 0, 1, 1}},
+          Kill{Hyena1, HitType::Bullet | HitType::Explosion, 0.95f, {1, 0, 1, 0}}}) {
+        std::array<int, 4> before{};
+        for (size_t i = 0; i < names.size(); ++i)
+            before[i] = Database().GetObject().RequireDescendant(names[i]).Require<KillEnemyChallenge>().Count();
+
+        auto& victim = SpawnMortal();
+        victim.EnemyType = enemy;
+        Time::SetScale(timeScale);
+        Hit(victim, 1e6f, by);
+        Time::SetScale(1);
+
+        for (size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(Database().GetObject().RequireDescendant(names[i]).Require<KillEnemyChallenge>().Count() -
+                          before[i],
+                      counted[i])
+                << names[i] << " after a kill of " << NameOf(enemy);
+    }
+}
+
+TEST_F(Catalogue, EquipmentUpgradesCountOnlyOnceTheMainMenuIsBack)
+{
+    const auto& engineer = Challenge<EqUpgradeChallenge>();
+    const std::array<EquipmentItemEntity*, 4> items{Database().Armor().Get(), Database().Cooler().Get(),
+                                                    Database().ExpBarrel().Get(), Database().SlowMotion().Get()};
+    for (EquipmentItemEntity* item : items)
+        item->Upgrade().SetCurrentLevel(item == items[1] ? 1 : 2);
+    RunSeconds(1.5);
+    EXPECT_EQ(engineer.Count(), 0) << "away from the main menu";
+
+    PrefsData::PerformanceChecked = true;
+    Scenes::Load(SceneNames::MainMenu);
+    RunSeconds(1.5);
+    EXPECT_EQ(engineer.Count(), 1) << "the least of the four levels";
+}
+
 TEST_F(Catalogue, ChallengeProgressBelongsToTheProfile)
 {
     auto& combo = Challenge<MaxComboChallenge>();
@@ -148,8 +198,9 @@ TEST_F(Catalogue, NumbersAndTimesReadAsTheMenusShowThem)
 {
     Framework::Localization::SetSelectedLanguage(Framework::Language::English);
     EXPECT_THAT((std::array{Format::ConvertPrice(1234567), Format::ConvertPrice(0), Format::Time(90'000 + 125),
-                            Format::Time(-0.25), Format::WithNumber("Wave", 7)}),
-                ElementsAre("1,234,567", "0", "01:02:05", "00:00:00", "Wave 7"));
+                            Format::Time(-0.25), Format::TimeFull(3725.25f), Format::WithNumber("Wave", 7),
+                            Format::Convert(-5)}),
+                ElementsAre("1,234,567", "0", "01:02:05", "00:00:00", "01:02:05:250", "Wave 7", "-5"));
 
     Framework::Localization::SetSelectedLanguage(Framework::Language::Persian);
     EXPECT_EQ(Format::Time(3725), "\u0660\u0661:\u0660\u0662:\u0660\u0665");

@@ -13,6 +13,9 @@ namespace Thalor::Engine {
 namespace {
 
 constexpr float MostAnisotropy = 4;
+/// Triangles handed to the driver at a time. It can then draw the first ones while the rest are still being sent,
+/// where otherwise it would wait for the whole picture, and the one who sends it would then wait for the drawing.
+constexpr uint32_t TrianglesPerSubmission = 30000;
 
 void Switch(GLenum feature, bool on)
 {
@@ -205,6 +208,11 @@ void GpuDevice::DrawIndexed(const SubMesh& part)
                    reinterpret_cast<const void*>(part.FirstIndex * sizeof(uint32_t)));
     ++Stats.DrawCalls;
     Stats.Triangles += int(part.IndexCount / 3);
+    m_Unsubmitted += part.IndexCount / 3;
+    if (m_Unsubmitted >= TrianglesPerSubmission) {
+        glFlush();
+        m_Unsubmitted = 0;
+    }
 }
 
 void GpuDevice::DrawPass(const Material& material, const Texture* source, const ShaderVariant& variant,

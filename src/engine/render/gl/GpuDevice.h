@@ -77,6 +77,7 @@ private:
     Material m_Copy;
     Material m_Paint;
     bool m_AlphaIsGlow = false;
+    uint32_t m_Unsubmitted = 0;  ///< Triangles drawn since the driver was last told to start.
 
     GpuHandle m_FrameBuffer{GpuHandle::Kind::Buffer};
     GpuHandle m_StreamVertices{GpuHandle::Kind::Buffer};

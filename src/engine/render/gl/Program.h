@@ -19,6 +19,8 @@ struct ShaderVariant {
     bool Additive = false;
     bool Fog = false;
     bool Detail = false;
+    /// Whether any point light reaches the surface: the loop over them costs a lit pixel even when there are none.
+    bool PointLit = false;
     uint8_t Shadows = 0;
     uint8_t BonesPerVertex = 0;
 

@@ -134,7 +134,9 @@ void SceneDrawer::DrawItems(bool blended, ShadowQuality shadows)
     for (const DrawItem& item : m_List.Items()) {
         if (item.Surface->IsBlended() != blended)
             continue;
-        const std::pair wanted(item.Surface, VariantOf(item, shadows));
+        const int lights = IsLit(item) ? GatherItemLights(item.Box) : 0;
+        std::pair wanted(item.Surface, VariantOf(item, shadows));
+        wanted.second.PointLit = lights > 0;
         if (std::exchange(inUse, wanted) != wanted) {
             program = m_Gpu.Use(*item.Surface, wanted.second);
             if (!program)
@@ -142,30 +144,31 @@ void SceneDrawer::DrawItems(bool blended, ShadowQuality shadows)
         }
         if (!program)
             continue;
-        if (IsLit(item))
-            SendPointLights(*program, item.Box);
+        if (lights > 0)
+            SendPointLights(*program, lights);
         m_Gpu.Draw(*program, m_List, item);
     }
 }
 
-void SceneDrawer::SendPointLights(const Program& program, const Bounds& box) const
+int SceneDrawer::GatherItemLights(const Bounds& box)
 {
     const int most = std::min(QualitySettings::Current().PixelLightCount, Program::MaxLights);
-    std::array<Vector4, Program::MaxLights> positions;
-    std::array<Vector4, Program::MaxLights> colors;
     int count = 0;
     for (const PointLight& light : m_PointLights) {
         const float squaredRange = light.Range * light.Range;
         if (count < most && Math::SquaredLength(box.ClosestPoint(light.Position) - light.Position) < squaredRange) {
-            positions[size_t(count)] = {light.Position, 1 / squaredRange};
-            colors[size_t(count++)] = light.Radiance;
+            m_ItemLightPositions[size_t(count)] = {light.Position, 1 / squaredRange};
+            m_ItemLightColors[size_t(count++)] = light.Radiance;
         }
     }
+    return count;
+}
+
+void SceneDrawer::SendPointLights(const Program& program, int count) const
+{
     glUniform1i(program.At().LightCount, count);
-    if (count > 0) {
-        glUniform4fv(program.At().LightPositions, count, &positions[0].x);
-        glUniform4fv(program.At().LightColors, count, &colors[0].x);
-    }
+    glUniform4fv(program.At().LightPositions, count, &m_ItemLightPositions[0].x);
+    glUniform4fv(program.At().LightColors, count, &m_ItemLightColors[0].x);
 }
 
 void SceneDrawer::DrawSky(const Sky& sky, const View& view)

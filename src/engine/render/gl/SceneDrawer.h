@@ -29,7 +29,9 @@ private:
     const Environment* CurrentEnvironment() const;
 
     void DrawItems(bool blended, ShadowQuality shadows);
-    void SendPointLights(const Program& program, const Bounds& box) const;
+    /// Picks the point lights that reach a box, the most important first; returns how many.
+    int GatherItemLights(const Bounds& box);
+    void SendPointLights(const Program& program, int count) const;
     void DrawSky(const Sky& sky, const View& view);
 
     GpuDevice& m_Gpu;
@@ -39,6 +41,8 @@ private:
     Material m_Sky;
     DrawList m_List;
     std::vector<PointLight> m_PointLights;
+    std::array<Vector4, Program::MaxLights> m_ItemLightPositions;
+    std::array<Vector4, Program::MaxLights> m_ItemLightColors;
 };
 
 }  // namespace Thalor::Engine

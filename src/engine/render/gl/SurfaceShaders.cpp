@@ -189,6 +189,7 @@ float SunVisibility(vec3 normal)
 vec3 PointLights(vec3 normal)
 {
     vec3 sum = vec3(0.0);
+#if POINT_LIT
     for (int i = 0; i < uLightCount; ++i) {
         vec3 toLight = uLightPositions[i].xyz - vWorld;
         float squared = dot(toLight, toLight) + 1e-4;
@@ -196,6 +197,7 @@ vec3 PointLights(vec3 normal)
         float facing = max(dot(normal, toLight) * inversesqrt(squared) * 0.7 + 0.3, 0.0);
         sum += uLightColors[i].rgb * (reach * reach * reach * facing);
     }
+#endif
     return sum;
 }
 

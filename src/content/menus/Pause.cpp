@@ -60,7 +60,9 @@ void BuildPauseMenu(SceneObject& object)
     menu.StartPage = page;
     Shade(page, 0.6f);
     UiImage& panel = Panel(page, At::Center(0, -8, 820, 390));
-    Ribbon(panel, "PauseTitle", At::Top(0, -30, 400, 68));
+    // A question asked over this page wears its emblem just where this title is.
+    SceneObject& title = *Ribbon(panel, "PauseTitle", At::Top(0, -30, 400, 68)).GetObject().Parent();
+    ShowWhile(page, title, [on = Ref(menu)] { return !on->TopDialog(); });
     AddActions(page, Column(panel, At::TopLeft(44, 68, 320, 280), 18));
     AddControls(Column(Inset(panel, At::TopRight(44, 66, 384, 280)), At::Fill(20, 16, 12, 12), 4));
 }

@@ -46,6 +46,26 @@ protected:
         Acknowledge();
     }
 
+    /// Among the active texts.
+    static bool IsTextShown(const SceneObject& page, const std::string& text)
+    {
+        return std::ranges::any_of(page.GetAllInChildren<UiText>(),
+                                   [&text](const UiText* shown) { return shown->Text == text; });
+    }
+
+    /// A question's emblem rises above its panel, over the page beneath: none of that page's words may be under it.
+    static void ExpectEmblemClearOfPage()
+    {
+        SceneObject* emblem = Top().GetObject().FindDescendant("textures/ui/emblem.png");
+        ASSERT_TRUE(emblem && emblem->IsActiveInHierarchy());
+        const Rect mark = RectTransform::Of(*emblem).ScreenRect();
+        for (const UiText* text : Menu().TopPage()->GetObject().GetAllInChildren<UiText>()) {
+            if (!text->Text.empty()) {
+                EXPECT_FALSE(RectOf(*text).Overlaps(mark)) << text->Text;
+            }
+        }
+    }
+
     void Acknowledge()
     {
         Settle();
@@ -69,8 +89,10 @@ TEST_F(PauseTest, EscapeStopsAndSilencesTheBattleAndFreesTheMouseButNotInTheIntr
     EXPECT_FALSE(Input::IsMouseCaptured());
 
     Choose("PauseQuit");
+    ExpectEmblemClearOfPage();
     Choose("No");
     EXPECT_TRUE(Global::IsGamePaused);
+    EXPECT_TRUE(IsTextShown(Menu().TopPage()->GetObject(), Localization::GetText("PauseTitle")));
 
     Choose("PauseResume");
     EXPECT_EQ(Time::Scale(), 1);

@@ -109,6 +109,21 @@ TEST_F(ShowroomTest, WeaponsAreBoughtInOrderAndEarlyForDiamonds)
     EXPECT_EQ(Diamonds(), 1u);
 }
 
+TEST_F(ShowroomTest, AWeaponOnSaleBehindAnUnownedOneHidesItsPriceAndNamesThatOne)
+{
+    Give(Weapon(Cannon).UnlockLevel, 1'000'000, 0);
+    Profile().SelectedWP = Cannon;
+    OpenMenu();
+    EXPECT_FALSE(FindButton("EarlyAccess"));
+    EXPECT_TRUE(Shows("???"));
+    Press("BuyWeapon");
+    EXPECT_TRUE(Shows("Buy the Catapult first."));
+    EXPECT_FALSE(Says("CostShortage") || FindButton("Yes"));
+    Press("OK");
+    EXPECT_FALSE(Database().IsBought(Cannon));
+    EXPECT_EQ(Coins(), 1'000'000u);
+}
+
 TEST_F(ShowroomTest, OnlyASoundWeaponGoesIntoBattle)
 {
     Own(Crossbow, Weapon(Crossbow).MaxShoot);

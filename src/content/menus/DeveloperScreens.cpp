@@ -1,6 +1,7 @@
 #include "content/menus/DeveloperScreens.h"
 
 #include "content/ui/Kit.h"
+#include "engine/scene/Scene.h"
 #include "game/devtools/LoadingTestUI.h"
 #include "game/devtools/SimulateScore.h"
 #include "game/devtools/TestAttackGenerator.h"

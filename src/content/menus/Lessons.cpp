@@ -3,6 +3,8 @@
 #include "content/ui/Kit.h"
 #include "framework/ui/TutorialPage.h"
 #include "game/battle/hud/CoolerNote.h"
+#include "game/core/GameDatabase.h"
+#include "game/core/catalogue/EquipmentEntities.h"
 #include "game/menus/GameMainMenu.h"
 #include "game/menus/tutorials/LearnTutorial.h"
 #include "game/menus/tutorials/StateLessons.h"

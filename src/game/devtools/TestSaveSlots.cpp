@@ -1,5 +1,6 @@
 #include "game/devtools/TestSaveSlots.h"
 
+#include "engine/imgui/Gui.h"
 #include "engine/platform/Prefs.h"
 #include "framework/core/scenes/SceneLoadManager.h"
 #include "framework/io/SaveUtil.h"

@@ -64,6 +64,7 @@ void Rigidbody::SetDynamic(bool dynamic)
 void Rigidbody::Attach(ColliderProxy& collider)
 {
     collider.Body = this;
+    collider.Index.ForgetTriggerListeners();
     m_Colliders.push_back(&collider);
     m_IsShapeStale = true;
 }
@@ -71,6 +72,7 @@ void Rigidbody::Attach(ColliderProxy& collider)
 void Rigidbody::Detach(ColliderProxy& collider)
 {
     collider.Body = nullptr;
+    collider.Index.ForgetTriggerListeners();
     std::erase(m_Colliders, &collider);
     m_IsShapeStale = true;
 }

@@ -1,11 +1,15 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/scene/Handling.h"
 #include "engine/scene/World.h"
 
 namespace Thalor::Engine {
 namespace {
 
 constexpr int LayerCount = 32;
+
+/// Only ever counts up, so a facility of a later run that compares with it starts by looking, as it must.
+uint64_t g_HandlingVersion = 0;
 
 /// Steps may add, move and reorder children while their parent is walked. The walk starts again whenever the child
 /// that it just visited is no longer in its place, so `visit` must be harmless to repeat.
@@ -20,6 +24,11 @@ void ForEachChild(const SceneObject& parent, Visit visit)
 }
 
 }  // namespace
+
+uint64_t HandlingVersion()
+{
+    return g_HandlingVersion;
+}
 
 SceneObject::SceneObject(Passkey, std::string name) : Name(std::move(name)) {}
 
@@ -91,6 +100,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, StepSet steps)
     component->m_Steps = steps;
     component->m_IsDoomed = m_IsDoomed;
     m_Steps.Add(steps);
+    ++g_HandlingVersion;
     m_Components.push_back(std::move(component));
 }
 

@@ -187,10 +187,11 @@ private:
     void ExpireTree();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
+    // The children sit just before the transform, whose first fields are all that a move reads on its way down.
+    std::vector<SceneObject*> m_Children;  ///< Owned.
     mutable Transform m_Transform{*this};
     SceneObject* m_Parent = nullptr;
-    Scene* m_Scene = nullptr;              ///< Set on roots only.
-    std::vector<SceneObject*> m_Children;  ///< Owned.
+    Scene* m_Scene = nullptr;  ///< Set on roots only.
     std::vector<std::unique_ptr<Component>> m_Components;
     StepSet m_Steps;
     uint8_t m_Layer = 0;

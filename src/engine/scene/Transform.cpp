@@ -6,20 +6,17 @@ namespace Thalor::Engine {
 
 void Transform::SetLocalPosition(Vector3 position)
 {
-    m_LocalPosition = position;
-    Invalidate();
+    SetLocalPose(position, m_LocalRotation, m_LocalScale);
 }
 
 void Transform::SetLocalRotation(Quaternion rotation)
 {
-    m_LocalRotation = rotation;
-    Invalidate();
+    SetLocalPose(m_LocalPosition, rotation, m_LocalScale);
 }
 
 void Transform::SetLocalScale(Vector3 scale)
 {
-    m_LocalScale = scale;
-    Invalidate();
+    SetLocalPose(m_LocalPosition, m_LocalRotation, scale);
 }
 
 void Transform::SetLocalPose(Vector3 position, Quaternion rotation)
@@ -29,6 +26,10 @@ void Transform::SetLocalPose(Vector3 position, Quaternion rotation)
 
 void Transform::SetLocalPose(Vector3 position, Quaternion rotation, Vector3 scale)
 {
+    // Much is put back where it already was every frame: a bar that keeps its size, a face already turned to the
+    // player. Telling the whole subtree and its watchers of a move that is none would cost as much as a real one.
+    if (position == m_LocalPosition && rotation == m_LocalRotation && scale == m_LocalScale)
+        return;
     m_LocalPosition = position;
     m_LocalRotation = rotation;
     m_LocalScale = scale;

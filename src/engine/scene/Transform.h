@@ -69,7 +69,8 @@ public:
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return glm::conjugate(Rotation()) * world; }
 
-    /// Set by every move of this transform or of a parent, and by a resize, until someone clears it.
+    /// Set by every move of this transform or of a parent, and by a resize, until someone clears it. Writing the local
+    /// pose that it already has is no move.
     bool HasChanged() const { return m_HasChanged; }
     void SetHasChanged(bool changed);
     /// Differs from an earlier reading when the world pose was written in between. Unlike HasChanged it serves any
@@ -91,9 +92,15 @@ private:
     void Refresh() const;
     void Invalidate();
 
+    // A move runs through every transform below, and reads no more of each than these first few fields, which are
+    // kept together so that each one it passes costs a single trip to memory.
     SceneObject& m_Object;
     Transform* m_Parent = nullptr;
     TransformWatcher* m_FirstWatcher = nullptr;
+    mutable uint32_t m_Version = 0;
+    mutable bool m_IsStale = true;  ///< When set, it is set on every descendant too, and so is m_HasChanged.
+    bool m_HasChanged = true;
+
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale{1};
@@ -101,9 +108,6 @@ private:
     mutable Matrix4 m_LocalToWorld;
     mutable Quaternion m_WorldRotation;
     mutable Vector3 m_WorldScale{1};
-    mutable uint32_t m_Version = 0;
-    mutable bool m_IsStale = true;  ///< When set, it is set on every descendant too, and so is m_HasChanged.
-    bool m_HasChanged = true;
 };
 
 }  // namespace Thalor::Engine

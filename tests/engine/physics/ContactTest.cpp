@@ -122,6 +122,16 @@ TEST_F(ContactTest, AVolumeNoticesWhatItIsSwitchedOnAround)
     EXPECT_EQ(recorder.History, "[=[=][=");
 }
 
+TEST_F(ContactTest, AVolumeThatComesToListenLaterIsHeard)
+{
+    Collider& volume = MakeVolume({});
+    MakeObjectAt({0, 1.9f, 0}).Add<CapsuleCollider>();
+    RunFrames(5);
+
+    Recorder& recorder = Record(volume);
+    RunFrames(5);
+    EXPECT_EQ(recorder.History, "[=");
+}
 TEST_F(ContactTest, AFastBodyIsNoticedByThinVolumesUpToTheWallThatStopsIt)
 {
     Recorder& before = Record(MakeVolume({0, 0, 21}, {5, 5, 0.01f}));

@@ -152,6 +152,26 @@ TEST_F(Lifecycle, AParentsMoveMarksItsChildAsChangedEveryTime)
     EXPECT_EQ(child.Position().x, 2);
 }
 
+TEST_F(Lifecycle, PuttingAnObjectBackWhereItIsIsNoMove)
+{
+    SceneObject& root = Family();
+    Transform& parent = root.GetTransform();
+    Transform& child = root.Child(0).GetTransform();
+    parent.SetLocalPose({1, 2, 3}, Math::Euler(0, 90, 0), Vector3(2));
+    const uint32_t version = child.Version();
+    child.SetHasChanged(false);
+
+    parent.SetPosition(parent.Position());
+    parent.SetLocalRotation(parent.LocalRotation());
+    parent.SetLocalScale(Vector3(2));
+    EXPECT_FALSE(child.HasChanged());
+    EXPECT_EQ(child.Version(), version);
+
+    parent.SetLocalScale(Vector3(3));
+    EXPECT_TRUE(child.HasChanged());
+    EXPECT_NE(child.Version(), version);
+}
+
 TEST_F(Lifecycle, APrototypeIsInertAndAnInstanceIsInPlaceBeforeItsFirstStep)
 {
     Vector3 seen;

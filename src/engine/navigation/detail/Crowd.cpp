@@ -17,6 +17,7 @@ constexpr float FollowingTime = 0.3f;  ///< A follower takes at least this long 
 constexpr float StandingMobility = 0.25f;
 constexpr float OverlapTolerance = 0.002f;
 constexpr int SeparationPasses = 3;
+constexpr float SweepMargin = 0.01f;
 
 /// How one member stands to another.
 struct Bearing {
@@ -129,7 +130,8 @@ void Crowd::Animate()
         if (!member->Locate(*m_Mesh))
             continue;
         member->ChooseCourse(deltaTime);
-        m_OnMesh.push_back({member->Position.x - member->Agent.Radius, m_OnMesh.size(), member});
+        const float radius = member->Agent.Radius;
+        m_OnMesh.push_back({member->Position.x - radius, member->Position.y, radius, m_OnMesh.size(), member});
     }
     FindEncounters();
 
@@ -158,6 +160,10 @@ void Crowd::FindEncounters()
         CrowdMember& a = *first->Member;
         const float reach = a.Position.x + a.Agent.Radius + NoticeGap;
         for (auto second = first + 1; second != m_OnMesh.end() && second->Left < reach; ++second) {
+            // Those too far apart across the sweep can be told without reading them; the margin leaves every case
+            // near the edge to the exact test.
+            if (std::abs(second->Z - first->Z) > first->Radius + second->Radius + NoticeGap + SweepMargin)
+                continue;
             CrowdMember& b = *second->Member;
             if (Bearing(a, b).Gap() > NoticeGap || std::abs(a.Height() - b.Height()) > FloorHeight)
                 continue;

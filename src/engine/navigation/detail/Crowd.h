@@ -32,8 +32,12 @@ private:
         CrowdMember* Follower;
     };
 
+    /// Holds what the search for encounters reads of each member, so that it can pass over most of the others
+    /// without going to them.
     struct Entry {
         float Left;  ///< The least x that it covers.
+        float Z;
+        float Radius;
         size_t Order;
         CrowdMember* Member;
     };

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/ColliderIndex.h"
 
+#include "engine/scene/Handling.h"
+
 namespace Thalor::Engine {
 namespace {
 
@@ -10,6 +12,7 @@ constexpr float Slack = 0.4f;
 
 void ColliderIndex::Add(ColliderProxy& collider)
 {
+    ForgetTriggerListeners();
     collider.Serial = ++m_LastSerial;
     collider.Slot = m_All.size();
     m_All.push_back(&collider);
@@ -19,6 +22,7 @@ void ColliderIndex::Add(ColliderProxy& collider)
 
 void ColliderIndex::Remove(ColliderProxy& collider)
 {
+    ForgetTriggerListeners();
     collider.Serial = 0;
     collider.Holder.GetTransform().RemoveWatcher(collider);
     if (collider.Leaf)
@@ -68,6 +72,18 @@ void ColliderIndex::Place(ColliderProxy& collider)
         m_Tree.update(collider.Leaf, volume);
     else
         collider.Leaf = m_Tree.insert(volume, &collider);
+}
+
+std::span<ColliderProxy* const> ColliderIndex::TriggerListeners()
+{
+    if (m_ListenersVersion == HandlingVersion())
+        return m_Listeners;
+    m_Listeners.clear();
+    for (ColliderProxy* collider : m_All)
+        if (collider->IsHeard(Step::Trigger) || collider->IsHeard(Step::TriggerStay))
+            m_Listeners.push_back(collider);
+    m_ListenersVersion = HandlingVersion();
+    return m_Listeners;
 }
 
 void ColliderIndex::SetLayersCollide(int a, int b, bool collide)

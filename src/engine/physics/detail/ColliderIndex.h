@@ -6,6 +6,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,11 @@ public:
     void Refresh();
 
     std::span<ColliderProxy* const> All() const { return m_All; }
+    /// Those of All() whose object, or whose body's object, hears of trigger overlaps, in the same order. Kept from
+    /// one call to the next, since a pass over every collider in a crowd would visit each one in memory.
+    std::span<ColliderProxy* const> TriggerListeners();
+    /// To be called when a collider joins a body or leaves it.
+    void ForgetTriggerListeners() { m_ListenersVersion.reset(); }
 
     bool LayersCollide(int a, int b) const { return (m_PassedLayers[size_t(a)] & MaskOf(b)) == 0; }
     void SetLayersCollide(int a, int b, bool collide);
@@ -84,6 +90,8 @@ private:
     btDbvt m_Tree;
     std::vector<ColliderProxy*> m_All;
     std::vector<ColliderProxy*> m_Stale;
+    std::vector<ColliderProxy*> m_Listeners;
+    std::optional<uint64_t> m_ListenersVersion;  ///< The objects' handling version when the list was made.
     std::array<LayerMask, 32> m_PassedLayers{};
     uint64_t m_LastSerial = 0;
 };

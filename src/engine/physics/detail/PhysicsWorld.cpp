@@ -5,9 +5,9 @@ namespace Thalor::Engine {
 void PhysicsWorld::StepPhysics(float stepLength)
 {
     Dynamics.Advance(stepLength);
-    for (ColliderProxy* collider : Colliders.All())
-        if (collider->IsHeard(Step::Trigger) || collider->IsHeard(Step::TriggerStay))
-            FindOverlaps(*collider);
+    // No handler runs before the contacts are delivered, so the list holds all through the loop.
+    for (ColliderProxy* collider : Colliders.TriggerListeners())
+        FindOverlaps(*collider);
     Contacts.Deliver();
 }
 

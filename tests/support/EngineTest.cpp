@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+
 #include <thread>
 
 namespace Thalor {
@@ -35,6 +38,15 @@ void EngineTest::RunFrames(int count)
 void EngineTest::RunSeconds(double seconds)
 {
     RunFrames(Math::RoundToInt(seconds / Options.VirtualFrameTime));
+}
+
+Bitmap EngineTest::Snapshot(int frames)
+{
+    const bool suspended = !Screen::IsDrawing();
+    Screen::SuspendDrawing(false);
+    RunFrames(frames);
+    Screen::SuspendDrawing(suspended);
+    return Graphics::ReadScreen();
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds)

@@ -4,6 +4,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/TempDir.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "support/LogCapture.h"
@@ -30,6 +31,9 @@ protected:
     void RunFrames(int count = 1);
     /// Real seconds of the virtual clock.
     void RunSeconds(double seconds);
+    /// Draws so many frames, even while drawing is suspended, and returns the last as it was shown. Drawing is left
+    /// as it was, so that a run which looks at few of its frames pays only for those. Needs a GL context.
+    Bitmap Snapshot(int frames = 1);
     /// Runs frames until the condition holds; false when it does not within so many virtual seconds.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
     /// The same for work outside the frame loop (a server, a thread): it sleeps between frames, and gives up by the

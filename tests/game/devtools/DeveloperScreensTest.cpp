@@ -88,13 +88,7 @@ protected:
         }
     }
 
-    void Picture(std::string_view name)
-    {
-        Screen::SuspendDrawing(false);
-        RunFrames(2);
-        Graphics::ReadScreen().SavePng(PicturePath(name));
-        Screen::SuspendDrawing(true);
-    }
+    void Picture(std::string_view name) { Snapshot(2).SavePng(PicturePath(name)); }
 };
 
 TEST_F(DeveloperScreens, SaveSlotsKeepWholeProfilesAndPutThemBack)
@@ -268,10 +262,7 @@ TEST_F(RagdollToggle, ItsButtonHandsAnEnemyToItsRagdollAndBack)
     auto& ragdoll = enemy.Require<Framework::AnimatorRagdoller>();
     auto& toggle = enemy.Add<RagdollerSwitchButton>();
     toggle.Position = {560, 70, 160, 28};
-    Screen::SuspendDrawing(false);
-    RunFrames(2);
-    Graphics::ReadScreen().SavePng(PicturePath("developer-ragdoll-toggle"));
-    Screen::SuspendDrawing(true);
+    Snapshot(2).SavePng(PicturePath("developer-ragdoll-toggle"));
     // The battle holds the mouse as a finger until it is let go, as a pause does.
     Input::SetMouseCaptured(false);
     const auto press = [&] { Click({640, float(Screen::Height()) - 84}); };

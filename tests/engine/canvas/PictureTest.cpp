@@ -1,4 +1,3 @@
-#include "CanvasTest.h"
 #include "bench/AllocationCounter.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -15,6 +14,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "support/CanvasTest.h"
 
 namespace Thalor {
 namespace {

@@ -214,13 +214,11 @@ TEST_F(CanvasPicture, LabelledPanelsShareTwoDrawCalls)
 TEST_F(CanvasPicture, TextOutlivesTheRecyclingOfItsGlyphs)
 {
     UiText& text = Caption(Root, "The quick brown fox JUMPS OVER THE LAZY DOG");
-    RunFrames();
-    const Bitmap before = Graphics::ReadScreen();
+    const Bitmap before = Snapshot();
     for (text.FontSize = 40; text.FontSize < 72; text.FontSize += 0.5f)
         RunFrames();
     text.FontSize = 24;
-    RunFrames();
-    EXPECT_TRUE(std::ranges::equal(before.Bytes(), Graphics::ReadScreen().Bytes()));
+    EXPECT_TRUE(std::ranges::equal(before.Bytes(), Snapshot().Bytes()));
 }
 
 TEST_F(CanvasPicture, EveryWidgetIsDrawnWithoutAllocating)

@@ -225,8 +225,7 @@ TEST_F(GuiPicture, ALowerDepthIsOnTopFromTheFirstFrame)
             Gui::DrawTexture(Area, texture);
         };
     }
-    RunFrames();
-    EXPECT_EQ(Graphics::ReadScreen().Pixel(200, 720 - 150), Color::Red);
+    EXPECT_EQ(Snapshot().Pixel(200, 720 - 150), Color::Red);
 }
 
 TEST_F(GuiPicture, EveryControlIsDrawnWithoutAllocating)

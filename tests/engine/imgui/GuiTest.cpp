@@ -31,7 +31,7 @@ protected:
         RunFrames();
     }
 
-    static Vector2 OnScreen(Vector2 point) { return {point.x, float(Screen::Height()) - point.y}; }
+    static Vector2 OnScreen(Vector2 point) { return Screen::FlipY(point); }
     static InputEvent MouseTo(Vector2 point) { return InputEvent::MouseTo(OnScreen(point)); }
 
     void Drag(Vector2 from, Vector2 to)

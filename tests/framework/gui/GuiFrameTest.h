@@ -83,7 +83,7 @@ protected:
         Input::Inject(event);
         RunFrames();
     }
-    void MoveTo(Vector2 point) { Send(InputEvent::MouseTo({point.x, Screen::Size().y - point.y})); }
+    void MoveTo(Vector2 point) { Send(InputEvent::MouseTo(Screen::FlipY(point))); }
     void PressAt(Vector2 point)
     {
         MoveTo(point);

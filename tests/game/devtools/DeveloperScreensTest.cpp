@@ -39,7 +39,7 @@ protected:
     }
 
     /// Clicks a point of the GUI, whose y runs down.
-    void ClickAt(Vector2 point) { Click({point.x, float(Screen::Height()) - point.y}); }
+    void ClickAt(Vector2 point) { Click(Screen::FlipY(point)); }
     /// Clicks the middle of a control as the GUI last placed it.
     void ClickOn(const BaseControl& control)
     {
@@ -265,7 +265,7 @@ TEST_F(RagdollToggle, ItsButtonHandsAnEnemyToItsRagdollAndBack)
     Snapshot(2).SavePng(PicturePath("developer-ragdoll-toggle"));
     // The battle holds the mouse as a finger until it is let go, as a pause does.
     Input::SetMouseCaptured(false);
-    const auto press = [&] { Click({640, float(Screen::Height()) - 84}); };
+    const auto press = [&] { Click(Screen::FlipY(Vector2(640, 84))); };
     press();
     EXPECT_TRUE(ragdoll.IsRagdolled());
     RunSeconds(1);

@@ -33,12 +33,6 @@ protected:
                << "it is at " << actual.X << ", " << actual.Y << ", " << actual.Width << " x " << actual.Height;
     }
 
-    void Drag(Vector2 from, Vector2 to)
-    {
-        Send({InputEvent::MouseTo(from), InputEvent::Press(Key::MouseLeft), InputEvent::MouseTo(to),
-              InputEvent::Release(Key::MouseLeft)});
-    }
-
     SceneObject& Root;
 };
 

@@ -81,6 +81,12 @@ void EngineTest::Tap(Key key)
     RunFrames(2);
 }
 
+void EngineTest::Drag(Vector2 from, Vector2 to)
+{
+    Send({InputEvent::MouseTo(from), InputEvent::Press(Key::MouseLeft), InputEvent::MouseTo(to),
+          InputEvent::Release(Key::MouseLeft)});
+}
+
 void EngineTest::Send(std::initializer_list<InputEvent> events)
 {
     for (const InputEvent& event : events) {

@@ -43,6 +43,8 @@ protected:
     /// Presses and releases the left mouse button there, and runs the frames that it takes.
     void Click(Vector2 position);
     void Tap(Key key);
+    /// Presses the left mouse button at `from`, moves to `to` and lets go, with a frame after each step.
+    void Drag(Vector2 from, Vector2 to);
     /// Injects the events one at a time, with a frame after each.
     void Send(std::initializer_list<InputEvent> events);
 

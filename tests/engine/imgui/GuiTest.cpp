@@ -34,10 +34,7 @@ protected:
     static Vector2 OnScreen(Vector2 point) { return Screen::FlipY(point); }
     static InputEvent MouseTo(Vector2 point) { return InputEvent::MouseTo(OnScreen(point)); }
 
-    void Drag(Vector2 from, Vector2 to)
-    {
-        Send({MouseTo(from), InputEvent::Press(Key::MouseLeft), MouseTo(to), InputEvent::Release(Key::MouseLeft)});
-    }
+    void Drag(Vector2 from, Vector2 to) { EngineTest::Drag(OnScreen(from), OnScreen(to)); }
 
     void ClickAt(Vector2 point) { Click(OnScreen(point)); }
 };

@@ -90,12 +90,7 @@ protected:
         Send(InputEvent::Press(Key::MouseLeft));
     }
     void Release() { Send(InputEvent::Release(Key::MouseLeft)); }
-    void Drag(Vector2 from, Vector2 to)
-    {
-        PressAt(from);
-        MoveTo(to);
-        Release();
-    }
+    void Drag(Vector2 from, Vector2 to) { EngineTest::Drag(Screen::FlipY(from), Screen::FlipY(to)); }
     void ClickAt(Vector2 point)
     {
         PressAt(point);

@@ -31,8 +31,9 @@ protected:
     void RunFrames(int count = 1);
     /// Real seconds of the virtual clock.
     void RunSeconds(double seconds);
-    /// Draws so many frames, even while drawing is suspended, and returns the last as it was shown. Drawing is left
-    /// as it was, so that a run which looks at few of its frames pays only for those. Needs a GL context.
+    /// Runs and draws `frames` frames, even while drawing is suspended, and returns the last as it was shown. Drawing
+    /// is then left as it was, so that a run which looks at few of its frames pays only for those. Black with no GL
+    /// context.
     Bitmap Snapshot(int frames = 1);
     /// Runs frames until the condition holds; false when it does not within so many virtual seconds.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 10);

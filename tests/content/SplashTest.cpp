@@ -1,5 +1,4 @@
 #include "engine/platform/Screen.h"
-#include "engine/render/Graphics.h"
 #include "framework/gui/screens/SplashImage.h"
 #include "game/core/SceneNames.h"
 #include "support/GameTest.h"
@@ -32,15 +31,12 @@ TEST_F(SplashScene, LeadsToTheIntroUntilThePlayerHasLeftAFingerPrint)
 
 class DrawnSplashScene : public SplashScene {
 protected:
-    DrawnSplashScene() : SplashScene(Display::Offscreen) {}
+    DrawnSplashScene() : SplashScene(Display::Offscreen) { Screen::SuspendDrawing(true); }
 
     Color MiddleAfter(double seconds, std::string_view picture)
     {
-        Screen::SuspendDrawing(true);
         RunSeconds(seconds);
-        Screen::SuspendDrawing(false);
-        RunFrames();
-        const Bitmap screen = Graphics::ReadScreen();
+        const Bitmap screen = Snapshot();
         screen.SavePng(PicturePath(picture));
         return screen.Pixel(screen.Width() / 2, screen.Height() / 2);
     }

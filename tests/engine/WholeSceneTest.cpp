@@ -241,12 +241,7 @@ protected:
         return trace;
     }
 
-    void Photograph(std::string_view moment)
-    {
-        Screen::SuspendDrawing(false);
-        Shoot().SavePng(PicturePath(fmt::format("whole-scene-{}", moment)));
-        Screen::SuspendDrawing(true);
-    }
+    void Photograph(std::string_view moment) { Shoot().SavePng(PicturePath(fmt::format("whole-scene-{}", moment))); }
 
     Vector3 PlaceOf(std::string_view bone) const
     {

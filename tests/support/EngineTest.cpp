@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+
 #include <thread>
 
 namespace Thalor {
@@ -37,6 +40,15 @@ void EngineTest::RunSeconds(double seconds)
     RunFrames(Math::RoundToInt(seconds / Options.VirtualFrameTime));
 }
 
+Bitmap EngineTest::Snapshot(int frames)
+{
+    const bool suspended = !Screen::IsDrawing();
+    Screen::SuspendDrawing(false);
+    RunFrames(frames);
+    Screen::SuspendDrawing(suspended);
+    return Graphics::ReadScreen();
+}
+
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds)
 {
     for (const double end = Time::RealNow() + seconds; !condition(); RunFrames())
@@ -67,6 +79,12 @@ void EngineTest::Tap(Key key)
     Input::Inject(InputEvent::Press(key));
     Input::Inject(InputEvent::Release(key));
     RunFrames(2);
+}
+
+void EngineTest::Drag(Vector2 from, Vector2 to)
+{
+    Send({InputEvent::MouseTo(from), InputEvent::Press(Key::MouseLeft), InputEvent::MouseTo(to),
+          InputEvent::Release(Key::MouseLeft)});
 }
 
 void EngineTest::Send(std::initializer_list<InputEvent> events)

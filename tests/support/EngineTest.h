@@ -4,6 +4,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/TempDir.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "support/LogCapture.h"
@@ -30,6 +31,10 @@ protected:
     void RunFrames(int count = 1);
     /// Real seconds of the virtual clock.
     void RunSeconds(double seconds);
+    /// Runs and draws `frames` frames, even while drawing is suspended, and returns the last as it was shown. Drawing
+    /// is then left as it was, so that a run which looks at few of its frames pays only for those. Black with no GL
+    /// context.
+    Bitmap Snapshot(int frames = 1);
     /// Runs frames until the condition holds; false when it does not within so many virtual seconds.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
     /// The same for work outside the frame loop (a server, a thread): it sleeps between frames, and gives up by the
@@ -39,6 +44,8 @@ protected:
     /// Presses and releases the left mouse button there, and runs the frames that it takes.
     void Click(Vector2 position);
     void Tap(Key key);
+    /// Presses the left mouse button at `from`, moves to `to` and lets go, with a frame after each step.
+    void Drag(Vector2 from, Vector2 to);
     /// Injects the events one at a time, with a frame after each.
     void Send(std::initializer_list<InputEvent> events);
 

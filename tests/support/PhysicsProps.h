@@ -3,19 +3,11 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/Matchers.h"
 
 #include <gtest/gtest.h>
 
 namespace Thalor {
-
-inline testing::AssertionResult IsNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f)
-{
-    if (glm::distance(actual, expected) <= tolerance)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", actual.x,
-                                                      actual.y, actual.z, tolerance, expected.x, expected.y,
-                                                      expected.z);
-}
 
 inline SceneObject& MakeObjectAt(Vector3 position)
 {

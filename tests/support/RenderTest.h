@@ -53,11 +53,7 @@ class PictureTest : public RenderTest {
 protected:
     PictureTest() : RenderTest(Display::Offscreen) {}
 
-    const Bitmap& Shoot()
-    {
-        RunFrames();
-        return Picture = Graphics::ReadScreen();
-    }
+    const Bitmap& Shoot() { return Picture = Snapshot(); }
 
     /// The pixel of the last picture that shows this point of the world.
     Color At(Vector3 point) const

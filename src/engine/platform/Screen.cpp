@@ -14,6 +14,16 @@ int Height()
     return Window::Get().Resolution.y;
 }
 
+Vector2 FlipY(Vector2 point)
+{
+    return {point.x, float(Height()) - point.y};
+}
+
+Rect FlipY(const Rect& rect)
+{
+    return {rect.X, float(Height()) - rect.YMax(), rect.Width, rect.Height};
+}
+
 void SetResolution(int width, int height)
 {
     Window::Get().Resolution = glm::max(glm::ivec2(width, height), 1);

@@ -12,6 +12,10 @@ inline Vector2 Size()
 {
     return {Width(), Height()};
 }
+/// The same point counted from the other edge: from the top with y down, as the GUI lays things out, or back again.
+Vector2 FlipY(Vector2 point);
+/// The same rectangle counted from the other edge; its bottom edge becomes its top.
+Rect FlipY(const Rect& rect);
 /// Makes the game draw this many pixels, stretched over the view, until the window is next resized.
 void SetResolution(int width, int height);
 

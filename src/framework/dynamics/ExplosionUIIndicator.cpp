@@ -17,7 +17,8 @@ constexpr float ArrowInset = 0.5f;
 
 Rect GuiSquareAround(Vector2 screenPoint, float size)
 {
-    return {screenPoint.x - size / 2, float(Screen::Height()) - screenPoint.y - size / 2, size, size};
+    const Vector2 guiPoint = Screen::FlipY(screenPoint);
+    return {guiPoint.x - size / 2, guiPoint.y - size / 2, size, size};
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ bool UICommand::GetDefaultInput()
 {
     using enum Engine::Key;
     Key = PressedCommand();
-    MousePosition = {Input::MousePosition().x, float(Screen::Height()) - Input::MousePosition().y};
+    MousePosition = Screen::FlipY(Input::MousePosition());
     Shift = Input::IsHeld(LeftShift) || Input::IsHeld(RightShift);
     Control = Input::IsHeld(LeftControl) || Input::IsHeld(RightControl);
     Alt = Input::IsHeld(LeftAlt) || Input::IsHeld(RightAlt);

@@ -46,8 +46,7 @@ void JoyElementResizer::OnGui()
 {
     if (!m_SelectedElement)
         return;
-    Rect frame = m_SelectedElement->Position;
-    frame.Y = float(Screen::Height()) - frame.YMax();
+    const Rect frame = Screen::FlipY(m_SelectedElement->Position);
     Gui::Box(frame, {}, BorderStyle ? &*BorderStyle : nullptr);
 }
 

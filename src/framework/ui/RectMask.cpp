@@ -43,7 +43,7 @@ void RectMask::Mask(const Rect& screenRect)
 
 void RectMask::MaskInvertY(const Rect& screenRect)
 {
-    Mask(Rect{screenRect.X, Screen::Size().y - screenRect.YMax(), screenRect.Width, screenRect.Height});
+    Mask(Screen::FlipY(screenRect));
 }
 
 void RectMask::Unmask()

@@ -1,7 +1,6 @@
 #include "BattlefieldTest.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "game/core/GlobalSettings.h"
 
 namespace Thalor::Game {
@@ -39,10 +38,7 @@ protected:
     void Snap(const Enemy& enemy, std::string_view type, std::string_view moment)
     {
         LookAt(enemy);
-        Screen::SuspendDrawing(false);
-        RunFrames();
-        Screen::SuspendDrawing(true);
-        Graphics::ReadScreen().SavePng(PicturePath(fmt::format("enemy-{}-{}", type, moment)));
+        Snapshot().SavePng(PicturePath(fmt::format("enemy-{}-{}", type, moment)));
         const Vector3 seen = Eye->WorldToViewportPoint(HipsOf(enemy));
         EXPECT_TRUE(seen.z > 0 && seen.x > 0.2f && seen.x < 0.8f && seen.y > 0.1f && seen.y < 0.9f) << moment;
     }
@@ -101,8 +97,7 @@ TEST_F(DaylightPictures, EachLightShowsTheFieldInTones)
             SCOPED_TRACE(fmt::format("{} from the {}", scene, view.Name));
             eye.GetTransform().SetPosition(view.From);
             eye.GetTransform().LookAt(view.To);
-            RunFrames(2);
-            const Bitmap picture = Graphics::ReadScreen();
+            const Bitmap picture = Snapshot(2);
             picture.SavePng(PicturePath(fmt::format("daylight-{}-{}", scene, view.Name)));
 
             double sum = 0, squares = 0;

@@ -1,7 +1,6 @@
 #include "content/ui/Kit.h"
 
 #include "engine/platform/Screen.h"
-#include "engine/render/Graphics.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/ui/MainMenu.h"
 #include "framework/ui/Tutorial.h"
@@ -222,11 +221,7 @@ protected:
     /// Leaves a picture, and checks that no text runs out of its box.
     void Inspect(std::string_view name)
     {
-        Screen::SuspendDrawing(false);
-        RunFrames();
-        Graphics::ReadScreen().SavePng(
-            PicturePath(fmt::format("kit-{}-{}", name, NameOf(Localization::SelectedLanguage()))));
-        Screen::SuspendDrawing(true);
+        Snapshot().SavePng(PicturePath(fmt::format("kit-{}-{}", name, NameOf(Localization::SelectedLanguage()))));
         for (const UiText* text : Scenes::FindAll<UiText>())
             EXPECT_TRUE(text->Layout().Fits()) << text->Text;
     }

@@ -1,9 +1,9 @@
-#include "CanvasTest.h"
 #include "engine/canvas/GridLayoutGroup.h"
 #include "engine/canvas/LinearLayoutGroup.h"
 #include "engine/canvas/UiText.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "support/CanvasTest.h"
 
 namespace Thalor {
 namespace {

@@ -1,4 +1,3 @@
-#include "CanvasTest.h"
 #include "bench/AllocationCounter.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -15,6 +14,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "support/CanvasTest.h"
 
 namespace Thalor {
 namespace {
@@ -214,13 +214,11 @@ TEST_F(CanvasPicture, LabelledPanelsShareTwoDrawCalls)
 TEST_F(CanvasPicture, TextOutlivesTheRecyclingOfItsGlyphs)
 {
     UiText& text = Caption(Root, "The quick brown fox JUMPS OVER THE LAZY DOG");
-    RunFrames();
-    const Bitmap before = Graphics::ReadScreen();
+    const Bitmap before = Snapshot();
     for (text.FontSize = 40; text.FontSize < 72; text.FontSize += 0.5f)
         RunFrames();
     text.FontSize = 24;
-    RunFrames();
-    EXPECT_TRUE(std::ranges::equal(before.Bytes(), Graphics::ReadScreen().Bytes()));
+    EXPECT_TRUE(std::ranges::equal(before.Bytes(), Snapshot().Bytes()));
 }
 
 TEST_F(CanvasPicture, EveryWidgetIsDrawnWithoutAllocating)

@@ -1,8 +1,8 @@
 #include "engine/canvas/TextLayout.h"
-#include "CanvasTest.h"
 #include "engine/canvas/Font.h"
 #include "engine/canvas/TextEditor.h"
 #include "engine/core/Utf8.h"
+#include "support/CanvasTest.h"
 
 namespace Thalor {
 namespace {

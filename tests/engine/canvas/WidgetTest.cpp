@@ -1,4 +1,3 @@
-#include "CanvasTest.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/UiButton.h"
 #include "engine/canvas/UiImage.h"
@@ -7,6 +6,7 @@
 #include "engine/canvas/UiSlider.h"
 #include "engine/canvas/UiTextInput.h"
 #include "engine/canvas/UiToggle.h"
+#include "support/CanvasTest.h"
 
 namespace Thalor {
 namespace {

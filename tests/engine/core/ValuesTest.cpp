@@ -6,32 +6,31 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
+#include "support/Matchers.h"
 
 #include <gmock/gmock.h>
 
 namespace Thalor {
 namespace {
 
-MATCHER_P(IsNear, expected, "")
-{
-    return glm::distance(arg, expected) < 1e-2f;
-}
+/// Rotations in single precision are good to about a hundredth, of a unit or of a degree.
+constexpr float RotationTolerance = 1e-2f;
 
 TEST(Math, RotationsFollowTheLeftHandedConvention)
 {
-    EXPECT_THAT(Math::Euler(0, 90, 0) * Axis::Forward, IsNear(Axis::Right));
-    EXPECT_THAT(Math::Euler(90, 0, 0) * Axis::Forward, IsNear(-Axis::Up));
-    EXPECT_THAT(Math::EulerAngles(Math::Euler(-20, 200, 35)), IsNear(Vector3(340, 200, 35)));
-    EXPECT_THAT(Math::EulerAngles(Math::Euler(90, 40, 0)), IsNear(Vector3(90, 40, 0)));
-    EXPECT_THAT(Math::EulerAngles(Math::LookRotation({-1, -1, 0})), IsNear(Vector3(45, 270, 0)));
+    EXPECT_TRUE(IsNear(Math::Euler(0, 90, 0) * Axis::Forward, Axis::Right, RotationTolerance));
+    EXPECT_TRUE(IsNear(Math::Euler(90, 0, 0) * Axis::Forward, -Axis::Up, RotationTolerance));
+    EXPECT_TRUE(IsNear(Math::EulerAngles(Math::Euler(-20, 200, 35)), Vector3(340, 200, 35), RotationTolerance));
+    EXPECT_TRUE(IsNear(Math::EulerAngles(Math::Euler(90, 40, 0)), Vector3(90, 40, 0), RotationTolerance));
+    EXPECT_TRUE(IsNear(Math::EulerAngles(Math::LookRotation({-1, -1, 0})), Vector3(45, 270, 0), RotationTolerance));
 }
 
 TEST(Math, DegenerateInputGivesNoNaN)
 {
     EXPECT_EQ(Math::Normalized(Vector3()), Vector3());
     EXPECT_EQ(Math::LookRotation({}), Quaternion());
-    EXPECT_THAT(Math::LookRotation(Axis::Up) * Axis::Forward, IsNear(Axis::Up));
-    EXPECT_THAT(Math::FromToRotation(Axis::Up, -Axis::Up) * Axis::Up, IsNear(-Axis::Up));
+    EXPECT_TRUE(IsNear(Math::LookRotation(Axis::Up) * Axis::Forward, Axis::Up, RotationTolerance));
+    EXPECT_TRUE(IsNear(Math::FromToRotation(Axis::Up, -Axis::Up) * Axis::Up, -Axis::Up, RotationTolerance));
     EXPECT_EQ(Math::Angle(Vector3(), Vector3(-1)), 0);
     EXPECT_EQ(Math::RoundToInt(NAN), 0);
     EXPECT_EQ(Math::FloorToInt(1e30), std::numeric_limits<int>::max());

@@ -31,13 +31,10 @@ protected:
         RunFrames();
     }
 
-    static Vector2 OnScreen(Vector2 point) { return {point.x, float(Screen::Height()) - point.y}; }
+    static Vector2 OnScreen(Vector2 point) { return Screen::FlipY(point); }
     static InputEvent MouseTo(Vector2 point) { return InputEvent::MouseTo(OnScreen(point)); }
 
-    void Drag(Vector2 from, Vector2 to)
-    {
-        Send({MouseTo(from), InputEvent::Press(Key::MouseLeft), MouseTo(to), InputEvent::Release(Key::MouseLeft)});
-    }
+    void Drag(Vector2 from, Vector2 to) { EngineTest::Drag(OnScreen(from), OnScreen(to)); }
 
     void ClickAt(Vector2 point) { Click(OnScreen(point)); }
 };
@@ -225,8 +222,7 @@ TEST_F(GuiPicture, ALowerDepthIsOnTopFromTheFirstFrame)
             Gui::DrawTexture(Area, texture);
         };
     }
-    RunFrames();
-    EXPECT_EQ(Graphics::ReadScreen().Pixel(200, 720 - 150), Color::Red);
+    EXPECT_EQ(Snapshot().Pixel(200, 720 - 150), Color::Red);
 }
 
 TEST_F(GuiPicture, EveryControlIsDrawnWithoutAllocating)

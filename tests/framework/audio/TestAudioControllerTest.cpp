@@ -47,8 +47,7 @@ protected:
     /// screen and the music see the click.
     void ClickOn(const GUI::BaseControl& control)
     {
-        const Vector2 point = control.RenderArea().Center();
-        Click({point.x, float(Screen::Height()) - point.y});
+        Click(Screen::FlipY(control.RenderArea().Center()));
         RunFrames();
     }
 

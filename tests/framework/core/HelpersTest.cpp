@@ -5,7 +5,7 @@
 #include "framework/core/math/MathHelper.h"
 #include "framework/core/screen/DynamicSkin.h"
 #include "support/EngineTest.h"
-#include "support/PhysicsProps.h"
+#include "support/Matchers.h"
 
 namespace Thalor::Framework {
 namespace {

@@ -468,8 +468,7 @@ TEST_F(Gallery, AStrokeLableIsOutlinedOnEverySideInTheStrokeColour)
 
     // The outermost well inked pixel on each side.
     const auto edges = [&] {
-        RunFrames(2);
-        const Bitmap screen = Graphics::ReadScreen();
+        const Bitmap screen = Snapshot(2);
         std::array<Color, 4> found{};
         std::array<float, 4> best{Area.XMax(), Area.YMax(), Area.X, Area.Y};
         for (int y = int(Area.Y); y < int(Area.YMax()); ++y) {

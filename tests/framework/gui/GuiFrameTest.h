@@ -83,19 +83,14 @@ protected:
         Input::Inject(event);
         RunFrames();
     }
-    void MoveTo(Vector2 point) { Send(InputEvent::MouseTo({point.x, Screen::Size().y - point.y})); }
+    void MoveTo(Vector2 point) { Send(InputEvent::MouseTo(Screen::FlipY(point))); }
     void PressAt(Vector2 point)
     {
         MoveTo(point);
         Send(InputEvent::Press(Key::MouseLeft));
     }
     void Release() { Send(InputEvent::Release(Key::MouseLeft)); }
-    void Drag(Vector2 from, Vector2 to)
-    {
-        PressAt(from);
-        MoveTo(to);
-        Release();
-    }
+    void Drag(Vector2 from, Vector2 to) { EngineTest::Drag(Screen::FlipY(from), Screen::FlipY(to)); }
     void ClickAt(Vector2 point)
     {
         PressAt(point);

@@ -1,7 +1,6 @@
 #include "framework/gui/GuiFrameTest.h"
 
 #include "engine/audio/AudioListener.h"
-#include "engine/render/Graphics.h"
 #include "framework/core/Global.h"
 #include "framework/gui/DynamicFontSize.h"
 #include "framework/gui/ImageAnimators.h"
@@ -216,8 +215,7 @@ protected:
 
     Color PixelAt(Vector2 point)
     {
-        RunFrames();
-        const Bitmap screen = Graphics::ReadScreen();
+        const Bitmap screen = Snapshot();
         return screen.Pixel(int(point.x), screen.Height() - 1 - int(point.y));
     }
 

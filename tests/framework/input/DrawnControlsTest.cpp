@@ -3,8 +3,8 @@
 #include "InputTest.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiImage.h"
-#include "engine/render/Graphics.h"
 #include "framework/input/DesktopControls.h"
+#include "support/CanvasTest.h"
 
 namespace Thalor::Framework::IO {
 namespace {
@@ -24,21 +24,12 @@ protected:
         AddAimDrag();
         SceneObject& canvas = Spawn<Canvas>().GetObject();
         canvas.AddChild("Ground").Add<UiImage>().Color = Ground;
-        FireImage = Place(canvas, FireArea);
-        SightImage = Place(canvas, {SightStart.x - 12, SightStart.y - 12, 24, 24});
+        FireImage = Put<UiImage>(canvas, FireArea);
+        SightImage = Put<UiImage>(canvas, {SightStart.x - 12, SightStart.y - 12, 24, 24});
         SightImage->Color = Sight;
     }
 
     static bool IsNear(Color a, Color b) { return glm::distance(a.ToVector(), b.ToVector()) < 0.02f; }
-
-    static UiImage& Place(SceneObject& canvas, const Rect& area)
-    {
-        auto& image = canvas.AddChild("Image").Add<UiImage>();
-        RectTransform& rect = image.GetRect();
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetOffsets(area.Min(), area.Max());
-        return image;
-    }
 
     /// Shows the state of the aim and the button, and checks that the picture has it.
     void ShootAndCheck(std::string_view name)
@@ -46,8 +37,7 @@ protected:
         const Vector2 sight = SightStart + Dragged;
         SightImage->GetRect().SetOffsets(sight - Vector2(12), sight + Vector2(12));
         FireImage->Color = Fire.IsDown() ? Held : Idle;
-        RunFrames();
-        const Bitmap screen = Graphics::ReadScreen();
+        const Bitmap screen = Snapshot();
         screen.SavePng(PicturePath(name));
         EXPECT_TRUE(IsNear(screen.Pixel(int(sight.x), int(sight.y)), Sight));
         EXPECT_TRUE(IsNear(screen.Pixel(int(FireArea.Center().x), int(FireArea.Center().y)), Held));

@@ -34,9 +34,7 @@ protected:
     void ComeBackAfter(double seconds)
     {
         const std::string snapshot = Db->Save();
-        const CalendarTime then = Calendar::UtcNow().AddSeconds(seconds);
-        Restart();
-        Calendar::Set(then);
+        RestartLater(TimeSpan::FromSeconds(seconds));
         Open(snapshot);
     }
 

@@ -8,7 +8,7 @@
 #include "framework/sequence/SoundTrack.h"
 #include "framework/sequence/keys/SignalKeys.h"
 #include "support/EngineTest.h"
-#include "support/PhysicsProps.h"
+#include "support/Matchers.h"
 
 namespace Thalor::Framework::Sequence {
 namespace {

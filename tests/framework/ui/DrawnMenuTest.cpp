@@ -4,7 +4,6 @@
 #include "engine/canvas/UiButton.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/canvas/UiText.h"
-#include "engine/render/Graphics.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/LocalizedText.h"
@@ -82,8 +81,7 @@ protected:
 
     Bitmap Shoot(std::string_view name)
     {
-        RunFrames();
-        Bitmap screen = Graphics::ReadScreen();
+        Bitmap screen = Snapshot();
         screen.SavePng(PicturePath(name));
         return screen;
     }

@@ -1,28 +1,15 @@
 #pragma once
 
-#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "framework/ui/MenuManager.h"
-#include "support/EngineTest.h"
+#include "support/CanvasTest.h"
 
 namespace Thalor::Framework::UI {
 
-/// A run with one overlay canvas.
-class UiTest : public EngineTest {
+/// A run with one overlay canvas, and pages of a menu to put on it.
+class UiTest : public CanvasTest {
 protected:
-    /// Pass Display::Offscreen to draw.
-    explicit UiTest(Display output = Display::None) : EngineTest(output), Root(Spawn<Canvas>().GetObject()) {}
-
-    /// A child with a T, at `area` from its parent's bottom left.
-    template <class T>
-    static T& Put(SceneObject& parent, const Rect& area = {0, 0, 100, 100})
-    {
-        SceneObject& child = parent.AddChild("Element");
-        RectTransform& rect = RectTransform::Of(child);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetOffsets(area.Min(), area.Max());
-        return child.GetOrAdd<T>();
-    }
+    using CanvasTest::CanvasTest;
 
     /// An inactive page of the menu.
     template <class T = MenuPage>
@@ -34,8 +21,6 @@ protected:
         object.SetActive(false);
         return page;
     }
-
-    SceneObject& Root;
 };
 
 }  // namespace Thalor::Framework::UI

@@ -1,5 +1,4 @@
 #include "engine/platform/Screen.h"
-#include "engine/render/Graphics.h"
 #include "game/ads/Feeds.h"
 
 namespace Thalor::Game {
@@ -12,11 +11,7 @@ protected:
     void Photograph(std::string_view name, Kit::Node view)
     {
         RunSeconds(0.5);
-        Screen::SuspendDrawing(false);
-        RunFrames();
-        Graphics::ReadScreen().SavePng(
-            PicturePath(fmt::format("{}{}", name, NameOf(Localization::SelectedLanguage()))));
-        Screen::SuspendDrawing(true);
+        Snapshot().SavePng(PicturePath(fmt::format("{}{}", name, NameOf(Localization::SelectedLanguage()))));
         for (const UiText* text : view->GetAllInChildren<UiText>())
             EXPECT_TRUE(text->Layout().Fits()) << name << ": " << text->Text;
     }

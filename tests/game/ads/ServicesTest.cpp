@@ -114,8 +114,7 @@ protected:
 
     void Photograph(std::string_view name, Language language)
     {
-        RunFrames();
-        Graphics::ReadScreen().SavePng(PicturePath(fmt::format("Services{}{}", name, int(language))));
+        Snapshot().SavePng(PicturePath(fmt::format("Services{}{}", name, int(language))));
     }
 };
 

@@ -39,7 +39,7 @@ protected:
     }
 
     /// Clicks a point of the GUI, whose y runs down.
-    void ClickAt(Vector2 point) { Click({point.x, float(Screen::Height()) - point.y}); }
+    void ClickAt(Vector2 point) { Click(Screen::FlipY(point)); }
     /// Clicks the middle of a control as the GUI last placed it.
     void ClickOn(const BaseControl& control)
     {
@@ -88,13 +88,7 @@ protected:
         }
     }
 
-    void Picture(std::string_view name)
-    {
-        Screen::SuspendDrawing(false);
-        RunFrames(2);
-        Graphics::ReadScreen().SavePng(PicturePath(name));
-        Screen::SuspendDrawing(true);
-    }
+    void Picture(std::string_view name) { Snapshot(2).SavePng(PicturePath(name)); }
 };
 
 TEST_F(DeveloperScreens, SaveSlotsKeepWholeProfilesAndPutThemBack)
@@ -268,13 +262,10 @@ TEST_F(RagdollToggle, ItsButtonHandsAnEnemyToItsRagdollAndBack)
     auto& ragdoll = enemy.Require<Framework::AnimatorRagdoller>();
     auto& toggle = enemy.Add<RagdollerSwitchButton>();
     toggle.Position = {560, 70, 160, 28};
-    Screen::SuspendDrawing(false);
-    RunFrames(2);
-    Graphics::ReadScreen().SavePng(PicturePath("developer-ragdoll-toggle"));
-    Screen::SuspendDrawing(true);
+    Snapshot(2).SavePng(PicturePath("developer-ragdoll-toggle"));
     // The battle holds the mouse as a finger until it is let go, as a pause does.
     Input::SetMouseCaptured(false);
-    const auto press = [&] { Click({640, float(Screen::Height()) - 84}); };
+    const auto press = [&] { Click(Screen::FlipY(Vector2(640, 84))); };
     press();
     EXPECT_TRUE(ragdoll.IsRagdolled());
     RunSeconds(1);

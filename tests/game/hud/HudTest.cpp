@@ -3,7 +3,6 @@
 #include "content/weapons/BattleWeapons.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/time/SlowMotionController.h"
 #include "framework/input/DesktopControls.h"
@@ -451,10 +450,7 @@ protected:
 
     Bitmap Snap(std::string_view name)
     {
-        Screen::SuspendDrawing(false);
-        RunFrames();
-        Screen::SuspendDrawing(true);
-        Bitmap picture = Graphics::ReadScreen();
+        Bitmap picture = Snapshot();
         picture.SavePng(PicturePath(name));
         return picture;
     }

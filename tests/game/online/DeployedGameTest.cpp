@@ -2,7 +2,6 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Graphics.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/io/SecurePrefs.h"
 #include "framework/io/settings/GameSecrets.h"
@@ -149,11 +148,7 @@ protected:
 
     void Inspect(std::string_view name, std::string_view messageKey)
     {
-        Screen::SuspendDrawing(false);
-        RunFrames();
-        Graphics::ReadScreen().SavePng(
-            PicturePath(fmt::format("update-{}-{}", name, NameOf(Localization::SelectedLanguage()))));
-        Screen::SuspendDrawing(true);
+        Snapshot().SavePng(PicturePath(fmt::format("update-{}-{}", name, NameOf(Localization::SelectedLanguage()))));
         EXPECT_EQ(Notice()->Message->Text, Localization::GetText(messageKey));
         EXPECT_TRUE(Notice()->Message->Layout().Fits());
     }

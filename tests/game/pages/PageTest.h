@@ -2,7 +2,6 @@
 
 #include "engine/canvas/UiText.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Graphics.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/ui/MenuManager.h"
 #include "game/core/SceneNames.h"
@@ -55,11 +54,7 @@ protected:
     /// Leaves a picture, and checks that no text runs out of its box.
     void Inspect(std::string_view name)
     {
-        Screen::SuspendDrawing(false);
-        RunFrames();
-        Graphics::ReadScreen().SavePng(
-            PicturePath(fmt::format("page-{}-{}", name, NameOf(Localization::SelectedLanguage()))));
-        Screen::SuspendDrawing(true);
+        Snapshot().SavePng(PicturePath(fmt::format("page-{}-{}", name, NameOf(Localization::SelectedLanguage()))));
         for (const UiText* text : Top().GetObject().GetAllInChildren<UiText>())
             EXPECT_TRUE(text->Layout().Fits()) << name << ": " << text->Text;
     }

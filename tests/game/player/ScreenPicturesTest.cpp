@@ -1,6 +1,5 @@
 #include "engine/canvas/UiText.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Graphics.h"
 #include "framework/core/localization/Localization.h"
 #include "game/battle/results/Counter.h"
 #include "support/BattleTest.h"
@@ -23,11 +22,8 @@ protected:
 
     void Snap(std::string_view screen)
     {
-        Screen::SuspendDrawing(false);
-        RunFrames();
-        Screen::SuspendDrawing(true);
         const auto [language, leftHand] = GetParam();
-        Graphics::ReadScreen().SavePng(
+        Snapshot().SavePng(
             PicturePath(fmt::format("battle-{}-{}-{}", screen, NameOf(language), leftHand ? "left" : "right")));
     }
 

@@ -1,7 +1,6 @@
 #include "ShopTest.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/Graphics.h"
 
 namespace Thalor {
 namespace {
@@ -20,11 +19,8 @@ protected:
 
     void Look(std::string_view name)
     {
-        Screen::SuspendDrawing(false);
-        RunFrames();
         const std::string_view language = GetParam() == Language::English ? "en" : "fa";
-        Graphics::ReadScreen().SavePng(PicturePath(fmt::format("shop-{}-{}", name, language)));
-        Screen::SuspendDrawing(true);
+        Snapshot().SavePng(PicturePath(fmt::format("shop-{}-{}", name, language)));
         ExpectTextsFit(name);
     }
 

@@ -1,6 +1,5 @@
 #include "ShootingRange.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Graphics.h"
 #include "game/core/GlobalSettings.h"
 
 namespace Thalor::Game {
@@ -20,14 +19,14 @@ protected:
     /// Gives the share of the picture that the shot changed.
     float FireAndSnap(Framework::Weapons::Weapon& weapon, std::string_view shot)
     {
-        const Bitmap before = Draw();
+        const Bitmap before = Snapshot();
         bool hasFired = false;
         const Subscription listening = weapon.Shoot.Add([&] { hasFired = true; });
         RunUntil([&] { return weapon.CanFire(); });
         weapon.StartFire();
         EXPECT_TRUE(RunUntil([&] { return hasFired; }, 4)) << shot;
         RunFrames(3);
-        const Bitmap after = Draw();
+        const Bitmap after = Snapshot();
         weapon.StopFire();
         weapon.Shoot.Remove(listening);
         after.SavePng(PicturePath(fmt::format("weapon-{}-{}", GetParam(), shot)));
@@ -38,14 +37,6 @@ protected:
             for (int x = 0; x < after.Width(); x += 2)
                 changed += after.Pixel(x, y) != before.Pixel(x, y);
         return float(changed) / float(after.Width() / 2 * (after.Height() / 2));
-    }
-
-    Bitmap Draw()
-    {
-        Screen::SuspendDrawing(false);
-        RunFrames();
-        Screen::SuspendDrawing(true);
-        return Graphics::ReadScreen();
     }
 };
 

@@ -58,8 +58,7 @@ float OrthographicWidth(const Camera& camera)
 
 Rect GetScreenRect(const RectTransform& rectTransform)
 {
-    const Rect upright = rectTransform.ScreenRect();
-    return {upright.X, float(Screen::Height()) - upright.YMax(), upright.Width, upright.Height};
+    return Screen::FlipY(rectTransform.ScreenRect());
 }
 
 }  // namespace Thalor::Framework::MathHelper

@@ -19,8 +19,7 @@ void GUICursor::OnGui()
         return;
     Gui::SetDepth(GUIDepth);
     // The pointer counts from the bottom of the screen, and the GUI from the top.
-    const Vector2 pointer = Input::MousePosition();
-    const Vector2 corner(pointer.x + Offset.x, Offset.y + (float(Screen::Height()) - pointer.y));
+    const Vector2 corner = Screen::FlipY(Input::MousePosition()) + Offset;
     Gui::DrawTexture({corner.x, corner.y, float(m_CursorTexture->Width()), float(m_CursorTexture->Height())},
                      m_CursorTexture);
 }

@@ -5,21 +5,22 @@
 
 namespace Thalor {
 
+/// A child of a canvas element with a T, at `area` from its parent's bottom left.
+template <class T>
+T& Put(SceneObject& parent, const Rect& area = {0, 0, 100, 100})
+{
+    SceneObject& child = parent.AddChild("Element");
+    RectTransform& rect = RectTransform::Of(child);
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetOffsets(area.Min(), area.Max());
+    return child.GetOrAdd<T>();
+}
+
 /// A run with one overlay canvas.
 class CanvasTest : public EngineTest {
 protected:
+    /// Pass Display::Offscreen to draw.
     explicit CanvasTest(Display output = Display::None) : EngineTest(output), Root(Spawn<Canvas>().GetObject()) {}
-
-    /// A child with a T, at `area` from its parent's bottom left.
-    template <class T>
-    static T& Put(SceneObject& parent, const Rect& area)
-    {
-        SceneObject& child = parent.AddChild("Element");
-        RectTransform& rect = RectTransform::Of(child);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetOffsets(area.Min(), area.Max());
-        return child.GetOrAdd<T>();
-    }
 
     static Rect ScreenRectOf(const Component& element) { return RectTransform::Of(element.GetObject()).ScreenRect(); }
 
@@ -30,12 +31,6 @@ protected:
             return testing::AssertionSuccess();
         return testing::AssertionFailure()
                << "it is at " << actual.X << ", " << actual.Y << ", " << actual.Width << " x " << actual.Height;
-    }
-
-    void Drag(Vector2 from, Vector2 to)
-    {
-        Send({InputEvent::MouseTo(from), InputEvent::Press(Key::MouseLeft), InputEvent::MouseTo(to),
-              InputEvent::Release(Key::MouseLeft)});
     }
 
     SceneObject& Root;

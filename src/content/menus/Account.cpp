@@ -100,8 +100,9 @@ SceneObject& AddVerdict(Node notice, std::string_view key, std::string_view icon
 
 void AddSaveNotice(SceneObject& canvas)
 {
-    const Box shown = At::Top(0, 14, 340, 64);
-    const Box away = At::Top(0, -80, 340, 64);
+    // Beside the back button, clear of the page's title; it mirrors with the page.
+    const Box shown = At::TopLeft(124, 14, 300, 64);
+    const Box away = At::TopLeft(124, -80, 300, 64);
     AddCanvas(canvas, Order::Services);
     SceneObject& object = Plate(canvas, away).GetObject();
     Icon(object, "icon_cloud", At::Left(16, 0, 44, 44));

@@ -77,7 +77,10 @@ void AddBalances(SceneObject& panel)
 
 void AddMission(SceneObject& panel)
 {
-    UiImage& pill = Picture(panel, "pill", At::Top(0, 14, 260, 42));
+    // The pill is see-through, and the sky's flyers and their bars would read through it as if they were on top.
+    // A second one under it leaves the world a twentieth of its strength.
+    UiImage& backing = Picture(panel, "pill", At::Top(0, 14, 260, 42));
+    UiImage& pill = Picture(backing, "pill", At::Fill());
     Value(pill, At::Fill(16, 2, 16, 4), Style::Body.Sized(22)).GetObject().Add<MissionInfo>();
 }
 

@@ -100,8 +100,9 @@ SceneObject& AddVerdict(Node notice, std::string_view key, std::string_view icon
 
 void AddSaveNotice(SceneObject& canvas)
 {
-    const Box shown = At::Top(0, 14, 340, 64);
-    const Box away = At::Top(0, -80, 340, 64);
+    // Beside the back button, clear of the page's title; it mirrors with the page.
+    const Box shown = At::TopLeft(118, 14, 300, 64);
+    const Box away = At::TopLeft(118, -80, 300, 64);
     AddCanvas(canvas, Order::Services);
     SceneObject& object = Plate(canvas, away).GetObject();
     Icon(object, "icon_cloud", At::Left(16, 0, 44, 44));
@@ -110,8 +111,10 @@ void AddSaveNotice(SceneObject& canvas)
     pace.FadeInTime = pace.FadeOutTime = 0.35f;
     pace.SmoothStep = true;
     auto& slide = object.Add<UI::InOutTransform>();
-    slide.InData = shown.Placement;
-    slide.OutData = away.Placement;
+    FollowDirection(object, [&slide, shown, away](bool rightToLeft) {
+        slide.InData = rightToLeft ? shown.Placement.Mirrored() : shown.Placement;
+        slide.OutData = rightToLeft ? away.Placement.Mirrored() : away.Placement;
+    });
 
     auto& notice = object.Add<GoogleSaveUI>();
     notice.Success = AddVerdict(object, "CloudSaved", "icon_check", Palette::Green);

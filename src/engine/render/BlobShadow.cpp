@@ -9,8 +9,9 @@ namespace {
 
 /// The soft disc looks smaller than its quad.
 constexpr float QuadPerRadius = 1.5f;
-/// What is left of the spot beside a real shadow.
-constexpr float ContactOpacity = 0.4f;
+/// What is left of the spot beside a real shadow. The sun's shadow may fall behind its caster, or into shade where
+/// nothing shows it, so this is still plain to see: something standing on the ground never seems to float.
+constexpr float ContactOpacity = 0.75f;
 /// Metres that the spot is lifted, along the line of sight, so that uneven ground does not cut it.
 constexpr float Lift = 0.06f;
 constexpr float MaxPullTowardsEye = 1.2f;

@@ -142,6 +142,20 @@ TEST_F(Drawing, WithShadowsOffBlobsAndProjectionsStandIn)
     EXPECT_NEAR(At({0, 0, 1}).G / At({2, 0, 1}).G, 0.58, 0.03) << "overlapping faces darken the floor once";
 }
 
+TEST_F(Drawing, ABlobStaysPlainBesideLiveShadowsEvenInTheShade)
+{
+    AddSunlitGround();
+    AddShape(MeshShapes::Cube(), Material::Lit(), {0, 2, 0}, {1, 4, 3}).IsStatic = true;
+    Spawn<BlobShadow>().GetTransform().SetPosition({3, 0, 0});
+    Spawn<BlobShadow>().GetTransform().SetPosition({-3, 0, -3});
+    QualitySettings::SetLevel(1);
+    Shoot();
+    const Color shade = At({3, 0, 1.2f});
+    ASSERT_TRUE(IsShaded({3, 0, 1.2f})) << "the wall shades the first spot";
+    EXPECT_LT(At({3, 0, 0}).G, shade.G * 0.75f) << "it shows in the shade, where no shadow of its own would";
+    EXPECT_LT(At({-3, 0, -3}).G, At({-3, 0, -1.8f}).G * 0.75f) << "and in the sun";
+}
+
 TEST_F(Drawing, APointLightReachesAsFarAsItsRangeAndFogHidesTheDistance)
 {
     Eye->GetTransform().SetPosition({0, 2, 0});
@@ -274,6 +288,32 @@ TEST_F(Drawing, ThePainterBatchesWithoutChangingWhatLiesOnTop)
     for (const auto& [pixel, color] : expected)
         EXPECT_TRUE(Shows(Picture.Pixel(pixel.x, pixel.y), color)) << pixel.x << " " << pixel.y;
     EXPECT_EQ(Graphics::Stats().DrawCalls, 4);
+}
+
+TEST_F(Drawing, WorldPaintIsHiddenByWhatStandsBeforeItAndLiesUnderTheScreenPaint)
+{
+    AddShape(MeshShapes::Quad(), Material::Unlit(Color::Green), {0, 0, 4}, Vector3(2));
+    Eye->GetObject().Add<PostProcessing>();
+    Graphics::Get().PaintingWorld.Add([](Camera&, Painter& painter) {
+        const auto square = [&](Vector3 centre, Color color) {
+            const auto corner = [&](float x, float y) {
+                return PaintVertex{centre + Vector3(x, y, 0) * 0.5f, {}, color};
+            };
+            painter.Draw(nullptr, {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+        };
+        square({0, 0, 8}, Color::Red);
+        square({-3, 0, 8}, Color::Red);
+        square({1.2f, 0, 2}, Color::Red);
+    });
+    for (const int level : {0, 1, 2}) {
+        QualitySettings::SetLevel(level);
+        const Vector3 nearSquare = Eye->WorldToScreenPoint({1.2f, 0, 2});
+        Graphics::Get().ScreenPainter().Draw(nullptr, {nearSquare.x - 5, nearSquare.y - 5, 10, 10}, Color::Blue);
+        Shoot();
+        EXPECT_TRUE(Shows(At({0, 0, 4}), Color::Green)) << "at level " << level;
+        EXPECT_TRUE(Shows(At({-3, 0, 8}), Color::Red)) << "at level " << level;
+        EXPECT_TRUE(Shows(At({1.2f, 0, 2}), Color::Blue)) << "at level " << level;
+    }
 }
 
 TEST_F(Drawing, ATextureShowsLaterEditsAtAnyResolutionAndInTheNextRun)

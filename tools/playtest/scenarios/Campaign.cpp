@@ -193,7 +193,7 @@ private:
             m_Logbook.Bought(fmt::format("{} {}", name, level));
         }
         m_Driver.Click("EquipmentPage/Back");
-        m_Driver.WaitUntil("the showroom", [] { return Driver::CanClick("Battle"); });
+        m_Driver.PressOnUntil("the showroom", [] { return Driver::CanClick("Battle"); });
     }
 
     /// The best weapon that can go into battle now, waiting for a short repair rather than taking a weaker one.

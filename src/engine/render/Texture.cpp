@@ -37,11 +37,11 @@ void AllocateBoundTexture(int width, int height, PixelFormat format)
 }  // namespace
 
 Texture::Texture(Bitmap pixels, TextureFilter filter, TextureWrap wrap)
-    : m_Pixels(std::move(pixels)), m_Width(m_Pixels.Width()), m_Height(m_Pixels.Height()), m_Filter(filter),
-      m_Wrap(wrap)
+    : m_Pixels(std::move(pixels)), m_Format(m_Pixels.Format()), m_HasPixels(true), m_Width(m_Pixels.Width()),
+      m_Height(m_Pixels.Height()), m_Filter(filter), m_Wrap(wrap)
 {}
 
-Texture::Texture(int width, int height) : m_Width(width), m_Height(height) {}
+Texture::Texture(int width, int height) : m_HasPixels(false), m_Width(width), m_Height(height) {}
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file)
 {
@@ -53,8 +53,18 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file)
     } catch (const std::system_error& error) {
         Log::Error("A texture cannot be read: {}", error.what());
     }
-    if (!texture)
+    if (texture) {
+        texture->SetRereader([file]() -> std::optional<Bitmap> {
+            try {
+                return Bitmap::Decode(Files::ReadBytes(file));
+            } catch (const std::system_error& error) {
+                Log::Error("A texture cannot be read again: {}", error.what());
+                return std::nullopt;
+            }
+        });
+    } else {
         texture = std::make_shared<Texture>(ProceduralTextures::Chequer(), TextureFilter::Point);
+    }
     texture->Name = file.stem().string();
     texture->SetWrap(TextureWrap::Repeat);
     return texture;
@@ -72,20 +82,37 @@ const std::shared_ptr<Texture>& Texture::SoftDisc()
     return disc;
 }
 
+const Bitmap& Texture::Pixels() const
+{
+    if (m_IsDropped)
+        Reread();
+    return m_Pixels;
+}
+
+void Texture::SetRereader(std::function<std::optional<Bitmap>()> reread)
+{
+    if (m_IsDropped && !reread)
+        Reread();
+    m_Reread = std::move(reread);
+}
+
 void Texture::SetFilter(TextureFilter filter)
 {
     // Mipmaps are made when the pixels are sent.
     if (std::exchange(m_Filter, filter) != filter && filter == TextureFilter::Mipmapped) {
         m_StaleBegin = 0;
-        m_StaleEnd = m_Pixels.Height();
+        m_StaleEnd = m_HasPixels ? m_Height : 0;
     }
 }
 
 void Texture::SetPixels(Bitmap pixels)
 {
-    if (pixels.Width() != m_Width || pixels.Height() != m_Height || pixels.Format() != m_Pixels.Format())
+    if (pixels.Width() != m_Width || pixels.Height() != m_Height || pixels.Format() != m_Format)
         m_Gpu = {};
+    m_Reread = {};
+    m_IsDropped = false;
     m_Pixels = std::move(pixels);
+    m_Format = m_Pixels.Format();
     m_Width = m_Pixels.Width();
     m_Height = m_Pixels.Height();
     m_StaleBegin = 0;
@@ -94,9 +121,10 @@ void Texture::SetPixels(Bitmap pixels)
 
 void Texture::SetPixels(int x, int y, const Bitmap& area)
 {
-    if (area.Format() != m_Pixels.Format() || x < 0 || y < 0 || x > m_Pixels.Width() - area.Width() ||
-        y > m_Pixels.Height() - area.Height())
+    if (area.Format() != m_Format || x < 0 || y < 0 || x > m_Width - area.Width() || y > m_Height - area.Height())
         throw std::invalid_argument("The area does not fit the texture");
+    // The picture no longer matches what a rereader would give.
+    SetRereader({});
 
     const ptrdiff_t pixelSize = area.BytesPerPixel();
     const ptrdiff_t rowSize = area.Width() * pixelSize;
@@ -115,14 +143,31 @@ void Texture::Bind(int unit) const
         m_Gpu = GpuHandle(GpuHandle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
     if (isNew) {
-        AllocateBoundTexture(m_Width, m_Height, m_Pixels.Format());
+        AllocateBoundTexture(m_Width, m_Height, m_Format);
         m_StaleBegin = 0;
-        m_StaleEnd = m_Pixels.Height();
+        m_StaleEnd = m_HasPixels ? m_Height : 0;
         m_Sampling.reset();
     }
-    if (m_StaleBegin < m_StaleEnd)
+    if (m_StaleBegin < m_StaleEnd) {
+        if (m_IsDropped)
+            Reread();
         Upload();
+    }
     ApplySampling();
+}
+
+void Texture::Reread() const
+{
+    std::optional<Bitmap> pixels = m_Reread();
+    if (!pixels || pixels->Width() != m_Width || pixels->Height() != m_Height || pixels->Format() != m_Format) {
+        Log::Error("The texture {} cannot be read again as it was; it is drawn magenta", Name);
+        pixels.emplace(m_Width, m_Height, m_Format);
+        for (int y = 0; y < m_Height; ++y)
+            for (int x = 0; x < m_Width; ++x)
+                pixels->SetPixel(x, y, Color::Hex(0xFF00FF));
+    }
+    m_Pixels = std::move(*pixels);
+    m_IsDropped = false;
 }
 
 void Texture::Upload() const
@@ -133,19 +178,25 @@ void Texture::Upload() const
     const auto send = [&](GLenum format, ByteSpan bytes) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_StaleBegin, m_Width, rows, format, GL_UNSIGNED_BYTE, bytes.data());
     };
-    if (m_Pixels.Format() == PixelFormat::Alpha)
+    if (m_Format == PixelFormat::Alpha)
         send(GL_RED, stale);
     else
         send(GL_RGBA, Premultiplied(stale));
     if (m_Filter == TextureFilter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
     m_StaleBegin = m_StaleEnd = 0;
+    // The GPU holds every level it samples; a quality change only moves the first level, so nothing needs the CPU's
+    // copy again until the context goes or someone reads the pixels.
+    if (m_Reread) {
+        m_Pixels = {};
+        m_IsDropped = true;
+    }
 }
 
 void Texture::ApplySampling() const
 {
     const QualitySettings& quality = QualitySettings::Current();
-    const bool hasMipmaps = m_Filter == TextureFilter::Mipmapped && m_Pixels.Height() > 0;
+    const bool hasMipmaps = m_Filter == TextureFilter::Mipmapped && m_HasPixels && m_Height > 0;
     const Sampling wanted{m_Filter, m_Wrap,
                           hasMipmaps && !IgnoresTextureLimit ? std::max(quality.MasterTextureLimit, 0) : 0,
                           hasMipmaps && quality.AnisotropicFiltering == AnisotropicFiltering::ForceEnable};

@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuHandle.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,8 +38,14 @@ public:
     TextureWrap Wrap() const { return m_Wrap; }
     void SetWrap(TextureWrap wrap) { m_Wrap = wrap; }
 
-    /// Empty for a RenderTexture, whose content is read with ReadPixels().
-    const Bitmap& Pixels() const { return m_Pixels; }
+    /// Empty for a RenderTexture, whose content is read with ReadPixels(). A picture that can be read again (see
+    /// SetRereader) may have to be decoded anew here, and then keeps that copy, as callers may hold on to it.
+    const Bitmap& Pixels() const;
+    /// Lets the picture leave memory once the GPU has it: `reread` gives the same pixels again when they are needed
+    /// (a new GL context, Pixels()), or none when it cannot. Any SetPixels() ends this, as the pixels then differ.
+    void SetRereader(std::function<std::optional<Bitmap>()> reread);
+    /// Whether the CPU's copy of the pixels is held now; false once a picture with a rereader is on the GPU.
+    bool HoldsPixels() const { return !m_IsDropped; }
     /// Replaces the whole picture; the size may change.
     void SetPixels(Bitmap pixels);
     /// Overwrites the area whose first pixel is (x, y) with a bitmap of the same format. Throws if it does not fit.
@@ -63,8 +70,13 @@ private:
 
     void Upload() const;
     void ApplySampling() const;
+    void Reread() const;
 
-    Bitmap m_Pixels;
+    mutable Bitmap m_Pixels;
+    PixelFormat m_Format = PixelFormat::Rgba;
+    bool m_HasPixels;  ///< False for a RenderTexture.
+    std::function<std::optional<Bitmap>()> m_Reread;
+    mutable bool m_IsDropped = false;
     int m_Width;
     int m_Height;
     TextureFilter m_Filter = TextureFilter::Bilinear;

@@ -15,13 +15,11 @@ namespace Thalor::Engine {
 namespace {
 
 /// With alpha multiplied in, filtering cannot bleed the colour of invisible pixels into visible ones.
-Bytes Premultiplied(ByteSpan rgba)
+void Premultiply(std::span<uint8_t> rgba)
 {
-    Bytes result(rgba.begin(), rgba.end());
-    for (size_t pixel = 0; pixel < result.size(); pixel += 4)
+    for (size_t pixel = 0; pixel < rgba.size(); pixel += 4)
         for (size_t channel = pixel; channel < pixel + 3; ++channel)
-            result[channel] = uint8_t((result[channel] * result[pixel + 3] + 127) / 255);
-    return result;
+            rgba[channel] = uint8_t((rgba[channel] * rgba[pixel + 3] + 127) / 255);
 }
 
 void AllocateBoundTexture(int width, int height, PixelFormat format)
@@ -94,6 +92,15 @@ void Texture::SetRereader(std::function<std::optional<Bitmap>()> reread)
     if (m_IsDropped && !reread)
         Reread();
     m_Reread = std::move(reread);
+    // Many pictures are loaded long before they are first drawn, and some never are.
+    if (m_Reread)
+        DropPixels();
+}
+
+void Texture::DropPixels() const
+{
+    m_Pixels = {};
+    m_IsDropped = true;
 }
 
 void Texture::SetFilter(TextureFilter filter)
@@ -153,6 +160,10 @@ void Texture::Bind(int unit) const
             Reread();
         Upload();
     }
+    // The GPU holds every level it samples, and a quality change only moves the first of them, so nothing needs the
+    // CPU's copy again until the context goes or someone reads the pixels.
+    if (m_Reread && !m_IsDropped)
+        DropPixels();
     ApplySampling();
 }
 
@@ -178,19 +189,21 @@ void Texture::Upload() const
     const auto send = [&](GLenum format, ByteSpan bytes) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_StaleBegin, m_Width, rows, format, GL_UNSIGNED_BYTE, bytes.data());
     };
-    if (m_Format == PixelFormat::Alpha)
+    if (m_Format == PixelFormat::Alpha) {
         send(GL_RED, stale);
-    else
-        send(GL_RGBA, Premultiplied(stale));
+    } else if (m_Reread) {
+        // This copy is dropped straight after, so it may be spoilt rather than copied.
+        const std::span<uint8_t> own = m_Pixels.Bytes().subspan(size_t(m_StaleBegin) * rowSize, stale.size());
+        Premultiply(own);
+        send(GL_RGBA, own);
+    } else {
+        Bytes premultiplied(stale.begin(), stale.end());
+        Premultiply(premultiplied);
+        send(GL_RGBA, premultiplied);
+    }
     if (m_Filter == TextureFilter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
     m_StaleBegin = m_StaleEnd = 0;
-    // The GPU holds every level it samples; a quality change only moves the first level, so nothing needs the CPU's
-    // copy again until the context goes or someone reads the pixels.
-    if (m_Reread) {
-        m_Pixels = {};
-        m_IsDropped = true;
-    }
 }
 
 void Texture::ApplySampling() const

@@ -313,11 +313,15 @@ TEST_F(Drawing, APictureFromAFileLeavesMemoryOnceDrawnAndIsReadAgainWhenNeeded)
         return Shows(Shoot().Pixel(15, 5), Color::Red) && Shows(Picture.Pixel(15, 25), Color::Green);
     };
 
+    // Loaded but not yet drawn, it holds nothing; read, it holds its pixels until it is next drawn.
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels().Bytes(), flag.Bytes()));
     EXPECT_TRUE(texture->HoldsPixels());
     EXPECT_TRUE(showsFlag());
     EXPECT_FALSE(texture->HoldsPixels());
     EXPECT_TRUE(std::ranges::equal(texture->Pixels().Bytes(), flag.Bytes()));
     EXPECT_TRUE(showsFlag());
+    EXPECT_FALSE(texture->HoldsPixels());
 
     // A new context has none of the old one's textures, so the file is read again.
     Restart();

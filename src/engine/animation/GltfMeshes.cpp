@@ -115,9 +115,13 @@ std::vector<Matrix4> ReadBindPoses(const tinygltf::Model& file, const tinygltf::
 
 std::shared_ptr<Texture> ReadTexture(const tinygltf::Model& file, const tinygltf::Texture& source)
 {
-    auto texture = Texture::Decode(ViewBytes(file, At(file.images, source.source).bufferView));
+    const ByteSpan encoded = ViewBytes(file, At(file.images, source.source).bufferView);
+    auto texture = Texture::Decode(encoded);
     if (!texture)
         throw std::runtime_error("a picture is damaged");
+    // The encoded picture is a fraction of its pixels' size, so it is what stays in memory once the GPU has those.
+    texture->SetRereader(
+        [kept = std::make_shared<const Bytes>(encoded.begin(), encoded.end())] { return Bitmap::Decode(*kept); });
     const bool clamps =
         source.sampler >= 0 && At(file.samplers, source.sampler).wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
     texture->SetFilter(TextureFilter::Mipmapped);

@@ -15,13 +15,11 @@ namespace Thalor::Engine {
 namespace {
 
 /// With alpha multiplied in, filtering cannot bleed the colour of invisible pixels into visible ones.
-Bytes Premultiplied(ByteSpan rgba)
+void Premultiply(std::span<uint8_t> rgba)
 {
-    Bytes result(rgba.begin(), rgba.end());
-    for (size_t pixel = 0; pixel < result.size(); pixel += 4)
+    for (size_t pixel = 0; pixel < rgba.size(); pixel += 4)
         for (size_t channel = pixel; channel < pixel + 3; ++channel)
-            result[channel] = uint8_t((result[channel] * result[pixel + 3] + 127) / 255);
-    return result;
+            rgba[channel] = uint8_t((rgba[channel] * rgba[pixel + 3] + 127) / 255);
 }
 
 void AllocateBoundTexture(int width, int height, PixelFormat format)
@@ -37,11 +35,11 @@ void AllocateBoundTexture(int width, int height, PixelFormat format)
 }  // namespace
 
 Texture::Texture(Bitmap pixels, TextureFilter filter, TextureWrap wrap)
-    : m_Pixels(std::move(pixels)), m_Width(m_Pixels.Width()), m_Height(m_Pixels.Height()), m_Filter(filter),
-      m_Wrap(wrap)
+    : m_Pixels(std::move(pixels)), m_Format(m_Pixels.Format()), m_HasPixels(true), m_Width(m_Pixels.Width()),
+      m_Height(m_Pixels.Height()), m_Filter(filter), m_Wrap(wrap)
 {}
 
-Texture::Texture(int width, int height) : m_Width(width), m_Height(height) {}
+Texture::Texture(int width, int height) : m_HasPixels(false), m_Width(width), m_Height(height) {}
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file)
 {
@@ -53,8 +51,18 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file)
     } catch (const std::system_error& error) {
         Log::Error("A texture cannot be read: {}", error.what());
     }
-    if (!texture)
+    if (texture) {
+        texture->SetRereader([file]() -> std::optional<Bitmap> {
+            try {
+                return Bitmap::Decode(Files::ReadBytes(file));
+            } catch (const std::system_error& error) {
+                Log::Error("A texture cannot be read again: {}", error.what());
+                return std::nullopt;
+            }
+        });
+    } else {
         texture = std::make_shared<Texture>(ProceduralTextures::Chequer(), TextureFilter::Point);
+    }
     texture->Name = file.stem().string();
     texture->SetWrap(TextureWrap::Repeat);
     return texture;
@@ -72,20 +80,46 @@ const std::shared_ptr<Texture>& Texture::SoftDisc()
     return disc;
 }
 
+const Bitmap& Texture::Pixels() const
+{
+    if (m_IsDropped)
+        Reread();
+    return m_Pixels;
+}
+
+void Texture::SetRereader(std::function<std::optional<Bitmap>()> reread)
+{
+    if (m_IsDropped && !reread)
+        Reread();
+    m_Reread = std::move(reread);
+    // Many pictures are loaded long before they are first drawn, and some never are.
+    if (m_Reread)
+        DropPixels();
+}
+
+void Texture::DropPixels() const
+{
+    m_Pixels = {};
+    m_IsDropped = true;
+}
+
 void Texture::SetFilter(TextureFilter filter)
 {
     // Mipmaps are made when the pixels are sent.
     if (std::exchange(m_Filter, filter) != filter && filter == TextureFilter::Mipmapped) {
         m_StaleBegin = 0;
-        m_StaleEnd = m_Pixels.Height();
+        m_StaleEnd = m_HasPixels ? m_Height : 0;
     }
 }
 
 void Texture::SetPixels(Bitmap pixels)
 {
-    if (pixels.Width() != m_Width || pixels.Height() != m_Height || pixels.Format() != m_Pixels.Format())
+    if (pixels.Width() != m_Width || pixels.Height() != m_Height || pixels.Format() != m_Format)
         m_Gpu = {};
+    m_Reread = {};
+    m_IsDropped = false;
     m_Pixels = std::move(pixels);
+    m_Format = m_Pixels.Format();
     m_Width = m_Pixels.Width();
     m_Height = m_Pixels.Height();
     m_StaleBegin = 0;
@@ -94,9 +128,10 @@ void Texture::SetPixels(Bitmap pixels)
 
 void Texture::SetPixels(int x, int y, const Bitmap& area)
 {
-    if (area.Format() != m_Pixels.Format() || x < 0 || y < 0 || x > m_Pixels.Width() - area.Width() ||
-        y > m_Pixels.Height() - area.Height())
+    if (area.Format() != m_Format || x < 0 || y < 0 || x > m_Width - area.Width() || y > m_Height - area.Height())
         throw std::invalid_argument("The area does not fit the texture");
+    // The picture no longer matches what a rereader would give.
+    SetRereader({});
 
     const ptrdiff_t pixelSize = area.BytesPerPixel();
     const ptrdiff_t rowSize = area.Width() * pixelSize;
@@ -115,14 +150,35 @@ void Texture::Bind(int unit) const
         m_Gpu = GpuHandle(GpuHandle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, m_Gpu.Id());
     if (isNew) {
-        AllocateBoundTexture(m_Width, m_Height, m_Pixels.Format());
+        AllocateBoundTexture(m_Width, m_Height, m_Format);
         m_StaleBegin = 0;
-        m_StaleEnd = m_Pixels.Height();
+        m_StaleEnd = m_HasPixels ? m_Height : 0;
         m_Sampling.reset();
     }
-    if (m_StaleBegin < m_StaleEnd)
+    if (m_StaleBegin < m_StaleEnd) {
+        if (m_IsDropped)
+            Reread();
         Upload();
+    }
+    // The GPU holds every level it samples, and a quality change only moves the first of them, so nothing needs the
+    // CPU's copy again until the context goes or someone reads the pixels.
+    if (m_Reread && !m_IsDropped)
+        DropPixels();
     ApplySampling();
+}
+
+void Texture::Reread() const
+{
+    std::optional<Bitmap> pixels = m_Reread();
+    if (!pixels || pixels->Width() != m_Width || pixels->Height() != m_Height || pixels->Format() != m_Format) {
+        Log::Error("The texture {} cannot be read again as it was; it is drawn magenta", Name);
+        pixels.emplace(m_Width, m_Height, m_Format);
+        for (int y = 0; y < m_Height; ++y)
+            for (int x = 0; x < m_Width; ++x)
+                pixels->SetPixel(x, y, Color::Hex(0xFF00FF));
+    }
+    m_Pixels = std::move(*pixels);
+    m_IsDropped = false;
 }
 
 void Texture::Upload() const
@@ -133,10 +189,18 @@ void Texture::Upload() const
     const auto send = [&](GLenum format, ByteSpan bytes) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_StaleBegin, m_Width, rows, format, GL_UNSIGNED_BYTE, bytes.data());
     };
-    if (m_Pixels.Format() == PixelFormat::Alpha)
+    if (m_Format == PixelFormat::Alpha) {
         send(GL_RED, stale);
-    else
-        send(GL_RGBA, Premultiplied(stale));
+    } else if (m_Reread) {
+        // This copy is dropped straight after, so it may be spoilt rather than copied.
+        const std::span<uint8_t> own = m_Pixels.Bytes().subspan(size_t(m_StaleBegin) * rowSize, stale.size());
+        Premultiply(own);
+        send(GL_RGBA, own);
+    } else {
+        Bytes premultiplied(stale.begin(), stale.end());
+        Premultiply(premultiplied);
+        send(GL_RGBA, premultiplied);
+    }
     if (m_Filter == TextureFilter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
     m_StaleBegin = m_StaleEnd = 0;
@@ -145,7 +209,7 @@ void Texture::Upload() const
 void Texture::ApplySampling() const
 {
     const QualitySettings& quality = QualitySettings::Current();
-    const bool hasMipmaps = m_Filter == TextureFilter::Mipmapped && m_Pixels.Height() > 0;
+    const bool hasMipmaps = m_Filter == TextureFilter::Mipmapped && m_HasPixels && m_Height > 0;
     const Sampling wanted{m_Filter, m_Wrap,
                           hasMipmaps && !IgnoresTextureLimit ? std::max(quality.MasterTextureLimit, 0) : 0,
                           hasMipmaps && quality.AnisotropicFiltering == AnisotropicFiltering::ForceEnable};

@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuHandle.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     virtual ~Texture() = default;
 
     /// For Assets::Load: a PNG or JPEG, mipmapped and repeating. A missing or damaged file logs an error and gives a
-    /// magenta chequer.
+    /// magenta chequer. A sound one is checked by decoding it, then read again from the file when it is drawn.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
     /// Decodes a PNG or JPEG file's content; null when it is damaged.
     static std::shared_ptr<Texture> Decode(ByteSpan file);
@@ -37,8 +38,15 @@ public:
     TextureWrap Wrap() const { return m_Wrap; }
     void SetWrap(TextureWrap wrap) { m_Wrap = wrap; }
 
-    /// Empty for a RenderTexture, whose content is read with ReadPixels().
-    const Bitmap& Pixels() const { return m_Pixels; }
+    /// Empty for a RenderTexture, whose content is read with ReadPixels(). A picture that can be read again (see
+    /// SetRereader) is decoded anew here when it has to be, and the result lasts until the texture is next drawn.
+    const Bitmap& Pixels() const;
+    /// Lets the pixels leave memory, now and each time the GPU has them: `reread` gives the same pixels again when
+    /// they are needed (drawing, a new GL context, Pixels()), or none when it cannot. Any SetPixels() ends this, as the
+    /// pixels then differ. Texture::Load gives every picture it reads one.
+    void SetRereader(std::function<std::optional<Bitmap>()> reread);
+    /// Whether the CPU's copy of the pixels is held now; false for a picture with a rereader that is not being read.
+    bool HoldsPixels() const { return !m_IsDropped; }
     /// Replaces the whole picture; the size may change.
     void SetPixels(Bitmap pixels);
     /// Overwrites the area whose first pixel is (x, y) with a bitmap of the same format. Throws if it does not fit.
@@ -63,8 +71,14 @@ private:
 
     void Upload() const;
     void ApplySampling() const;
+    void Reread() const;
+    void DropPixels() const;
 
-    Bitmap m_Pixels;
+    mutable Bitmap m_Pixels;
+    PixelFormat m_Format = PixelFormat::Rgba;
+    bool m_HasPixels;  ///< False for a RenderTexture.
+    std::function<std::optional<Bitmap>()> m_Reread;
+    mutable bool m_IsDropped = false;
     int m_Width;
     int m_Height;
     TextureFilter m_Filter = TextureFilter::Bilinear;

@@ -1,4 +1,6 @@
 #include "bench/AllocationCounter.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Environment.h"
@@ -335,6 +337,66 @@ TEST_F(Drawing, ATextureShowsLaterEditsAtAnyResolutionAndInTheNextRun)
     EXPECT_EQ(Picture.Width(), 640);
     Restart();
     EXPECT_TRUE(showsTopMiddle());
+}
+
+TEST_F(Drawing, APictureFromAFileLeavesMemoryOnceDrawnAndIsReadAgainWhenNeeded)
+{
+    Bitmap flag(1, 2);
+    flag.SetPixel(0, 0, Color::Red);
+    flag.SetPixel(0, 1, Color::Green);
+    const auto file = DataDir.Path() / "flag.png";
+    flag.SavePng(file);
+    const auto texture = Assets::Load<Texture>(file.string());
+    texture->SetFilter(TextureFilter::Point);
+    const auto showsFlag = [&] {
+        Graphics::Get().ScreenPainter().Draw(texture, {0, 0, 30, 30}, Color::White);
+        return Shows(Shoot().Pixel(15, 5), Color::Red) && Shows(Picture.Pixel(15, 25), Color::Green);
+    };
+
+    // Loaded but not yet drawn, it holds nothing; read, it holds its pixels until it is next drawn.
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels().Bytes(), flag.Bytes()));
+    EXPECT_TRUE(texture->HoldsPixels());
+    EXPECT_TRUE(showsFlag());
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels().Bytes(), flag.Bytes()));
+    EXPECT_TRUE(showsFlag());
+    EXPECT_FALSE(texture->HoldsPixels());
+
+    // A new context has none of the old one's textures, so the file is read again.
+    Restart();
+    EXPECT_TRUE(showsFlag());
+
+    // An edit makes the picture the only copy there is.
+    Bitmap blue(1, 1);
+    blue.SetPixel(0, 0, Color::Blue);
+    texture->SetPixels(0, 0, blue);
+    Files::Write(file, Bytes{1, 2, 3});
+    Restart();
+    Graphics::Get().ScreenPainter().Draw(texture, {0, 0, 30, 30}, Color::White);
+    EXPECT_TRUE(Shows(Shoot().Pixel(15, 5), Color::Blue) && Shows(Picture.Pixel(15, 25), Color::Green));
+    EXPECT_TRUE(texture->HoldsPixels());
+    EXPECT_EQ(Logs.Take(LogType::Error), 0);
+}
+
+TEST_F(Drawing, APictureWhoseFileHasGoneShowsMagentaAfterTheContextIsLost)
+{
+    const auto file = DataDir.Path() / "white.png";
+    Bitmap white(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            white.SetPixel(x, y, Color::White);
+    white.SavePng(file);
+    const auto texture = Assets::Load<Texture>(file.string());
+    const auto draw = [&] {
+        Graphics::Get().ScreenPainter().Draw(texture, {0, 0, 30, 30}, Color::White);
+        return Shoot().Pixel(15, 15);
+    };
+    EXPECT_TRUE(Shows(draw(), Color::White));
+    Files::Write(file, Bytes{1, 2, 3});
+    Restart();
+    EXPECT_TRUE(Shows(draw(), Color::Hex(0xFF00FF)));
+    EXPECT_EQ(Logs.Take(LogType::Error, "white"), 1);
 }
 
 TEST_F(Drawing, ASteadyFrameAllocatesNothing)

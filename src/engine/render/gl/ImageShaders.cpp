@@ -88,15 +88,28 @@ uniform vec4 _Filter;
 uniform vec4 _Grading; // saturation, contrast, vignette
 
 #if DETAIL
-// Finds the direction of an edge from the four corners of the pixel and blurs along it.
+float Green(int x, int y)
+{
+    return texelFetch(_MainTex, ivec2(x, y), 0).g;
+}
+
+// Finds the direction of an edge from the brightness of the pixel's eight neighbours and blurs along it. The slopes
+// are those between the averages at the pixel's four corners; single texels cost less to read than blends of four.
 vec4 Scene()
 {
-    vec2 corner = 0.5 * uSourceTexel;
-    float southWest = Source(vUv - corner).g;
-    float northEast = Source(vUv + corner).g;
-    float southEast = Source(vUv + vec2(corner.x, -corner.y)).g;
-    float northWest = Source(vUv - vec2(corner.x, -corner.y)).g;
-    vec2 along = vec2(northWest + northEast - southWest - southEast, northWest + southWest - northEast - southEast);
+    ivec2 at = ivec2(vUv / uSourceTexel);
+    ivec2 low = max(at - 1, 0);
+    ivec2 high = min(at + 1, textureSize(_MainTex, 0) - 1);
+    float north = Green(at.x, high.y);
+    float south = Green(at.x, low.y);
+    float east = Green(high.x, at.y);
+    float west = Green(low.x, at.y);
+    float northEast = Green(high.x, high.y);
+    float northWest = Green(low.x, high.y);
+    float southEast = Green(high.x, low.y);
+    float southWest = Green(low.x, low.y);
+    vec2 along = 0.25 * vec2(northWest + 2.0 * north + northEast - southWest - 2.0 * south - southEast,
+                             northWest + 2.0 * west + southWest - northEast - 2.0 * east - southEast);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -2.0, 2.0) * (0.4 * uSourceTexel);
     return 0.5 * (Source(vUv + along) + Source(vUv - along));
 }

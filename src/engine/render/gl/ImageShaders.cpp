@@ -88,17 +88,37 @@ uniform vec4 _Filter;
 uniform vec4 _Grading; // saturation, contrast, vignette
 
 #if DETAIL
-// Finds the direction of an edge from the four corners of the pixel and blurs along it.
+vec4 Texel(int x, int y)
+{
+    return texelFetch(_MainTex, ivec2(x, y), 0);
+}
+
+// Finds the direction of an edge from the brightness of the pixel's eight neighbours and blurs along it. The slopes
+// are those between the averages at the pixel's four corners. The blur takes two samples less than a texel away on
+// either side, so it too is a blend of the same nine texels: read once each, they cost much less than blends of four.
 vec4 Scene()
 {
-    vec2 corner = 0.5 * uSourceTexel;
-    float southWest = Source(vUv - corner).g;
-    float northEast = Source(vUv + corner).g;
-    float southEast = Source(vUv + vec2(corner.x, -corner.y)).g;
-    float northWest = Source(vUv - vec2(corner.x, -corner.y)).g;
-    vec2 along = vec2(northWest + northEast - southWest - southEast, northWest + southWest - northEast - southEast);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -2.0, 2.0) * (0.4 * uSourceTexel);
-    return 0.5 * (Source(vUv + along) + Source(vUv - along));
+    ivec2 at = ivec2(vUv / uSourceTexel);
+    ivec2 low = max(at - 1, 0);
+    ivec2 high = min(at + 1, textureSize(_MainTex, 0) - 1);
+    vec4 centre = Texel(at.x, at.y);
+    vec4 north = Texel(at.x, high.y);
+    vec4 south = Texel(at.x, low.y);
+    vec4 east = Texel(high.x, at.y);
+    vec4 west = Texel(low.x, at.y);
+    vec4 northEast = Texel(high.x, high.y);
+    vec4 northWest = Texel(low.x, high.y);
+    vec4 southEast = Texel(high.x, low.y);
+    vec4 southWest = Texel(low.x, low.y);
+    vec2 along = 0.25 * vec2(northWest.g + 2.0 * north.g + northEast.g - southWest.g - 2.0 * south.g - southEast.g,
+                             northWest.g + 2.0 * west.g + southWest.g - northEast.g - 2.0 * east.g - southEast.g);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -2.0, 2.0) * 0.4;
+    // The two samples mirror each other, so between them they take each pair of opposite neighbours alike.
+    vec2 reach = abs(along);
+    vec2 stay = 1.0 - reach;
+    vec4 corners = along.x * along.y >= 0.0 ? northEast + southWest : northWest + southEast;
+    return centre * (stay.x * stay.y)
+         + 0.5 * ((east + west) * (reach.x * stay.y) + (north + south) * (stay.x * reach.y) + corners * (reach.x * reach.y));
 }
 #else
 vec4 Scene()

@@ -95,6 +95,8 @@ TEST_F(DeveloperScreens, SaveSlotsKeepWholeProfilesAndPutThemBack)
 {
     OpenMenu();
     auto& slots = Find<TestSaveSlots>();
+    // A replacement may well be made where the old one was, so only its handle tells them apart.
+    const Engine::Handle first = slots.GetHandle();
     EXPECT_FALSE(slots.IsOpen());
     EXPECT_FALSE(slots.BlockScreen->IsActive());
     EXPECT_EQ(slots.Skin->Label.FontSize, 30);
@@ -119,12 +121,17 @@ TEST_F(DeveloperScreens, SaveSlotsKeepWholeProfilesAndPutThemBack)
     EXPECT_EQ(Logs.Take(LogType::Error, "Save slot 3 could not be loaded"), 1);
     RunSeconds(1.5);
     EXPECT_EQ(*Profile().AttackNumber, 3);
-    EXPECT_EQ(&Find<TestSaveSlots>(), &slots);
+    EXPECT_EQ(Find<TestSaveSlots>().GetHandle(), first);
 
     ClickOn(ButtonOf(slots.GetSlot(0), "Load"));
     EXPECT_EQ(*Profile().AttackNumber, 40);
     EXPECT_EQ(Coins(), savedCoins);
-    ASSERT_TRUE(RunUntil([&] { return Scenes::FindFirst<TestSaveSlots>() != &slots; }, 5));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const TestSaveSlots* found = Scenes::FindFirst<TestSaveSlots>();
+            return !found || found->GetHandle() != first;
+        },
+        5));
     EXPECT_FALSE(Find<TestSaveSlots>().IsOpen());
 }
 

@@ -1,6 +1,8 @@
 #include "bench/AllocationCounter.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -28,12 +30,32 @@ void* operator new(size_t size)
     throw std::bad_alloc();
 }
 
+void* operator new(size_t size, std::align_val_t alignment)
+{
+    ++g_Allocations;
+    // The size of what aligned_alloc gives must be a multiple of the alignment.
+    const auto align = static_cast<size_t>(alignment);
+    if (void* memory = std::aligned_alloc(align, (std::max<size_t>(size, 1) + align - 1) / align * align))
+        return memory;
+    throw std::bad_alloc();
+}
+
 void operator delete(void* memory) noexcept
 {
     std::free(memory);
 }
 
 void operator delete(void* memory, size_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t, std::align_val_t) noexcept
 {
     std::free(memory);
 }

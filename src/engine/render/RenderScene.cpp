@@ -1,5 +1,6 @@
 #include "engine/render/RenderScene.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
@@ -33,7 +34,15 @@ void RenderScene::Advance(float deltaTime)
 
 void RenderScene::Measure()
 {
-    for (Entry& entry : m_Renderers) {
+    // As with the colliders of a crowd: the renderers and their objects are far apart in memory, and asking for those
+    // a few places on lets the trips there overlap.
+    constexpr size_t Ahead = 4;
+    for (size_t slot = 0; slot < m_Renderers.size(); ++slot) {
+        if (slot + 2 * Ahead < m_Renderers.size())
+            Prefetch(m_Renderers[slot + 2 * Ahead].Source);
+        if (slot + Ahead < m_Renderers.size())
+            Prefetch(&m_Renderers[slot + Ahead].Source->GetTransform());
+        Entry& entry = m_Renderers[slot];
         entry.Layer = entry.Source->IsEmpty() ? 0 : MaskOf(entry.Source->GetObject().Layer());
         if (entry.Layer != 0)
             entry.Box = entry.Source->WorldBounds();

@@ -71,7 +71,7 @@ SceneObject& SceneObject::Link(std::unique_ptr<SceneObject> owned, SceneObject* 
     SceneObject& object = *owned;
     object.m_Parent = parent;
     object.m_Scene = parent ? nullptr : scene;
-    object.m_Transform.m_Parent = parent ? &parent->m_Transform : nullptr;
+    object.m_Transform.SetParent(parent ? &parent->m_Transform : nullptr);
     object.m_Transform.Invalidate();
     object.Siblings()->push_back(owned.release());
     return object;
@@ -83,7 +83,7 @@ std::unique_ptr<SceneObject> SceneObject::Unlink()
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
     m_Parent = nullptr;
     m_Scene = nullptr;
-    m_Transform.m_Parent = nullptr;
+    m_Transform.SetParent(nullptr);
     return std::unique_ptr<SceneObject>(this);
 }
 

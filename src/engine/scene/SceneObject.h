@@ -187,7 +187,6 @@ private:
     void ExpireTree();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
-    // The children sit just before the transform, whose first fields are all that a move reads on its way down.
     std::vector<SceneObject*> m_Children;  ///< Owned.
     mutable Transform m_Transform{*this};
     SceneObject* m_Parent = nullptr;

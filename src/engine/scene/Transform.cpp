@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Thalor::Engine {
@@ -108,10 +109,26 @@ void Transform::Invalidate()
     if (m_IsStale)
         return;
     m_IsStale = m_HasChanged = true;
+    // The watchers and the children lie elsewhere in memory: the trip to the first child overlaps those to them.
+    Prefetch(m_FirstChild);
     for (TransformWatcher* watcher = m_FirstWatcher; watcher; watcher = watcher->m_Next)
         watcher->OnMoved();
-    for (const SceneObject* child : m_Object.Children())
-        child->GetTransform().Invalidate();
+    for (Transform* child = m_FirstChild; child; child = child->m_NextSibling)
+        child->Invalidate();
+}
+
+void Transform::SetParent(Transform* parent)
+{
+    if (m_Parent) {
+        Transform** link = &m_Parent->m_FirstChild;
+        while (*link != this)
+            link = &(*link)->m_NextSibling;
+        *link = m_NextSibling;
+        m_NextSibling = nullptr;
+    }
+    m_Parent = parent;
+    if (parent)
+        m_NextSibling = std::exchange(parent->m_FirstChild, this);
 }
 
 }  // namespace Thalor::Engine

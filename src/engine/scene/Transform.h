@@ -22,7 +22,7 @@ private:
 };
 
 /// Where a scene object is. The local pose is stored; the world pose is worked out when it is asked for.
-class Transform final : public Object {
+class alignas(64) Transform final : public Object {
 public:
     explicit Transform(SceneObject& object) : m_Object(object) {}
     Transform(const Transform&) = delete;
@@ -92,14 +92,20 @@ private:
     void Refresh() const;
     void Invalidate();
 
-    // A move runs through every transform below, and reads no more of each than these first few fields, which are
-    // kept together so that each one it passes costs a single trip to memory.
-    SceneObject& m_Object;
+    /// Puts this transform under another, or under none. The scene object keeps the order of its children; these
+    /// links are only for a move to run down the tree.
+    void SetParent(Transform* parent);
+
+    // A move runs through every transform below, and reads no more of each than these first few fields. With the
+    // object's own, they fill one line of the cache, so each transform that it passes costs a single trip to memory.
     Transform* m_Parent = nullptr;
+    Transform* m_FirstChild = nullptr;
+    Transform* m_NextSibling = nullptr;
     TransformWatcher* m_FirstWatcher = nullptr;
     mutable uint32_t m_Version = 0;
     mutable bool m_IsStale = true;  ///< When set, it is set on every descendant too, and so is m_HasChanged.
     bool m_HasChanged = true;
+    SceneObject& m_Object;
 
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;

@@ -152,6 +152,31 @@ TEST_F(Lifecycle, AParentsMoveMarksItsChildAsChangedEveryTime)
     EXPECT_EQ(child.Position().x, 2);
 }
 
+TEST_F(Lifecycle, AMoveReachesTheChildrenAnObjectHasNowAndNoOthers)
+{
+    SceneObject& old = SceneObject::Create("Old");
+    std::vector<Transform*> children;
+    for (const char* name : {"First", "Middle", "Last"})
+        children.push_back(&old.AddChild(name).GetTransform());
+    SceneObject& adopter = SceneObject::Create("Adopter");
+    children[1]->GetObject().SetParent(&adopter);
+
+    for (Transform* child : children)
+        child->SetHasChanged(false);
+    old.GetTransform().SetPosition({1, 0, 0});
+    EXPECT_TRUE(children[0]->HasChanged());
+    EXPECT_FALSE(children[1]->HasChanged());
+    EXPECT_TRUE(children[2]->HasChanged());
+
+    adopter.GetTransform().SetPosition({0, 5, 0});
+    EXPECT_EQ(children[1]->Position(), Vector3(0, 5, 0));
+    EXPECT_EQ(children[2]->Position(), Vector3(1, 0, 0));
+    children[0]->GetObject().SetParent(nullptr);
+    old.GetTransform().SetPosition({2, 0, 0});
+    EXPECT_EQ(children[0]->Position(), Vector3(1, 0, 0));
+    EXPECT_EQ(children[2]->Position(), Vector3(2, 0, 0));
+}
+
 TEST_F(Lifecycle, PuttingAnObjectBackWhereItIsIsNoMove)
 {
     SceneObject& root = Family();

@@ -1,5 +1,6 @@
 #include "engine/physics/detail/ColliderIndex.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Handling.h"
 
 namespace Thalor::Engine {
@@ -50,7 +51,19 @@ void ColliderIndex::MarkStale(ColliderProxy& collider)
 
 void ColliderIndex::Refresh()
 {
-    for (ColliderProxy* collider : m_Stale) {
+    // A crowd's colliders lie all over memory, and each waits on two trips there: one to its proxy, and then one to
+    // its collider, transform and leaf. Asking early for those of the colliders a few places on lets the trips overlap.
+    constexpr size_t Ahead = 4;
+    for (size_t slot = 0; slot < m_Stale.size(); ++slot) {
+        if (slot + 2 * Ahead < m_Stale.size())
+            Prefetch(m_Stale[slot + 2 * Ahead], sizeof(ColliderProxy));
+        if (slot + Ahead < m_Stale.size()) {
+            const ColliderProxy& coming = *m_Stale[slot + Ahead];
+            Prefetch(&coming.Owner);
+            Prefetch(&coming.Holder.GetTransform(), sizeof(Transform));
+            Prefetch(coming.Leaf);
+        }
+        ColliderProxy* collider = m_Stale[slot];
         collider->StaleSlot.reset();
         collider->Shape = collider->Owner.GetSolid();
         collider->Box = collider->Shape.GetBounds();

@@ -16,6 +16,13 @@ void PhysicsWorld::BeforeUpdate()
     Dynamics.Present(Time::PhysicsStepShare());
 }
 
+void PhysicsWorld::AfterLateUpdate()
+{
+    // The index would come up to date at the next query anyway. Doing it here puts the cost in the frame that moved
+    // things, and the next frame's first query, often the player's aim, finds it ready.
+    Colliders.Refresh();
+}
+
 void PhysicsWorld::FindOverlaps(ColliderProxy& collider)
 {
     Colliders.Refresh();

@@ -17,6 +17,7 @@ public:
 
     void StepPhysics(float stepLength) override;
     void BeforeUpdate() override;
+    void AfterLateUpdate() override;
 
 private:
     void FindOverlaps(ColliderProxy& collider);

@@ -1,5 +1,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/DrawList.h"
 
 namespace Thalor::Engine {
@@ -12,7 +13,11 @@ Bounds SkinnedMeshRenderer::WorldBounds() const
     const std::span<const float> radii = SharedMesh->BoneRadii();
     Vector3 min(Math::Infinity);
     Vector3 max(-Math::Infinity);
+    // As when they are posed: the bones are apart in memory, and asking for those a few places on saves waiting.
+    constexpr size_t Ahead = 3;
     for (size_t i = 0; i < Bones.size(); ++i) {
+        if (i + Ahead < Bones.size())
+            Prefetch(Bones[i + Ahead].Get(), sizeof(Transform));
         if (radii[i] < 0)
             continue;
         const Transform& bone = BoneAt(i);

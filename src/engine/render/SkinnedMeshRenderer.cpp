@@ -13,7 +13,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const
     const std::span<const float> radii = SharedMesh->BoneRadii();
     Vector3 min(Math::Infinity);
     Vector3 max(-Math::Infinity);
-    // As when they are posed: the bones are apart in memory, and asking for those a few places on saves waiting.
+    // The bones lie apart in memory: asking for those a few places on lets the trips there overlap.
     constexpr size_t Ahead = 3;
     for (size_t i = 0; i < Bones.size(); ++i) {
         if (i + Ahead < Bones.size())

@@ -177,6 +177,27 @@ TEST_F(Drawing, APointLightReachesAsFarAsItsRangeAndFogHidesTheDistance)
     EXPECT_GT(At({0, 52, 100}).B, 0.7f);
 }
 
+TEST_F(Drawing, OnlyAGlossyMaterialShowsAHighlightAndARim)
+{
+    // The sun stands behind the eye, so it glints off the middle of the ball and grazes its outline.
+    Spawn<Light>().Type = LightType::Directional;
+    const auto material = Material::Lit(Color::Gray);
+    AddShape(MeshShapes::Sphere(), material, {0, 0, 10}, Vector3(4));
+    const auto shoot = [&] {
+        Shoot();
+        return std::pair(At({0, 0, 8}).G, At({1.64f, 0, 8.85f}).G);
+    };
+    const auto [middle, outline] = shoot();
+
+    material->SetColor("_SpecColor", Color::White);
+    EXPECT_GT(shoot().first, middle + 0.1f);
+    material->SetColor("_SpecColor", Color::Black);
+    material->SetFloat("_Rim", 2);
+    const auto [middleWithRim, outlineWithRim] = shoot();
+    EXPECT_NEAR(middleWithRim, middle, 0.01f);
+    EXPECT_GT(outlineWithRim, outline + 0.1f);
+}
+
 TEST_F(Drawing, BloomSpreadsOnlyWhatGlowsAndGradingRecolours)
 {
     const Color amber = Color::Hex(0xC08020);

@@ -247,10 +247,12 @@ void main()
     float towardsEye = clamp(-dot(normal, ray), 0.0, 1.0);
     vec3 light = albedo * (sun + ambient * (0.85 + 0.4 * towardsEye) + PointLights(normal));
 
+#if GLOSSY
     float alignment = max(dot(normal, normalize(uSunDirection.xyz - ray)), 0.0);
     light += _SpecColor.rgb * sun * (alignment / (_Shininess - alignment * (_Shininess - 1.0)));
     float edge = (1.0 - towardsEye) * (1.0 - towardsEye);
     light += (uAmbientSky.rgb + 0.25 * uSunColor.rgb) * (edge * edge * _Rim);
+#endif
 
 #if BLENDED
     float glow = 0.0;

@@ -15,7 +15,7 @@ namespace {
 constexpr float MostAnisotropy = 4;
 /// Triangles handed to the driver at a time. It can then draw the first ones while the rest are still being sent,
 /// where otherwise it would wait for the whole picture, and the one who sends it would then wait for the drawing.
-constexpr uint32_t TrianglesPerSubmission = 30000;
+constexpr uint32_t TrianglesPerSubmission = 15000;
 
 void Switch(GLenum feature, bool on)
 {

@@ -334,6 +334,30 @@ TEST_F(Drawing, ThePainterBatchesWithoutChangingWhatLiesOnTop)
     EXPECT_EQ(Graphics::Stats().DrawCalls, 4);
 }
 
+TEST_F(Drawing, APaintedPictureKeepsTheDetailOfItsLeastShrunkSide)
+{
+    // Rows of red and green, one texel high.
+    Bitmap rows(64, 64);
+    for (int y = 0; y < rows.Height(); ++y)
+        for (int x = 0; x < rows.Width(); ++x)
+            rows.SetPixel(x, y, y % 2 ? Color::Green : Color::Red);
+    const auto texture = std::make_shared<Texture>(rows, TextureFilter::Mipmapped);
+    Painter& painter = Graphics::Get().ScreenPainter();
+    painter.Draw(texture, {0, 0, 128, 128});
+    painter.Draw(texture, {200, 0, 8, 128});
+    painter.Draw(texture, {300, 0, 8, 8});
+    Shoot();
+    const auto isStriped = [&](int x, int top) {
+        for (int y = 2; y < top; ++y)
+            if (std::abs(Picture.Pixel(x, y).R - Picture.Pixel(x, y).G) < 0.3f)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(isStriped(64, 126)) << "larger than it is";
+    EXPECT_TRUE(isStriped(204, 126)) << "squeezed across and stretched up";
+    EXPECT_NEAR(Picture.Pixel(304, 4).R, Picture.Pixel(304, 4).G, 0.1f) << "smaller both ways, the rows blend";
+}
+
 TEST_F(Drawing, WorldPaintIsHiddenByWhatStandsBeforeItAndLiesUnderTheScreenPaint)
 {
     AddShape(MeshShapes::Quad(), Material::Unlit(Color::Green), {0, 0, 4}, Vector3(2));

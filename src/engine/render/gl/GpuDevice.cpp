@@ -159,10 +159,11 @@ void GpuDevice::ApplyState(const Material& material)
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, m_AlphaIsGlow ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-const Program* GpuDevice::UsePainter(const Texture* texture, bool depthTest)
+const Program* GpuDevice::UsePainter(const Texture* texture, bool isShrunk, bool depthTest)
 {
     m_Paint.DepthTest = depthTest;
-    return Use(m_Paint, {.Textured = texture != nullptr}, texture);
+    const bool picksLevel = isShrunk && texture && texture->Filter() == TextureFilter::Mipmapped;
+    return Use(m_Paint, {.Textured = texture != nullptr, .Detail = picksLevel}, texture);
 }
 
 void GpuDevice::SetStream(const TriangleStream& stream)

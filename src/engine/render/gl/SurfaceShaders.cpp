@@ -377,12 +377,15 @@ uniform sampler2D _MainTex;
 
 void main()
 {
-#if TEXTURED
+#if TEXTURED && DETAIL
     // The less squeezed direction picks the mipmap, so the squeezed middle of a sliced sprite keeps its sharp rim.
     vec2 size = vec2(textureSize(_MainTex, 0));
     vec2 across = dFdx(vUv) * size;
     vec2 up = dFdy(vUv) * size;
     oColor = textureLod(_MainTex, vUv, 0.5 * log2(min(dot(across, across), dot(up, up)) + 1e-6) - 0.25) * vColor;
+#elif TEXTURED
+    // Without mipmaps, or with nothing shown smaller than it is, only the first level is ever read.
+    oColor = texture(_MainTex, vUv) * vColor;
 #else
     oColor = vColor;
 #endif

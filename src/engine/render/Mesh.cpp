@@ -130,16 +130,6 @@ void Mesh::Measure()
     }
     m_Bounds = Bounds::FromCorners(min, max);
 
-    float longest = 0;
-    for (size_t i = 0; i + 2 < m_Data.Indices.size(); i += 3) {
-        const Vector3& a = m_Data.Positions[m_Data.Indices[i]];
-        const Vector3& b = m_Data.Positions[m_Data.Indices[i + 1]];
-        const Vector3& c = m_Data.Positions[m_Data.Indices[i + 2]];
-        longest =
-            std::max({longest, Math::SquaredLength(b - a), Math::SquaredLength(c - b), Math::SquaredLength(a - c)});
-    }
-    m_LongestEdge = std::sqrt(longest);
-
     m_BoneRadii.assign(m_Data.BindPoses.size(), -1);
     for (size_t vertex = 0; vertex < m_Data.BoneWeights.size(); ++vertex) {
         const BoneWeight& skin = m_Data.BoneWeights[vertex];

@@ -72,9 +72,6 @@ public:
     void SetUvs(std::span<const Vector2> uvs);
 
     const Bounds& LocalBounds() const { return m_Bounds; }
-    /// The longest side of any of its triangles, which bounds how far a value worked out at the corners of a face may
-    /// stray inside it from what each point would have.
-    float LongestEdge() const { return m_LongestEdge; }
     /// For a large mesh without a skin: its sub-meshes cut into runs of neighbouring triangles, in index order, so
     /// that what lies outside the view can be left out. Empty for other meshes, and once positions are rewritten.
     std::span<const MeshCluster> Clusters() const { return m_Clusters; }
@@ -91,7 +88,6 @@ private:
 
     MeshData m_Data;
     Bounds m_Bounds;
-    float m_LongestEdge = 0;
     std::vector<float> m_BoneRadii;
     std::vector<MeshCluster> m_Clusters;
 

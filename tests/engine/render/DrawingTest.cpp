@@ -177,27 +177,6 @@ TEST_F(Drawing, APointLightReachesAsFarAsItsRangeAndFogHidesTheDistance)
     EXPECT_GT(At({0, 52, 100}).B, 0.7f);
 }
 
-TEST_F(Drawing, FogLooksTheSameOnSmallFacesAsOnLargeOnes)
-{
-    // Ground of four-metre squares to the right, and of two faces that reach a kilometre to the left.
-    Eye->GetTransform().SetPosition({0, 2, 0});
-    MeshData squares;
-    const MeshData& square = MeshShapes::Plane()->Data();
-    for (int x = 0; x < 100; ++x)
-        for (int z = 0; z < 100; ++z)
-            squares.Append(square, square.SubMeshes[0], glm::translate(Matrix4(1), {x + 0.5f, 0, z + 0.5f}));
-    AddShape(std::make_shared<Mesh>(std::move(squares)), Material::Lit(Color::Gray), {}, Vector3(4));
-    AddShape(MeshShapes::Plane(), Material::Lit(Color::Gray), {-500, 0, 0}, Vector3(1000));
-    auto& sun = Spawn<Light>();
-    sun.Type = LightType::Directional;
-    sun.GetTransform().SetEulerAngles({60, 0, 0});
-    Spawn<Environment>().Air = {.FogColor = Color::Hex(0x008000), .FogStart = 10, .FogHalfDistance = 150};
-    Shoot();
-    for (const float z : {15.0f, 40.0f, 120.0f, 300.0f})
-        EXPECT_TRUE(Shows(At({3, 0, z}), At({-3, 0, z}))) << z;
-    EXPECT_LT(At({3, 0, 300}).R, At({3, 0, 15}).R - 0.15f) << "the fog hides the distance";
-}
-
 TEST_F(Drawing, OnlyAGlossyMaterialShowsAHighlightAndARim)
 {
     // The sun stands behind the eye, so it glints off the middle of the ball and grazes its outline.

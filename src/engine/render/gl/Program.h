@@ -21,9 +21,6 @@ struct ShaderVariant {
     bool Detail = false;
     /// Whether any point light reaches the surface: the loop over them costs a lit pixel even when there are none.
     bool PointLit = false;
-    /// Whether the fog is worked out at the corners of the triangles, which saves a lit pixel a tenth of its time and
-    /// is as good where the faces are small beside the depth of the fog.
-    bool FogByVertex = false;
     /// Whether the material has a highlight or a rim. Most have neither, and working them out for nothing costs a lit
     /// pixel nearly a tenth of its time.
     bool Glossy = false;

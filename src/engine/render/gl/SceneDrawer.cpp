@@ -18,11 +18,6 @@ constexpr float HalfFogDepth = 0.618f;
 constexpr double CloudPeriod = 900;
 /// Shaders see the time modulo this many seconds, which keeps it precise as a float.
 constexpr double ShaderTimePeriod = 3600;
-/// Fog worked out at the corners of a face strays inside it by a part of how much it changes along the edges. These
-/// bound how much one edge may change it: by the depth of air it adds, and by its height as a share of that at which
-/// the air is half as dense. Within them the fog is as good as one worked out at every pixel.
-constexpr float FogDepthAlongAnEdge = 1.0f / 32;
-constexpr float FogHeightAlongAnEdge = 1.0f / 4;
 constexpr PropertyId SpecularColor("_SpecColor");
 constexpr PropertyId RimLight("_Rim");
 
@@ -31,25 +26,12 @@ bool IsLit(const DrawItem& item)
     return item.Surface->GetShader()->GetKind() == Shader::Kind::LitSurface;
 }
 
-/// The longest edge along which the fog may be worked out at the corners, given the frame's fog.
-float LongestEdgeFoggedByVertex(const Vector4& fog)
-{
-    const float allowanceUsedPerMetre = std::max(fog.y / FogDepthAlongAnEdge, fog.z / FogHeightAlongAnEdge);
-    return allowanceUsedPerMetre > 0 ? 1 / allowanceUsedPerMetre : Math::Infinity;
-}
-
-float LargestScaleOf(const Matrix4& placement)
-{
-    return std::max(
-        {glm::length(Vector3(placement[0])), glm::length(Vector3(placement[1])), glm::length(Vector3(placement[2]))});
-}
-
 bool IsGlossy(const Material& surface)
 {
     return Vector3(surface.GetVector(SpecularColor)) != Vector3(0) || surface.GetFloat(RimLight) != 0;
 }
 
-ShaderVariant VariantOf(const DrawItem& item, ShadowQuality shadows, float longestEdgeFoggedByVertex)
+ShaderVariant VariantOf(const DrawItem& item, ShadowQuality shadows)
 {
     const Material& surface = *item.Surface;
     ShaderVariant variant = ShapeVariantOf(item);
@@ -57,8 +39,6 @@ ShaderVariant VariantOf(const DrawItem& item, ShadowQuality shadows, float longe
     variant.Blended = surface.IsBlended();
     variant.Additive = surface.Blend == BlendMode::Additive;
     variant.Fog = surface.Fog;
-    variant.FogByVertex = surface.Fog && item.Shape &&
-                          item.Shape->LongestEdge() * LargestScaleOf(item.Placement) <= longestEdgeFoggedByVertex;
     variant.Detail = surface.GetShader()->MaximumLod >= Shader::DetailedLod;
     variant.Shadows = IsLit(item) && item.Source->ReceiveShadows ? uint8_t(shadows) : 0;
     variant.Glossy = IsLit(item) && IsGlossy(surface);
@@ -78,7 +58,6 @@ void SceneDrawer::Draw(const Camera& camera, const RenderTexture& target, Painte
     Cull(view, camera.CullingMask, target);
     GatherPointLights(view);
     FrameUniforms frame = Lighting(view);
-    m_LongestEdgeFoggedByVertex = LongestEdgeFoggedByVertex(frame.Fog);
 
     // A camera that only shows a picture, or nothing at all, needs neither shadows nor smooth edges.
     const bool showsSolids = std::ranges::any_of(m_List.Items(), IsLit);
@@ -164,7 +143,7 @@ void SceneDrawer::DrawItems(bool blended, ShadowQuality shadows)
         if (item.Surface->IsBlended() != blended)
             continue;
         const int lights = IsLit(item) ? GatherItemLights(item.Box) : 0;
-        std::pair wanted(item.Surface, VariantOf(item, shadows, m_LongestEdgeFoggedByVertex));
+        std::pair wanted(item.Surface, VariantOf(item, shadows));
         wanted.second.PointLit = lights > 0;
         if (std::exchange(inUse, wanted) != wanted) {
             program = m_Gpu.Use(*item.Surface, wanted.second);

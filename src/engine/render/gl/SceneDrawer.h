@@ -40,7 +40,6 @@ private:
     PostChain m_Post;
     Material m_Sky;
     DrawList m_List;
-    float m_LongestEdgeFoggedByVertex = 0;
     std::vector<PointLight> m_PointLights;
     std::array<Vector4, Program::MaxLights> m_ItemLightPositions;
     std::array<Vector4, Program::MaxLights> m_ItemLightColors;

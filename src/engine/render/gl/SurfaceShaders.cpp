@@ -40,13 +40,6 @@ vec3 ToneMap(vec3 light)
     return ToDisplay(light * inversesqrt(sqrt(1.0 + squared * squared)));
 }
 
-// How much of what lies at this range and height the air hides.
-float FogAt(float range, float height)
-{
-    float depth = max(range - uFog.x, 0.0) * uFog.y / (1.0 + max(height, 0.0) * uFog.z);
-    return uFogColor.w * (1.0 - 1.0 / (1.0 + depth + depth * depth));
-}
-
 // The colour of distant air along a view ray. Fog and sky share it, so the horizon has no seam.
 vec3 HazeColor(vec3 ray)
 {
@@ -76,9 +69,6 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-#if FOG_BY_VERTEX
-out vec4 vFog; // the haze along the view ray, and in w how much of it there is
-#endif
 
 #if BONES_PER_VERTEX > 0
 layout(location = 4) in vec4 aBones;
@@ -119,11 +109,6 @@ void main()
     vColor = aColor * _Color;
     vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
-#if FOG_BY_VERTEX
-    vec3 ray = vWorld - uEye.xyz;
-    float range = length(ray);
-    vFog = vec4(HazeColor(ray / max(range, 1e-3)), FogAt(range, vWorld.y));
-#endif
 }
 )";
 
@@ -132,9 +117,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-#if FOG_BY_VERTEX
-in vec4 vFog;
-#endif
 out vec4 oColor;
 
 uniform sampler2D _MainTex;
@@ -151,22 +133,11 @@ vec4 MainTexel()
 
 float FogAmount(float range)
 {
-#if !FOG
+#if FOG
+    float depth = max(range - uFog.x, 0.0) * uFog.y / (1.0 + max(vWorld.y, 0.0) * uFog.z);
+    return uFogColor.w * (1.0 - 1.0 / (1.0 + depth + depth * depth));
+#else
     return 0.0;
-#elif FOG_BY_VERTEX
-    return vFog.w;
-#else
-    return FogAt(range, vWorld.y);
-#endif
-}
-
-// The colour of the air before the surface. `ray` is the unit vector from the eye.
-vec3 Haze(vec3 ray)
-{
-#if FOG_BY_VERTEX
-    return vFog.rgb;
-#else
-    return HazeColor(ray);
 #endif
 }
 )";
@@ -290,7 +261,7 @@ void main()
 #endif
     light = mix(light, albedo * 1.8, glow) + _EmissionColor.rgb;
     float fog = FogAmount(range) * (1.0 - 0.7 * glow);
-    vec3 shown = ToneMap(mix(light, Haze(ray), fog));
+    vec3 shown = ToneMap(mix(light, HazeColor(ray), fog));
 
 #if BLENDED
     oColor = vec4(shown, 1.0) * (vColor.a * texel.a);

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GpuDevice.h"
 
 #include <GLES3/gl3.h>
@@ -13,6 +14,24 @@ constexpr uint32_t IndicesPerQuad = 6;
 constexpr size_t LookBack = 12;
 /// Quads of a batch that follow each other within this many pixels are tested for overlap as one.
 constexpr float PatchGap = 12;
+
+/// Whether either triangle of a quad on the screen steps over more than one texel for a pixel along x or along y.
+bool IsShrunk(const Painter::Quad& quad, const Texture& texture)
+{
+    const Vector2 size(float(texture.Width()), float(texture.Height()));
+    for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        const glm::mat2 onScreen(Vector2(quad[b].Position - quad[a].Position),
+                                 Vector2(quad[c].Position - quad[a].Position));
+        // A triangle of no area covers no pixel.
+        if (glm::determinant(onScreen) == 0)
+            continue;
+        const glm::mat2 onTexture((quad[b].Uv - quad[a].Uv) * size, (quad[c].Uv - quad[a].Uv) * size);
+        const glm::mat2 texelsPerPixel = onTexture * glm::inverse(onScreen);
+        if (Math::SquaredLength(texelsPerPixel[0]) > 1 || Math::SquaredLength(texelsPerPixel[1]) > 1)
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -33,7 +52,10 @@ void Painter::Draw(const std::shared_ptr<Texture>& texture, const Quad& quad)
 
     const size_t index = BatchFor(texture, area);
     Cover(index, area);
-    ++m_Batches[index].QuadCount;
+    Batch& batch = m_Batches[index];
+    ++batch.QuadCount;
+    // Where the world is painted, only the camera knows how large a quad shows.
+    batch.IsShrunk = batch.IsShrunk || (texture && (m_InWorld || IsShrunk(quad, *texture)));
     m_BatchOfQuad.push_back(uint32_t(index));
     for (const PaintVertex& corner : quad)
         m_Stream.Vertices.push_back({corner.Position, Axis::Up, corner.Tint.ToVector(), corner.Uv});
@@ -100,7 +122,7 @@ void Painter::Flush(GpuDevice& device, const Matrix4& toClip)
     IndexByBatch();
     device.SetStream(m_Stream);
     for (const Batch& batch : m_Batches) {
-        if (const Program* program = device.UsePainter(batch.Image.get(), m_InWorld)) {
+        if (const Program* program = device.UsePainter(batch.Image.get(), batch.IsShrunk, m_InWorld)) {
             glUniformMatrix4fv(program->At().ToClip, 1, GL_FALSE, &toClip[0].x);
             device.SetScissor(batch.Clip);
             device.DrawStreamed({batch.FirstQuad * IndicesPerQuad, batch.QuadCount * IndicesPerQuad});

@@ -52,6 +52,7 @@ private:
         std::optional<Rect> Clip;
         uint32_t FirstQuad = 0;
         uint32_t QuadCount = 0;
+        bool IsShrunk = false;  ///< Whether some quad shows the texture smaller than it is.
     };
 
     /// The box round neighbouring quads of one batch: a line of text, a sliced panel.

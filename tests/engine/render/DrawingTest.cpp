@@ -177,6 +177,27 @@ TEST_F(Drawing, APointLightReachesAsFarAsItsRangeAndFogHidesTheDistance)
     EXPECT_GT(At({0, 52, 100}).B, 0.7f);
 }
 
+TEST_F(Drawing, OnlyAGlossyMaterialShowsAHighlightAndARim)
+{
+    // The sun stands behind the eye, so it glints off the middle of the ball and grazes its outline.
+    Spawn<Light>().Type = LightType::Directional;
+    const auto material = Material::Lit(Color::Gray);
+    AddShape(MeshShapes::Sphere(), material, {0, 0, 10}, Vector3(4));
+    const auto shoot = [&] {
+        Shoot();
+        return std::pair(At({0, 0, 8}).G, At({1.64f, 0, 8.85f}).G);
+    };
+    const auto [middle, outline] = shoot();
+
+    material->SetColor("_SpecColor", Color::White);
+    EXPECT_GT(shoot().first, middle + 0.1f);
+    material->SetColor("_SpecColor", Color::Black);
+    material->SetFloat("_Rim", 2);
+    const auto [middleWithRim, outlineWithRim] = shoot();
+    EXPECT_NEAR(middleWithRim, middle, 0.01f);
+    EXPECT_GT(outlineWithRim, outline + 0.1f);
+}
+
 TEST_F(Drawing, BloomSpreadsOnlyWhatGlowsAndGradingRecolours)
 {
     const Color amber = Color::Hex(0xC08020);
@@ -290,6 +311,30 @@ TEST_F(Drawing, ThePainterBatchesWithoutChangingWhatLiesOnTop)
     for (const auto& [pixel, color] : expected)
         EXPECT_TRUE(Shows(Picture.Pixel(pixel.x, pixel.y), color)) << pixel.x << " " << pixel.y;
     EXPECT_EQ(Graphics::Stats().DrawCalls, 4);
+}
+
+TEST_F(Drawing, APaintedPictureKeepsTheDetailOfItsLeastShrunkSide)
+{
+    // Rows of red and green, one texel high.
+    Bitmap rows(64, 64);
+    for (int y = 0; y < rows.Height(); ++y)
+        for (int x = 0; x < rows.Width(); ++x)
+            rows.SetPixel(x, y, y % 2 ? Color::Green : Color::Red);
+    const auto texture = std::make_shared<Texture>(rows, TextureFilter::Mipmapped);
+    Painter& painter = Graphics::Get().ScreenPainter();
+    painter.Draw(texture, {0, 0, 128, 128});
+    painter.Draw(texture, {200, 0, 8, 128});
+    painter.Draw(texture, {300, 0, 8, 8});
+    Shoot();
+    const auto isStriped = [&](int x, int top) {
+        for (int y = 2; y < top; ++y)
+            if (std::abs(Picture.Pixel(x, y).R - Picture.Pixel(x, y).G) < 0.3f)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(isStriped(64, 126)) << "larger than it is";
+    EXPECT_TRUE(isStriped(204, 126)) << "squeezed across and stretched up";
+    EXPECT_NEAR(Picture.Pixel(304, 4).R, Picture.Pixel(304, 4).G, 0.1f) << "smaller both ways, the rows blend";
 }
 
 TEST_F(Drawing, WorldPaintIsHiddenByWhatStandsBeforeItAndLiesUnderTheScreenPaint)

@@ -15,7 +15,7 @@ namespace {
 constexpr float MostAnisotropy = 4;
 /// Triangles handed to the driver at a time. It can then draw the first ones while the rest are still being sent,
 /// where otherwise it would wait for the whole picture, and the one who sends it would then wait for the drawing.
-constexpr uint32_t TrianglesPerSubmission = 30000;
+constexpr uint32_t TrianglesPerSubmission = 15000;
 
 void Switch(GLenum feature, bool on)
 {
@@ -159,10 +159,11 @@ void GpuDevice::ApplyState(const Material& material)
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, m_AlphaIsGlow ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-const Program* GpuDevice::UsePainter(const Texture* texture, bool depthTest)
+const Program* GpuDevice::UsePainter(const Texture* texture, bool isShrunk, bool depthTest)
 {
     m_Paint.DepthTest = depthTest;
-    return Use(m_Paint, {.Textured = texture != nullptr}, texture);
+    const bool picksLevel = isShrunk && texture && texture->Filter() == TextureFilter::Mipmapped;
+    return Use(m_Paint, {.Textured = texture != nullptr, .Detail = picksLevel}, texture);
 }
 
 void GpuDevice::SetStream(const TriangleStream& stream)

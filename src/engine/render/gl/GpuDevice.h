@@ -61,7 +61,8 @@ public:
                   bool behindEverything = false);
     /// Covers the target with a texture as it is.
     void DrawCopy(const Texture& source) { DrawPass(m_Copy, &source); }
-    const Program* UsePainter(const Texture* texture, bool depthTest);
+    /// `isShrunk` tells whether anything shows the texture smaller than it is, where its mipmaps are needed.
+    const Program* UsePainter(const Texture* texture, bool isShrunk, bool depthTest);
 
     /// Stretches a picture over the view in the window, with black bars round it.
     void ShowInWindow(const RenderTexture& picture);

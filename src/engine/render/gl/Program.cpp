@@ -18,10 +18,11 @@ std::string HeaderFor(const ShaderVariant& variant)
 {
     return fmt::format(
         "#version 300 es\n#define TEXTURED {:d}\n#define CUTOUT {:d}\n#define BLENDED {:d}\n"
-        "#define ADDITIVE {:d}\n#define FOG {:d}\n#define DETAIL {:d}\n#define POINT_LIT {:d}\n#define SHADOWS {}\n"
-        "#define BONES_PER_VERTEX {}\n#define MAX_BONES {}\n#define MAX_LIGHTS {}\n{}",
+        "#define ADDITIVE {:d}\n#define FOG {:d}\n#define DETAIL {:d}\n#define POINT_LIT {:d}\n#define GLOSSY {:d}\n"
+        "#define SHADOWS {}\n#define BONES_PER_VERTEX {}\n#define MAX_BONES {}\n#define MAX_LIGHTS {}\n{}",
         variant.Textured, variant.Cutout, variant.Blended, variant.Additive, variant.Fog, variant.Detail,
-        variant.PointLit, variant.Shadows, variant.BonesPerVertex, Mesh::MaxBones, Program::MaxLights, Glsl::Prelude);
+        variant.PointLit, variant.Glossy, variant.Shadows, variant.BonesPerVertex, Mesh::MaxBones, Program::MaxLights,
+        Glsl::Prelude);
 }
 
 /// The vertex stage of a kind of shader, and what precedes its fragment stage.

@@ -21,6 +21,9 @@ struct ShaderVariant {
     bool Detail = false;
     /// Whether any point light reaches the surface: the loop over them costs a lit pixel even when there are none.
     bool PointLit = false;
+    /// Whether the material has a highlight or a rim. Most have neither, and working them out for nothing costs a lit
+    /// pixel nearly a tenth of its time.
+    bool Glossy = false;
     uint8_t Shadows = 0;
     uint8_t BonesPerVertex = 0;
 

@@ -18,10 +18,17 @@ constexpr float HalfFogDepth = 0.618f;
 constexpr double CloudPeriod = 900;
 /// Shaders see the time modulo this many seconds, which keeps it precise as a float.
 constexpr double ShaderTimePeriod = 3600;
+constexpr PropertyId SpecularColor("_SpecColor");
+constexpr PropertyId RimLight("_Rim");
 
 bool IsLit(const DrawItem& item)
 {
     return item.Surface->GetShader()->GetKind() == Shader::Kind::LitSurface;
+}
+
+bool IsGlossy(const Material& surface)
+{
+    return Vector3(surface.GetVector(SpecularColor)) != Vector3(0) || surface.GetFloat(RimLight) != 0;
 }
 
 ShaderVariant VariantOf(const DrawItem& item, ShadowQuality shadows)
@@ -34,6 +41,7 @@ ShaderVariant VariantOf(const DrawItem& item, ShadowQuality shadows)
     variant.Fog = surface.Fog;
     variant.Detail = surface.GetShader()->MaximumLod >= Shader::DetailedLod;
     variant.Shadows = IsLit(item) && item.Source->ReceiveShadows ? uint8_t(shadows) : 0;
+    variant.Glossy = IsLit(item) && IsGlossy(surface);
     return variant;
 }
 

@@ -247,10 +247,12 @@ void main()
     float towardsEye = clamp(-dot(normal, ray), 0.0, 1.0);
     vec3 light = albedo * (sun + ambient * (0.85 + 0.4 * towardsEye) + PointLights(normal));
 
+#if GLOSSY
     float alignment = max(dot(normal, normalize(uSunDirection.xyz - ray)), 0.0);
     light += _SpecColor.rgb * sun * (alignment / (_Shininess - alignment * (_Shininess - 1.0)));
     float edge = (1.0 - towardsEye) * (1.0 - towardsEye);
     light += (uAmbientSky.rgb + 0.25 * uSunColor.rgb) * (edge * edge * _Rim);
+#endif
 
 #if BLENDED
     float glow = 0.0;
@@ -346,12 +348,15 @@ uniform sampler2D _MainTex;
 
 void main()
 {
-#if TEXTURED
+#if TEXTURED && DETAIL
     // The less squeezed direction picks the mipmap, so the squeezed middle of a sliced sprite keeps its sharp rim.
     vec2 size = vec2(textureSize(_MainTex, 0));
     vec2 across = dFdx(vUv) * size;
     vec2 up = dFdy(vUv) * size;
     oColor = textureLod(_MainTex, vUv, 0.5 * log2(min(dot(across, across), dot(up, up)) + 1e-6) - 0.25) * vColor;
+#elif TEXTURED
+    // Without mipmaps, or with nothing shown smaller than it is, only the first level is ever read.
+    oColor = texture(_MainTex, vUv) * vColor;
 #else
     oColor = vColor;
 #endif

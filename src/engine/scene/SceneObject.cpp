@@ -3,6 +3,9 @@
 #include "engine/scene/Handling.h"
 #include "engine/scene/World.h"
 
+#include <cstddef>
+#include <new>
+
 namespace Thalor::Engine {
 namespace {
 
@@ -64,6 +67,18 @@ SceneObject& SceneObject::Build(std::string name, SceneObject* parent, Scene* sc
     object.m_IsDormant = false;
     object.Refresh();
     return object;
+}
+
+SceneObject& SceneObject::OfTransform(const Transform& transform)
+{
+    // The transform is a member, never made on its own, so its object lies a fixed distance before it. The class has
+    // no virtual base, which is what the offset of a member of a class that is not standard-layout depends on.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    constexpr std::size_t Offset = offsetof(SceneObject, m_Transform);
+#pragma GCC diagnostic pop
+    const auto* at = reinterpret_cast<const std::byte*>(&transform) - Offset;
+    return *std::launder(reinterpret_cast<SceneObject*>(const_cast<std::byte*>(at)));
 }
 
 SceneObject& SceneObject::Link(std::unique_ptr<SceneObject> owned, SceneObject* parent, Scene* scene)

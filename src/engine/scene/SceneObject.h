@@ -167,11 +167,14 @@ private:
     friend class Component;
     friend class Scene;
     friend class Template;
+    friend class Transform;
     friend class World;
 
     /// Makes an object under a parent or else in a scene, keeps it dormant while it is built, and then wakes it.
     static SceneObject& Build(std::string name, SceneObject* parent, Scene* scene, const ObjectBuilder& build);
     static SceneObject& Link(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene);
+    /// The object that a transform is a part of.
+    static SceneObject& OfTransform(const Transform& transform);
     std::unique_ptr<SceneObject> Unlink();
     void MoveTo(SceneObject* parent, Scene* scene, KeepPose keep);
     /// The list that owns this object; null for a prototype.
@@ -188,7 +191,7 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     std::vector<SceneObject*> m_Children;  ///< Owned.
-    mutable Transform m_Transform{*this};
+    mutable Transform m_Transform;
     SceneObject* m_Parent = nullptr;
     Scene* m_Scene = nullptr;  ///< Set on roots only.
     std::vector<std::unique_ptr<Component>> m_Components;

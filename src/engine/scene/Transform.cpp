@@ -5,6 +5,11 @@
 
 namespace Thalor::Engine {
 
+SceneObject& Transform::GetObject() const
+{
+    return SceneObject::OfTransform(*this);
+}
+
 void Transform::SetLocalPosition(Vector3 position)
 {
     SetLocalPose(position, m_LocalRotation, m_LocalScale);
@@ -109,8 +114,11 @@ void Transform::Invalidate()
     if (m_IsStale)
         return;
     m_IsStale = m_HasChanged = true;
-    // The watchers and the children lie elsewhere in memory: the trip to the first child overlaps those to them.
+    // The watchers, the children and the next sibling lie elsewhere in memory. Asking for the first child overlaps the
+    // trips to the watchers, and asking for the sibling now lets it arrive while this whole branch is walked: a
+    // skeleton then costs about one trip for each level of depth rather than one for each bone.
     Prefetch(m_FirstChild);
+    Prefetch(m_NextSibling);
     for (TransformWatcher* watcher = m_FirstWatcher; watcher; watcher = watcher->m_Next)
         watcher->OnMoved();
     for (Transform* child = m_FirstChild; child; child = child->m_NextSibling)

@@ -24,11 +24,10 @@ private:
 /// Where a scene object is. The local pose is stored; the world pose is worked out when it is asked for.
 class alignas(64) Transform final : public Object {
 public:
-    explicit Transform(SceneObject& object) : m_Object(object) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    SceneObject& GetObject() const { return m_Object; }
+    SceneObject& GetObject() const;
     /// Null for a root. The hierarchy itself belongs to the scene object.
     Transform* Parent() const { return m_Parent; }
 
@@ -83,6 +82,9 @@ public:
 private:
     friend class SceneObject;
 
+    /// Made only as a part of a scene object, which is how GetObject finds it.
+    Transform() = default;
+
     const Transform& Refreshed() const
     {
         if (m_IsStale)
@@ -96,24 +98,25 @@ private:
     /// links are only for a move to run down the tree.
     void SetParent(Transform* parent);
 
-    // A move runs through every transform below, and reads no more of each than these first few fields. With the
-    // object's own, they fill one line of the cache, so each transform that it passes costs a single trip to memory.
+    // A move runs through every transform below, and reads no more of each than the fields of the first line of the
+    // cache, so each transform that it passes costs a single trip to memory. The rest fill two more lines and no
+    // more, which is also why the scene object is found from where the transform lies and not kept in a field.
     Transform* m_Parent = nullptr;
     Transform* m_FirstChild = nullptr;
     Transform* m_NextSibling = nullptr;
     TransformWatcher* m_FirstWatcher = nullptr;
-    mutable uint32_t m_Version = 0;
+    Vector3 m_LocalScale{1};
     mutable bool m_IsStale = true;  ///< When set, it is set on every descendant too, and so is m_HasChanged.
     bool m_HasChanged = true;
-    SceneObject& m_Object;
 
+    mutable uint32_t m_Version = 0;
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
-    Vector3 m_LocalScale{1};
-
     mutable Matrix4 m_LocalToWorld;
     mutable Quaternion m_WorldRotation;
     mutable Vector3 m_WorldScale{1};
 };
+
+static_assert(sizeof(Transform) <= 3 * 64);
 
 }  // namespace Thalor::Engine

@@ -72,7 +72,12 @@ void Rig::Sample(int clip, float time, Pose& pose) const
 
 void Rig::Apply(const Pose& pose) const
 {
+    // The bones lie apart in memory: asking for those a few places on lets the trips there overlap.
+    constexpr std::size_t Ahead = 4;
+    constexpr std::size_t LocalPose = 2 * 64;
     for (std::size_t index = 0; index < m_Bones.size(); ++index) {
+        if (index + Ahead < m_Bones.size())
+            m_Bones[index + Ahead].Target.Prefetch(LocalPose);
         const Bone& bone = m_Bones[index];
         if (Transform* target = bone.Target.Get())
             target->SetLocalPose(bone.Moves ? pose[index].Position : target->LocalPosition(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Prefetch.h"
+
 #include <cstdint>
 
 namespace Thalor::Engine {
@@ -10,6 +12,8 @@ struct Handle {
     uint32_t Generation = 0;
 
     bool IsAlive() const { return Slot != 0 && s_Generations[Slot] == Generation; }
+    /// Asks for what IsAlive reads.
+    void Prefetch() const { Engine::Prefetch(s_Generations + Slot); }
     bool operator==(const Handle&) const = default;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 
 #include <concepts>
 #include <cstddef>
@@ -26,6 +27,13 @@ public:
     /// The target, or null.
     T* Get() const { return m_Handle.IsAlive() ? m_Target : nullptr; }
     explicit operator bool() const { return m_Handle.IsAlive(); }
+    /// Asks for what Get reads, and then for the first `size` bytes of the target. Only a hint: it reads neither, so
+    /// it is safe on a Ref whose target is gone, and a loop can ask a few places ahead of where it reads.
+    void Prefetch(std::size_t size = 1) const
+    {
+        m_Handle.Prefetch();
+        Engine::Prefetch(m_Target, size);
+    }
 
     /// Throws std::logic_error when empty.
     T& operator*() const

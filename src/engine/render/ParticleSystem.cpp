@@ -59,6 +59,7 @@ void ForEachSystemBelow(const SceneObject& object, const Action& action)
 void ParticleSystem::Play(bool withChildren)
 {
     m_IsPlaying = true;
+    Wake();
     m_CycleTime = 0;
     m_Owed = 0;
     if (withChildren)
@@ -110,20 +111,22 @@ void ParticleSystem::OnDisable()
     Renderer::OnDisable();
 }
 
-void ParticleSystem::Advance(float deltaTime)
+bool ParticleSystem::Advance(float deltaTime)
 {
-    if (deltaTime <= 0)
-        return;
-    MoveParticles(deltaTime);
-    if (!m_IsPlaying) {
-        m_LastPosition.reset();
-        return;
+    if (deltaTime > 0) {
+        MoveParticles(deltaTime);
+        if (m_IsPlaying) {
+            const Vector3 position = GetTransform().Position();
+            const Vector3 travel = position - std::exchange(m_LastPosition, position).value_or(position);
+            if (EmissionEnabled)
+                EmitContinuously(deltaTime, travel);
+            AdvanceCycle(deltaTime);
+        } else {
+            m_LastPosition.reset();
+        }
     }
-    const Vector3 position = GetTransform().Position();
-    const Vector3 travel = position - std::exchange(m_LastPosition, position).value_or(position);
-    if (EmissionEnabled)
-        EmitContinuously(deltaTime, travel);
-    AdvanceCycle(deltaTime);
+    // Play and Spawn wake it again.
+    return m_IsPlaying || !m_Particles.empty();
 }
 
 void ParticleSystem::MoveParticles(float deltaTime)
@@ -203,6 +206,7 @@ Particle* ParticleSystem::Spawn()
         particle.Velocity = toWorld * Vector4(particle.Velocity, 0);
         particle.Size *= std::abs(GetTransform().WorldScale().x);
     }
+    Wake();
     return &m_Particles.emplace_back(particle);
 }
 

@@ -127,7 +127,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Advance(float deltaTime) override;
+    bool Advance(float deltaTime) override;
     bool IsEmpty() const override { return m_Particles.empty(); }
 
 private:

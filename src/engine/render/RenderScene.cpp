@@ -16,6 +16,7 @@ void RenderScene::Add(Renderer& renderer)
 {
     renderer.m_SceneSlot = m_Renderers.size();
     m_Renderers.push_back({&renderer});
+    Wake(renderer);
 }
 
 void RenderScene::Remove(Renderer& renderer)
@@ -23,13 +24,34 @@ void RenderScene::Remove(Renderer& renderer)
     m_Renderers.back().Source->m_SceneSlot = renderer.m_SceneSlot;
     m_Renderers[renderer.m_SceneSlot] = m_Renderers.back();
     m_Renderers.pop_back();
+    renderer.m_SceneSlot = Renderer::Away;
+    if (renderer.m_AwakeSlot != Renderer::Away)
+        m_Awake[std::exchange(renderer.m_AwakeSlot, Renderer::Away)] = nullptr;
     SetVisible(renderer, false);
+}
+
+void RenderScene::Wake(Renderer& renderer)
+{
+    if (renderer.m_SceneSlot == Renderer::Away || renderer.m_AwakeSlot != Renderer::Away)
+        return;
+    renderer.m_AwakeSlot = m_Awake.size();
+    m_Awake.push_back(&renderer);
 }
 
 void RenderScene::Advance(float deltaTime)
 {
-    for (const Entry& entry : m_Renderers)
-        entry.Source->Advance(deltaTime);
+    // An advance may wake, add or remove renderers, so the list is walked by place, taking in those that join, and
+    // only tidied at the end.
+    for (size_t slot = 0; slot < m_Awake.size(); ++slot) {
+        Renderer* renderer = m_Awake[slot];
+        if (renderer && !renderer->Advance(deltaTime) && m_Awake[slot] == renderer) {
+            m_Awake[slot] = nullptr;
+            renderer->m_AwakeSlot = Renderer::Away;
+        }
+    }
+    std::erase(m_Awake, nullptr);
+    for (size_t slot = 0; slot < m_Awake.size(); ++slot)
+        m_Awake[slot]->m_AwakeSlot = slot;
 }
 
 void RenderScene::Measure()

@@ -38,9 +38,11 @@ public:
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
+    /// Lists an added renderer for advancing until it has nothing more to do.
+    void Wake(Renderer& renderer);
     std::span<const Entry> Renderers() const { return m_Renderers; }
 
-    /// Moves particles and trails on.
+    /// Moves particles and trails on, those of them that are awake.
     void Advance(float deltaTime);
     /// Brings every entry's box and layer up to date.
     void Measure();
@@ -56,6 +58,7 @@ private:
     static void SetVisible(Renderer& renderer, bool visible);
 
     std::vector<Entry> m_Renderers;
+    std::vector<Renderer*> m_Awake;  ///< Null where one was removed.
     std::vector<Ref<Renderer>> m_Changed;
     std::vector<Ref<Camera>> m_OrderedCameras;
 };

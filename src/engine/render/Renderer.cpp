@@ -42,7 +42,15 @@ std::shared_ptr<Material> Renderer::OwnMaterial()
 
 void Renderer::WriteTriangles(TriangleStream&, const View&) const {}
 
-void Renderer::Advance(float) {}
+bool Renderer::Advance(float)
+{
+    return false;
+}
+
+void Renderer::Wake()
+{
+    Graphics::Get().Contents().Wake(*this);
+}
 
 void Renderer::OnEnable()
 {

@@ -4,6 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace Thalor::Engine {
 
 class DrawList;
@@ -43,8 +45,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Runs once a frame, after every LateUpdate has placed its object.
-    virtual void Advance(float deltaTime);
+    /// Runs once a frame, after every LateUpdate has placed its object, from when the renderer is enabled or wakes
+    /// until it answers that it has nothing more to do: a renderer at rest costs the frame nothing.
+    virtual bool Advance(float deltaTime);
+    /// Has Advance run again, from this frame on. Does nothing while the renderer is disabled.
+    void Wake();
     /// A renderer with nothing to show is not visible.
     virtual bool IsEmpty() const = 0;
     /// The material of a slot; the last one serves further slots, and a stand-in serves for none.
@@ -53,9 +58,12 @@ protected:
 private:
     friend class RenderScene;
 
+    static constexpr size_t Away = SIZE_MAX;
+
     MaterialList m_Materials;
     std::vector<std::weak_ptr<Material>> m_OwnCopies;
-    size_t m_SceneSlot = 0;
+    size_t m_SceneSlot = Away;
+    size_t m_AwakeSlot = Away;
     bool m_IsVisible = false;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
-#include "engine/core/Prefetch.h"
 #include "engine/render/DrawList.h"
 
 namespace Thalor::Engine {
@@ -17,7 +16,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const
     constexpr size_t Ahead = 3;
     for (size_t i = 0; i < Bones.size(); ++i) {
         if (i + Ahead < Bones.size())
-            Prefetch(Bones[i + Ahead].Get(), sizeof(Transform));
+            Bones[i + Ahead].Prefetch(sizeof(Transform));
         if (radii[i] < 0)
             continue;
         const Transform& bone = BoneAt(i);

@@ -26,13 +26,15 @@ void TrailRenderer::OnEnable()
         Follow(GetTransform().Position());
 }
 
-void TrailRenderer::Advance(float deltaTime)
+bool TrailRenderer::Advance(float deltaTime)
 {
     for (float& age : m_Ages)
         age += deltaTime;
     if (Emitting)
         Follow(GetTransform().Position());
     Expire();
+    // It follows its object for as long as it is enabled: Emitting may be set again at any moment.
+    return true;
 }
 
 void TrailRenderer::Follow(const Vector3& position)

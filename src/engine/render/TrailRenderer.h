@@ -21,7 +21,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void Advance(float deltaTime) override;
+    bool Advance(float deltaTime) override;
     bool IsEmpty() const override { return m_Positions.size() < 2; }
 
 private:

@@ -63,6 +63,33 @@ TEST_F(Particles, EmittingByHandTakesItsValuesAndKeepsToTheLimit)
     EXPECT_TRUE(system.Particles().empty());
 }
 
+TEST_F(Particles, ASystemAtRestSleepsUntilItIsPlayedOrFed)
+{
+    auto& system = Spawn<ParticleSystem>([](ParticleSystem& s) {
+        s.EmissionRate = 10;
+        s.StartLifetime = 0.5f;
+        s.Duration = 1;
+        s.Loop = false;
+    });
+    RunSeconds(2);
+    ASSERT_FALSE(system.IsPlaying());
+    ASSERT_TRUE(system.Particles().empty());
+
+    system.Emit(3, {.StartLifetime = 1});
+    RunSeconds(0.5);
+    ASSERT_EQ(system.Particles().size(), 3u);
+    EXPECT_NEAR(system.Particles()[0].Age, 0.5, 0.02);
+    RunSeconds(1);
+    EXPECT_TRUE(system.Particles().empty());
+
+    system.Play();
+    RunSeconds(0.45);
+    EXPECT_NEAR(double(system.Particles().size()), 4.5, 1);
+    RunSeconds(2);
+    EXPECT_TRUE(system.Particles().empty());
+    EXPECT_FALSE(system.IsPlaying());
+}
+
 TEST_F(Particles, AFastEmitterLeavesAnEvenStream)
 {
     auto& system = Spawn<ParticleSystem>();

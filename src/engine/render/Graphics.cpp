@@ -74,13 +74,16 @@ void Graphics::Render(Camera& camera, bool draw)
         // The notices may have moved or enabled things.
         m_Contents->Measure();
         const std::shared_ptr<RenderTexture> target = camera.TargetTexture;
-        m_Drawer->Draw(camera, target ? *target : ScreenTarget(), m_WorldPainter);
+        // What the screen shows is finished in Present(), where the first layer of the painter can join it.
+        m_Drawer->Draw(camera, target ? *target : ScreenTarget(), m_WorldPainter, !target);
     }
     NotifyEnabled(camera, &Component::OnAfterRender);
 }
 
 void Graphics::Present()
 {
+    if (m_Drawer)
+        m_Drawer->Finish(Screen::IsDrawing() ? &m_ScreenPainter : nullptr);
     if (!Screen::IsDrawing())
         return m_ScreenPainter.Clear();
     const RenderTexture& screen = ScreenTarget();
@@ -93,8 +96,12 @@ void Graphics::Present()
 
 const RenderTexture& Graphics::ScreenTarget()
 {
-    if (!m_Screen || m_Screen->Width() != Screen::Width() || m_Screen->Height() != Screen::Height())
+    if (!m_Screen || m_Screen->Width() != Screen::Width() || m_Screen->Height() != Screen::Height()) {
+        // A picture left to be finished in the old one must not outlive it.
+        if (m_Drawer)
+            m_Drawer->Finish(nullptr);
         m_Screen = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height());
+    }
     return *m_Screen;
 }
 
@@ -121,6 +128,9 @@ void Graphics::Blit(const Texture& source, const RenderTexture& destination, con
 
 Bitmap Graphics::ReadScreen()
 {
+    // A camera drawn outside the frame's order leaves its picture waiting for Present().
+    if (Get().m_Drawer)
+        Get().m_Drawer->Finish(nullptr);
     Bitmap picture = Get().ScreenTarget().ReadPixels();
     picture.MakeOpaque();
     return picture;

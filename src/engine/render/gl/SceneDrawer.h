@@ -12,8 +12,10 @@ class SceneDrawer {
 public:
     SceneDrawer(GpuDevice& gpu, const RenderScene& scene);
 
-    /// `overlay` holds the flat things that stand in the world.
-    void Draw(const Camera& camera, const RenderTexture& target, Painter& overlay);
+    /// `overlay` holds the flat things that stand in the world. With `mayWait` the last pass may be left to Finish().
+    void Draw(const Camera& camera, const RenderTexture& target, Painter& overlay, bool mayWait = false);
+    /// Ends the picture that Draw() left unfinished, if any, laying the first cover that `layers` holds over it.
+    void Finish(Painter* layers) { m_Post.Finish(layers); }
 
 private:
     struct PointLight {

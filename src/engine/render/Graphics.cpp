@@ -12,6 +12,7 @@ namespace {
 
 /// What every device that runs the game can do.
 constexpr int AssuredTextureSize = 4096;
+constexpr unsigned WindowFramebuffer = 0;
 
 void NotifyEnabled(Camera& camera, void (Component::*notice)())
 {
@@ -82,14 +83,19 @@ void Graphics::Render(Camera& camera, bool draw)
 
 void Graphics::Present()
 {
-    if (m_Drawer)
-        m_Drawer->Finish(Screen::IsDrawing() ? &m_ScreenPainter : nullptr);
-    if (!Screen::IsDrawing())
+    if (!Screen::IsDrawing()) {
+        if (m_Drawer)
+            m_Drawer->Finish(nullptr);
         return m_ScreenPainter.Clear();
+    }
     const RenderTexture& screen = ScreenTarget();
-    m_Gpu->SetTarget(screen);
+    // A last pass that covers the window anyway draws there, which saves copying the picture into it.
+    m_IsInWindow = m_Drawer->Waiting() == &screen && FillsWindow(screen);
+    m_Drawer->Finish(&m_ScreenPainter, m_IsInWindow ? std::optional(WindowFramebuffer) : std::nullopt);
+    m_Gpu->SetTarget(m_IsInWindow ? WindowFramebuffer : screen.Framebuffer(), screen.Width(), screen.Height());
     m_ScreenPainter.Flush(*m_Gpu, glm::ortho(0.0f, float(screen.Width()), 0.0f, float(screen.Height())));
-    m_Gpu->ShowInWindow(screen);
+    if (!m_IsInWindow)
+        m_Gpu->ShowInWindow(screen);
     m_Stats = std::exchange(m_Gpu->Stats, {});
     ApplyVerticalSync();
 }
@@ -103,6 +109,12 @@ const RenderTexture& Graphics::ScreenTarget()
         m_Screen = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height());
     }
     return *m_Screen;
+}
+
+bool Graphics::FillsWindow(const RenderTexture& picture) const
+{
+    const Vector2 size(picture.Width(), picture.Height());
+    return Screen::Viewport() == Rect{0, 0, size.x, size.y} && Screen::WindowSize() == size;
 }
 
 void Graphics::ApplyVerticalSync()
@@ -128,10 +140,18 @@ void Graphics::Blit(const Texture& source, const RenderTexture& destination, con
 
 Bitmap Graphics::ReadScreen()
 {
+    Graphics& graphics = Get();
     // A camera drawn outside the frame's order leaves its picture waiting for Present().
-    if (Get().m_Drawer)
-        Get().m_Drawer->Finish(nullptr);
-    Bitmap picture = Get().ScreenTarget().ReadPixels();
+    const bool isWaiting = graphics.m_Drawer && graphics.m_Drawer->Waiting();
+    if (isWaiting)
+        graphics.m_Drawer->Finish(nullptr);
+    Bitmap picture(Screen::Width(), Screen::Height());
+    if (graphics.m_IsInWindow && !isWaiting) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, WindowFramebuffer);
+        glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+    } else {
+        picture = graphics.ScreenTarget().ReadPixels();
+    }
     picture.MakeOpaque();
     return picture;
 }

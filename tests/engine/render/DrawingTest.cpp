@@ -362,6 +362,30 @@ TEST_F(Drawing, APictureOverTheWholeScreenLooksTheSameWhenTheCompositeLaysItOn)
     }
 }
 
+TEST_F(Drawing, TheScreenReadsBackWhatWasLastDrawnWhetherInTheWindowOrCopiedThere)
+{
+    Eye->Background = Color::Red;
+    Eye->GetObject().Add<PostProcessing>();
+    const auto shootWithCorner = [&] {
+        Graphics::Get().ScreenPainter().Draw(nullptr, {0, 0, 10, 10}, Color::Blue);
+        Shoot();
+        EXPECT_TRUE(Shows(Picture.Pixel(5, 5), Color::Blue));
+        EXPECT_TRUE(Shows(Picture.Pixel(50, 50), Color::Red));
+    };
+    shootWithCorner();
+
+    // Drawn outside the frame's order, the camera's picture does not wait for the next frame.
+    Eye->Background = Color::Green;
+    Graphics::Get().RenderNow(*Eye);
+    EXPECT_TRUE(Shows(Graphics::ReadScreen().Pixel(50, 50), Color::Green));
+
+    // Smaller than the window, the picture is stretched into it.
+    Eye->Background = Color::Red;
+    Screen::SetResolution(Screen::Width() / 2, Screen::Height() / 2);
+    shootWithCorner();
+    EXPECT_EQ(Picture.Width(), Screen::Width());
+}
+
 TEST_F(Drawing, APaintedPictureKeepsTheDetailOfItsLeastShrunkSide)
 {
     // Rows of red and green, one texel high.

@@ -127,13 +127,13 @@ void PostChain::End(const RenderTexture& target, bool mayWait)
     }
 }
 
-void PostChain::Finish(Painter* layers)
+void PostChain::Finish(Painter* layers, std::optional<unsigned> framebuffer)
 {
     const RenderTexture* target = std::exchange(m_Waiting, nullptr);
     if (!target)
         return;
     const Rect whole{0, 0, float(target->Width()), float(target->Height())};
-    Composite(*target, layers ? layers->TakeCover(whole) : std::nullopt);
+    Composite(*target, layers ? layers->TakeCover(whole) : std::nullopt, framebuffer);
 }
 
 void PostChain::ResolveSamples()
@@ -165,7 +165,8 @@ void PostChain::SpreadGlow()
         blur(level, level - 1, 1, WideHaloShare);
 }
 
-void PostChain::Composite(const RenderTexture& destination, const std::optional<Painter::Cover>& cover)
+void PostChain::Composite(const RenderTexture& destination, const std::optional<Painter::Cover>& cover,
+                          std::optional<unsigned> framebuffer)
 {
     if (cover) {
         m_Composite.SetTexture("_Cover", cover->Image);
@@ -175,7 +176,7 @@ void PostChain::Composite(const RenderTexture& destination, const std::optional<
     m_Composite.SetFloat("_BloomIntensity", m_Bloom.Intensity * HaloGain);
     m_Composite.SetVector("_Filter", m_Grading.Filter.ToVector());
     m_Composite.SetVector("_Grading", {m_Grading.Saturation, m_Grading.Contrast, m_Grading.Vignette, 0});
-    m_Gpu.SetTarget(destination);
+    m_Gpu.SetTarget(framebuffer.value_or(destination.Framebuffer()), destination.Width(), destination.Height());
     m_Gpu.DrawPass(m_Composite, &m_Buffers->Scene,
                    {.Textured = m_Bloom.Enabled, .Blended = cover.has_value(), .Detail = m_FiltersEdges});
     // The material would otherwise keep the texture alive.

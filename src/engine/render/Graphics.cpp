@@ -12,6 +12,7 @@ namespace {
 
 /// What every device that runs the game can do.
 constexpr int AssuredTextureSize = 4096;
+constexpr unsigned WindowFramebuffer = 0;
 
 void NotifyEnabled(Camera& camera, void (Component::*notice)())
 {
@@ -74,28 +75,46 @@ void Graphics::Render(Camera& camera, bool draw)
         // The notices may have moved or enabled things.
         m_Contents->Measure();
         const std::shared_ptr<RenderTexture> target = camera.TargetTexture;
-        m_Drawer->Draw(camera, target ? *target : ScreenTarget(), m_WorldPainter);
+        // What the screen shows is finished in Present(), where the first layer of the painter can join it.
+        m_Drawer->Draw(camera, target ? *target : ScreenTarget(), m_WorldPainter, !target);
     }
     NotifyEnabled(camera, &Component::OnAfterRender);
 }
 
 void Graphics::Present()
 {
-    if (!Screen::IsDrawing())
+    if (!Screen::IsDrawing()) {
+        if (m_Drawer)
+            m_Drawer->Finish(nullptr);
         return m_ScreenPainter.Clear();
+    }
     const RenderTexture& screen = ScreenTarget();
-    m_Gpu->SetTarget(screen);
+    // A last pass that covers the window anyway draws there, which saves copying the picture into it.
+    m_IsInWindow = m_Drawer->Waiting() == &screen && FillsWindow(screen);
+    m_Drawer->Finish(&m_ScreenPainter, m_IsInWindow ? std::optional(WindowFramebuffer) : std::nullopt);
+    m_Gpu->SetTarget(m_IsInWindow ? WindowFramebuffer : screen.Framebuffer(), screen.Width(), screen.Height());
     m_ScreenPainter.Flush(*m_Gpu, glm::ortho(0.0f, float(screen.Width()), 0.0f, float(screen.Height())));
-    m_Gpu->ShowInWindow(screen);
+    if (!m_IsInWindow)
+        m_Gpu->ShowInWindow(screen);
     m_Stats = std::exchange(m_Gpu->Stats, {});
     ApplyVerticalSync();
 }
 
 const RenderTexture& Graphics::ScreenTarget()
 {
-    if (!m_Screen || m_Screen->Width() != Screen::Width() || m_Screen->Height() != Screen::Height())
+    if (!m_Screen || m_Screen->Width() != Screen::Width() || m_Screen->Height() != Screen::Height()) {
+        // A picture left to be finished in the old one must not outlive it.
+        if (m_Drawer)
+            m_Drawer->Finish(nullptr);
         m_Screen = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height());
+    }
     return *m_Screen;
+}
+
+bool Graphics::FillsWindow(const RenderTexture& picture) const
+{
+    const Vector2 size(picture.Width(), picture.Height());
+    return Screen::Viewport() == Rect{0, 0, size.x, size.y} && Screen::WindowSize() == size;
 }
 
 void Graphics::ApplyVerticalSync()
@@ -121,7 +140,18 @@ void Graphics::Blit(const Texture& source, const RenderTexture& destination, con
 
 Bitmap Graphics::ReadScreen()
 {
-    Bitmap picture = Get().ScreenTarget().ReadPixels();
+    Graphics& graphics = Get();
+    // A camera drawn outside the frame's order leaves its picture waiting for Present().
+    const bool isWaiting = graphics.m_Drawer && graphics.m_Drawer->Waiting();
+    if (isWaiting)
+        graphics.m_Drawer->Finish(nullptr);
+    Bitmap picture(Screen::Width(), Screen::Height());
+    if (graphics.m_IsInWindow && !isWaiting) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, WindowFramebuffer);
+        glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+    } else {
+        picture = graphics.ScreenTarget().ReadPixels();
+    }
     picture.MakeOpaque();
     return picture;
 }

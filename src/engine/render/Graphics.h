@@ -36,7 +36,8 @@ public:
 
     /// Covers `destination` with `source`, through an image-pass material or as it is.
     static void Blit(const Texture& source, const RenderTexture& destination, const Material* material = nullptr);
-    /// The frame last presented; black with no GL context.
+    /// The frame last presented; black with no GL context. One drawn straight into a window on the screen is only there
+    /// until the window swaps it away.
     static Bitmap ReadScreen();
     /// Waits until the GPU has done everything asked of it.
     static void Finish();
@@ -59,6 +60,7 @@ public:
 private:
     void Render(Camera& camera, bool draw);
     const RenderTexture& ScreenTarget();
+    bool FillsWindow(const RenderTexture& picture) const;
     void ApplyVerticalSync();
 
     std::unique_ptr<RenderScene> m_Contents;
@@ -69,6 +71,7 @@ private:
     Painter m_WorldPainter{true};
     RenderStats m_Stats;
     std::optional<bool> m_VerticalSync;
+    bool m_IsInWindow = false;  ///< Whether the frame last presented was drawn straight into the window.
 };
 
 }  // namespace Thalor::Engine

@@ -33,6 +33,16 @@ bool IsShrunk(const Painter::Quad& quad, const Texture& texture)
     return false;
 }
 
+/// Whether the quad shows the whole texture, upright and unmirrored, on exactly the whole of `area`.
+bool CoversWhole(const Painter::Quad& quad, const Rect& area)
+{
+    return std::ranges::all_of(quad, [&](const PaintVertex& corner) {
+        const Vector2 share = (Vector2(corner.Position) - area.Min()) / area.Size();
+        return corner.Position.z == 0 && (share.x == 0 || share.x == 1) && (share.y == 0 || share.y == 1) &&
+               corner.Uv == share && corner.Tint == quad[0].Tint;
+    });
+}
+
 }  // namespace
 
 void Painter::Draw(const std::shared_ptr<Texture>& texture, const Quad& quad)
@@ -51,7 +61,7 @@ void Painter::Draw(const std::shared_ptr<Texture>& texture, const Quad& quad)
         return;
 
     const size_t index = BatchFor(texture, area);
-    Cover(index, area);
+    MarkPainted(index, area);
     Batch& batch = m_Batches[index];
     ++batch.QuadCount;
     // Where the world is painted, only the camera knows how large a quad shows.
@@ -89,7 +99,7 @@ bool Painter::IsCoveredAfter(size_t batch, const Rect& area) const
                                [&](const Patch& patch) { return patch.Owner > batch && patch.Area.Overlaps(area); });
 }
 
-void Painter::Cover(size_t batch, const Rect& area)
+void Painter::MarkPainted(size_t batch, const Rect& area)
 {
     if (!m_Patches.empty() && m_Patches.back().Owner == batch) {
         Rect& last = m_Patches.back().Area;
@@ -117,11 +127,36 @@ void Painter::IndexByBatch()
     }
 }
 
+std::optional<Painter::Cover> Painter::TakeCover(const Rect& target)
+{
+    if (m_InWorld || m_BatchOfQuad.empty() || target.Width <= 0 || target.Height <= 0)
+        return std::nullopt;
+    // The first quad always starts the first batch.
+    Batch& batch = m_Batches.front();
+    Quad quad;
+    for (size_t corner = 0; corner < quad.size(); ++corner) {
+        const Vertex& vertex = m_Stream.Vertices[corner];
+        quad[corner] = {vertex.Position, vertex.Uv, {vertex.Tint.x, vertex.Tint.y, vertex.Tint.z, vertex.Tint.w}};
+    }
+    const Texture* image = batch.Image.get();
+    if (!image || batch.Clip || !CoversWhole(quad, target) || float(image->Width()) > target.Width ||
+        float(image->Height()) > target.Height)
+        return std::nullopt;
+
+    Cover cover{batch.Image, quad[0].Tint};
+    --batch.QuadCount;
+    m_BatchOfQuad.erase(m_BatchOfQuad.begin());
+    m_Stream.Vertices.erase(m_Stream.Vertices.begin(), m_Stream.Vertices.begin() + quad.size());
+    return cover;
+}
+
 void Painter::Flush(GpuDevice& device, const Matrix4& toClip)
 {
     IndexByBatch();
     device.SetStream(m_Stream);
     for (const Batch& batch : m_Batches) {
+        if (batch.QuadCount == 0)
+            continue;
         if (const Program* program = device.UsePainter(batch.Image.get(), batch.IsShrunk, m_InWorld)) {
             glUniformMatrix4fv(program->At().ToClip, 1, GL_FALSE, &toClip[0].x);
             device.SetScissor(batch.Clip);

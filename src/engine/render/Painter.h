@@ -28,6 +28,12 @@ class Painter {
 public:
     using Quad = std::array<PaintVertex, 4>;
 
+    /// A texture laid whole over the whole target, with one tint.
+    struct Cover {
+        std::shared_ptr<Texture> Image;
+        Color Tint;  ///< A display colour with straight alpha.
+    };
+
     /// In the world, quads are hidden by what stands before them.
     explicit Painter(bool inWorld) : m_InWorld(inWorld) {}
 
@@ -41,6 +47,9 @@ public:
     void SetClip(const std::optional<Rect>& clip) { m_Clip = clip; }
     const std::optional<Rect>& Clip() const { return m_Clip; }
 
+    /// For the renderer: takes out the first quad painted when it is a Cover of `target`, unclipped and shown no
+    /// smaller than its texture, so that a pass that fills the target anyway can lay it on in the same stroke.
+    std::optional<Cover> TakeCover(const Rect& target);
     /// For the renderer: draws what was painted into the device's current target, and starts afresh.
     void Flush(GpuDevice& device, const Matrix4& toClip);
     /// Forgets what was painted.
@@ -63,7 +72,7 @@ private:
 
     size_t BatchFor(const std::shared_ptr<Texture>& texture, const Rect& area);
     bool IsCoveredAfter(size_t batch, const Rect& area) const;
-    void Cover(size_t batch, const Rect& area);
+    void MarkPainted(size_t batch, const Rect& area);
     void IndexByBatch();
 
     bool m_InWorld;

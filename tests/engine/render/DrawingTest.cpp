@@ -313,6 +313,79 @@ TEST_F(Drawing, ThePainterBatchesWithoutChangingWhatLiesOnTop)
     EXPECT_EQ(Graphics::Stats().DrawCalls, 4);
 }
 
+TEST_F(Drawing, APictureOverTheWholeScreenLooksTheSameWhenTheCompositeLaysItOn)
+{
+    Eye->Background = Color::Hex(0x406080);
+    Eye->GetObject().Add<PostProcessing>().ColorGrading = {.Enabled = true, .Contrast = 1.6f, .Vignette = 0.5f};
+    // Clear on the left, opaque on the right.
+    Bitmap ramp(4, 1);
+    for (int x = 0; x < ramp.Width(); ++x)
+        ramp.SetPixel(x, 0, Color::White.WithAlpha(float(x) / 3));
+    const auto cover = std::make_shared<Texture>(ramp, TextureFilter::Bilinear);
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    const Rect square{screen.Width - 50, 20, 30, 30};
+    const Color tint = Color::Hex(0xC4161C, 0.8f);
+
+    // Only a cover painted first can be laid on before everything else that is painted.
+    struct Order {
+        bool CoverFirst;
+        Bitmap Seen;
+        int DrawCalls = 0;
+    };
+    std::array<Order, 2> orders{{{true}, {false}}};
+    for (Order& order : orders) {
+        Painter& painter = Graphics::Get().ScreenPainter();
+        if (order.CoverFirst)
+            painter.Draw(cover, screen, tint);
+        painter.Draw(nullptr, square, Color::Blue);
+        if (!order.CoverFirst)
+            painter.Draw(cover, screen, tint);
+        order.Seen = Shoot();
+        order.DrawCalls = Graphics::Stats().DrawCalls;
+    }
+    const auto& [laidOn, painted] = orders;
+    EXPECT_EQ(laidOn.DrawCalls, painted.DrawCalls - 1);
+    const int inSquare = Screen::Width() - 35;
+    EXPECT_TRUE(Shows(laidOn.Seen.Pixel(inSquare, 35), Color::Blue));
+    EXPECT_FALSE(Shows(painted.Seen.Pixel(inSquare, 35), Color::Blue));
+    const int middle = Screen::Height() / 2;
+    const Color underneath = laidOn.Seen.Pixel(0, middle);
+    EXPECT_FALSE(Shows(underneath, Eye->Background)) << "graded";
+    EXPECT_TRUE(Shows(laidOn.Seen.Pixel(Screen::Width() - 1, middle), tint.WithAlpha(1) * 0.8f + underneath * 0.2f));
+    for (int x = 0; x < Screen::Width(); x += 7) {
+        for (const int y : {middle, 5, Screen::Height() - 1}) {
+            const float apart = glm::distance(laidOn.Seen.Pixel(x, y).ToVector(), painted.Seen.Pixel(x, y).ToVector());
+            if (!square.Contains({float(x), float(y)})) {
+                EXPECT_LT(apart, 0.01f) << x << " " << y;
+            }
+        }
+    }
+}
+
+TEST_F(Drawing, TheScreenReadsBackWhatWasLastDrawnWhetherInTheWindowOrCopiedThere)
+{
+    Eye->Background = Color::Red;
+    Eye->GetObject().Add<PostProcessing>();
+    const auto shootWithCorner = [&] {
+        Graphics::Get().ScreenPainter().Draw(nullptr, {0, 0, 10, 10}, Color::Blue);
+        Shoot();
+        EXPECT_TRUE(Shows(Picture.Pixel(5, 5), Color::Blue));
+        EXPECT_TRUE(Shows(Picture.Pixel(50, 50), Color::Red));
+    };
+    shootWithCorner();
+
+    // Drawn outside the frame's order, the camera's picture does not wait for the next frame.
+    Eye->Background = Color::Green;
+    Graphics::Get().RenderNow(*Eye);
+    EXPECT_TRUE(Shows(Graphics::ReadScreen().Pixel(50, 50), Color::Green));
+
+    // Smaller than the window, the picture is stretched into it.
+    Eye->Background = Color::Red;
+    Screen::SetResolution(Screen::Width() / 2, Screen::Height() / 2);
+    shootWithCorner();
+    EXPECT_EQ(Picture.Width(), Screen::Width());
+}
+
 TEST_F(Drawing, APaintedPictureKeepsTheDetailOfItsLeastShrunkSide)
 {
     // Rows of red and green, one texel high.

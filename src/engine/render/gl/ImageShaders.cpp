@@ -87,6 +87,12 @@ uniform float _BloomIntensity;
 uniform vec4 _Filter;
 uniform vec4 _Grading; // saturation, contrast, vignette
 
+#if BLENDED
+// The first layer of the screen's painter, which covers the whole picture: blended here as the painter would have.
+uniform sampler2D _Cover;
+uniform vec4 _CoverTint; // alpha not multiplied in
+#endif
+
 #if DETAIL
 vec4 Texel(int x, int y)
 {
@@ -140,6 +146,11 @@ void main()
     vec2 fromCentre = vUv - 0.5;
     float rim = 2.0 * dot(fromCentre, fromCentre);
     oColor = vec4(color * (1.0 - _Grading.z * rim * rim), scene.a);
+#if BLENDED
+    // The target would have clamped the picture before the painter blended over it.
+    vec4 cover = textureLod(_Cover, vUv, 0.0) * vec4(_CoverTint.rgb * _CoverTint.a, _CoverTint.a);
+    oColor = cover + clamp(oColor, 0.0, 1.0) * (1.0 - cover.a);
+#endif
 }
 )";
 

@@ -54,6 +54,8 @@ PostChain::PostChain(GpuDevice& gpu)
 
 void PostChain::Begin(const Camera& camera, const RenderTexture& target, int antiAliasing)
 {
+    // The buffers are about to be drawn over.
+    Finish();
     ReadWishes(camera, antiAliasing);
     m_IsDirect = !NeedsComposite() && m_Effects.empty() && m_Samples == 0 && target.HasDepth();
     if (m_IsDirect)
@@ -98,7 +100,7 @@ void PostChain::SelectBuffers(int width, int height)
         m_Buffers = std::make_unique<Buffers>(width, height);
 }
 
-void PostChain::End(const RenderTexture& target)
+void PostChain::End(const RenderTexture& target, bool mayWait)
 {
     if (m_IsDirect)
         return;
@@ -106,6 +108,10 @@ void PostChain::End(const RenderTexture& target)
         ResolveSamples();
     if (m_Bloom.Enabled)
         SpreadGlow();
+    if (m_Effects.empty() && mayWait) {
+        m_Waiting = &target;
+        return;
+    }
     if (m_Effects.empty())
         return Composite(target);
 
@@ -119,6 +125,15 @@ void PostChain::End(const RenderTexture& target)
         Log::Guard([&] { effect->OnRenderImage(*source, effect == m_Effects.back() ? target : *spare); });
         std::swap(source, spare);
     }
+}
+
+void PostChain::Finish(Painter* layers, std::optional<unsigned> framebuffer)
+{
+    const RenderTexture* target = std::exchange(m_Waiting, nullptr);
+    if (!target)
+        return;
+    const Rect whole{0, 0, float(target->Width()), float(target->Height())};
+    Composite(*target, layers ? layers->TakeCover(whole) : std::nullopt, framebuffer);
 }
 
 void PostChain::ResolveSamples()
@@ -150,14 +165,23 @@ void PostChain::SpreadGlow()
         blur(level, level - 1, 1, WideHaloShare);
 }
 
-void PostChain::Composite(const RenderTexture& destination)
+void PostChain::Composite(const RenderTexture& destination, const std::optional<Painter::Cover>& cover,
+                          std::optional<unsigned> framebuffer)
 {
+    if (cover) {
+        m_Composite.SetTexture("_Cover", cover->Image);
+        m_Composite.SetVector("_CoverTint", cover->Tint.ToVector());
+    }
     m_Composite.SetTexture("_Bloom", m_Buffers->Halos.front());
     m_Composite.SetFloat("_BloomIntensity", m_Bloom.Intensity * HaloGain);
     m_Composite.SetVector("_Filter", m_Grading.Filter.ToVector());
     m_Composite.SetVector("_Grading", {m_Grading.Saturation, m_Grading.Contrast, m_Grading.Vignette, 0});
-    m_Gpu.SetTarget(destination);
-    m_Gpu.DrawPass(m_Composite, &m_Buffers->Scene, {.Textured = m_Bloom.Enabled, .Detail = m_FiltersEdges});
+    m_Gpu.SetTarget(framebuffer.value_or(destination.Framebuffer()), destination.Width(), destination.Height());
+    m_Gpu.DrawPass(m_Composite, &m_Buffers->Scene,
+                   {.Textured = m_Bloom.Enabled, .Blended = cover.has_value(), .Detail = m_FiltersEdges});
+    // The material would otherwise keep the texture alive.
+    if (cover)
+        m_Composite.SetTexture("_Cover", nullptr);
 }
 
 }  // namespace Thalor::Engine

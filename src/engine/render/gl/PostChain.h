@@ -17,7 +17,14 @@ public:
     void Begin(const Camera& camera, const RenderTexture& target, int antiAliasing);
     /// Whether the scene is to write glow, for the bloom, in place of alpha.
     bool WantsGlow() const { return m_Bloom.Enabled; }
-    void End(const RenderTexture& target);
+    /// With `mayWait`, a picture whose last pass is the composite leaves that pass to Finish(), which can lay a cover
+    /// from the screen's painter on in the same stroke.
+    void End(const RenderTexture& target, bool mayWait = false);
+    /// Draws the composite that End() left, if any, with the first cover that `layers` holds laid over it. With a
+    /// framebuffer of the target's size it goes there in place of the target.
+    void Finish(Painter* layers = nullptr, std::optional<unsigned> framebuffer = std::nullopt);
+    /// The target of the composite that End() left, if any.
+    const RenderTexture* Waiting() const { return m_Waiting; }
 
 private:
     static constexpr size_t BloomLevels = 3;
@@ -41,7 +48,8 @@ private:
     bool NeedsComposite() const { return m_Bloom.Enabled || m_Grading.Enabled || m_FiltersEdges; }
     void ResolveSamples();
     void SpreadGlow();
-    void Composite(const RenderTexture& destination);
+    void Composite(const RenderTexture& destination, const std::optional<Painter::Cover>& cover = std::nullopt,
+                   std::optional<unsigned> framebuffer = std::nullopt);
 
     GpuDevice& m_Gpu;
     Material m_Extract;
@@ -56,6 +64,7 @@ private:
     int m_Samples = 0;
     bool m_FiltersEdges = false;
     bool m_IsDirect = true;
+    const RenderTexture* m_Waiting = nullptr;  ///< The target of the composite that End() left.
 };
 
 }  // namespace Thalor::Engine

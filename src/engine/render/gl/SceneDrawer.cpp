@@ -51,7 +51,7 @@ SceneDrawer::SceneDrawer(GpuDevice& gpu, const RenderScene& scene)
     : m_Gpu(gpu), m_Scene(scene), m_Shadows(gpu), m_Post(gpu), m_Sky(MakePass("Sky", Glsl::SkyFragment))
 {}
 
-void SceneDrawer::Draw(const Camera& camera, const RenderTexture& target, Painter& overlay)
+void SceneDrawer::Draw(const Camera& camera, const RenderTexture& target, Painter& overlay, bool mayWait)
 {
     const QualitySettings& quality = QualitySettings::Current();
     View view = camera.GetView();
@@ -82,7 +82,7 @@ void SceneDrawer::Draw(const Camera& camera, const RenderTexture& target, Painte
         DrawSky(CurrentEnvironment()->Sky, view);
     DrawItems(true, shadows);
     overlay.Flush(m_Gpu, view.WorldToClip);
-    m_Post.End(target);
+    m_Post.End(target, mayWait);
 }
 
 void SceneDrawer::Cull(const View& view, LayerMask layers, const RenderTexture& target)

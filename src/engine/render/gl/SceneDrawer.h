@@ -12,8 +12,16 @@ class SceneDrawer {
 public:
     SceneDrawer(GpuDevice& gpu, const RenderScene& scene);
 
-    /// `overlay` holds the flat things that stand in the world.
-    void Draw(const Camera& camera, const RenderTexture& target, Painter& overlay);
+    /// `overlay` holds the flat things that stand in the world. With `mayWait` the last pass may be left to Finish().
+    void Draw(const Camera& camera, const RenderTexture& target, Painter& overlay, bool mayWait = false);
+    /// Ends the picture that Draw() left unfinished, if any, laying the first cover that `layers` holds over it; with
+    /// a framebuffer of the target's size, there in place of the target.
+    void Finish(Painter* layers, std::optional<unsigned> framebuffer = std::nullopt)
+    {
+        m_Post.Finish(layers, framebuffer);
+    }
+    /// The target of the picture that Draw() left unfinished, if any.
+    const RenderTexture* Waiting() const { return m_Post.Waiting(); }
 
 private:
     struct PointLight {

@@ -24,6 +24,8 @@ public:
     void Present();
 
     bool HasGraphics() const { return m_Native != nullptr; }
+    /// A real window, as against one drawn off screen or none.
+    bool IsOnScreen() const { return m_Output == Display::Window; }
     bool IsDrawingSuspended = false;
 
     Vector2 FrameBufferSize() const { return m_FrameBufferSize; }
@@ -45,7 +47,6 @@ public:
 private:
     struct Native;
 
-    bool IsOnScreen() const { return m_Output == Display::Window; }
     void FitView(Vector2 frameBufferSize);
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);

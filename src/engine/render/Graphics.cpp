@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/SceneDrawer.h"
 
@@ -147,6 +148,10 @@ Bitmap Graphics::ReadScreen()
         graphics.m_Drawer->Finish(nullptr);
     Bitmap picture(Screen::Width(), Screen::Height());
     if (graphics.m_IsInWindow && !isWaiting) {
+        // A window on the screen has swapped that frame away by now, and what is left in it is undefined.
+        if (Window::Get().IsOnScreen())
+            throw std::logic_error(
+                "The last frame went straight to the window on the screen, which kept no copy of it");
         glBindFramebuffer(GL_READ_FRAMEBUFFER, WindowFramebuffer);
         glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
     } else {

@@ -36,8 +36,8 @@ public:
 
     /// Covers `destination` with `source`, through an image-pass material or as it is.
     static void Blit(const Texture& source, const RenderTexture& destination, const Material* material = nullptr);
-    /// The frame last presented; black with no GL context. One drawn straight into a window on the screen is only there
-    /// until the window swaps it away.
+    /// The frame last presented; black with no GL context. Throws std::logic_error for one that went straight into a
+    /// window on the screen, which the window has already swapped away.
     static Bitmap ReadScreen();
     /// Waits until the GPU has done everything asked of it.
     static void Finish();

@@ -64,7 +64,7 @@ void Rigidbody::SetDynamic(bool dynamic)
 void Rigidbody::Attach(ColliderProxy& collider)
 {
     collider.Body = this;
-    collider.Index.ForgetTriggerListeners();
+    collider.Index.ReviewListener(collider);
     m_Colliders.push_back(&collider);
     m_IsShapeStale = true;
 }
@@ -72,7 +72,7 @@ void Rigidbody::Attach(ColliderProxy& collider)
 void Rigidbody::Detach(ColliderProxy& collider)
 {
     collider.Body = nullptr;
-    collider.Index.ForgetTriggerListeners();
+    collider.Index.ReviewListener(collider);
     std::erase(m_Colliders, &collider);
     m_IsShapeStale = true;
 }

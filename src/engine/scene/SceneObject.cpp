@@ -3,6 +3,7 @@
 #include "engine/scene/Handling.h"
 #include "engine/scene/World.h"
 
+#include <array>
 #include <cstddef>
 #include <new>
 
@@ -11,8 +12,8 @@ namespace {
 
 constexpr int LayerCount = 32;
 
-/// Only ever counts up, so a facility of a later run that compares with it starts by looking, as it must.
-uint64_t g_HandlingVersion = 0;
+/// Only ever count up, so a facility of a later run that compares with them starts by looking, as it must.
+std::array<uint64_t, StepCount> g_HandlingVersions{};
 
 /// Steps may add, move and reorder children while their parent is walked. The walk starts again whenever the child
 /// that it just visited is no longer in its place, so `visit` must be harmless to repeat.
@@ -28,9 +29,9 @@ void ForEachChild(const SceneObject& parent, Visit visit)
 
 }  // namespace
 
-uint64_t HandlingVersion()
+uint64_t HandlingVersion(Step step)
 {
-    return g_HandlingVersion;
+    return g_HandlingVersions.at(size_t(step));
 }
 
 SceneObject::SceneObject(Passkey, std::string name) : Name(std::move(name)) {}
@@ -115,7 +116,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component, StepSet steps)
     component->m_Steps = steps;
     component->m_IsDoomed = m_IsDoomed;
     m_Steps.Add(steps);
-    ++g_HandlingVersion;
+    for (size_t step = 0; step < StepCount; ++step)
+        g_HandlingVersions[step] += steps.Has(Step(step));
     m_Components.push_back(std::move(component));
 }
 

@@ -21,6 +21,7 @@ enum class Step : uint8_t {
 };
 
 inline constexpr size_t ListedStepCount = size_t(Step::Gui) + 1;
+inline constexpr size_t StepCount = size_t(Step::Visibility) + 1;
 
 class StepSet {
 public:

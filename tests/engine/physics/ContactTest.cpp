@@ -132,6 +132,35 @@ TEST_F(ContactTest, AVolumeThatComesToListenLaterIsHeard)
     RunFrames(5);
     EXPECT_EQ(recorder.History, "[=");
 }
+TEST_F(ContactTest, VolumesThatAreSwitchedOffAndOnKeepListening)
+{
+    Collider& first = MakeVolume({});
+    Collider& second = MakeVolume({10, 0, 0});
+    Recorder& firstHeard = Record(first);
+    Recorder& secondHeard = Record(second);
+    SceneObject& firstVisitor = MakeObjectAt({0, 1.9f, 0});
+    firstVisitor.Add<CapsuleCollider>();
+    SceneObject& visitor = MakeObjectAt({10, 1.9f, 0});
+    visitor.Add<CapsuleCollider>();
+    RunFrames(3);
+
+    // The first leaves the list and comes back with no new listener anywhere, while the second takes its place and
+    // still hears its visitor leave. A volume that is switched off hears no end.
+    first.SetEnabled(false);
+    RunFrames(3);
+    visitor.GetTransform().SetPosition({10, 9, 0});
+    RunFrames(3);
+    first.SetEnabled(true);
+    RunFrames(3);
+    second.SetEnabled(false);
+    firstVisitor.GetTransform().SetPosition({0, 9, 0});
+    RunFrames(3);
+    firstVisitor.GetTransform().SetPosition({0, 1.9f, 0});
+    RunFrames(3);
+    EXPECT_EQ(firstHeard.History, "[=[=][=");
+    EXPECT_EQ(secondHeard.History, "[=]");
+}
+
 TEST_F(ContactTest, AFastBodyIsNoticedByThinVolumesUpToTheWallThatStopsIt)
 {
     Recorder& before = Record(MakeVolume({0, 0, 21}, {5, 5, 0.01f}));

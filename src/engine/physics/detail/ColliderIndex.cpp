@@ -13,17 +13,17 @@ constexpr float Slack = 0.4f;
 
 void ColliderIndex::Add(ColliderProxy& collider)
 {
-    ForgetTriggerListeners();
     collider.Serial = ++m_LastSerial;
     collider.Slot = m_All.size();
     m_All.push_back(&collider);
     collider.Holder.GetTransform().AddWatcher(collider);
     MarkStale(collider);
+    ReviewListener(collider);
 }
 
 void ColliderIndex::Remove(ColliderProxy& collider)
 {
-    ForgetTriggerListeners();
+    Unlist(collider);
     collider.Serial = 0;
     collider.Holder.GetTransform().RemoveWatcher(collider);
     if (collider.Leaf)
@@ -89,14 +89,51 @@ void ColliderIndex::Place(ColliderProxy& collider)
 
 std::span<ColliderProxy* const> ColliderIndex::TriggerListeners()
 {
-    if (m_ListenersVersion == HandlingVersion())
+    // Both only count up, so their sum changes whenever either does.
+    const uint64_t version = HandlingVersion(Step::Trigger) + HandlingVersion(Step::TriggerStay);
+    if (m_ListenersVersion == version)
         return m_Listeners;
     m_Listeners.clear();
-    for (ColliderProxy* collider : m_All)
-        if (collider->IsHeard(Step::Trigger) || collider->IsHeard(Step::TriggerStay))
-            m_Listeners.push_back(collider);
-    m_ListenersVersion = HandlingVersion();
+    for (ColliderProxy* collider : m_All) {
+        collider->ListenerSlot.reset();
+        if (IsListener(*collider))
+            List(*collider);
+    }
+    m_ListenersVersion = version;
     return m_Listeners;
+}
+
+void ColliderIndex::ReviewListener(ColliderProxy& collider)
+{
+    // Until the list is first made there is nothing to keep.
+    if (!m_ListenersVersion)
+        return;
+    const bool listens = collider.Serial != 0 && IsListener(collider);
+    if (listens && !collider.ListenerSlot)
+        List(collider);
+    else if (!listens)
+        Unlist(collider);
+}
+
+bool ColliderIndex::IsListener(const ColliderProxy& collider)
+{
+    return collider.IsHeard(Step::Trigger) || collider.IsHeard(Step::TriggerStay);
+}
+
+void ColliderIndex::List(ColliderProxy& collider)
+{
+    collider.ListenerSlot = m_Listeners.size();
+    m_Listeners.push_back(&collider);
+}
+
+void ColliderIndex::Unlist(ColliderProxy& collider)
+{
+    if (!collider.ListenerSlot)
+        return;
+    m_Listeners.back()->ListenerSlot = collider.ListenerSlot;
+    m_Listeners[*collider.ListenerSlot] = m_Listeners.back();
+    m_Listeners.pop_back();
+    collider.ListenerSlot.reset();
 }
 
 void ColliderIndex::SetLayersCollide(int a, int b, bool collide)

@@ -22,11 +22,12 @@ public:
     void Refresh();
 
     std::span<ColliderProxy* const> All() const { return m_All; }
-    /// Those of All() whose object, or whose body's object, hears of trigger overlaps, in the same order. Kept from
-    /// one call to the next, since a pass over every collider in a crowd would visit each one in memory.
+    /// Those of All() whose object, or whose body's object, hears of trigger overlaps, in no fixed order. Kept up to
+    /// date one collider at a time, since a pass over every collider in a crowd would visit each one in memory; only
+    /// an object that comes to hear of triggers has it made anew.
     std::span<ColliderProxy* const> TriggerListeners();
     /// To be called when a collider joins a body or leaves it.
-    void ForgetTriggerListeners() { m_ListenersVersion.reset(); }
+    void ReviewListener(ColliderProxy& collider);
 
     bool LayersCollide(int a, int b) const { return (m_PassedLayers[size_t(a)] & MaskOf(b)) == 0; }
     void SetLayersCollide(int a, int b, bool collide);
@@ -86,6 +87,9 @@ private:
     }
 
     void Place(ColliderProxy& collider);
+    static bool IsListener(const ColliderProxy& collider);
+    void List(ColliderProxy& collider);
+    void Unlist(ColliderProxy& collider);
 
     btDbvt m_Tree;
     std::vector<ColliderProxy*> m_All;

@@ -38,6 +38,7 @@ struct ColliderProxy final : TransformWatcher {
     btDbvtNode* Leaf = nullptr;
     size_t Slot = 0;
     std::optional<size_t> StaleSlot;
+    std::optional<size_t> ListenerSlot;
     Obstacle* StandIn = nullptr;  ///< Set while the simulation has it as an obstacle.
 
 private:

@@ -10,8 +10,8 @@ class ColliderIndex;
 struct Obstacle;
 
 /// What the physics world keeps about one collider.
-struct ColliderProxy final : TransformWatcher {
-    ColliderProxy(Collider& owner, ColliderIndex& index) : Owner(owner), Holder(owner.GetObject()), Index(index) {}
+struct alignas(64) ColliderProxy final : TransformWatcher {
+    ColliderProxy(Collider& owner, ColliderIndex& index) : Index(index), Owner(owner), Holder(owner.GetObject()) {}
 
     /// Only for a collider that has been enabled.
     static const ColliderProxy& Of(const Collider& collider) { return *collider.m_Proxy; }
@@ -24,9 +24,12 @@ struct ColliderProxy final : TransformWatcher {
     /// Whether a component on its object or on its body's overrides the notice.
     bool IsHeard(Step step) const;
 
+    // A crowd's every move marks its colliders, and marking one reads no more than these, which lie in the first line
+    // of the cache.
+    ColliderIndex& Index;
+    std::optional<size_t> StaleSlot;
     Collider& Owner;
     SceneObject& Holder;
-    ColliderIndex& Index;
     Ref<Rigidbody> Body;
 
     /// Counts up with every collider that is switched on, and is 0 while this one is off. Whatever needs an order
@@ -37,7 +40,6 @@ struct ColliderProxy final : TransformWatcher {
 
     btDbvtNode* Leaf = nullptr;
     size_t Slot = 0;
-    std::optional<size_t> StaleSlot;
     std::optional<size_t> ListenerSlot;
     Obstacle* StandIn = nullptr;  ///< Set while the simulation has it as an obstacle.
 

@@ -22,15 +22,16 @@ int Rig::Bind(SceneObject& root, std::shared_ptr<const AnimationClip> clip)
 int Rig::BindTrack(SceneObject& root, const BoneTrack& track, std::size_t likelyBone)
 {
     std::size_t index = likelyBone;
-    if (index >= m_Bones.size() || m_Bones[index].Name != track.Bone)
-        index = static_cast<std::size_t>(std::ranges::find(m_Bones, track.Bone, &Bone::Name) - m_Bones.begin());
+    if (index >= m_BoneNames.size() || m_BoneNames[index] != track.Bone)
+        index = static_cast<std::size_t>(std::ranges::find(m_BoneNames, track.Bone) - m_BoneNames.begin());
 
     if (index == m_Bones.size()) {
         const SceneObject* object = root.FindDescendant(track.Bone);
         if (!object)
             return NoBone;
         Transform& transform = object->GetTransform();
-        m_Bones.push_back({track.Bone, transform});
+        m_Bones.push_back({transform});
+        m_BoneNames.push_back(track.Bone);
         m_RestPose.push_back({transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()});
     }
 

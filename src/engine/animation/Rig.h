@@ -32,8 +32,8 @@ public:
 private:
     static constexpr int NoBone = -1;
 
+    /// What posing reads every frame; the names, which only binding needs, are kept apart.
     struct Bone {
-        std::string Name;
         Ref<Transform> Target;
         bool Moves = false;
         bool Turns = false;
@@ -48,6 +48,7 @@ private:
     int BindTrack(SceneObject& root, const BoneTrack& track, std::size_t likelyBone);
 
     std::vector<Bone> m_Bones;
+    std::vector<std::string> m_BoneNames;  ///< For each bone.
     Pose m_RestPose;
     std::vector<BoundClip> m_Clips;
 };

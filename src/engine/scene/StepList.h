@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Component.h"
 
 namespace Thalor::Engine {
@@ -17,10 +18,16 @@ public:
     void ForEach(Visit&& visit)
     {
         Tidy();
+        // The components lie all over memory: asking for those a few places on lets the trips there overlap.
+        constexpr size_t Ahead = 4;
+        constexpr size_t Head = 2 * 64;
         const size_t count = m_Entries.size();
-        for (size_t i = 0; i < count; ++i)
+        for (size_t i = 0; i < count; ++i) {
+            if (i + Ahead < count)
+                Prefetch(m_Entries[i + Ahead].Member, Head);
             if (Component* component = m_Entries[i].Member; component && component->TakesSteps())
                 Log::Guard([&] { visit(*component); });
+        }
     }
 
 private:

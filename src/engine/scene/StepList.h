@@ -20,11 +20,10 @@ public:
         Tidy();
         // The components lie all over memory: asking for those a few places on lets the trips there overlap.
         constexpr size_t Ahead = 4;
-        constexpr size_t Head = 2 * 64;
         const size_t count = m_Entries.size();
         for (size_t i = 0; i < count; ++i) {
             if (i + Ahead < count)
-                Prefetch(m_Entries[i + Ahead].Member, Head);
+                Prefetch(m_Entries[i + Ahead].Member);
             if (Component* component = m_Entries[i].Member; component && component->TakesSteps())
                 Log::Guard([&] { visit(*component); });
         }

@@ -217,7 +217,9 @@ void Animator::Advance(float seconds)
 
 void Animator::PoseBones(Run& run)
 {
-    run.Result = run.Context.Bones.RestPose();
+    // The first layer mostly samples a clip that keys every bone, and then nothing of the rest pose would be left.
+    if (!run.Layers.front().WritesWholePose())
+        run.Result = run.Context.Bones.RestPose();
     for (const LayerPlayer& layer : run.Layers)
         layer.Blend(run.Result);
     run.Context.Bones.Apply(run.Result);

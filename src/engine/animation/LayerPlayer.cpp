@@ -180,6 +180,13 @@ void LayerPlayer::Blend(Pose& pose) const
             pose[bone] = Weight >= 1 ? layerPose[bone] : Engine::Blend(pose[bone], layerPose[bone], Weight);
 }
 
+bool LayerPlayer::WritesWholePose() const
+{
+    const StateMachine::State& state = *m_Playing.front().State;
+    return Weight >= 1 && m_Mask.empty() && !IsInTransition() && state.Clip &&
+           m_Context->Bones.Covers(m_Context->ClipOfState[state.Index]);
+}
+
 void LayerPlayer::Sample(const Playing& playing, Pose& pose) const
 {
     if (playing.State->Clip)

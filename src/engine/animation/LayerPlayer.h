@@ -51,6 +51,8 @@ public:
 
     /// Lays the layer over the pose of the layers below.
     void Blend(Pose& pose) const;
+    /// Whether Blend will write everything that posing the bones reads, whatever the pose held before.
+    bool WritesWholePose() const;
 
 private:
     struct Playing {

@@ -15,6 +15,7 @@ int Rig::Bind(SceneObject& root, std::shared_ptr<const AnimationClip> clip)
     for (const BoneTrack& track : clip->Tracks)
         bones.push_back(BindTrack(root, track, bones.size()));
     m_Clips.push_back({std::move(clip), std::move(bones)});
+    UpdateCoverage();
     return static_cast<int>(m_Clips.size()) - 1;
 }
 
@@ -69,6 +70,31 @@ void Rig::Sample(int clip, float time, Pose& pose) const
         if (!track.Scale.IsEmpty())
             bone.Scale = track.Scale.Sample(time);
     }
+}
+
+void Rig::UpdateCoverage()
+{
+    for (BoundClip& bound : m_Clips) {
+        std::vector<Bone> keyed(m_Bones.size());
+        for (std::size_t index = 0; index < bound.Bones.size(); ++index) {
+            if (bound.Bones[index] == NoBone)
+                continue;
+            const BoneTrack& track = bound.Clip->Tracks[index];
+            Bone& bone = keyed[bound.Bones[index]];
+            bone.Moves |= !track.Position.IsEmpty();
+            bone.Turns |= !track.Rotation.IsEmpty();
+            bone.Scales |= !track.Scale.IsEmpty();
+        }
+        bound.Covers = std::ranges::equal(m_Bones, keyed, [](const Bone& written, const Bone& sampled) {
+            return (!written.Moves || sampled.Moves) && (!written.Turns || sampled.Turns) &&
+                   (!written.Scales || sampled.Scales);
+        });
+    }
+}
+
+bool Rig::Covers(int clip) const
+{
+    return m_Clips[clip].Covers;
 }
 
 void Rig::Apply(const Pose& pose) const

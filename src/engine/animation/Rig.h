@@ -26,6 +26,9 @@ public:
 
     /// Overwrites what the clip has keys for.
     void Sample(int clip, float time, Pose& pose) const;
+    /// Whether the clip has keys for everything that Apply writes, so that sampling it leaves nothing of the pose
+    /// that it was sampled over in the transforms.
+    bool Covers(int clip) const;
     /// Writes whatever any bound clip has keys for into the transforms.
     void Apply(const Pose& pose) const;
 
@@ -43,9 +46,12 @@ private:
     struct BoundClip {
         std::shared_ptr<const AnimationClip> Clip;
         std::vector<int> Bones;  ///< For each track.
+        bool Covers = false;
     };
 
     int BindTrack(SceneObject& root, const BoneTrack& track, std::size_t likelyBone);
+    /// Binding a clip may give bones more to be written, so each clip is looked at again.
+    void UpdateCoverage();
 
     std::vector<Bone> m_Bones;
     std::vector<std::string> m_BoneNames;  ///< For each bone.

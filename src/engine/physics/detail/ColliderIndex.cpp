@@ -53,13 +53,15 @@ void ColliderIndex::Refresh()
 {
     // A crowd's colliders lie all over memory, and each waits on two trips there: one to its proxy, and then one to
     // its collider, transform and leaf. Asking early for those of the colliders a few places on lets the trips overlap.
+    // A shape's own fields lie past the first line of its collider.
     constexpr size_t Ahead = 4;
+    constexpr size_t ColliderHead = 2 * 64;
     for (size_t slot = 0; slot < m_Stale.size(); ++slot) {
         if (slot + 2 * Ahead < m_Stale.size())
             Prefetch(m_Stale[slot + 2 * Ahead], sizeof(ColliderProxy));
         if (slot + Ahead < m_Stale.size()) {
             const ColliderProxy& coming = *m_Stale[slot + Ahead];
-            Prefetch(&coming.Owner);
+            Prefetch(&coming.Owner, ColliderHead);
             Prefetch(&coming.Holder.GetTransform(), sizeof(Transform));
             Prefetch(coming.Leaf);
         }

@@ -1,5 +1,6 @@
 #include "engine/animation/Rig.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Thalor::Engine {
@@ -101,7 +102,7 @@ void Rig::Apply(const Pose& pose) const
 {
     // The bones lie apart in memory: asking for those a few places on lets the trips there overlap.
     constexpr std::size_t Ahead = 4;
-    constexpr std::size_t LocalPose = 2 * 64;
+    constexpr std::size_t LocalPose = 2 * CacheLine;
     for (std::size_t index = 0; index < m_Bones.size(); ++index) {
         if (index + Ahead < m_Bones.size())
             m_Bones[index + Ahead].Target.Prefetch(LocalPose);

@@ -59,7 +59,7 @@ void RenderScene::Measure()
     // As with the colliders of a crowd: the renderers and their objects are far apart in memory, and asking for those
     // a few places on lets the trips there overlap. What a renderer is made of lies past its first line.
     constexpr size_t Ahead = 4;
-    constexpr size_t RendererHead = 2 * 64;
+    constexpr size_t RendererHead = 2 * CacheLine;
     for (size_t slot = 0; slot < m_Renderers.size(); ++slot) {
         if (slot + 2 * Ahead < m_Renderers.size())
             Prefetch(m_Renderers[slot + 2 * Ahead].Source, RendererHead);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 
 namespace Thalor::Engine {
 
@@ -22,7 +23,7 @@ private:
 };
 
 /// Where a scene object is. The local pose is stored; the world pose is worked out when it is asked for.
-class alignas(64) Transform final : public Object {
+class alignas(CacheLine) Transform final : public Object {
 public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -117,6 +118,6 @@ private:
     mutable Vector3 m_WorldScale{1};
 };
 
-static_assert(sizeof(Transform) <= 3 * 64);
+static_assert(sizeof(Transform) <= 3 * CacheLine);
 
 }  // namespace Thalor::Engine

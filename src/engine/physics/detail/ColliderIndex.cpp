@@ -55,7 +55,7 @@ void ColliderIndex::Refresh()
     // its collider, transform and leaf. Asking early for those of the colliders a few places on lets the trips overlap.
     // A shape's own fields lie past the first line of its collider.
     constexpr size_t Ahead = 4;
-    constexpr size_t ColliderHead = 2 * 64;
+    constexpr size_t ColliderHead = 2 * CacheLine;
     for (size_t slot = 0; slot < m_Stale.size(); ++slot) {
         if (slot + 2 * Ahead < m_Stale.size())
             Prefetch(m_Stale[slot + 2 * Ahead], sizeof(ColliderProxy));

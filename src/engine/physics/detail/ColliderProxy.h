@@ -10,7 +10,7 @@ class ColliderIndex;
 struct Obstacle;
 
 /// What the physics world keeps about one collider.
-struct alignas(64) ColliderProxy final : TransformWatcher {
+struct alignas(CacheLine) ColliderProxy final : TransformWatcher {
     ColliderProxy(Collider& owner, ColliderIndex& index) : Index(index), Owner(owner), Holder(owner.GetObject()) {}
 
     /// Only for a collider that has been enabled.

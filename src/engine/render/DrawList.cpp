@@ -24,7 +24,7 @@ float DepthOf(const DrawItem& item, const Vector3& eye)
 
 auto SortKeyOf(const DrawItem& item)
 {
-    return std::tuple(item.Surface->IsBlended(), item.Surface->Order, item.Depth, item.Surface,
+    return std::tuple(item.Surface->IsBlended(), item.Surface->Order, item.Depth, item.Surface->Serial(),
                       item.Source->GetHandle().Slot);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Color.h"
 #include "engine/render/Shader.h"
 
+#include <atomic>
+
 namespace Thalor::Engine {
 
 enum class BlendMode : uint8_t {
@@ -38,6 +40,9 @@ public:
     /// Keeps the values already set, and takes the new shader's defaults for the rest.
     void SetShader(std::shared_ptr<Shader> shader);
     bool IsBlended() const { return Blend == BlendMode::Alpha || Blend == BlendMode::Additive; }
+    /// Tells materials apart in the order in which they were made, which a run repeats as it does not their addresses.
+    /// A copy has its own.
+    uint64_t Serial() const { return m_Serial.Value; }
 
     /// True for the shader's properties and any set since. Reading another gives zero.
     bool HasProperty(PropertyId id) const { return Find(id) != nullptr; }
@@ -63,8 +68,18 @@ public:
     void SetTextureOffset(PropertyId id, const Vector2& offset);
 
 private:
+    struct Identity {
+        Identity() : Value(s_Last.fetch_add(1, std::memory_order_relaxed) + 1) {}
+        Identity(const Identity&) : Identity() {}
+        Identity& operator=(const Identity&) { return *this; }
+
+        uint64_t Value;
+        static inline std::atomic<uint64_t> s_Last = 0;
+    };
+
     ShaderProperty& FindOrAdd(PropertyId id);
 
+    Identity m_Serial;
     std::shared_ptr<Shader> m_Shader;
     std::vector<ShaderProperty> m_Properties;
 };

@@ -82,6 +82,13 @@ TEST_F(RenderAssets, ARenderersOwnMaterialIsCopiedOnceAndLeavesTheSharedOneAlone
     renderer.SetMaterial(shared);
     renderer.SetMaterial(own);
     EXPECT_EQ(renderer.OwnMaterial(), own);
+
+    // The copy is a material of its own, made after the one it was copied from, and assigning keeps who is who.
+    EXPECT_GT(own->Serial(), shared->Serial());
+    const uint64_t serial = own->Serial();
+    *own = *shared;
+    EXPECT_EQ(own->Serial(), serial);
+    EXPECT_EQ(own->GetColor(), Color::Red);
 }
 
 TEST_F(RenderAssets, SceneryIsMergedByMaterialAndCellWhereItStands)

@@ -4,17 +4,10 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Thalor::Engine {
 namespace {
-
-/// Keeps a shape that is scaled to nothing from having no inside and no inertia.
-constexpr float MinExtent = 1e-3f;
-
-float Largest(Vector3 scale)
-{
-    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-}
 
 bool Lists(const std::vector<Ref<Collider>>& list, const Collider& collider)
 {
@@ -74,6 +67,7 @@ void Collider::OnEnable()
     ColliderIndex& index = PhysicsWorld::Get().Colliders;
     if (!m_Proxy)
         m_Proxy = std::make_unique<ColliderProxy>(*this, index);
+    m_Proxy->Local = Shape();
     index.Add(*m_Proxy);
     FindBody();
 }
@@ -101,16 +95,11 @@ void Collider::Reshape()
 {
     if (!IsActiveAndEnabled())
         return;
+    m_Proxy->Local = Shape();
     m_Proxy->OnMoved();
     PhysicsWorld::Get().Dynamics.Dismiss(*m_Proxy);
     if (Rigidbody* body = AttachedBody())
         body->m_IsShapeStale = true;
-}
-
-Solid Collider::Placed(Solid::Form form) const
-{
-    const Transform& transform = GetTransform();
-    return {form, transform.TransformPoint(m_Center), transform.Rotation()};
 }
 
 void BoxCollider::SetSize(Vector3 size)
@@ -119,11 +108,9 @@ void BoxCollider::SetSize(Vector3 size)
     Reshape();
 }
 
-Solid BoxCollider::GetSolid() const
+LocalSolid BoxCollider::Shape() const
 {
-    Solid box = Placed(Solid::Form::Box);
-    box.Extents = glm::max(glm::abs(m_Size * GetTransform().WorldScale()) / 2.0f, MinExtent);
-    return box;
+    return {Solid::Form::Box, Center(), {1, 0, 0, 0}, m_Size};
 }
 
 void SphereCollider::SetRadius(float radius)
@@ -132,11 +119,9 @@ void SphereCollider::SetRadius(float radius)
     Reshape();
 }
 
-Solid SphereCollider::GetSolid() const
+LocalSolid SphereCollider::Shape() const
 {
-    Solid sphere = Placed(Solid::Form::Sphere);
-    sphere.Extents = Vector3(std::max(m_Radius * Largest(GetTransform().WorldScale()), MinExtent));
-    return sphere;
+    return {Solid::Form::Sphere, Center(), {1, 0, 0, 0}, Vector3(m_Radius)};
 }
 
 void CapsuleCollider::SetShape(float radius, float height, Vector3 axis)
@@ -147,31 +132,21 @@ void CapsuleCollider::SetShape(float radius, float height, Vector3 axis)
     Reshape();
 }
 
-Solid CapsuleCollider::GetSolid() const
+LocalSolid CapsuleCollider::Shape() const
 {
-    const float scale = Largest(GetTransform().WorldScale());
-    const float radius = std::max(m_Radius * scale, MinExtent);
-    Solid capsule = Placed(Solid::Form::Capsule);
-    capsule.Rotation *= m_Tilt;
-    capsule.Extents = {radius, std::max(m_Height * scale / 2, radius), radius};
-    return capsule;
+    return {Solid::Form::Capsule, Center(), m_Tilt, {m_Radius, m_Height, 0}};
 }
 
 void MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh)
 {
-    Reshape();  // First, so that the simulation lets go of the old mesh while that still exists.
-    m_Mesh = std::move(mesh);
+    // The old mesh is kept until the simulation has let go of it.
+    const auto old = std::exchange(m_Mesh, std::move(mesh));
+    Reshape();
 }
 
-Solid MeshCollider::GetSolid() const
+LocalSolid MeshCollider::Shape() const
 {
-    Solid solid = Placed(Solid::Form::Mesh);
-    if (!m_Mesh)
-        return Solid::Sphere(solid.Center, MinExtent);
-    const Vector3 scale = GetTransform().WorldScale();
-    solid.Extents = glm::mix(scale, Vector3(MinExtent), glm::lessThan(glm::abs(scale), Vector3(MinExtent)));
-    solid.Mesh = m_Mesh.get();
-    return solid;
+    return {Solid::Form::Mesh, Center(), {1, 0, 0, 0}, Vector3(1), m_Mesh.get()};
 }
 
 }  // namespace Thalor::Engine

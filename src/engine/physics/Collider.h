@@ -32,7 +32,7 @@ public:
     Rigidbody* AttachedBody() const;
 
     /// The space it fills now, enabled or not.
-    virtual Solid GetSolid() const = 0;
+    Solid GetSolid() const { return Shape().PlacedBy(GetTransform()); }
     Bounds GetBounds() const { return GetSolid().GetBounds(); }
     Vector3 ClosestPointOnBounds(Vector3 point) const { return GetBounds().ClosestPoint(point); }
 
@@ -47,10 +47,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Call after every change to what GetSolid gives.
+    /// Its shape in its object's own space, centre included.
+    virtual LocalSolid Shape() const = 0;
+    /// Call after every change to what Shape gives.
     void Reshape();
-    /// A solid of this form at the collider's place, with its extents still to be filled in.
-    Solid Placed(Solid::Form form) const;
 
 private:
     friend class Rigidbody;
@@ -69,7 +69,8 @@ public:
     Vector3 Size() const { return m_Size; }
     void SetSize(Vector3 size);
 
-    Solid GetSolid() const override;
+protected:
+    LocalSolid Shape() const override;
 
 private:
     Vector3 m_Size{1};
@@ -80,7 +81,8 @@ public:
     float Radius() const { return m_Radius; }
     void SetRadius(float radius);
 
-    Solid GetSolid() const override;
+protected:
+    LocalSolid Shape() const override;
 
 private:
     float m_Radius = 0.5f;
@@ -91,7 +93,8 @@ public:
     /// `height` is from tip to tip, along `axis`, which may point anywhere.
     void SetShape(float radius, float height, Vector3 axis = Axis::Up);
 
-    Solid GetSolid() const override;
+protected:
+    LocalSolid Shape() const override;
 
 private:
     float m_Radius = 0.5f;
@@ -102,10 +105,11 @@ private:
 /// A surface of triangles, for ground and scenery. It adds nothing to the shape of a dynamic body.
 class MeshCollider : public Collider {
 public:
+    /// Without a mesh, it is a point.
     void SetMesh(std::shared_ptr<const CollisionMesh> mesh);
 
-    /// Without a mesh, a point.
-    Solid GetSolid() const override;
+protected:
+    LocalSolid Shape() const override;
 
 private:
     std::shared_ptr<const CollisionMesh> m_Mesh;

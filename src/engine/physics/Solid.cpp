@@ -2,6 +2,7 @@
 
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/detail/BulletShape.h"
+#include "engine/scene/Transform.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
@@ -21,6 +22,14 @@ namespace Thalor::Engine {
 namespace {
 
 constexpr float Parallel = 1e-9f;
+
+/// Keeps a shape that is scaled to nothing from having no inside and no inertia.
+constexpr float MinExtent = 1e-3f;
+
+float Largest(Vector3 scale)
+{
+    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
 
 struct Entry {
     float Distance;
@@ -204,6 +213,30 @@ bool Solid::Overlaps(const Solid& other) const
     if (other.Kind == Form::Sphere)
         return DistanceToPrimitive(*this, other.Center) <= other.Extents.x;
     return ConvexOverlap(BulletShape(*this).Convex(), PoseOf(*this), BulletShape(other).Convex(), PoseOf(other));
+}
+
+Solid LocalSolid::PlacedBy(const Transform& transform) const
+{
+    Solid solid{Kind, transform.TransformPoint(Center), transform.Rotation()};
+    const Vector3 scale = transform.WorldScale();
+    switch (Kind) {
+    case Solid::Form::Box: solid.Extents = glm::max(glm::abs(Size * scale) / 2.0f, MinExtent); break;
+    case Solid::Form::Sphere: solid.Extents = Vector3(std::max(Size.x * Largest(scale), MinExtent)); break;
+    case Solid::Form::Capsule: {
+        const float largest = Largest(scale);
+        const float radius = std::max(Size.x * largest, MinExtent);
+        solid.Rotation *= Tilt;
+        solid.Extents = {radius, std::max(Size.y * largest / 2, radius), radius};
+        break;
+    }
+    case Solid::Form::Mesh:
+        if (!Mesh)
+            return Solid::Sphere(solid.Center, MinExtent);
+        solid.Extents = glm::mix(scale, Vector3(MinExtent), glm::lessThan(glm::abs(scale), Vector3(MinExtent)));
+        solid.Mesh = Mesh;
+        break;
+    }
+    return solid;
 }
 
 }  // namespace Thalor::Engine

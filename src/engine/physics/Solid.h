@@ -9,6 +9,7 @@
 namespace Thalor::Engine {
 
 class CollisionMesh;
+class Transform;
 
 /// The space a collider fills at one moment, in world coordinates.
 struct Solid {
@@ -33,6 +34,20 @@ struct Solid {
     bool Overlaps(const Solid& other) const;
 
     static Solid Sphere(Vector3 center, float radius) { return {Form::Sphere, center, {1, 0, 0, 0}, Vector3(radius)}; }
+};
+
+/// A shape in its object's own space: what a collider is made of, whatever its object's pose.
+struct LocalSolid {
+    Solid::Form Kind = Solid::Form::Box;
+    Vector3 Center{};
+    Quaternion Tilt{1, 0, 0, 0};  ///< How a capsule is turned from lying along y.
+    /// A box's size; a sphere's radius in x; a capsule's radius in x and its height from tip to tip in y.
+    Vector3 Size{1};
+    const CollisionMesh* Mesh = nullptr;
+
+    /// The space it fills when its object has this transform. A shape that is scaled to nothing still has an inside,
+    /// and a mesh collider without a mesh is a point.
+    Solid PlacedBy(const Transform& transform) const;
 };
 
 }  // namespace Thalor::Engine

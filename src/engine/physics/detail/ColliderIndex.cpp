@@ -52,22 +52,17 @@ void ColliderIndex::MarkStale(ColliderProxy& collider)
 void ColliderIndex::Refresh()
 {
     // A crowd's colliders lie all over memory, and each waits on two trips there: one to its proxy, and then one to
-    // its collider, transform and leaf. Asking early for those of the colliders a few places on lets the trips overlap.
-    // A shape's own fields lie past the first line of its collider.
+    // its transform. Asking early for those of the colliders a few places on lets the trips overlap.
     constexpr size_t Ahead = 4;
-    constexpr size_t ColliderHead = 2 * CacheLine;
+    constexpr size_t RefreshedPart = 4 * CacheLine;
     for (size_t slot = 0; slot < m_Stale.size(); ++slot) {
         if (slot + 2 * Ahead < m_Stale.size())
-            Prefetch(m_Stale[slot + 2 * Ahead], sizeof(ColliderProxy));
-        if (slot + Ahead < m_Stale.size()) {
-            const ColliderProxy& coming = *m_Stale[slot + Ahead];
-            Prefetch(&coming.Owner, ColliderHead);
-            Prefetch(&coming.Holder.GetTransform(), sizeof(Transform));
-            Prefetch(coming.Leaf);
-        }
+            Prefetch(m_Stale[slot + 2 * Ahead], RefreshedPart);
+        if (slot + Ahead < m_Stale.size())
+            Prefetch(&m_Stale[slot + Ahead]->Holder.GetTransform(), sizeof(Transform));
         ColliderProxy* collider = m_Stale[slot];
         collider->StaleSlot.reset();
-        collider->Shape = collider->Owner.GetSolid();
+        collider->Shape = collider->Local.PlacedBy(collider->Holder.GetTransform());
         collider->Box = collider->Shape.GetBounds();
         Place(*collider);
     }
@@ -77,12 +72,13 @@ void ColliderIndex::Refresh()
 void ColliderIndex::Place(ColliderProxy& collider)
 {
     btDbvtVolume volume = VolumeOf(collider.Box);
-    if (collider.Leaf && collider.Leaf->volume.Contain(volume))
+    if (collider.Leaf && collider.Room.Contain(volume))
         return;
     // One box that is not a number would spoil every box above it in the tree.
     if (!std::isfinite(Math::SquaredLength(collider.Box.Max())))
         return;
     volume.Expand(ToBullet(Vector3(Slack)));
+    collider.Room = volume;
     if (collider.Leaf)
         m_Tree.update(collider.Leaf, volume);
     else

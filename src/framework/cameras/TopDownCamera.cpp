@@ -64,11 +64,24 @@ void TopDownCamera::LateUpdate()
     if (Global::IsGamePaused)
         return;
 
-    m_InterestOffset =
-        Target && PointOfInterest ? Math::ClampLength(*PointOfInterest - Target->Position(), MaxOffset) : Vector3(0);
+    UpdateInterestOffset();
     ClampZooms();
     AdvanceFraming(ZoomTarget());
     UpdateCamera(Motion::Glide);
+}
+
+/// A point of interest further than MaxOffset is brought in to that distance, and stays there.
+void TopDownCamera::UpdateInterestOffset()
+{
+    if (!Target || !PointOfInterest) {
+        m_InterestOffset = Vector3(0);
+        return;
+    }
+    m_InterestOffset = *PointOfInterest - Target->Position();
+    if (glm::length(m_InterestOffset) > MaxOffset) {
+        m_InterestOffset = Math::ClampLength(m_InterestOffset, MaxOffset);
+        PointOfInterest = Target->Position() + m_InterestOffset;
+    }
 }
 
 void TopDownCamera::FastUpdate()

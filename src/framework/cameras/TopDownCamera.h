@@ -84,6 +84,7 @@ protected:
 private:
     enum class Motion : uint8_t { Glide, Jump };
 
+    void UpdateInterestOffset();
     void ClampZooms();
     float ZoomTarget() const;
     void UpdateCamera(Motion motion);

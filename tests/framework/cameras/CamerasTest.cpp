@@ -208,6 +208,7 @@ TEST_F(CamerasTest, FromAboveAPointOfInterestShiftsTheViewAndZoomsItOut)
         RunSeconds(8);
         const float side = zoom * std::sqrt(0.5f);
         EXPECT_TRUE(IsNear(Place(), {shift, side, -side}, 0.01f));
+        EXPECT_TRUE(IsNear(*rig.PointOfInterest, {shift, 0, 0})) << "brought in to MaxOffset";
     }
 }
 

@@ -22,9 +22,9 @@ void MatineeBreak::GetReferences()
 void MatineeBreak::Update()
 {
     if (m_BreakDelay.IsEnabledAndOver()) {
+        Break();
         m_BreakDelay.End();
         SetEnabled(false);
-        Break();
     } else if (!m_BreakDelay.IsEnabled() && m_Matinee && m_Matinee->IsPlaying() &&
                m_Matinee->PlaybackTime() > StartDelay) {
         WatchKey();

@@ -56,12 +56,29 @@ TEST(PersianCharacterMap, LeadsEveryCodeOfALetterToOneRecord)
     PersianCharacterMap map(false);
     EXPECT_EQ(map.GetMappedCharacter(0xFE91), &map.Beh);
     EXPECT_EQ(map.GetMappedCharacter(0x0643), map.GetMappedCharacter(0x06A9));
+    for (const char32_t yeh : {0x0649, 0x064A, 0x06CC})
+        EXPECT_EQ(map.GetMappedCharacter(yeh), &map.Yeh);
     EXPECT_EQ(map.GetMappedCharacter(0x0621), nullptr);
-    EXPECT_EQ(map.GetMappedCharacter('a'), nullptr);
+    EXPECT_EQ(map.GetMappedCharacter(0x0629), nullptr);
 
     map.UseSecondNumerics();
+    EXPECT_EQ(map.GetMappedCharacter('5'), &map.Five);
     EXPECT_EQ(map.GetMappedCharacter(0x0665)->MedialForm(), U'\u06F5');
     EXPECT_TRUE(map.Five.LeftToRight);
+}
+
+TEST(PersianCharacterMap, ReadsLatinKeysAsLettersOnlyWhenAsked)
+{
+    const PersianCharacterMap plain(false);
+    const PersianCharacterMap latin(true);
+    const std::pair<char32_t, const PersianCharacter*> keys[] = {
+        {'a', &latin.Sheen}, {',', &latin.Waw}, {';', &latin.Kaf}, {'M', &latin.Hamza}, {'\\', &latin.Peh}};
+    for (const auto& [key, record] : keys) {
+        EXPECT_EQ(plain.GetMappedCharacter(key), nullptr) << char(key);
+        EXPECT_EQ(latin.GetMappedCharacter(key), record) << char(key);
+    }
+    for (const char key : std::string_view("GIJKLOPXZ"))
+        EXPECT_EQ(latin.GetMappedCharacter(char32_t(key)), nullptr) << key;
 }
 
 TEST(Persian, ConvertReadsLatinKeysAsLettersAndKeepsLinesInOrder)

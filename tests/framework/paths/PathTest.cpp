@@ -118,5 +118,25 @@ TEST(AnimationCurve3DTest, KeysAreEditedOnAllAxesTogether)
     EXPECT_THROW(AnimationCurve3D::Create(AnimationCurve::Constant(1), {}, {}), std::out_of_range);
 }
 
+TEST(AnimationCurve3DTest, KeysComeBackAsTheyWentInAndEveryAxisWraps)
+{
+    const Keyframe3D keys[] = {{0, {1, 2, 3}, {1, 0, -1}, {2, 0, -2}}, {2, {5, 6, 7}}};
+    const AnimationCurve3D lone(std::span(keys, 1));
+    for (const float time : {-5.0f, 0.0f, 3.0f})
+        EXPECT_EQ(lone.Evaluate(time), keys[0].Value) << time;
+
+    AnimationCurve3D curve(keys);
+    EXPECT_EQ(curve.GetKeys(), std::vector<Keyframe3D>(std::begin(keys), std::end(keys)));
+    EXPECT_EQ(curve.Evaluate(2.5f), keys[1].Value);
+    curve.SetPostWrapMode(CurveWrap::Loop);
+    EXPECT_EQ(curve.PostWrapMode(), CurveWrap::Loop);
+    EXPECT_EQ(curve.PreWrapMode(), CurveWrap::Clamp);
+    EXPECT_TRUE(IsNear(curve.Evaluate(2.5f), curve.Evaluate(0.5f)));
+
+    EXPECT_LT(Keyframe3D::Compare({1}, {2}), 0);
+    EXPECT_EQ(Keyframe3D::Compare({2}, {2, {1, 1, 1}}), 0);
+    EXPECT_GT(Keyframe3D::Compare({2}, {1}), 0);
+}
+
 }  // namespace
 }  // namespace Thalor::Framework

@@ -25,7 +25,6 @@ struct Animator::Run {
     std::vector<std::vector<std::unique_ptr<StateHook>>> HooksOfState;
     std::vector<float> DampVelocities;  ///< For each parameter.
     std::size_t NoticesSent = 0;
-    Pose Result;
 };
 
 Animator::Run::Run(std::shared_ptr<const StateMachine> machine, SceneObject* root)
@@ -49,7 +48,6 @@ Animator::Run::Run(std::shared_ptr<const StateMachine> machine, SceneObject* roo
         auto mask = layer.Branches.empty() ? std::vector<bool>() : Context.Bones.Mask(*root, layer.Branches);
         Layers.emplace_back(layer, static_cast<int>(Layers.size()), std::move(mask), Context);
     }
-    Result = Context.LayerPose = Context.StatePose = Context.Bones.RestPose();
     Context.Notices.reserve(ExpectedNotices);
 }
 
@@ -217,12 +215,18 @@ void Animator::Advance(float seconds)
 
 void Animator::PoseBones(Run& run)
 {
-    // The first layer mostly samples a clip that keys every bone, and then nothing of the rest pose would be left.
-    if (!run.Layers.front().WritesWholePose())
-        run.Result = run.Context.Bones.RestPose();
+    // The pose is worked out afresh every time and only the bones keep it, so every animator works in this one, which
+    // then stays in the cache from one to the next. The first layer mostly samples a clip that keys every bone, and
+    // then nothing of the rest pose would be left.
+    thread_local Pose result;
+    const Rig& bones = run.Context.Bones;
+    if (run.Layers.front().WritesWholePose())
+        result.resize(bones.RestPose().size());
+    else
+        result = bones.RestPose();
     for (const LayerPlayer& layer : run.Layers)
-        layer.Blend(run.Result);
-    run.Context.Bones.Apply(run.Result);
+        layer.Blend(result);
+    bones.Apply(result);
     Ik.Apply(GetObject());
 }
 

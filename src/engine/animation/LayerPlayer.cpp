@@ -163,11 +163,13 @@ void LayerPlayer::Blend(Pose& pose) const
     if (Weight >= 1 && m_Mask.empty() && !IsInTransition())
         return Sample(m_Playing.front(), pose);
 
-    Pose& layerPose = m_Context->LayerPose;
+    // What a layer works out on the way is gone once it is laid over the pose, so every layer of every animator works
+    // in the same two poses, which stay in the cache from one to the next.
+    thread_local Pose layerPose;
+    thread_local Pose statePose;
     layerPose = pose;
     Sample(m_Playing.front(), layerPose);
     for (const Playing& playing : std::span(m_Playing).subspan(1)) {
-        Pose& statePose = m_Context->StatePose;
         statePose = pose;
         Sample(playing, statePose);
         const float share = glm::smoothstep(0.0f, 1.0f, playing.Fade);

@@ -22,8 +22,6 @@ struct AnimatorContext {
     std::vector<int> ClipOfState;  ///< The rig's number for the clip of each state that has one.
     std::vector<double> Values;    ///< For each parameter.
     std::vector<AnimatorNotice> Notices;
-    Pose LayerPose;  ///< Scratch.
-    Pose StatePose;  ///< Scratch.
 };
 
 /// Runs one layer of a state machine for one animator.

@@ -1,5 +1,7 @@
+#include "ads/houseads/AppSetting.h"
 #include "engine/core/Compression.h"
 #include "game/ads/Feeds.h"
+#include "support/FakeAndroid.h"
 
 namespace Thalor::Game {
 namespace {
@@ -52,6 +54,29 @@ TEST_F(FeedsTest, AForcedNoticeOpensThePageOnceAndWhatWasReadStaysRead)
     menu = OpenMenu();
     EXPECT_FALSE(menu.News->IsVisible());
     EXPECT_EQ(menu.Button->UnreadText->Text, "1");
+}
+
+TEST_F(FeedsTest, ANoticeOpensItsLinkAsItsLinkTypeSays)
+{
+    using namespace Advertisement;
+    ServeNotices({Notice(1, Val("LinkType", 3) + Tag("Link", "not a link")),
+                  Notice(2, Val("LinkType", 2) + Tag("Link", "com.example.app")),
+                  Notice(3, Val("LinkType", 1) + Tag("Link", "com.example.app")), Notice(4, Val("LinkType", 0)),
+                  Notice(5, Val("LinkType", 3) + Tag("Link", ""))});
+    FetchFeeds();
+    FakeAndroid& android = FakeAndroid::Install();
+    for (int id = 1; id <= 5; ++id)
+        NotificationManager::OpenLink(News().GetNotById(id));
+    NotificationManager::OpenLink(nullptr);
+
+    const auto market = [](const std::string& link) { return "OpenRatePage " + link; };
+    EXPECT_EQ(
+        android.Calls,
+        (Texts{"new",
+               market(MarketUtility::GetAndroidDeveloperURL(AppSetting::Instance()->DeveloperName, AppSetting::Market)),
+               market(MarketUtility::GetAndroidURL("com.example.app", AppSetting::Market)),
+               market(MarketUtility::GetAndroidURL("com.example.app", MarketType::Global))}));
+    EXPECT_EQ(Opened, Texts{"https://example.com/news"});
 }
 
 }  // namespace

@@ -184,6 +184,28 @@ TEST_F(PauseTest, ShowingTheSettingsWritesNoneAndDefaultsSpareThePlayersOptions)
     EXPECT_EQ(Stored().Language, Language::English);
 }
 
+TEST_F(PauseTest, ASliderShowsItsValueWithTwoDecimalsAndALoneLanguageOffersNoChoice)
+{
+    OpenSettings();
+    Choose("SettingsSoundAndPicture");
+    Page().Music->SetValue(0.5f);
+    Settle();
+    const auto values = Scenes::FindAll<SliderValue>();
+    const auto music =
+        std::ranges::find(values, Page().Music.Get(), [](const SliderValue* shown) { return shown->Slider.Get(); });
+    ASSERT_NE(music, values.end());
+    EXPECT_EQ((*music)->GetObject().Require<UiText>().Text, "0.50");
+
+    EXPECT_TRUE(Spawn<LanguageOptionBox>().GetObject().IsActive());
+    auto& languages = Localization::Instance().Languages;
+    const auto all = languages;
+    std::erase_if(languages, [](const auto& entry) { return entry.Language != Language::English; });
+    const auto& lone = Spawn<LanguageOptionBox>();
+    EXPECT_FALSE(lone.GetObject().IsActive());
+    EXPECT_EQ(lone.Options, std::vector<std::string>{"English"});
+    languages = all;
+}
+
 class PausePictureTest : public PauseTest {
 protected:
     PausePictureTest() : PauseTest(Display::Offscreen) {}

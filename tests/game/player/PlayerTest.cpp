@@ -1,10 +1,14 @@
 #include "engine/physics/Collider.h"
+#include "engine/platform/Device.h"
 #include "framework/input/InputManager.h"
 #include "game/battle/player/ArmsController.h"
 #include "game/battle/player/PlayerCamera.h"
+#include "game/battle/player/PlayerHealth.h"
 #include "game/battle/player/legacy/PlayerOld.h"
 #include "game/battle/weapons/GunnerWeapon.h"
+#include "game/core/GameEvents.h"
 #include "game/core/Layers.h"
+#include "game/enemies/effects/EnemyDamageTrigger.h"
 #include "game/switches/Conditions.h"
 #include "game/switches/Delays.h"
 #include "support/BattleTest.h"
@@ -94,6 +98,35 @@ TEST_F(PlayerTest, UpgradedArmourGivesMoreHealth)
     EXPECT_GT(Database().Armor()->Health(), 100);
     EXPECT_EQ(ThePlayer().GetHealth()->CurrentHealth(), Database().Armor()->Health());
     EXPECT_EQ(ThePlayer().GetHealth()->MaxHealth, Database().Armor()->Health());
+}
+
+TEST_F(PlayerTest, ABiteHurtsOnceAndOnlyTheMainPlayersWoundsAreAnnounced)
+{
+    StartPeace();
+    GlobalSettings::MyInstance()->GetSettings().Vibration = true;
+    int injuries = 0;
+    int vibrations = 0;
+    GameEvents::PlayerInjored.Add([&] { ++injuries; });
+    Device::Vibrated.Add([&] { ++vibrations; });
+    Framework::HitEventArgs bite({}, Framework::HitType::None, Framework::HitSource::Enemy, {});
+    bite.Damage = 10;
+
+    auto& jaws = Spawn<EnemyDamageTrigger>();
+    const float before = ThePlayer().GetHealth()->CurrentHealth();
+    ThePlayer().Events()->RaiseHit(&jaws, bite);
+    EXPECT_LT(ThePlayer().GetHealth()->CurrentHealth(), before);
+    EXPECT_FALSE(jaws.GetObject().IsActive());
+    EXPECT_EQ(injuries, 1);
+    EXPECT_EQ(vibrations, 1);
+
+    auto& stranger = SceneObject::Create("Stranger", [](SceneObject& object) {
+                         object.Add<Framework::EventManager>();
+                         object.Add<PlayerHealth>();
+                     }).Require<PlayerHealth>();
+    stranger.GetObject().Require<Framework::EventManager>().RaiseHit(nullptr, bite);
+    EXPECT_LT(stranger.CurrentHealth(), stranger.InitialHealth);
+    EXPECT_EQ(injuries, 1);
+    EXPECT_EQ(vibrations, 1);
 }
 
 TEST_F(PlayerTest, TheViewFallsWithThePlayerAndAReviveReturnsItBehindTheGun)

@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyPreviewController.h"
 #include "game/enemies/effects/BoneOffset.h"
 #include "game/enemies/effects/LastEnemyBullet.h"
+#include "game/enemies/effects/Spacing.h"
 #include "game/enemies/kinds/ArcherController.h"
 #include "game/enemies/kinds/DragonController.h"
 #include "game/enemies/kinds/GiantController.h"
@@ -19,6 +20,7 @@
 #include "game/paths/AIFlying.h"
 #include "game/paths/AIPath.h"
 #include "support/BattleTest.h"
+#include "support/Matchers.h"
 
 namespace Thalor::Game {
 namespace {
@@ -494,6 +496,15 @@ TEST_F(Enemies, BloodPoolsUnderACorpseOnlyWithViolenceOnAndGoesWithIt)
         Play(1);
         EXPECT_EQ(CountInScene("EnemyBloodPool"), 0);
     }
+}
+
+TEST_F(Enemies, WhatCrowdsThePlayerIsPutItsDistanceFartherOut)
+{
+    const Vector3 post = Player->GetTransform().Position();
+    const auto& keeper = Spawn<KeepPlayerDistance>(
+        [&](KeepPlayerDistance& made) { made.GetTransform().SetPosition(post + Vector3(0, 0.5f, 1)); });
+    RunFrames(2);
+    EXPECT_TRUE(IsNear(keeper.GetTransform().Position(), post + Vector3(0, 0.5f, 1 + keeper.Distance)));
 }
 
 using EnemiesInBattle = BattleTest;

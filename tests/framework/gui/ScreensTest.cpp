@@ -204,6 +204,14 @@ TEST_F(Hosts, FontSizesFollowTheScreen)
     sizes.Update();
     EXPECT_EQ(skin->Button.FontSize, 11);
     EXPECT_EQ(Noted(), "changed changed");
+
+    // The later registration of a style has the last word; a change of any factor is announced.
+    sizes.Add({skin, &skin->Button}, 0.2f);
+    sizes.SetScreenFactor(5);
+    EXPECT_EQ(skin->Button.FontSize, 11);
+    sizes.Update();
+    EXPECT_EQ(skin->Button.FontSize, 20);
+    EXPECT_EQ(Noted(), "changed");
 }
 
 /// What the overlays leave on the screen, which is otherwise empty.

@@ -1,4 +1,5 @@
 #include "SampleRecords.h"
+#include "engine/core/Compression.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
@@ -208,9 +209,30 @@ TEST_F(StoredForms, CompressedBytesMustBeAsManyAsTheyClaim)
     EXPECT_EQ(loaded.Field, Awkward);
 
     Bytes lying = *Crypto::FromBase64(content);
+    int32_t stated = 0;
+    std::memcpy(&stated, &lying[lying.size() - sizeof stated], sizeof stated);
+    EXPECT_EQ(stated, std::ssize(SaveUtil::SaveToBinaryContent(Text(Awkward))));
     ++lying[lying.size() - 4];
     EXPECT_THROW(SaveUtil::DecompressBytes(Crypto::ToBase64(lying), loaded), IOError);
     EXPECT_THROW(SaveUtil::DecompressBytes("AAA=", loaded), IOError);
+}
+
+TEST_F(StoredForms, CompressedTextIsBareDeflateInBase64AndMayCarryAByteOrderMark)
+{
+    const std::string content = SaveUtil::Compress(Awkward);
+    const Bytes deflated = *Crypto::FromBase64(content);
+    EXPECT_EQ(AsText(Compression::Decompress(deflated, Compression::Container::RawDeflate)), Awkward);
+    EXPECT_EQ(SaveUtil::Decompress(content), Awkward);
+
+    const std::string marked = "\xEF\xBB\xBF" + Awkward;
+    EXPECT_EQ(SaveUtil::Decompress(
+                  Crypto::ToBase64(Compression::Compress(AsBytes(marked), Compression::Container::RawDeflate))),
+              Awkward);
+    EXPECT_THROW(SaveUtil::Decompress("not base64!"), IOError);
+
+    Text loaded;
+    SaveUtil::DecompressXml(loaded, SaveUtil::CompressXml(Text(Awkward)));
+    EXPECT_EQ(loaded.Field, Awkward);
 }
 
 TEST_F(StoredForms, SecretsComeFromTheDeploymentFileAlone)

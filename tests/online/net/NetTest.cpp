@@ -91,6 +91,19 @@ TEST(Framing, MessagesHaveTheirAgreedBytes)
     EXPECT_EQ(Frame(TextMessage("")), (Bytes{1, 0, 0, 0, 1, 0, 0, 0, 0}));
     const Bytes longOne = Frame(TextMessage(std::string(200, 'x')));
     EXPECT_THAT(std::span(longOne).subspan(9, 2), ElementsAre(0xC8, 0x01));
+
+    // The header counts bytes, not letters, and may be read from the middle of what arrived.
+    Bytes two = Frame(TextMessage("سلام"));
+    const Bytes second = Frame(DisconnectMessage());
+    two.insert(two.end(), second.begin(), second.end());
+    MessageHeader header;
+    header.ReadFrom(two, 0);
+    EXPECT_EQ(header.SizeInBytes, 1 + 1 + 8);
+    EXPECT_EQ(header.Type, MessageType::Text);
+    header.ReadFrom(two, two.size() - second.size());
+    EXPECT_EQ(header.Type, MessageType::Disconnect);
+    EXPECT_EQ(header.SizeInBytes, 1);
+    EXPECT_EQ(DefaultMessageTranslator().Translate(2), nullptr);
 }
 
 TEST(Framing, AStreamReadsBackItsValuesAndRefusesWhatIsNotThere)

@@ -118,6 +118,60 @@ TEST_F(Economy, HandlersMayCancelAndCreateTasksInsideATick)
     EXPECT_EQ(Coins(), 80u);
 }
 
+TEST_F(Economy, ATaskCompletesAtTheFirstWholeSecondTickAfterItIsDueAndBeforeTheDatabaseHears)
+{
+    RunUntil([] { return Time::Now() - std::floor(Time::Now()) > 0.2; });
+    const double created = Time::Now();
+    const auto task = OrderArrows(0, 10, TaskPriceMode::BuyAtFinish);
+    EXPECT_EQ(task->RepeatCount(), 1);
+    EXPECT_FLOAT_EQ(OrderArrows(1, 0.05f)->Duration(), 0.1f);
+
+    std::vector<std::string> heard;
+    double completedAt = 0;
+    task->Complete.Add([&] {
+        heard.push_back("task");
+        completedAt = Time::Now();
+    });
+    Db->TasksCompleted.Add([&](Database&, const TasksCompleteEventArgs& args) {
+        if (std::ranges::find(args.Tasks, task) != args.Tasks.end())
+            heard.push_back("database");
+    });
+    RunUntil([&] { return !heard.empty(); }, 12);
+    EXPECT_EQ(heard, (std::vector<std::string>{"task", "database"}));
+    EXPECT_GE(completedAt, created + 10);
+    EXPECT_NEAR(completedAt, std::ceil(created + 10), 2 * FrameTime);
+    EXPECT_FALSE(Db->GetTaskById(Arrows, ""));
+}
+
+TEST_F(Economy, ShorteningATaskMovesItsRepetitionsSoonerAndOnlyAReducibleOne)
+{
+    Db->SetCurrencyCount(CurrencyType::Coin, 1000);
+    const auto upgrade =
+        Db->CreateTask("Up", Sword, 1, TaskAction::AddEntity, 1, TaskPriceMode::BuyAtBegin, Ten, 600, "Upgrade", true);
+    const auto repair =
+        Db->CreateTask("Fix", Sword, 3, TaskAction::AddEntity, 1, TaskPriceMode::BuyAtBegin, Ten, 60, "Repair", false);
+    EXPECT_EQ(Db->GetTaskById(Sword, "Repair"), repair);
+    EXPECT_EQ(Db->GetTaskById(Sword, "Upgrade"), upgrade);
+    EXPECT_FALSE(Db->GetTaskById(Sword, "Chest"));
+    EXPECT_THROW(repair->Reduce(0.5f), std::logic_error);
+    EXPECT_THROW(repair->AddRepeatCount(0), std::out_of_range);
+    EXPECT_THROW(repair->RemoveRepeatCount(0), std::out_of_range);
+
+    RunSeconds(30);
+    EXPECT_NEAR(repair->TotalProgress(), 30.0 / 180, 0.01);
+    upgrade->Reduce(0.5f);
+    EXPECT_FLOAT_EQ(upgrade->Duration(), 300);
+    EXPECT_EQ(repair->RemoveRepeatCount(5), 3);
+    repair->AddRepeatCount(3);
+    repair->FinishNow();
+    EXPECT_NEAR(repair->Duration(), 30 - 3 * 0.01, 0.05);
+    RunSeconds(1.1);
+    EXPECT_EQ(Db->GetEntityCount(Sword), 3);
+    EXPECT_TRUE(repair->IsCompleted());
+    EXPECT_EQ(Db->GetTasksByTag("Repair").size(), 0u);
+    EXPECT_EQ(Db->GetTasksByName("Up"), TaskList{upgrade});
+}
+
 TEST_F(Economy, MergingKeepsTheBestOfBothAndRubbishLoadsAsEmpty)
 {
     Db->Buy(Sword);

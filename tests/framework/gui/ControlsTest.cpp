@@ -170,6 +170,29 @@ TEST_F(Controls, AnOptionBoxStepsByButtonsAndKeysAndMayLoop)
     EXPECT_THROW(OptionBox(Orientation::Vertical, std::vector<std::string>{"One"}), std::invalid_argument);
 }
 
+TEST_F(Controls, AVerticalOptionBoxStepsUpFromItsTopButtonAndStillByLeftAndRight)
+{
+    auto& box = Place<OptionBox>({100, 100, 32, 100}, Orientation::Vertical, std::vector<std::string>{"A", "B", "C"});
+    box.SelectionChanged.Add([&] { Diary += box.OptionLabel->Text(); });
+    box.SetSelectedIndex(-5);
+    RunFrames();
+    ClickAt({116, 110});
+    ClickAt({116, 110});
+    ClickAt({116, 190});
+    box.Focus();
+    Tap(Key::UpArrow);
+    Tap(Key::DownArrow);
+    Tap(Key::LeftArrow);
+    Tap(Key::RightArrow);
+    EXPECT_EQ(Noted(), "BCBAB");
+
+    box.SetButtonPercent(70);
+    RunFrames();
+    EXPECT_FLOAT_EQ(box.ButtonPercent(), 50);
+    EXPECT_FLOAT_EQ(box.OptionLabel->RenderArea().Height, 0);
+    EXPECT_NEAR(box.UpButton->RenderArea().Height, 50, 1);
+}
+
 TEST_F(Controls, AGridAndAToolbarSelectTheClickedItem)
 {
     auto& grid = Place<SelectionGrid>({0, 0, 200, 100});

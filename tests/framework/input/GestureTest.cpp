@@ -33,6 +33,23 @@ TEST_F(Gestures, ALockOutlivesTheFingerAndOnlyItsOwnerLiftsIt)
     EXPECT_THROW(touch->UnLock(owner), std::logic_error);
 }
 
+TEST_F(Gestures, AUsedTouchStaysTakenUntilItsFingerLifts)
+{
+    Down(0, {10, 10});
+    TouchState* touch = Manager.GetFreeTouches(TouchPhase::Began).First();
+    ASSERT_TRUE(touch);
+    touch->Use();
+    Slide(0, {20, 20});
+    EXPECT_FALSE(Manager.GetFreeTouches(TouchPhase::Moved).First());
+    EXPECT_EQ(Manager.GetTouches(TouchPhase::Moved).First(), touch);
+
+    Up(0, {20, 20});
+    RunFrames();
+    EXPECT_TRUE(touch->IsReset() && !touch->IsUsed());
+    Down(0, {10, 10});
+    EXPECT_EQ(Manager.GetFreeTouches(TouchPhase::Began).First(), touch);
+}
+
 TEST_F(Gestures, ADragStartsAtItsMinimumAndEndsEvenWhereItBegan)
 {
     Note(Aim.DragStart, "start");

@@ -246,6 +246,44 @@ TEST_F(Tree, ASplitterTradesRoomWithinTheLimits)
     EXPECT_EQ(Canvas.Controls.Count(), 1);
 }
 
+TEST_F(Tree, ASplitterAtAnEdgeMovesOnlyItsNeighbourAndNothingWhileThePointerIsOutside)
+{
+    struct Case {
+        int SplitterColumn;
+        float From, To;
+        float FirstWeight, SecondWeight;  ///< Of the two star columns after the drag.
+    };
+    // At the left edge the column after it gives the room away; at the right edge the one before it takes it.
+    for (const auto& [at, from, to, first, second] :
+         {Case{0, 2, 52, 142.857f, 857.143f}, {2, 402, 352, 285.714f, 714.286f}}) {
+        Canvas.Controls.Clear();
+        auto& grid = Place<GridPanel>({0, 0, 404, 100});
+        std::vector<float> stars{3, 1};  // 100 and 300 pixels of the 400 that the bar leaves
+        for (int column = 0; column < 3; ++column) {
+            if (column == at) {
+                grid.ColumnDefinitions.Add(4, Pixel);
+            } else {
+                grid.ColumnDefinitions.Add(stars.back(), Star);
+                stars.pop_back();
+            }
+        }
+        auto& splitter = grid.Controls.Add<GridSplitter>();
+        splitter.Orientation = Orientation::Vertical;
+        splitter.SetColumn(at);
+        const int firstStar = at == 0 ? 1 : 0;
+
+        PressAt({from, 50});
+        MoveTo({to, 150});
+        EXPECT_EQ(grid.ColumnDefinitions[firstStar].Width(), GridLength(1, Star)) << "outside the grid";
+        Release();
+
+        Drag({from, 50}, {to, 50});
+        EXPECT_NEAR(grid.ColumnDefinitions[firstStar].Width().Value(), first, 0.01f);
+        EXPECT_NEAR(grid.ColumnDefinitions[firstStar + 1].Width().Value(), second, 0.01f);
+        EXPECT_EQ(grid.ColumnDefinitions[at].Width(), GridLength(4));
+    }
+}
+
 TEST_F(Tree, ASplitterLetsGoAtAReleaseThatWasUsedElsewhere)
 {
     auto& grid = Place<GridPanel>({0, 0, 100, 100});

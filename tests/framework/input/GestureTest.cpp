@@ -123,6 +123,27 @@ TEST_F(Gestures, ADetectorSurvivesItsManagerAndFreesItsFingerWhenItGoes)
     EXPECT_EQ(Dragged, Vector2(5, 0));
 }
 
+TEST_F(Gestures, OnlyFingersThatBeginLaterAreTakenAndDisablingLetsGoAtOnce)
+{
+    Down(0, {100, 100});
+    AddAimDrag();
+    Slide(0, {110, 100});
+    EXPECT_EQ(Dragged, Vector2(0)) << "the finger was down before the drag was registered";
+
+    Up(0, {110, 100});
+    Down(0, {100, 100});
+    Slide(0, {105, 100});
+    EXPECT_EQ(Dragged, Vector2(5, 0));
+    RunFrames();
+    EXPECT_FALSE(Manager.GetFreeTouches(TouchPhase::Stationary).First());
+
+    Aim.SetEnabled(false);
+    EXPECT_TRUE(Manager.GetFreeTouches(TouchPhase::Stationary).First());
+    Aim.SetEnabled(true);
+    Slide(0, {120, 100});
+    EXPECT_EQ(Dragged, Vector2(5, 0)) << "the finger was down before the drag came back";
+}
+
 TEST_F(Gestures, TapsHoldsAndSwipesAreToldApart)
 {
     TapGestureDetector tap;

@@ -328,6 +328,21 @@ TEST_F(WeaponTest, TheAssistAimsThrowsAtWhatLiesAheadButNeverTooClose)
     }
 }
 
+TEST_F(WeaponTest, TheAssistThrowsAtTheSpawnPointsPitchWithinItsLimits)
+{
+    MakeGun(ProjectileType::Curve, Bare<Bullet>);
+    auto& assist = Gun->GetObject().Add<CurveWeaponAsist>();
+    assist.AimDirection = Gun->GetTransform();
+    assist.MinAngle = 30;
+    assist.MaxAngle = 60;
+    for (const auto& [pitch, angle] : {std::pair(70.f, 60.f), {40, 40}, {-10, 30}}) {
+        const float radians = pitch * Math::DegToRad;
+        Gun->GetTransform().SetRotation(Math::LookRotation({0, std::sin(radians), std::cos(radians)}));
+        FireAndWait(0.1);
+        EXPECT_NEAR(Shot().CurveParams.ThrowAngle, angle, 0.01f) << "pitched " << pitch;
+    }
+}
+
 TEST_F(WeaponTest, AMortarShellFallsForAsLongAsItsWhistleAndLeavesAnExplosion)
 {
     Ref<SceneObject> shell;

@@ -134,5 +134,27 @@ TEST_F(FeedsTest, ACutDownloadLeavesNoFileAndStaysQueuedOnce)
     EXPECT_EQ(announced, Texts{"nodot"});
 }
 
+TEST_F(FeedsTest, AnEmptyReplyOrAnEntryWithoutNameOrAddressLeavesNoFileAndStaysQueued)
+{
+    using Advertisement::FileDownloader;
+    const auto requests = [&](const char* path) { return Server.Requests(path).size(); };
+    Server.Serve("/empty", "");
+    FileDownloader::AddFile("blank", Server.Url("/empty"));
+    FileDownloader::AddFile("", Server.Url("/unnamed"));
+    FileDownloader::AddFile("nowhere", "");
+    ASSERT_TRUE(AwaitUntil([&] { return requests("/empty") == 1; }));
+
+    // Joins the queue after this pass, and brings the next one forward.
+    FileDownloader::AddFile("again", Server.Url("/empty?again"));
+    ASSERT_TRUE(AwaitUntil([&] { return requests("/empty") == 3; }));
+    EXPECT_EQ(requests("/unnamed"), 0u);
+    EXPECT_FALSE(Cached().contains("blank") || Cached().contains("nowhere"));
+    std::vector<std::string> queued;
+    for (const auto& file : *FileDownloader::Instance()->Data().Files)
+        queued.push_back(*file->FileName);
+    for (const char* name : {"blank", "", "nowhere", "again"})
+        EXPECT_EQ(std::ranges::count(queued, name), 1) << name;
+}
+
 }  // namespace
 }  // namespace Thalor::Game

@@ -1,6 +1,7 @@
 #include "ShopTest.h"
 #include "game/menus/CostDialog.h"
 #include "game/menus/SharedMenu.h"
+#include "game/menus/showroom/WeaponWidgets.h"
 #include "game/menus/widgets/Bars.h"
 #include "game/menus/widgets/CounterAnimation.h"
 #include "game/menus/widgets/TimerText.h"
@@ -66,6 +67,19 @@ TEST_F(WidgetsTest, TheStartPageShowsTheWeaponsRatingsAndFollowsTheLanguage)
     EXPECT_TRUE(std::ranges::all_of(english, isShown));
     Framework::Localization::SetSelectedLanguage(Framework::Language::Persian);
     EXPECT_TRUE(std::ranges::none_of(english, isShown));
+}
+
+TEST_F(WidgetsTest, TheLifeBarLooksFullUntilAHundredthOfTheShotsAreFired)
+{
+    Weapon(Crossbow).MaxShoot = 10'000;
+    Own(Crossbow, 50);
+    OpenMenu();
+    MenuWeaponHealth& life = *Scenes::FindFirst<MenuWeaponHealth>();
+    EXPECT_EQ(life.Fill->FillAmount(), 1);
+
+    Weapon(Crossbow).AddShoot(51);
+    life.UpdateState();
+    EXPECT_NEAR(life.Fill->FillAmount(), 0.9899f, 1e-5f);
 }
 
 TEST_F(WidgetsTest, TheCostDialogShowsTheCurrencyOfEachPriceAndLetsWhatIsFreeThrough)

@@ -16,6 +16,10 @@ namespace {
 constexpr float FirstLoadTime = 0.1f;
 constexpr float CameraMotionTime = 0.7f;
 
+/// The arrows bring in only weapons numbered within this row.
+constexpr int FirstShownId = 101;
+constexpr int LastShownId = 199;
+
 /// A profile that names no weapon of the catalogue is given the first.
 WeaponEntity& SavedWeapon()
 {
@@ -71,7 +75,9 @@ void MenuWeaponManager::Swap(int step)
 {
     if (m_Slot1Position.IsEnabled() || !m_SelectedWeapon)
         return;
-    auto* next = GameDatabase::Instance()->Find<WeaponEntity>(m_SelectedWeapon->Id + step);
+    const int nextId = m_SelectedWeapon->Id + step;
+    auto* next = nextId >= FirstShownId && nextId <= LastShownId ? GameDatabase::Instance()->Find<WeaponEntity>(nextId)
+                                                                 : nullptr;
     if (!next)
         return;
 

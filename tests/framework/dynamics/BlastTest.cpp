@@ -86,6 +86,40 @@ TEST_F(BlastTest, AnExplosionWeakensWithDistanceAndCoverStopsIt)
     EXPECT_TRUE(IsNear(near.LastHit().Normal, -Axis::Right));
 }
 
+TEST_F(BlastTest, EachColliderInReachIsHitButNotTheBlastsOwnAndGlassIsNoCover)
+{
+    SceneObject& crate = MakeVictim({2, 0, 0}).GetObject();
+    // Side by side, so that none of the three hides another from the blast.
+    crate.Add<SphereCollider>([](SphereCollider& ball) {
+        ball.SetRadius(0.4f);
+        ball.SetCenter({0, 0, 1.5f});
+    });
+    crate.Add<CapsuleCollider>().SetCenter({0, 0, -1.5f});
+    Health& pane = MakeVictim({-3, 0, -0.8f});
+    pane.GetObject().Tag = "Glass";
+    const Health& hidden = MakeVictim({-3, 0, 0.8f});
+    MakeBox({-1.5f, 0, 0}, {0.2f, 3, 3});
+
+    SceneObject& bomb = MakeObjectAt({});
+    bomb.Add<EventManager>();
+    const Health& self = bomb.Add<Health>([](Health& health) { health.MaxHealth = health.InitialHealth = 1000; });
+    Collider& shell = bomb.Add<BoxCollider>();
+    Collider& spare = bomb.Add<SphereCollider>();
+    spare.SetEnabled(false);
+    bomb.Add<Explosion>([&](Explosion& explosion) {
+        explosion.Radius = 3;
+        explosion.Raycast = true;
+        explosion.SelfColliders = {shell, spare};
+    });
+
+    EXPECT_FLOAT_EQ(Wounds(*crate.Get<Health>()), 300);
+    EXPECT_FLOAT_EQ(Wounds(pane), 100);
+    EXPECT_EQ(Wounds(hidden), 0);
+    EXPECT_EQ(Wounds(self), 0);
+    EXPECT_TRUE(shell.IsEnabled());
+    EXPECT_FALSE(spare.IsEnabled());
+}
+
 TEST_F(BlastTest, AnExplosionThrowsACharacterWhoThenGetsUpWhereItLies)
 {
     MakeFloor();

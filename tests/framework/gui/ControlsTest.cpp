@@ -518,6 +518,31 @@ TEST_F(Gallery, AStrokeLableIsOutlinedOnEverySideInTheStrokeColour)
         EXPECT_TRUE(isRed(edge)) << "the outline keeps the style that it last had";
 }
 
+TEST_F(Gallery, AWrapImageTilesAtTheTexturesSizeAndCutsTheLastTilesAtTheEdges)
+{
+    // Every texel of the ramp is another colour, so a tile shows which part of the texture it took.
+    Bitmap ramp(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ramp.SetPixel(x, y, Color(float(x) / 31, float(y) / 31, 0.5f));
+    constexpr Rect Tiled{100, 100, 100, 50};
+    Place<WrapImage>(Tiled).Texture = std::make_shared<Texture>(std::move(ramp));
+
+    const Bitmap screen = Snapshot(2);
+    const auto at = [&](float x, float y) {
+        const Color pixel = screen.Pixel(int(Tiled.X + x), screen.Height() - 1 - int(Tiled.Y + y));
+        return Vector3(pixel.R, pixel.G, pixel.B);
+    };
+    const auto isNear = [](Vector3 a, Vector3 b) { return glm::distance(a, b) < 0.03f; };
+    for (const float y : {0.5f, 9.5f, 17.5f}) {
+        EXPECT_TRUE(isNear(at(10.5f, 32 + y), at(10.5f, y))) << "the cut row shows the texture's top, at " << y;
+        EXPECT_TRUE(isNear(at(96.5f, y), at(0.5f, y))) << "the cut column shows the texture's left, at " << y;
+        EXPECT_TRUE(isNear(at(99.5f, y), at(3.5f, y)));
+    }
+    EXPECT_FALSE(isNear(at(110.5f, 10.5f), at(14.5f, 10.5f))) << "nothing is drawn beyond the right edge";
+    EXPECT_FALSE(isNear(at(10.5f, 60.5f), at(10.5f, 28.5f))) << "nothing is drawn below the bottom edge";
+}
+
 TEST_F(Gallery, EveryControlDraws)
 {
     AddButtonsAndText();

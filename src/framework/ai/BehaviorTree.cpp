@@ -45,8 +45,12 @@ std::string_view BehaviorTree::CurrentStateName() const
 void BehaviorTree::ChangeState(std::string_view destinationState)
 {
     BehaviorTreeState* const destination = FindState(destinationState);
-    if (!destination)
+    if (!destination) {
+        // A bad request cancels the one before it, except the default state's: without it there is none to stay in.
+        if (m_CurrentState && !destinationState.empty())
+            m_NextState = nullptr;
         throw std::invalid_argument("Invalid state");
+    }
     if (destination == m_CurrentState)
         return;
     m_NextState = destination;

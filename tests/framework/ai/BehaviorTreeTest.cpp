@@ -48,7 +48,7 @@ TEST_F(BehaviorTreeTest, ASharedNodeGetsTheParametersOfEachPlaceAndBeginsOncePer
     EXPECT_EQ(Frames(*tree, 8), "0.02 false ||0.04 false ||||5 false ||");
 }
 
-TEST_F(BehaviorTreeTest, APendingChangeSurvivesBadAndIdleRequestsButNotAReset)
+TEST_F(BehaviorTreeTest, APendingChangeSurvivesEmptyAndIdleRequestsButNotAResetOrAnUnknownState)
 {
     const auto tree = Grow([&](TreeBuilder& t) -> StateList {
         return {t.State("A", {t.Sequence("Sq", {Leaf(t, "a", {Success}), Leaf(t, "b", {Running})})}),
@@ -68,6 +68,10 @@ TEST_F(BehaviorTreeTest, APendingChangeSurvivesBadAndIdleRequestsButNotAReset)
     EXPECT_EQ(Frames(*tree, 1), "~b c |");
     tree->Reset();
     EXPECT_EQ(Frames(*tree, 1), "~c a b |");
+
+    tree->ChangeState("B");
+    EXPECT_THROW(tree->ChangeState("Nowhere"), std::invalid_argument);
+    EXPECT_EQ(Frames(*tree, 1), "b |");
 }
 
 TEST_F(BehaviorTreeTest, AnActionThatThrowsFailsIsLoggedOnceAndIsCalledNoMore)

@@ -1,5 +1,6 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Compression.h"
+#include "engine/render/Camera.h"
 #include "framework/core/Utility.h"
 #include "framework/core/collections/Comparers.h"
 #include "framework/core/math/MathHelper.h"
@@ -58,6 +59,14 @@ TEST_F(HelpersTest, WeightedChoiceNeverTakesAZeroWeightWhileThereIsAnother)
     EXPECT_EQ(Utility::RandomByChance(std::array{0.0f, 0.0f}), 1);
     EXPECT_EQ(Utility::RandomByChance({}), -1);
     EXPECT_THROW(Utility::RandomByChance(std::array{1.0f, -1.0f}), std::out_of_range);
+}
+
+TEST_F(HelpersTest, APointBehindTheCameraIsNotSeenThoughItProjectsIntoTheView)
+{
+    const Camera& eye = Spawn<Camera>();
+    EXPECT_TRUE(Utility::IsVisible(Vector3(0, 0, 3), eye));
+    EXPECT_FALSE(Utility::IsVisible(Vector3(0, 0, -3), eye));
+    EXPECT_FALSE(Utility::IsVisible(Vector3(50, 0, 3), eye));
 }
 
 TEST_F(HelpersTest, HierarchiesAreNamedSortedAndEmptied)

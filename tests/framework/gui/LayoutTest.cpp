@@ -206,6 +206,29 @@ TEST_F(Tree, TheFrameHearsTheKeysThatItsFocusedControlLeaves)
     EXPECT_EQ(Logs.Take(LogType::Warning, "Invalid name for Focusable control"), 1);
 }
 
+TEST_F(Tree, AnArrowOutranksEscapeAndAltAloneIsNoCommand)
+{
+    std::string read;
+    Host.Step = [&] {
+        UICommand command;
+        const bool isCommand = command.GetDefaultInput();
+        read += fmt::format("{}{} ", int(command.Key), isCommand ? "!" : "");
+    };
+    const auto frameWith = [&](std::initializer_list<Key> keys) {
+        for (const Key key : keys)
+            Input::Inject(InputEvent::Press(key));
+        RunFrames();
+        for (const Key key : keys)
+            Input::Inject(InputEvent::Release(key));
+        RunFrames();
+        return std::exchange(read, {});
+    };
+    EXPECT_EQ(frameWith({Key::Escape, Key::UpArrow}), fmt::format("{}! 0 ", int(KeyCommand::Up)));
+    EXPECT_EQ(frameWith({Key::Escape}), fmt::format("{}! 0 ", int(KeyCommand::Cancel)));
+    EXPECT_EQ(frameWith({Key::LeftAlt}), "0 0 ");
+    EXPECT_EQ(frameWith({Key::RightShift}), "0! 0 ");
+}
+
 TEST_F(Tree, AWindowIsDraggedByItsTitleAndItsControlsFollow)
 {
     Window window("Tools");

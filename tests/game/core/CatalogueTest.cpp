@@ -86,6 +86,13 @@ TEST_F(Catalogue, ARepeatedSubAttackBringsNoGiants)
     EXPECT_THAT(giants.Enemies, ElementsAre(Soldier1));
 }
 
+TEST_F(Catalogue, AnEnemyTypeGrowsInNumberOverItsSpanFromItsStart)
+{
+    auto& counts = Spawn<EnemyCountByDifficulty>([](EnemyCountByDifficulty& made) { made.StartDifficulty = 100; });
+    for (const auto& [difficulty, count] : {std::pair(99.9f, 0), {100.0f, 1}, {250.0f, 5}, {399.0f, 9}, {5000.0f, 10}})
+        EXPECT_EQ(counts.GetCount(difficulty), count) << difficulty;
+}
+
 TEST_F(Catalogue, WearPricesAndVideoOffersFollowTheirRules)
 {
     WeaponEntity& first = *Database().Weapons().front();

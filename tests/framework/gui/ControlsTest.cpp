@@ -125,6 +125,9 @@ TEST_F(Controls, ASliderFollowsTheMouseAndTheKeysOfItsAxis)
     EXPECT_EQ(Noted(), "changed");
     Tap(Key::LeftArrow);
     EXPECT_EQ(slider.Value(), 0);
+
+    slider.SetMinValue(150);
+    EXPECT_EQ(std::tuple(slider.MinValue(), slider.MaxValue(), slider.Value()), std::tuple(150.f, 150.f, 0.f));
 }
 
 TEST_F(Controls, ProgressBarsPlaceTheirParts)
@@ -150,6 +153,8 @@ TEST_F(Controls, ProgressBarsPlaceTheirParts)
     round.SetTexture(Blank(1000, 16));
     EXPECT_EQ(shownAt(0.03f), (std::array{true, false, false}));
     EXPECT_THROW(round.SetRoundSize(0.5f), std::invalid_argument);
+    EXPECT_NO_THROW(RoundSidedProgressBar(Blank(64, 16), Orientation::Horizontal, 0.5f));
+    EXPECT_THROW(RoundSidedProgressBar(nullptr, Orientation::Horizontal, 10), std::invalid_argument);
 }
 
 TEST_F(Controls, AnOptionBoxStepsByButtonsAndKeysAndMayLoop)

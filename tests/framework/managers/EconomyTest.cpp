@@ -1,4 +1,5 @@
 #include "framework/core/time/UniversalTime.h"
+#include "framework/io/SaveUtil.h"
 #include "framework/managers/economy/Database.h"
 #include "support/EngineTest.h"
 
@@ -170,6 +171,54 @@ TEST_F(Economy, ShorteningATaskMovesItsRepetitionsSoonerAndOnlyAReducibleOne)
     EXPECT_TRUE(repair->IsCompleted());
     EXPECT_EQ(Db->GetTasksByTag("Repair").size(), 0u);
     EXPECT_EQ(Db->GetTasksByName("Up"), TaskList{upgrade});
+}
+
+TEST_F(Economy, TheItemTreeFindsItsNodesAndKeepsCountsAndLevelsInRange)
+{
+    Ref<Entity> armoury, bow;
+    SceneObject::Create("Armoury", [&](SceneObject& root) {
+        armoury = &root.Add<Entity>();
+        armoury->Id = 20;
+        SceneObject& shoots = root.AddChild("Shoots");
+        shoots.Add<Entity>().Id = 11;
+        shoots.Add<EntityUpgrade>().Id = 12;
+        root.AddChild("SHOOTS").Add<Entity>().Id = 13;
+        SceneObject& racks = root.AddChild("Racks");
+        racks.Add<Entity>().Id = 14;
+        bow = &racks.AddChild("Bow").Add<Entity>();
+        bow->Id = 15;
+    });
+    EXPECT_EQ(bow->Count(), 0);
+    armoury->SetDatabase(*Db);
+
+    EXPECT_EQ(armoury->GetEntity("shoots")->Id, 11);
+    EXPECT_EQ(armoury->GetUpgrade("shoots")->GetDatabase().Get(), Db.Get());
+    EXPECT_EQ(armoury->GetEntityInChildren(15), bow.Get());
+    EXPECT_EQ(armoury->GetEntityInChildren(20), nullptr);
+    EXPECT_EQ(DbItem::GetPath(bow.Get()), "Armoury/Racks/Bow");
+    EXPECT_EQ(DbItem::GetPath(&SwordEdge()), "Database/Sword/Edge");
+
+    bow->SetCount(4);
+    EXPECT_EQ(Db->GetEntityCount(15), 4);
+    bow->SetCount(-5);
+    EXPECT_EQ(bow->Count(), 0);
+
+    SwordEdge().SetCurrentLevel(99);
+    EXPECT_EQ(SwordEdge().CurrentLevel(), 2);
+    EXPECT_FALSE(SwordEdge().CanLevelUp());
+    EXPECT_THROW(SwordEdge().NextLevel(), std::logic_error);
+    SwordEdge().SetCurrentLevel(-1);
+    EXPECT_EQ(SwordEdge().CurrentLevel(), 0);
+}
+
+TEST(Price, ReadsItsTwoFieldsByNameAndLeavesAMissingOneEmpty)
+{
+    Price price = Price::CreatePrice();
+    IO::SaveUtil::LoadFromXmlContent(price, R"(<Root><Note V="x"/><Count V="7"/></Root>)");
+    EXPECT_EQ(price, Price(7, CurrencyType::Coin));
+    Price copy;
+    IO::SaveUtil::LoadFromBinaryContent(IO::SaveUtil::SaveToBinaryContent(Price(3, CurrencyType::Diamond)), copy);
+    EXPECT_EQ(copy, Price(3, CurrencyType::Diamond));
 }
 
 TEST_F(Economy, MergingKeepsTheBestOfBothAndRubbishLoadsAsEmpty)

@@ -95,6 +95,12 @@ TEST_F(SceneryTest, TheHazeShowsItsCamerasPictureAndGlowsOnlyWithBloom)
     EXPECT_EQ(picture->Width(), Screen::Width());
     EXPECT_EQ(air->MainTexture(), picture);
     EXPECT_EQ(air->GetInt("UsesImageEffects"), 0);
+
+    Screen::SetResolution(Screen::Width() / 2, Screen::Height() / 2);
+    RunSeconds(0.1f);
+    const auto resized = HeatHazeCamera::Instance()->GetCamera()->TargetTexture;
+    EXPECT_EQ(resized->Width(), Screen::Width());
+    EXPECT_EQ(air->MainTexture(), resized);
 }
 
 TEST_F(SceneryTest, BloomAndMuzzleLightsWaitForTheCameraAndThePlayer)

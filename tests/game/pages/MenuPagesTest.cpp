@@ -1,7 +1,10 @@
 #include "PageTest.h"
 
+#include "ads/houseads/Utility.h"
 #include "ads/news/NotificationManager.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Bitmap.h"
 #include "framework/core/text/Persian.h"
 #include "game/ads/InterstitialUI.h"
 #include "game/core/profile/PrefsData.h"
@@ -230,10 +233,19 @@ TEST_F(MenuPagesTest, MessagesFollowTheLanguageAndOpenOnlyWebLinks)
     Publish({{Language::English, "Dragons", "They are here.", "https://example.com/a"},
              {Language::English, "Trap", "Look.", "file:///etc/passwd"},
              {Language::Persian, "اژدها", "رسیدند.", ""}});
+    const auto dragons = Advertisement::NotificationManager::Instance()->GetNotById(1);
+    dragons->ImageUrl = "https://example.com/dragons.png";
+    dragons->ImageName = "dragons.png";
+    Files::Write(Advertisement::Utility::GetNoteImageFile("dragons.png"), Bitmap(48, 24).EncodePng());
     OpenMenu();
     Choose("Messages");
     ASSERT_EQ(Shown<EmailItem>().size(), 2u);
     EXPECT_EQ(Shown<EmailItem>()[0]->Title->Text, "<b>Dragons</b>");
+    const std::shared_ptr<Sprite> picture = Shown<EmailItem>()[0]->Icon->Sprite;
+    ASSERT_TRUE(picture && picture->Texture);
+    EXPECT_EQ(picture->Texture->Width(), 48);
+    EXPECT_TRUE(Shown<EmailItem>()[1]->Icon->Sprite);
+    EXPECT_NE(Shown<EmailItem>()[1]->Icon->Sprite, picture);
     for (const EmailItem* item : Shown<EmailItem>())
         ClickOn(*item->Link);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/a"});

@@ -18,6 +18,14 @@ protected:
     void LoadSettings() override { LoadSettingsFromPrefs(); }
 };
 
+class CountingGlobal : public Global {
+public:
+    int Loads = 0;
+
+protected:
+    void LoadSettings() override { ++Loads; }
+};
+
 TEST_F(SettingsTest, BothStoredFormsGiveEverythingBackClean)
 {
     Settings saved;
@@ -117,6 +125,15 @@ TEST_F(SettingsTest, TheFirstRootKeepsItsSettingsAcrossRuns)
     root.LoadSettingsFromFile();
     EXPECT_EQ(Logs.Take(LogType::Exception), 1);
     EXPECT_EQ(*root.GetSettings().FxVolume, 0.5f);
+}
+
+TEST_F(SettingsTest, TheRootMakesAndLoadsItsSettingsOnceForTheRun)
+{
+    auto& root = Spawn<CountingGlobal>();
+    root.GetSettings().FxVolume = 0.25f;
+    RunFrames();
+    EXPECT_EQ(*root.GetSettings().FxVolume, 0.25f);
+    EXPECT_EQ(root.Loads, 1);
 }
 
 TEST_F(SettingsTest, OneShotsPlayOnlyAtAnAudibleVolume)

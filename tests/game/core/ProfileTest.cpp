@@ -1,4 +1,5 @@
 #include "framework/io/SaveUtil.h"
+#include "game/battle/scenery/QualitySwitches.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GlobalSettings.h"
 #include "game/core/profile/PrefsData.h"
@@ -94,6 +95,18 @@ TEST_F(Progress, OptionsAndDeviceMarksHaveTheirDefaultsAndAreKept)
     RestartGame();
     EXPECT_TRUE(options().back());
     EXPECT_FALSE(PrefsData::FirstTime);
+}
+
+TEST_F(Progress, ASecondRootLeavesWithoutApplyingTheQualityOrHearingItsChanges)
+{
+    int changes = 0;
+    QualityObject::Changed.Add([&] { ++changes; });
+    const Ref<GlobalSettings> second = Spawn<GlobalSettings>();
+    GlobalSettings::MyInstance()->GetSettings().ApplyQualitySettings(false);
+    EXPECT_EQ(changes, 1);
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(GlobalSettings::MyInstance());
 }
 
 }  // namespace

@@ -72,6 +72,37 @@ TEST_F(WaveTest, TheOpeningRunEndsBehindTheGunWithTheControlsOn)
     EXPECT_EQ(ArmsController::Instance()->GetTransform().Parent(), ThePlayer().ArmsPos.Get());
 }
 
+TEST_F(WaveTest, EachAttackComesFourSecondsAfterItsWaitAndEndsSoonAfterItsLastEnemy)
+{
+    constexpr double CountDown = 4;
+    constexpr double Slack = 0.05;
+    LoadBattle();
+    ASSERT_TRUE(RunUntil([] { return Waves().IsEnabled(); }, 15));
+    double waitBegan = Time::Now();
+    double wait = Waves().StartDelay;
+    RunSeconds(wait / 2);
+    Waves().SetEnabled(false);
+    Waves().SetEnabled(true);
+
+    for (int attack = 1; attack <= 2; ++attack) {
+        SCOPED_TRACE(attack);
+        ASSERT_TRUE(RunUntil([&] { return int(Begun.size()) == attack; }, 15));
+        EXPECT_NEAR(Time::Now() - waitBegan, wait + CountDown, Slack);
+
+        Actor& last = LastEnemy();
+        // Long enough for the loop to have seen that the attack is complete.
+        RunSeconds(0.6);
+        Kill(last, HitType::Explosion);
+        const double cleared = Time::Now();
+        ASSERT_TRUE(RunUntil([&] { return int(Ended.size()) == attack; }, 1));
+        EXPECT_LT(Time::Now() - cleared, 0.1 + Slack);
+        EXPECT_EQ(Profile().AttackNumber, attack + 1);
+        waitBegan = Time::Now();
+        wait = Waves().WaveInterval;
+    }
+    EXPECT_THAT(Ended, ElementsAre(1, 2));
+}
+
 TEST_F(WaveTest, APlayerWithAMouseWinsTheFirstWaveAndIsPaid)
 {
     const uint32_t coins = Coins();

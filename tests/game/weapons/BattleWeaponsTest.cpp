@@ -221,13 +221,20 @@ TEST_F(GunTest, TheAimingLineEndsOnWhatItMeets)
 {
     Mount(Crossbow);
     const auto& sight = *Node("Muzzle").GetInChildren<WeaponLineOfSight>();
+    const auto& line = sight.GetObject().Require<LineRenderer>();
+    Transform& mark = sight.End->GetTransform();
+    const Quaternion turn = Math::Euler(0, 0, 45);
+    mark.SetLocalRotation(turn);
     AimAt({3, 0, 20});
     RunFrames(2);
     EXPECT_TRUE(sight.End->IsActive());
-    EXPECT_TRUE(IsNear(sight.End->GetTransform().Position(), {3, 0, 20}, 0.1f));
+    EXPECT_TRUE(IsNear(mark.Position(), {3, 0, 20}, 0.1f));
+    EXPECT_EQ(mark.LocalPosition(), line.Positions.at(1));
+    EXPECT_EQ(mark.LocalRotation(), turn);
     AimAt({0, 9, 20});
     RunFrames(2);
     EXPECT_FALSE(sight.End->IsActive());
+    EXPECT_EQ(line.Positions.at(1), Vector3(0, 0, sight.Range));
 }
 
 TEST_F(GunTest, AThrowIsHarderTheHigherItsPivotPoints)

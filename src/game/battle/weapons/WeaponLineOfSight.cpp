@@ -13,10 +13,14 @@ void WeaponLineOfSight::PhysicsUpdate()
     if (!Weapon)
         return;
     const std::optional<float> aimed = DistanceToAimedPoint();
-    const float length = std::max(aimed.value_or(Range), Shortest);
+    const float length = aimed ? std::max(*aimed, Shortest) : Range;
     GetObject().Require<LineRenderer>().Positions.at(1) = Axis::Forward * length;
-    End->GetTransform().SetLocalPose(Axis::Forward * length, {},
-                                     Vector3(Math::Lerp(MinScale, MaxScale, length / Range)));
+    if (aimed) {
+        // The mark keeps the turn that the scene gave it.
+        Transform& mark = End->GetTransform();
+        mark.SetLocalPosition(Axis::Forward * length);
+        mark.SetLocalScale(Vector3(Math::Lerp(MinScale, MaxScale, length / Range)));
+    }
     End->SetActive(aimed.has_value());
 }
 

@@ -16,6 +16,7 @@
 #include "game/enemies/kinds/ArcherController.h"
 #include "game/enemies/kinds/DragonController.h"
 #include "game/enemies/kinds/GiantController.h"
+#include "game/enemies/kinds/SoldierController.h"
 #include "game/enemies/kinds/WizardController.h"
 #include "game/paths/AIFlying.h"
 #include "game/paths/AIPath.h"
@@ -464,6 +465,18 @@ TEST_F(Enemies, ArchersStopEverNearerDownToTheirStopDistance)
     EXPECT_NEAR(ranges[5], archer.TargetStopDistance, 0.5f);
     EXPECT_EQ(ranges[6], ranges[5]);
     EXPECT_EQ(Player->HitsByEnemy[enemy->Id], 6);  // The last arrow is still in the air.
+}
+
+TEST_F(Enemies, ASoldierLeftShortOfItsPlaceWaitsASecondAndWalksOn)
+{
+    const Enemy enemy = Release(Soldier1);
+    Play(1);
+    ASSERT_TRUE(PlayUntil([&] { return StateOf(enemy) == "Attack"; }, 40));
+    // Between its blows, it finds itself farther than it may stand.
+    As<SoldierController>(enemy).TargetStopDistance /= 2;
+    Play(0.95);
+    EXPECT_EQ(StateOf(enemy), "Attack");
+    EXPECT_TRUE(PlayUntil([&] { return StateOf(enemy) == "Walk"; }, 0.5));
 }
 
 TEST_F(Enemies, ABulletThatEndsInSlowMotionShowsItsHitAgainWithoutHarm)

@@ -198,6 +198,37 @@ TEST_F(NodesTest, ACounterKeyIsFreedWhenItsHolderFinishesIsAbandonedOrIsDestroye
     EXPECT_EQ(Passes(*second, 1), "b R|");
 }
 
+TEST_F(NodesTest, ACounterKeyAdmitsItsMaximumAndTheNextWaitsForARelease)
+{
+    const auto key = std::make_shared<CounterLimitAccessKey>("gate", 2);
+    const auto holder = [&](const std::string& name, std::vector<BehaviorResult> answers, bool neverFail) {
+        return TreeOf([&](TreeBuilder& t) -> Behavior& {
+            auto& limited = t.Limited("l", key, Leaf(t, name, answers));
+            limited.NeverFail = neverFail;
+            return limited;
+        });
+    };
+    const auto first = holder("a", {Running, Success}, false);
+    const auto second = holder("b", {Running}, false);
+    const auto third = holder("c", {Running}, true);
+
+    EXPECT_EQ(Passes(*first, 1), "a R|");
+    EXPECT_EQ(Passes(*second, 1), "b R|");
+    EXPECT_EQ(Passes(*third, 1), "S|");
+    EXPECT_EQ(Passes(*first, 1), "a S|");
+    EXPECT_EQ(Passes(*third, 1), "c R|");
+
+    // Releases that nobody owed are not kept for later.
+    CounterLimitAccessKey spare("spare", 2);
+    spare.Unlock();
+    EXPECT_TRUE(spare.Lock() && spare.Lock());
+    EXPECT_FALSE(spare.Lock());
+
+    EXPECT_THROW(CounterLimitAccessKey("", 2), std::invalid_argument);
+    EXPECT_THROW(TimeLimitAccessKey("", 1), std::invalid_argument);
+    EXPECT_THROW(AccessLimitDecorator("l", ConditionHandler(), nullptr), std::invalid_argument);
+}
+
 TEST_F(NodesTest, ATimeKeyWaitsAfterItIsMadeAndAfterEachRelease)
 {
     TimeLimitAccessKey key("turn", 0.05f);

@@ -100,6 +100,26 @@ TEST_F(HelpersTest, ASkinIsScaledOncePerScreenSize)
     EXPECT_EQ(skin->Label.FontSize, 50);
 }
 
+TEST_F(HelpersTest, ASkinGivenLateWaitsForTheNextTurnOfTheScreen)
+{
+    Screen::SetResolution(1920, 1080);
+    auto& scaler = Spawn<DynamicSkin>();
+    RunFrames();
+    const auto skin = scaler.Skin = std::make_shared<GuiSkin>();
+    const int unscaled = skin->Label.FontSize;
+    scaler.VerticalSliderOverflow = {.Left = 1, .Top = -1, .Right = 0.5f, .Bottom = -0.1f};
+    RunFrames();
+    EXPECT_EQ(skin->Label.FontSize, unscaled);
+
+    // Turned on its side, the screen keeps its unit of 300 pixels.
+    Screen::SetResolution(1080, 1920);
+    RunFrames();
+    EXPECT_EQ(skin->Label.FontSize, 30);
+    const Edges overflow = skin->VerticalSlider.Overflow;
+    EXPECT_EQ(std::vector({overflow.Left, overflow.Top, overflow.Right, overflow.Bottom}),
+              std::vector({3.0f, -3.0f, 1.0f, -1.0f}));
+}
+
 TEST(MathHelper, AnglesWrapAsByWholeTurnsWithBothEndsKept)
 {
     for (float angle = -1080; angle <= 1080; angle += 22.5f) {

@@ -201,6 +201,12 @@ TEST_F(WidgetTest, SlidersAndFillsGlideAndArePrinted)
     EXPECT_EQ(sliderText.GetText(), "45.00");
     EXPECT_EQ(percent.Text, "45");
     EXPECT_NEAR(image.Color.R, 0.456f, 0.001f);
+
+    // A reset moves the target too, so the fill stays where it was put.
+    image.GetObject().Require<ImageFillLinearValue>().Reset(0.3f);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.3f);
+    RunFrames();
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.3f);
 }
 
 TEST_F(WidgetTest, ColourKeysPaintTheFirstOrTheChosenWidget)

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
+#include "framework/core/EventManager.h"
 #include "framework/input/InputManager.h"
 #include "game/battle/player/ArmsController.h"
 #include "game/battle/player/PlayerCamera.h"
@@ -11,6 +12,8 @@
 #include "game/enemies/effects/EnemyDamageTrigger.h"
 #include "game/switches/Conditions.h"
 #include "game/switches/Delays.h"
+#include "game/switches/Lifetimes.h"
+#include "plugins/GooglePlayServiceInterface.h"
 #include "support/BattleTest.h"
 
 namespace Thalor::Game {
@@ -201,6 +204,37 @@ TEST_F(SwitchTest, ADelayedHideStartsOverWithEachCall)
     }
     RunSeconds(0.3);
     EXPECT_FALSE(delay.GetObject().IsActive());
+}
+
+TEST_F(SwitchTest, ADelayOfNoTimeStillHidesItsObjectForAFrame)
+{
+    SceneObject& held = SceneObject::Create("Held");
+    Spawn<ActiveDelay>([&](ActiveDelay& delay) {
+        delay.Delay = 0;
+        delay.Object = held;
+    });
+    RunFrames();
+    EXPECT_FALSE(held.IsActive());
+    RunFrames();
+    EXPECT_TRUE(held.IsActive());
+}
+
+TEST_F(SwitchTest, WhatHidesOnADeathOrASignInDoesSoWithoutWaiting)
+{
+    auto& victim = Spawn<Framework::EventManager>();
+    auto& mourner = Spawn<DeactiveOnDead>([&](DeactiveOnDead& it) { it.Events = victim; });
+    const auto& signedOut = Spawn<DisableIfGoogleSignIn>();
+    RunFrames();
+    victim.RaiseDie(&victim);
+    EXPECT_FALSE(mourner.GetObject().IsActive());
+    EXPECT_TRUE(signedOut.GetObject().IsActive());
+
+    Plugins::GooglePlayServiceInterface::Instance()->SignIn();
+    RunFrames();
+    EXPECT_FALSE(signedOut.GetObject().IsActive());
+    const auto& signedIn = Spawn<DisableIfGoogleSignIn>();
+    RunFrames();
+    EXPECT_FALSE(signedIn.GetObject().IsActive());
 }
 
 TEST_F(SwitchTest, WhatWaitsForLoadingAppearsOnceThatSceneHasGone)

@@ -10,16 +10,22 @@ public:
     /// True once for each change, and at the first call.
     bool IsChanged()
     {
-        const glm::ivec2 size(Screen::Width(), Screen::Height());
-        return std::exchange(m_Size, size) != size;
+        const int width = Screen::Width();
+        const int height = Screen::Height();
+        if (width == m_Width && height == m_Height)
+            return false;
+        m_Width = width;
+        m_Height = height;
+        return true;
     }
 
     /// As of the last change that was reported.
-    int Width() const { return m_Size.x; }
-    int Height() const { return m_Size.y; }
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
 
 private:
-    glm::ivec2 m_Size{0};
+    int m_Width = 0;
+    int m_Height = 0;
 };
 
 }  // namespace Thalor::Framework

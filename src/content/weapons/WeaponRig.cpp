@@ -251,7 +251,6 @@ void WeaponRig::AimThrowsOf(Weapon& gun, bool followsPitch) const
     auto& assist = gun.GetObject().Add<Game::CurveWeaponAsist>();
     assist.AimWP = Gun();
     assist.DynamicCurveAngle = followsPitch;
-    assist.MinAngle = 9;
 }
 
 /// Each gun slides a carriage of its own, so that their jolts add up.

@@ -117,6 +117,17 @@ TEST_F(AttackTest, AnAttackSpendsItsBudgetReleasesWhatItPlannedAndEnds)
     }
 }
 
+TEST_F(AttackTest, EnemiesComeFasterUntilTheHardestAttack)
+{
+    Manager->MinSpawnInterval = 1;
+    Manager->MaxSpawnInterval = 3;
+    Manager->HardestAttack = 150;
+    for (const auto& [attack, seconds] : {std::pair(0, 3.0f), {1, 2.986667f}, {75, 2.0f}, {150, 1.0f}, {400, 1.0f}}) {
+        Begin(attack);
+        EXPECT_FLOAT_EQ(Manager->SpawnInterval(), seconds) << attack;
+    }
+}
+
 TEST_F(AttackTest, MoreComeOnlyWhenTheLivingAreWeakEnough)
 {
     int announced = 0;

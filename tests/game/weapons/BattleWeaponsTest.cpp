@@ -248,6 +248,20 @@ TEST_F(GunTest, AThrowIsHarderTheHigherItsPivotPoints)
     }
 }
 
+TEST_F(GunTest, AThrowFollowsTheSightBetweenFifteenAndFiftyDegrees)
+{
+    Mount(Catapult);
+    for (const auto& [pitch, angle] : {std::pair(5.0f, 15.0f), {30, 30}, {70, 50}}) {
+        Gunner->LookHandle->SetLocalEulerAngles({-pitch, 0, 0});
+        RunFrames(2);
+        Gun->StartFire();
+        RunFrames(2);
+        EXPECT_NEAR(Gun->SelectedProjectile().CurveParams.ThrowAngle, angle, 1) << "pitched " << pitch;
+        Gun->StopFire();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(GunTest, TheCrossbowDrawsAndLoadsAfterEachShot)
 {
     Mount(Crossbow);

@@ -14,6 +14,14 @@ namespace Thalor::Game {
 using namespace Framework;
 using Weapons::Weapon;
 
+namespace {
+
+// Degrees above the horizon of a throw that follows the sight.
+constexpr float LowestThrow = 15;
+constexpr float SteepestThrow = 50;
+
+}  // namespace
+
 void WeaponAimAsist::OnCreate()
 {
     m_Weapon = GetObject().Require<Weapon>();
@@ -88,7 +96,7 @@ void CurveWeaponAsist::UpdateTarget()
     m_Weapon->Target = FindTarget(sight);
     if (DynamicCurveAngle)
         m_Weapon->SelectedProjectile().CurveParams.ThrowAngle =
-            Math::Clamp(MathHelper::VerticalAngle(sight.Forward()), MinAngle, MaxAngle);
+            Math::Clamp(MathHelper::VerticalAngle(sight.Forward()), LowestThrow, SteepestThrow);
 }
 
 Vector3 CurveWeaponAsist::FindTarget(const Transform& sight) const

@@ -36,8 +36,9 @@ private:
 class CurveWeaponAsist : public Framework::DynamicBehaviour {
 public:
     Ref<Framework::Weapons::Weapon> AimWP;
-    bool DynamicCurveAngle = false;  ///< The throw is as steep as AimWP points, within limits.
-    float MinAngle = 15;             ///< Those limits, in degrees.
+    bool DynamicCurveAngle = false;  ///< The throw is as steep as AimWP points, from 15 to 50 degrees.
+    // Not read: the limits of a throw that follows the sight are fixed.
+    float MinAngle = 15;
     float MaxAngle = 50;
 
 protected:

@@ -81,17 +81,19 @@ WalkerBehavior::State& WalkerBehavior::IdleState(TreeBuilder& tree)
     return tree.State(StateNames::Idle, {StayIdle(tree)});
 }
 
-WalkerBehavior::State& WalkerBehavior::BackToStartState(TreeBuilder& tree)
+WalkerBehavior::State& WalkerBehavior::BackToStartState(TreeBuilder& tree, std::string sequenceName)
 {
-    return BackToStartState(tree, Wait(tree, 1, 4), Walk(tree, "WalkBack"));
+    return BackToStartState(tree, Wait(tree, 1, 4), Walk(tree, "WalkBack"), std::move(sequenceName));
 }
 
-WalkerBehavior::State& WalkerBehavior::BackToStartState(TreeBuilder& tree, Action& wait, Action& walkBack)
+WalkerBehavior::State& WalkerBehavior::BackToStartState(TreeBuilder& tree, Action& wait, Action& walkBack,
+                                                        std::string sequenceName)
 {
     auto& turnBack = tree.Do("MakePathToStart", [this] { m_Enemy->MakePathToStart(); });
     auto& leave = tree.Do("Dead", [this] { m_Enemy->DestroySelf(); });
-    return tree.State(StateNames::BackToStart,
-                      {tree.Sequence("BackSq", {wait, turnBack, walkBack, leave, GoTo(tree, StateNames::Idle)})});
+    return tree.State(
+        StateNames::BackToStart,
+        {tree.Sequence(std::move(sequenceName), {wait, turnBack, walkBack, leave, GoTo(tree, StateNames::Idle)})});
 }
 
 }  // namespace Thalor::Game

@@ -42,9 +42,9 @@ protected:
     /// Lies for some seconds, stands up and walks on, after `recover` when there is one.
     State& GetUpState(TreeBuilder& tree, Action* recover = nullptr);
     State& IdleState(TreeBuilder& tree);
-    /// Waits, walks to where it was spawned and leaves the battle.
-    State& BackToStartState(TreeBuilder& tree);
-    State& BackToStartState(TreeBuilder& tree, Action& wait, Action& walkBack);
+    /// Waits, walks to where it was spawned and leaves the battle, under a sequence of that name.
+    State& BackToStartState(TreeBuilder& tree, std::string sequenceName = "BackSq");
+    State& BackToStartState(TreeBuilder& tree, Action& wait, Action& walkBack, std::string sequenceName = "BackSq");
 
 private:
     Ref<WalkerEnemyController> m_Enemy;

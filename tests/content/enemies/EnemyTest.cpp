@@ -479,6 +479,26 @@ TEST_F(Enemies, ASoldierLeftShortOfItsPlaceWaitsASecondAndWalksOn)
     EXPECT_TRUE(PlayUntil([&] { return StateOf(enemy) == "Walk"; }, 0.5));
 }
 
+TEST_F(Enemies, AnArcherAtItsStopDistanceChangesItsPlaceOnlyByChanceAndKeepsItsRange)
+{
+    const Enemy enemy = Release(Archer2);
+    auto& archer = As<ArcherController>(enemy);
+    archer.RepositionChance = 0;
+    int shots = 0;
+    archer.Bow->Shoot.Add([&] { ++shots; });
+    const auto place = [&] { return enemy->GetTransform().Position(); };
+
+    ASSERT_TRUE(PlayUntil([&] { return shots == 7; }, 60));
+    const Vector3 post = place();
+    ASSERT_TRUE(PlayUntil([&] { return shots == 8; }, 20));
+    EXPECT_LT(glm::distance(place(), post), 0.1f);
+
+    archer.RepositionChance = 1;
+    ASSERT_TRUE(PlayUntil([&] { return shots == 10; }, 40));
+    EXPECT_GT(glm::distance(place(), post), 1);
+    EXPECT_NEAR(RangeOf(enemy), archer.TargetStopDistance, 2);
+}
+
 TEST_F(Enemies, ABulletThatEndsInSlowMotionShowsItsHitAgainWithoutHarm)
 {
     const Enemy enemy = Release(Soldier1);

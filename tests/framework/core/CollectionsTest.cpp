@@ -108,5 +108,32 @@ TEST(ObjectDictionary, KeepsInsertionOrderAndTellsNoTextFromTheEmptyText)
     EXPECT_EQ(snapshot.Value(), "1");
 }
 
+TEST(ObjectDictionary, StoredPairsOfOneKeyAllStayAndTheFirstAnswers)
+{
+    ObjectDictionary dictionary;
+    EXPECT_FALSE(dictionary.GetEnumerator().Advance());
+    std::optional<std::string> value = "stale";
+    EXPECT_FALSE(dictionary.TryGetValue("a", value));
+    EXPECT_EQ(value, std::nullopt);
+
+    dictionary.SetKeyValuePairs({{"a", "1"}, {"b", "2"}, {"a", "3"}});
+    EXPECT_EQ(dictionary.Count(), 3);
+    EXPECT_TRUE(dictionary.TryGetValue("a", value));
+    EXPECT_EQ(value, "1");
+    dictionary.Set("a", "4");
+    EXPECT_EQ(dictionary.Items(), (std::vector<ObjectKvp>{{"a", "4"}, {"b", "2"}, {"a", "3"}}));
+    EXPECT_TRUE(dictionary.Remove("a"));
+    EXPECT_EQ(dictionary["a"], "3");
+    EXPECT_TRUE(dictionary.Contains({"a", "3"}));
+    EXPECT_FALSE(dictionary.Contains({"b", "3"}));
+
+    auto walk = dictionary.GetEnumerator();
+    ASSERT_TRUE(walk.Advance() && walk.Advance());
+    EXPECT_FALSE(walk.Advance());
+    EXPECT_EQ(walk.Key(), "a");
+    walk.Reset();
+    EXPECT_THROW(walk.Key(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace Thalor::Framework

@@ -306,6 +306,25 @@ TEST_F(List, KeysMoveTheSelectionAndBringItIntoView)
     EXPECT_EQ(Noted(), "changed");
 }
 
+TEST_F(List, WrittenSelectionsStayWithinTheItems)
+{
+    Label stranger;
+    Items.SetSelectedIndex(99);
+    EXPECT_EQ(Items.SelectedIndex(), 9);
+    Items.SetSelectedItem(&stranger);
+    Items.SetSelectedIndex(9);
+    EXPECT_EQ(Items.SelectedIndex(), 9);
+    Items.SetSelectedItem(nullptr);
+    Items.SetSelectedIndex(-5);
+    EXPECT_EQ(Items.SelectedIndex(), -1);
+    EXPECT_EQ(Noted(), "changed changed");
+
+    Items.SelectionMode = SelectionMode::Multiple;
+    Items.SetSelectedIndex(3);
+    EXPECT_TRUE(Items.SelectedItems().empty());
+    EXPECT_EQ(Items.SelectedItem(), nullptr);
+}
+
 TEST_F(List, ItsThumbCanBeDraggedToTheEnd)
 {
     Drag({192, 20}, {192, 90});

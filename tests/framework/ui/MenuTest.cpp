@@ -293,6 +293,18 @@ TEST_F(TutorialTest, MasksTheScreenAndAdvancesByButtonByTouchAndByTime)
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(TutorialTest, AHighlightEndsOnlyOnATouchThatBeginsInsideIt)
+{
+    Lesson& lesson = AddLesson(Root, 1, 2);
+    lesson.Pages[0]->TargetMask = Target.GetRect();
+    lesson.Show();
+    Drag({700, 140}, {100, 140});
+    RunSeconds(6);
+    EXPECT_TRUE(lesson.Pages[0]->Info->IsActive());
+    Click({100, 140});
+    EXPECT_TRUE(lesson.Pages[1]->Info->IsActive());
+}
+
 TEST_F(TutorialTest, TheManagerMarksALessonOnlyWhenItReallyStarts)
 {
     Lesson& foreign = AddLesson(Root, 9);

@@ -4,12 +4,15 @@
 #include "online/service/LeagueDesc.h"
 #include "online/service/LeagueRecords.h"
 #include "online/service/LinearCurve.h"
+#include "online/service/PlayerRecords.h"
 #include "online/service/ReportRecords.h"
 #include "online/service/SocialRecords.h"
 #include "online/service/SquadRecords.h"
 #include "online/service/SquadRequests.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace Ovrel::Service {
 namespace {
@@ -164,6 +167,179 @@ TEST(Records, AnEmptyNodeLoadsAsDefaults)
     RewardData().Load(empty);
     EXPECT_TRUE(empty.HasObject("L") && empty.HasObject("D") && empty.HasObject("I"));
     EXPECT_TRUE(Encoder::Decode<FriendsData>(Packed(IntFive)).Friends.empty());
+}
+
+/// A record as it is saved, beside the tree that the server expects of it, written entry by entry.
+struct Layout {
+    const char* Name;
+    std::function<void(StreamObject&)> Save;
+    std::function<void(StreamObject&)> Expected;
+    /// Saves what was loaded from the saved tree.
+    std::function<void(StreamObject&, StreamObject&)> Reload;
+};
+
+template <class Kind>
+Layout LayoutOf(const char* name, Kind record, std::function<void(StreamObject&)> expected)
+{
+    return {name, [=](StreamObject& node) mutable { record.Save(node); }, std::move(expected),
+            [](StreamObject& saved, StreamObject& node) {
+                Kind loaded;
+                loaded.Load(saved);
+                loaded.Save(node);
+            }};
+}
+
+TEST(Records, PlayersAndLeaguesTravelUnderTheAgreedKeysAndTags)
+{
+    PlayerLoadData load;
+    load.Data = {1};
+    load.LeagueId = LeagueId::Gold2;
+    load.Medals = 3;
+    load.TotalMedals = 4;
+    load.State = PlayerState::CheatSoftBanned;
+    load.StateEndTime = int64_t(1) << 33;
+    load.SquadId = "sq";
+    load.Name = "نام";
+    load.SquadPoints = 8;
+
+    PlayerSaveData save;
+    save.UserId = "u";
+    save.Name = "n";
+    save.LeagueId = LeagueId::Champion;
+    save.Info = {2, 3};
+    save.Medals = 5;
+    save.AllTimeMedals = 6;
+    save.SquadPoints = 7;
+    save.Power = 8;
+    save.XP = 9;
+    save.Email = "e";
+    save.Golds = 10;
+    save.Cash = 11;
+
+    LeagueData league;
+    league.Id = LeagueId::Bronze1;
+    league.EndTime = 12;
+    league.IsEnable = true;
+    league.Users.resize(2);
+    league.Users[1].UserId = "second";
+    league.Users[1].Data = {4};
+    league.Users[1].Medals = 13;
+    league.Users[1].AllTimeMedals = 14;
+    league.Users[1].LeagueId = LeagueId::Bronze1;
+    league.Users[1].IsOnline = true;
+
+    RewardData reward;
+    reward.League.League = LeagueId::Elite3;
+    reward.League.Place = 2;
+    reward.League.Reward = 100;
+    reward.League.Taked = true;
+    reward.Division.NewDivision = DivisionId::Division1;
+    reward.Division.PreDivision = DivisionId::Division2;
+    reward.Division.SquadName = "s";
+    reward.Division.SquadIcon = 3;
+    reward.InviteFriend.Count = 5;
+
+    const auto user = [](StreamObject& node, const char* id, uint8_t league, int32_t medals, int32_t allTime,
+                         bool online, Bytes data) {
+        node.Set(1, std::string(id));
+        node.Set(2, league);
+        node.Set(3, medals);
+        node.Set(4, allTime);
+        node.Set(5, online);
+        node.Set(6, std::move(data));
+    };
+    const Layout layouts[] = {
+        LayoutOf("load", load,
+                 [](StreamObject& node) {
+                     node.Set(1, uint8_t(11));
+                     node.Set(2, 3);
+                     node.Set(3, 4);
+                     node.Set(4, uint8_t(3));
+                     node.Set(5, int64_t(1) << 33);
+                     node.Set(6, "sq");
+                     node.Set(7, 8);
+                     node.Set(8, "نام");
+                     node.Set(9, Bytes{1});
+                     node.Set(10, Bytes{});
+                 }),
+        LayoutOf("save", save,
+                 [](StreamObject& node) {
+                     node.Set(1, "u");
+                     node.Set(2, "n");
+                     node.Set(3, uint8_t(19));
+                     for (uint8_t key = 4; key <= 7; ++key)
+                         node.Set(key, int32_t(key + 1));
+                     node.Set(8, int64_t(9));
+                     node.Set(9, 10);
+                     node.Set(10, 11);
+                     node.Set(11, "e");
+                     node.Set(12, Bytes{});
+                     node.Set(13, Bytes{2, 3});
+                 }),
+        LayoutOf("league", league,
+                 [&](StreamObject& node) {
+                     node.Set(1, uint8_t(6));
+                     node.Set(2, true);
+                     node.Set(3, int64_t(12));
+                     node.Set(4, 2);
+                     user(node.Get("User_0"), "", 0, 0, 0, false, {});
+                     user(node.Get("User_1"), "second", 6, 13, 14, true, {4});
+                 }),
+        LayoutOf("reward", reward,
+                 [](StreamObject& node) {
+                     StreamObject& league = node.Get("L");
+                     league.Set(1, true);
+                     league.Set(2, uint8_t(13));
+                     league.Set(3, 2);
+                     league.Set(4, 100);
+                     StreamObject& division = node.Get("D");
+                     division.Set(1, false);
+                     division.Set(2, uint8_t(8));
+                     division.Set(3, uint8_t(7));
+                     for (uint8_t key = 4; key <= 7; ++key)
+                         division.Set(key, 0);
+                     division.Set(8, "");
+                     division.Set(9, "s");
+                     division.Set(10, 3);
+                     StreamObject& invite = node.Get("I");
+                     invite.Set(1, false);
+                     invite.Set(2, 5);
+                 }),
+    };
+    for (const Layout& layout : layouts) {
+        DictionaryStream saved, expected, reloaded;
+        layout.Save(saved);
+        layout.Expected(expected);
+        EXPECT_EQ(Written(saved), Written(expected)) << layout.Name;
+        layout.Reload(saved, reloaded);
+        EXPECT_EQ(Written(reloaded), Written(expected)) << layout.Name;
+    }
+}
+
+TEST(Records, MissingOrEmptyArraysLoadAsNoneAndAMistypedEntryIsRefused)
+{
+    DictionaryStream root;
+    PlayerInfoData info;
+    info.Info = {1};
+    info.Load(root);
+    EXPECT_TRUE(info.Info.empty());
+    root.Set(2, Bytes{});
+    info.Load(root);
+    EXPECT_TRUE(info.Info.empty());
+
+    DictionaryStream online;
+    online.Set(5, uint8_t(1));
+    EXPECT_THROW(LeagueUserData().Load(online), InvalidCastError);
+
+    DictionaryStream users;
+    users.Set(4, 2);
+    users.Get("User_0").Set(1, "first");
+    LeagueData league;
+    league.Load(users);
+    ASSERT_EQ(league.Users.size(), 2u);
+    EXPECT_EQ(league.Users[0].UserId, "first");
+    EXPECT_EQ(league.Users[1].UserId, "");
+    EXPECT_TRUE(users.HasObject("User_1"));
 }
 
 TEST(Records, CardsCloseRanksAndMessagesNameThemselves)

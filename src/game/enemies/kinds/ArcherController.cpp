@@ -48,7 +48,7 @@ ArcherBehavior::StateList ArcherBehavior::CreateTree(TreeBuilder& tree)
         tree.State(StateNames::Attack, {ifHit, Volley(tree)}),
         GetUpState(tree),
         tree.State(StateNames::Idle, {ifHit, StayIdle(tree)}),
-        BackToStartState(tree),
+        BackToStartState(tree, "Backsq"),
         tree.State(StateNames::HitByPlayer,
                    {tree.Sequence("HitSq", {PauseWalk(tree), flinch, ResumeWalk(tree), GoTo(tree, StateNames::Walk)})}),
     };

@@ -15,11 +15,18 @@ void FindIfEmpty(Ref<Rig>& rig)
 {
     if (rig)
         return;
+    const Camera* main = nullptr;
+    Rig* first = nullptr;
     for (const Camera* camera : Scenes::FindAll<Camera>()) {
-        Rig* found = camera->IsEnabled() ? camera->GetObject().Get<Rig>() : nullptr;
-        if (found && (!rig || camera->GetObject().Tag == Camera::MainTag))
-            rig = found;
+        if (!camera->IsEnabled())
+            continue;
+        if (!main && camera->GetObject().Tag == Camera::MainTag)
+            main = camera;
+        if (!first)
+            first = camera->GetObject().Get<Rig>();
     }
+    Rig* onMain = main ? main->GetObject().Get<Rig>() : nullptr;
+    rig = onMain ? onMain : first;
 }
 
 /// Returns whether the entry spends a use.

@@ -83,14 +83,18 @@ void AIWalker::Go(Ref<AIPath> path)
     CustomDestination = false;
 
     const Vector3 position = GetTransform().Position();
-    const bool isFirstPath = !Path && path;
-    if (isFirstPath)
+    if (!Path && path) {
         Path = path;
-    const auto start = isFirstPath ? path->GetRandomInClosestLevel(position) : AIPathNodeGrid::GetClosest(position);
-    if (!start || !start->Front)
-        return GoTarget();
-    Go(start->Front);
-    MoveOnPath = MoveOnPath || isFirstPath;
+        if (const Ref<AIPathNode> start = path->GetRandomInClosestLevel(position); start && start->Front) {
+            Go(start->Front);
+            MoveOnPath = true;
+            return;
+        }
+    }
+    // Taken from the pool again, or given a path without a way on: rejoin whatever path is near.
+    if (const Ref<AIPathNode> near = AIPathNodeGrid::GetClosest(position); near && near->Front)
+        return Go(near->Front);
+    GoTarget();
 }
 
 void AIWalker::Go(Ref<AIPathNode> node)

@@ -65,6 +65,21 @@ TEST_F(UniversalTimeTest, KeepsTheDevicesTimeAndRetriesWhileServersLie)
     EXPECT_EQ(UniversalTime::Now().Year(), 9999);
 }
 
+TEST_F(UniversalTimeTest, AFailedAttemptIsRetriedOnlyAsGameTimeGoesOn)
+{
+    Server.Serve("/time", "<html/>");
+    auto& clock = MakeClock({Server.Url("/time")});
+    ASSERT_TRUE(AwaitUntil([&] { return clock.IsFailed(); }));
+    Time::SetScale(0);
+    RunSeconds(10);
+    EXPECT_FALSE(clock.IsBusy());
+    EXPECT_EQ(Server.Requests("/time").size(), 1u);
+
+    Time::SetScale(1);
+    EXPECT_TRUE(AwaitUntil([&] { return Server.Requests("/time").size() == 2; }));
+    EXPECT_FALSE(clock.IsSynced());
+}
+
 TEST_F(UniversalTimeTest, TheDeploymentNamesTheServiceThatTheClockLeavesOpen)
 {
     Server.Serve("/time", R"(<t time="1700000000123000"/>)");
@@ -87,6 +102,9 @@ TEST_F(UniversalTimeTest, ASilentServerIsAskedOnceAndHoldsNothingUp)
     RunSeconds(5);
     EXPECT_TRUE(clock.IsBusy());
     EXPECT_FALSE(duplicate);
+    const Ref<UniversalTime> held = SceneObject::Create("Holder").AddChild("Clock").Add<UniversalTime>();
+    RunFrames();
+    EXPECT_TRUE(held && UniversalTime::Instance() == &clock);
 
     clock.Sync(CalendarTime(2030, 1, 1));
     RunSeconds(5);

@@ -185,6 +185,59 @@ TEST_F(BlastTest, AHitMaySwitchItsDamageVolumeOff)
     EXPECT_EQ(Wounds(victim), 200);
 }
 
+TEST_F(BlastTest, ADamageVolumeWeakensToNothingAtItsRangeAndStillStrikes)
+{
+    BoxCollider& box = MakeBox({}, Vector3(12));
+    box.SetTrigger(true);
+    box.GetObject().Add<DamageTrigger>([](DamageTrigger& volume) {
+        volume.Unlimite = true;
+        volume.DecreaseByDistance = true;
+    });
+    // From the volume's centre to the victim's nearest face, and what it takes.
+    const struct {
+        Vector3 Direction;
+        float Distance;
+        float Damage;
+    } cases[] = {{Axis::Right, 0, 100}, {-Axis::Right, 1.5f, 50}, {Axis::Forward, 3, 0}, {-Axis::Forward, 4, 0}};
+    std::vector<const Health*> victims;
+    std::vector<int> hits(std::size(cases));
+    for (const auto& [direction, distance, damage] : cases) {
+        Health& victim = MakeVictim(direction * (distance + 0.5f));
+        victim.Events()->Hit.Add([&hits, i = victims.size()] { ++hits[i]; });
+        victims.push_back(&victim);
+    }
+    RunSeconds(0.1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_FLOAT_EQ(Wounds(*victims[i]), cases[i].Damage) << cases[i].Distance;
+        EXPECT_EQ(hits[i], 1) << cases[i].Distance;
+    }
+}
+
+TEST_F(BlastTest, ADamageVolumeKeepsWhoIsInsideThroughAStandstill)
+{
+    MakeDamageVolume();
+    const Health& victim = MakeVictim({1, 0, 0});
+    RunSeconds(0.5);
+    Time::SetScale(0);
+    RunSeconds(3);
+    EXPECT_EQ(Wounds(victim), 100);
+    Time::SetScale(1);
+    RunSeconds(0.6);
+    EXPECT_EQ(Wounds(victim), 200);
+}
+
+TEST_F(BlastTest, WhatADamageVolumeCannotHurtStillSpendsItsUse)
+{
+    DamageTrigger& volume = MakeDamageVolume();
+    volume.Unlimite = false;
+    MakeBox({1, 0, 0}).GetObject().Tag = "Player";
+    RunSeconds(0.1);
+    EXPECT_EQ(volume.TriggerCount, 0);
+    const Health& victim = MakeVictim({-1, 0, 0});
+    RunSeconds(1.5);
+    EXPECT_EQ(Wounds(victim), 0);
+}
+
 TEST_F(BlastTest, ADamageVolumeWithoutARangeHasNoFallOff)
 {
     DamageTrigger& volume = MakeDamageVolume();

@@ -90,9 +90,13 @@ TEST_F(StoredForms, TheStoreNoticesEditsAndSaysOnlyWhyItCannotDecipher)
 
     const std::string plain = "the player's own words";
     const std::string cipherText = SecurePrefs::Encrypt(plain, "pass");
+    const std::string again = SecurePrefs::Encrypt(plain, "pass");
+    std::string text;
+    EXPECT_NE(again, cipherText) << "each text has a fresh vector";
+    EXPECT_TRUE(SecurePrefs::TryDecrypt(again, "pass", text) && text == plain);
     Bytes cut = *Crypto::FromBase64(cipherText);
     cut.pop_back();
-    std::string text = "stale";
+    text = "stale";
     testing::internal::CaptureStdout();
     EXPECT_FALSE(SecurePrefs::TryDecrypt("", "pass", text));
     EXPECT_EQ(text, "");

@@ -138,6 +138,14 @@ TEST_F(VolumesTest, TheMainCameraIsRetunedOnlyWhenTheVolumeChanges)
     EXPECT_EQ(camera.Look, 30);
 }
 
+TEST_F(VolumesTest, WhenTheMainCameraHasNoRigTheFirstCameraWithOneIsRetuned)
+{
+    Spawn<Camera>().GetObject().Tag = Camera::MainTag;
+    const auto& first = AddCamera<IsoCamera>("");
+    AddCamera<IsoCamera>(Camera::MainTag);
+    EXPECT_EQ(AddVolume<IsoCameraTrigger>().Camera, &first);
+}
+
 TEST_F(VolumesTest, AnIsometricCameraGlidesOrJumpsToItsNewSettings)
 {
     auto& camera = AddCamera<IsometricCamera>("");

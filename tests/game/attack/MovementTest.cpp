@@ -109,6 +109,20 @@ TEST_F(WalkingTest, ItMovesOnlyWhileNeitherPausedNorHeldByItsAnimationAndRejoins
     EXPECT_LT(HorizontalMagnitude(PlaceOf(walker)), 3);
 }
 
+TEST_F(WalkingTest, APathWithNoWayOnLeavesTheWalkerToRejoinTheNearestRoad)
+{
+    AIPath& stub = SceneObject::Create("Stub", [](SceneObject& path) {
+                       path.GetTransform().SetPosition({100, 0, 100});
+                       path.AddChild("End").Add<AIPathNode>();
+                       path.Add<AIPath>();
+                   }).Require<AIPath>();
+    AIWalker& walker = SpawnWalker({3, 0, 31});
+    walker.Go(stub);
+    EXPECT_EQ(walker.Path, &stub);
+    EXPECT_FALSE(walker.MoveOnPath);
+    EXPECT_LT(HorizontalDistance(walker.AttackPoint()->Position(), {3, 0, 22}), 0.01f);
+}
+
 TEST_F(WalkingTest, ItWalksToAnyPlaceThatIsNearTheGround)
 {
     AIWalker& walker = SpawnWalker({0, 0, 20});

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/core/EventManager.h"
 #include "framework/input/InputManager.h"
 #include "game/battle/player/ArmsController.h"
@@ -92,6 +93,21 @@ TEST_F(PlayerTest, TheStaticViewStaysWithThePostUntilThePlayerAims)
     ThePlayer().SetIsAim(true);
     RunSeconds(1);
     EXPECT_NEAR(View().EulerAngles().y, 20, 0.1);
+}
+
+TEST_F(PlayerTest, InTheStaticViewTheArmsShowOnlyOnceThePlayerFalls)
+{
+    GlobalSettings::MyInstance()->DynamicCamera() = false;
+    StartPeace();
+    const Ref<ArmsController> arms = ArmsController::Instance();
+    const auto& skin = arms->GetObject().GetInChildren<SkinnedMeshRenderer>();
+    EXPECT_FALSE(skin->IsEnabled());
+    Spawn<ArmsController>();
+    EXPECT_EQ(ArmsController::Instance(), arms);
+
+    Kill(ThePlayer());
+    RunFrames(2);
+    EXPECT_TRUE(skin->IsEnabled());
 }
 
 TEST_F(PlayerTest, UpgradedArmourGivesMoreHealth)

@@ -88,6 +88,33 @@ TEST_F(TimingTest, SmoothingsFollowTheirTargetAndNeverPassIt)
     EXPECT_EQ(slow.Update(limited), before);
 }
 
+TEST_F(TimingTest, ADampedValueKeepsItsSpeedThroughAPauseAndStopsDeadWhereItWouldPassItsTarget)
+{
+    RunFrames();
+    Smoothing rising;
+    rising.Target = 1;
+    EXPECT_NEAR(rising.Update({}), 0.005592f, 1e-6f);
+    EXPECT_NEAR(rising.Update({}), 0.021041f, 1e-6f);
+
+    Smoothing resting = rising;
+    resting.SetCurrent(rising.Current());
+    Time::SetScale(0);
+    RunFrames(5);
+    EXPECT_EQ(rising.Update({}), resting.Update({}));
+    Time::SetScale(1);
+    RunFrames();
+    EXPECT_GT(rising.Update({}), resting.Update({}) + 0.01f);
+
+    rising.Target = rising.Current() + 1e-4f;
+    EXPECT_EQ(rising.Update({}), rising.Target);
+    resting.SetCurrent(rising.Current());
+    rising.Target = resting.Target = 2;
+    EXPECT_EQ(rising.Update({}), resting.Update({}));
+
+    const float unknownType = rising.Current();
+    EXPECT_EQ(rising.Update({.SmoothType = SmoothType(3)}), unknownType);
+}
+
 TEST_F(TimingTest, SlowMotionFreezesSlowsSurvivesAPauseAndPutsEverythingBack)
 {
     auto& pitch = Spawn<Audio::PitchController>();

@@ -37,7 +37,7 @@ TEST_F(Controls, AButtonIsClickedByMouseAndEnterUnlessItsPanelIsDisabled)
     EXPECT_EQ(Noted(), "");
 }
 
-TEST_F(Controls, ARepeatButtonRepeatsInEveryPassWhileItIsHeld)
+TEST_F(Controls, ARepeatButtonRepeatsInEveryPassWhileItIsHeldAndOnEveryEnter)
 {
     auto& button = Place<RepeatButton>(Area);
     Note(button.Down, "down");
@@ -47,6 +47,11 @@ TEST_F(Controls, ARepeatButtonRepeatsInEveryPassWhileItIsHeld)
     RunFrames();
     Release();
     EXPECT_EQ(Noted(), "down again again again up");
+
+    EXPECT_FALSE(button.HandleCommand({.Key = KeyCommand::Left}));
+    for (const KeyCommand key : {KeyCommand::Enter, KeyCommand::Enter, KeyCommand::Left})
+        EXPECT_TRUE(button.HandleCommand({.Key = key}));
+    EXPECT_EQ(Noted(), "down again again up");
 }
 
 TEST_F(Controls, AGroupKeepsExactlyOneToggleChecked)

@@ -63,6 +63,33 @@ TEST_F(MenuTest, CoversAndUncoversPagesAndExitsBeforeTheLastIsHidden)
     EXPECT_FALSE(A.IsVisible() || A.GetObject().IsActive());
 }
 
+/// Keeps its last page, as a main menu does.
+class KeptMenu : public MenuManager {
+public:
+    KeptMenu() { NeverEmpty = true; }
+};
+
+TEST_F(MenuTest, BackOnAnEmptyMenuDoesNothingAndAKeptLastPageGivesWayOnlyToADialog)
+{
+    int exits = 0;
+    Menu.Exit.Add([&] { ++exits; });
+    Menu.Back();
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(Blocker.IsActive());
+
+    auto& kept = Root.AddChild("Kept", [](SceneObject& object) { object.Add<RectTransform>(); }).Add<KeptMenu>();
+    MenuPage& last = AddPage(kept, "Last");
+    auto& question = AddPage<Dialog>(kept, "Question");
+    question.BackResult = Cancel;
+    kept.ShowPage(last);
+    question.ShowDialog(Record());
+    kept.Back();
+    kept.Back();
+    EXPECT_EQ(Answers, std::vector{Cancel});
+    EXPECT_EQ(kept.TopPage(), &last);
+    EXPECT_TRUE(last.IsVisible() && last.Group()->Interactable);
+}
+
 TEST_F(MenuTest, ReportsMisuse)
 {
     Dialog& lower = AddDialog("Lower");

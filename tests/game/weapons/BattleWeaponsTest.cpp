@@ -427,5 +427,19 @@ TEST_F(GunTest, ARailShotThatMeetsNothingFliesOnAndBurstsNowhere)
     EXPECT_TRUE(Scenes::FindAll<RailGunBigBullet>().empty());
 }
 
+TEST_F(GunTest, ARailShotWithABodyOfItsOwnStillBurstsWhereTheRayHit)
+{
+    Ref<SceneObject> burst;
+    auto& shot = SceneObject::Create("RailShot", [](SceneObject& object) {
+                     object.Add<SphereCollider>().SetRadius(0.1f);
+                     object.Add<RailGunBigBullet>();
+                 }).Require<RailGunBigBullet>();
+    shot.Explosions = {Template::Define("RailBurst", [&](SceneObject& object) { burst = object; })};
+    shot.RaycastDestination = Vector3(0, 1, 30);
+    shot.StartJourney();
+    ASSERT_TRUE(burst);
+    EXPECT_TRUE(IsNear(burst->GetTransform().Position(), {0, 1, 30}));
+}
+
 }  // namespace
 }  // namespace Thalor::Game

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
+#include "framework/core/Utility.h"
 #include "game/battle/hud/PlayerText.h"
 #include "game/core/GameDatabase.h"
 #include "game/core/Layers.h"
@@ -35,9 +36,13 @@ void RailGunBigBullet::StartJourney()
     OnDie(nullptr);
 }
 
-Ref<Template> RailGunBigBullet::GetExplosion(const Engine::Collider* collider)
+/// It ends where the ray hit without touching anything there, so, unlike a bullet with a body that only ran out of
+/// life, it bursts even when it has a collider.
+Ref<Template> RailGunBigBullet::GetExplosion(const Engine::Collider* /*collider*/)
 {
-    return RaycastDestination ? StraightLineBullet::GetExplosion(collider) : nullptr;
+    if (!RaycastDestination || Explosions.empty())
+        return nullptr;
+    return Explosions[size_t(Framework::Utility::RandomIndex(Explosions.size()))];
 }
 
 void BigBulletExplosion::OnEnable()

@@ -129,17 +129,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return Spring(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime)
-{
-    return Spring(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
-}
-
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
-                   float deltaTime)
-{
-    return Spring(current, target, velocity, smoothTime, maxSpeed, deltaTime);
-}
-
 Vector2 Normalized(Vector2 v)
 {
     return NormalizedOrZero(v);

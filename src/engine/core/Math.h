@@ -88,9 +88,6 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
 
 /// A critically damped spring that reaches the target in about `smoothTime` and never overshoots it.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
-                   float deltaTime);
 
 inline float SquaredLength(Vector2 v)
 {

@@ -52,7 +52,13 @@ void SortedIntList::RemoveAt(int index)
 {
     CheckIndex(index);
     std::shift_left(m_Values.begin() + index, m_Values.begin() + m_Size, 1);
-    --m_Size;
+    m_Values[--m_Size] = 0;
+}
+
+void SortedIntList::Clear()
+{
+    std::fill_n(m_Values.begin(), m_Size, 0);
+    m_Size = 0;
 }
 
 int SortedIntList::IndexOf(int value) const

@@ -19,6 +19,8 @@ public:
         /// 0 before the first step and after the end.
         int Current() const { return m_CurrentValue; }
         void Reset() { m_CurrentValue = m_Index = 0; }
+        /// Starts the walk over; unlike Reset it keeps the last value.
+        void Dispose() { m_Index = 0; }
 
     private:
         const SortedIntList* m_SortedList;
@@ -31,11 +33,11 @@ public:
 
     /// Throws when the value is there already.
     void Add(int value);
-    /// The values before a duplicate stay added.
+    /// The values before a duplicate stay added. An array makes room for all of its values first.
     template <std::ranges::input_range Values>
     void AddRange(const Values& values)
     {
-        if constexpr (std::ranges::sized_range<Values>) {
+        if constexpr (std::ranges::contiguous_range<Values> && std::ranges::sized_range<Values>) {
             EnsureCapacity(m_Size + static_cast<int>(std::ranges::size(values)));
         }
         for (const int value : values) {
@@ -46,7 +48,7 @@ public:
     bool Remove(int value);
     void RemoveAt(int index);
     /// Keeps the capacity.
-    void Clear() { m_Size = 0; }
+    void Clear();
 
     bool Contains(int value) const { return IndexOf(value) >= 0; }
     /// -1 when the value is absent.

@@ -62,6 +62,26 @@ TEST_F(TimingTest, InterpolationsEaseTurnWithoutAJumpAndTakeTheShortArc)
     EXPECT_EQ(heading.Value(), 350);
 }
 
+TEST_F(TimingTest, AnAngleTurnsUpThroughAHalfTurnAndDownPastIt)
+{
+    struct Case {
+        float From, To, Halfway, End;
+    };
+    const std::array cases{Case{0, 180, 90, 180}, Case{0, 181, -89.5f, -179}, Case{350, 10, 360, 370}};
+    std::array<LerpAngle, cases.size()> angles;
+    for (size_t i = 0; i < cases.size(); ++i)
+        angles[i].Begin(cases[i].From, cases[i].To, 1, true);
+
+    RunSeconds(0.5);
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_NEAR(angles[i].Value(), cases[i].Halfway, 1) << cases[i].To;
+    RunSeconds(1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_TRUE(angles[i].IsEnabledAndOver());
+        EXPECT_FLOAT_EQ(angles[i].Value(), cases[i].End) << cases[i].To;
+    }
+}
+
 TEST_F(TimingTest, SmoothingsFollowTheirTargetAndNeverPassIt)
 {
     RunFrames();

@@ -152,11 +152,12 @@ void DragonController::Events_Die(Object* sender)
 
 DragonBehavior::StateList DragonBehavior::CreateTree(TreeBuilder& tree)
 {
-    auto& ifDead = tree.Decorator(
-        "IsDead", [this] { return Dragon->IsDead(); }, GoTo(tree, StateNames::FarAway));
+    const auto isDead = [this] { return Dragon->IsDead(); };
+    auto& checkDead = tree.Decorator("CheckDead", isDead, GoTo(tree, StateNames::FarAway));
+    auto& ifDead = tree.Decorator("IsDead", isDead, GoTo(tree, StateNames::FarAway));
 
     return {
-        tree.State(StateNames::FlyOnCircle, {ifDead, Circle(tree)}),
+        tree.State(StateNames::FlyOnCircle, {checkDead, Circle(tree)}),
         tree.State(StateNames::Attack, {ifDead, Swoop(tree)}),
         tree.State(StateNames::FarAway, {Flee(tree)}),
         tree.State(StateNames::Idle, {ifDead, Forever(tree, "StayIdle", [this] { Dragon->StayIdle(); })}),

@@ -76,6 +76,30 @@ TEST_F(Gestures, ADragStartsAtItsMinimumAndEndsEvenWhereItBegan)
     EXPECT_EQ(Dragged, Vector2(30, -10));
 }
 
+TEST_F(Gestures, ADragSharesItsFingerUntilItStartsAndMeasuresSpeedSinceItsLastReport)
+{
+    std::vector<Vector2> speeds;
+    Aim.Drag.Add([&](GestureDetector&, const DragGestureEventArgs& drag) { speeds.push_back(drag.Velocity); });
+    AddAimDrag();
+    Aim.MinimumDrag = 5;
+    TouchGestureDetector follower;
+    Note(follower.Drag, "follower");
+    InputManager::Add(follower);
+
+    Down(0, {100, 100});
+    Slide(0, {103, 100});
+    EXPECT_EQ(Heard(), Texts{"follower"});
+    Slide(0, {106, 100});
+    Heard();  // The follower may still see the move that starts the drag.
+    RunFrames();
+    Slide(0, {110, 100});
+    EXPECT_EQ(Heard(), Texts{});
+    EXPECT_EQ(Dragged, Vector2(10, 0));
+    ASSERT_EQ(speeds.size(), 2u);
+    EXPECT_EQ(speeds[0], Vector2(0));
+    EXPECT_NEAR(speeds[1].x, 4 / (2 * FrameTime), 1);
+}
+
 TEST_F(Gestures, TheHigherPriorityTakesAFingerAndExcludedPlacesAreLeftToOthers)
 {
     TouchGestureDetector grab;

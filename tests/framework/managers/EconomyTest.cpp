@@ -211,6 +211,47 @@ TEST_F(Economy, TheItemTreeFindsItsNodesAndKeepsCountsAndLevelsInRange)
     EXPECT_EQ(SwordEdge().CurrentLevel(), 0);
 }
 
+TEST_F(Economy, TheSnapshotKeepsTheLayoutThatSavedProfilesCarry)
+{
+    Db->Buy(Sword);
+    Db->Unlock(Edge);
+    Db->SetEntityCount(Arrows, 7);
+    SwordEdge().SetCurrentLevel(1);
+    const std::string stored =
+        R"(<?xml version="1.0" encoding="utf-8" standalone="yes"?><Root >)"
+        R"(<Bt Lenght="1" ><E0 V="1" /></Bt ><Uls Lenght="1" ><E0 V="3" /></Uls >)"
+        R"(<Ups Lenght="1" ><I0 ><Id V="3" /><LvL V="1" /></I0 ></Ups >)"
+        R"(<Cus Lenght="1" ><I0 ><Tp V="0" /><Ct V="100" /></I0 ></Cus >)"
+        R"(<Ens Lenght="1" ><I0 ><Ed V="2" /><Co V="7" /></I0 ></Ens ><Ts Lenght="0" /></Root >)";
+    EXPECT_EQ(Db->Save(), stored);
+
+    Db->Load("");
+    EXPECT_FALSE(Db->IsBought(Sword));
+    Db->Load(stored);
+    EXPECT_FALSE(Db->IsChanged());
+    EXPECT_EQ(Db->Save(), stored);
+}
+
+TEST_F(Economy, MisuseIsRefusedBeforeAnyPayment)
+{
+    const auto refusal = [](const auto& misuse) {
+        try {
+            misuse();
+        } catch (const std::logic_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing");
+    };
+    ASSERT_TRUE(Db->Buy(*Db->GetEntity(Sword), Ten));
+    EXPECT_EQ(refusal([&] { Db->Buy(*Db->GetEntity(Sword), Ten); }), "entity already bought");
+    EXPECT_EQ(refusal([&] { Db->Buy(Price(5, CurrencyType::Coin), 0); }), "count must be greater than zero");
+    EXPECT_EQ(refusal([&] { Db->Buy(Price(-5, CurrencyType::Coin), 0); }), "price count must be non negative");
+    EXPECT_EQ(refusal([&] { Db->SetEntityCount(Arrows, -1); }), "count must be non negative");
+    Db->Sell(*Db->GetEntity(Sword), Ten);
+    EXPECT_EQ(refusal([&] { Db->Sell(*Db->GetEntity(Sword), Ten); }), "entity is not bought before");
+    EXPECT_EQ(Coins(), 100u);
+}
+
 TEST(Price, ReadsItsTwoFieldsByNameAndLeavesAMissingOneEmpty)
 {
     Price price = Price::CreatePrice();

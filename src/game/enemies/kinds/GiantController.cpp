@@ -97,6 +97,11 @@ GiantBehavior::StateList GiantBehavior::CreateTree(TreeBuilder& tree)
     };
 }
 
+AI::Action& GiantBehavior::Walk(TreeBuilder& tree, std::string name)
+{
+    return Until(tree, std::move(name), [this] { return !IsWalking(); });
+}
+
 bool GiantBehavior::IsBackAtStart()
 {
     constexpr float NearEnough = 2;

@@ -52,6 +52,8 @@ public:
 
 protected:
     StateList CreateTree(TreeBuilder& tree) override;
+    /// Only waits for the walk to end: nothing ever throws a giant, so it has nothing to get up from.
+    Action& Walk(TreeBuilder& tree, std::string name) override;
 
 private:
     bool IsBackAtStart();

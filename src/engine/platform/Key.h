@@ -16,6 +16,7 @@ enum class Key : int32_t {
     UpArrow = 273, DownArrow, RightArrow, LeftArrow, Insert, Home, End, PageUp, PageDown,
     F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     RightShift = 303, LeftShift, RightControl, LeftControl, RightAlt, LeftAlt, RightCommand, LeftCommand,
+    Menu = 319,
     MouseLeft = 323, MouseRight, MouseMiddle,
 };
 // clang-format on

@@ -42,7 +42,7 @@ Key KeyAt(SDL_Scancode code)
         {SDL_SCANCODE_PAGEDOWN, Key::PageDown}, {SDL_SCANCODE_RSHIFT, Key::RightShift},
         {SDL_SCANCODE_LSHIFT, Key::LeftShift}, {SDL_SCANCODE_RCTRL, Key::RightControl},
         {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RALT, Key::RightAlt}, {SDL_SCANCODE_LALT, Key::LeftAlt},
-        {SDL_SCANCODE_RGUI, Key::RightCommand}, {SDL_SCANCODE_LGUI, Key::LeftCommand},
+        {SDL_SCANCODE_RGUI, Key::RightCommand}, {SDL_SCANCODE_LGUI, Key::LeftCommand}, {SDL_SCANCODE_MENU, Key::Menu},
     };
     // clang-format on
     for (const Run& run : Runs)

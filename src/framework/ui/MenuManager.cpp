@@ -113,7 +113,7 @@ void MenuManager::OnCreate()
 
 bool MenuManager::MenuKeyWentDown()
 {
-    return Input::WentDown(Key::Escape);
+    return Input::WentDown(Key::Escape) || Input::WentDown(Key::Menu);
 }
 
 void MenuManager::PutAwayPages(const MenuPage* except)

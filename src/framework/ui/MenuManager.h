@@ -32,7 +32,7 @@ protected:
     void OnCreate() override;
     virtual void OnExit() { Exit.Raise(); }
 
-    /// Whether Escape, which is both the back key and the menu key, went down in this frame.
+    /// Whether Escape, which is also the back key, or the device's menu key went down in this frame.
     static bool MenuKeyWentDown();
     /// Deactivates the pages that are direct children.
     void PutAwayPages(const MenuPage* except = nullptr);

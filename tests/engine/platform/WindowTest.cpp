@@ -20,6 +20,21 @@ protected:
     void OnApplicationFocus(bool focused) override { Heard += focused ? "focus " : "blur "; }
 };
 
+/// Writes down the keys that a menu listens to, in the frame in which each goes down.
+class MenuKeys : public Component {
+public:
+    std::string Heard;
+
+protected:
+    void Update() override
+    {
+        if (Input::WentDown(Key::Escape))
+            Heard += "escape ";
+        if (Input::WentDown(Key::Menu))
+            Heard += "menu ";
+    }
+};
+
 /// A real window, on the driver that needs no display, fed with what the system would send.
 class WindowTest : public EngineTest {
 protected:
@@ -38,6 +53,18 @@ protected:
         event.type = SDL_WINDOWEVENT;
         event.window.event = uint8_t(kind);
         SDL_PushEvent(&event);
+    }
+
+    void Press(SDL_Scancode code)
+    {
+        for (const uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.key.keysym.scancode = code;
+            SDL_PushEvent(&event);
+            RunFrames();
+        }
     }
 };
 
@@ -63,6 +90,15 @@ TEST_F(WindowTest, PauseAndFocusReachEveryComponentOnceAndAPauseFlushes)
     RunFrames();
     EXPECT_EQ(listener.Heard, "blur pause resume focus ");
     EXPECT_TRUE(Application::HasFocus());
+}
+
+TEST_F(WindowTest, ThePhonesBackAndMenuKeysReachTheMenus)
+{
+    const MenuKeys& keys = Spawn<MenuKeys>();
+    Press(SDL_SCANCODE_ESCAPE);
+    Press(SDL_SCANCODE_AC_BACK);
+    Press(SDL_SCANCODE_MENU);
+    EXPECT_EQ(keys.Heard, "escape escape menu ");
 }
 
 TEST_F(WindowTest, AResizedWindowKeepsASixteenByNineView)

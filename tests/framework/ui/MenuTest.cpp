@@ -246,6 +246,13 @@ TEST_F(UiTest, ThePauseMenuStopsAndRestoresTimeAndSound)
     EXPECT_FALSE(Global::IsGamePaused || AudioListener::IsPaused() || menu.IsVisible());
     EXPECT_EQ(Time::Scale(), 0.5f);
 
+    // Out of the cut scene, the device's menu key does what Escape does.
+    Global::CutSceneEnable = false;
+    Tap(Key::Menu);
+    EXPECT_TRUE(menu.IsVisible() && Global::IsGamePaused);
+    Tap(Key::Menu);
+    EXPECT_FALSE(menu.IsVisible() || Global::IsGamePaused);
+
     const Ref<PauseMenu> second = Spawn<PauseMenu>();
     RunFrames();
     EXPECT_FALSE(second);

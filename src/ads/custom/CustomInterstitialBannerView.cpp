@@ -48,7 +48,7 @@ void CustomInterstitialBannerView::Close()
 
 bool CustomInterstitialBannerView::UserPressedMenuButton() const
 {
-    return Input::WentDown(Key::Escape);
+    return Input::WentDown(Key::Escape) || Input::WentDown(Key::Menu);
 }
 
 void CustomInterstitialBannerView::Update()

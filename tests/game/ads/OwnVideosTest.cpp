@@ -28,7 +28,7 @@ TEST_F(FeedsTest, OurOwnVideoPaysWhenItsBannerClosesAndIsReported)
     EXPECT_FALSE(isPaid || Advertisement::BannerAdManager::IsBannerEnable);
     EXPECT_EQ(Time::Scale() + AudioListener::Volume(), 0);
 
-    Tap(Key::Escape);
+    Tap(Key::Menu);
     EXPECT_TRUE(isPaid && Advertisement::BannerAdManager::IsBannerEnable);
     pause.ShowPage(Kit::AddBlankPage<Framework::UI::MenuPage>(pause, "Page"));
     pause.Back();

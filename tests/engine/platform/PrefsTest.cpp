@@ -332,5 +332,23 @@ TEST(PrefsStore, AKillInMidFlushLeavesTheOldOrTheNewSet)
     }
 }
 
+TEST(PrefsStore, AKillWhileADamagedStoreIsReplacedLosesNothing)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    RandomGenerator random(2);
+    for (int kills = 0; kills < 20; ++kills) {
+        Spoil(file, Damage::KeyIndex);
+        KillAtRandomMoment(random, kills, [&] { FlushForEver(file); });
+        // Whichever step the kill interrupted, this start finds the entries, in a whole file or in one it replaces.
+        const PrefsStore store(file);
+        ExpectMadeEntries(store);
+        ASSERT_TRUE(IsWhole(file));
+    }
+    logs.Take(LogType::Error);
+}
+
 }  // namespace
 }  // namespace Thalor

@@ -238,8 +238,10 @@ void PrefsStore::ReadAll()
 PrefsStore::Entries PrefsStore::Salvage()
 {
     Entries found;
+    if (!Files::Exists(m_File))
+        return found;
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(m_File.c_str(), &opened);
+    const int status = sqlite3_open_v2(m_File.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, Closer> database(opened);
     if (status != SQLITE_OK)
         return found;
@@ -304,11 +306,13 @@ void PrefsStore::Rebuild()
         throw;
     }
 
-    const fs::path kept = Files::Exists(m_File) ? KeepDamaged() : fs::path();
+    const bool isThere = Files::Exists(m_File);
+    const fs::path kept = isThere ? KeepDamaged() : fs::path();
     fs::rename(fresh, m_File);
     FileHandle(fs::absolute(m_File).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
-    Log::Warning("The damaged preferences are kept as {}, and the {} entries that were known are in a new {}",
-                 kept.string(), entries.size(), m_File.string());
+    if (isThere)
+        Log::Warning("The damaged preferences are kept as {}, and the {} entries that were known are in a new {}",
+                     kept.string(), entries.size(), m_File.string());
     m_Entries = std::move(entries);
     m_IsDamaged = false;
 }

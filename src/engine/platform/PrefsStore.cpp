@@ -1,7 +1,10 @@
 #include "engine/platform/PrefsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileHandle.h"
 #include "engine/platform/Files.h"
+
+#include <fcntl.h>
 
 #include <sqlite3.h>
 
@@ -11,13 +14,18 @@ namespace {
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(sqlite3* database)
-        : std::runtime_error(sqlite3_errmsg(database)), m_Code(sqlite3_errcode(database))
+        : std::runtime_error(sqlite3_errmsg(database)), m_Code(sqlite3_errcode(database) & PrimaryCodeMask)
     {}
+    DatabaseError(const std::string& message, int code) : std::runtime_error(message), m_Code(code) {}
 
     /// The file's content is at fault, and not the disk or the folder's rights.
-    bool IsDamage() const { return m_Code == SQLITE_CORRUPT || m_Code == SQLITE_NOTADB || m_Code == SQLITE_ERROR; }
+    bool IsDamage() const { return m_Code == SQLITE_CORRUPT || m_Code == SQLITE_NOTADB; }
+    /// A file that opens but whose entries cannot be read is taken to be damaged as well.
+    bool IsUnreadable() const { return IsDamage() || m_Code == SQLITE_ERROR; }
 
 private:
+    static constexpr int PrimaryCodeMask = 0xff;
+
     int m_Code;
 };
 
@@ -78,6 +86,28 @@ private:
     sqlite3_stmt* m_Statement = nullptr;
 };
 
+namespace fs = std::filesystem;
+
+constexpr const char* CreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+
+void Put(Statement& put, const std::string& key, const PrefsStore::Value& value)
+{
+    std::visit([&](const auto& typed) { put.Run(key, typed); }, value);
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix)
+{
+    return file.string() + std::string(suffix);
+}
+
+/// A database file and the files that SQLite keeps beside it.
+void RemoveDatabase(const fs::path& file)
+{
+    std::error_code ignored;
+    for (const std::string_view suffix : {"", "-journal", "-wal", "-shm"})
+        fs::remove(WithSuffix(file, suffix), ignored);
+}
+
 }  // namespace
 
 void PrefsStore::Closer::operator()(sqlite3* database) const
@@ -91,12 +121,19 @@ PrefsStore::PrefsStore(std::filesystem::path file) : m_File(std::move(file))
         return;
     try {
         ReadAll();
+        return;
     } catch (const DatabaseError& error) {
         Log::Error("Cannot read {}: {}", m_File.string(), error.what());
         m_Database.reset();
-        m_Entries.clear();
-        m_KnowsStoredEntries = error.IsDamage() && MoveAside();
+        if (!error.IsUnreadable()) {
+            m_Entries.clear();
+            m_KnowsStoredEntries = false;
+            return;
+        }
     }
+    // What was read before the damage showed stays, and the rest is looked for when the file is replaced.
+    m_IsDamaged = true;
+    Flush();
 }
 
 PrefsStore::~PrefsStore()
@@ -134,12 +171,24 @@ void PrefsStore::DeleteAll()
 
 bool PrefsStore::Flush()
 {
-    if (m_ChangedKeys.empty())
+    if (m_ChangedKeys.empty() && !m_IsDamaged)
         return true;
     try {
         if (!m_KnowsStoredEntries)
             throw std::runtime_error("it could not be read, and is left as it is");
-        WriteChanges();
+        if (!m_IsDamaged) {
+            try {
+                WriteChanges();
+            } catch (const DatabaseError& error) {
+                // A full disk or a folder that cannot be written leaves the file as it is, to try again later.
+                if (!error.IsDamage())
+                    throw;
+                Log::Error("Cannot write {}: {}", m_File.string(), error.what());
+                m_IsDamaged = true;
+            }
+        }
+        if (m_IsDamaged)
+            Rebuild();
         m_ChangedKeys.clear();
         return true;
     } catch (const std::runtime_error& error) {
@@ -148,6 +197,11 @@ bool PrefsStore::Flush()
         Log::Error("Cannot write {}: {}", m_File.string(), error.what());
         return false;
     }
+}
+
+bool PrefsStore::IsStored(std::string_view key) const
+{
+    return m_KnowsStoredEntries && !m_IsDamaged && !m_ChangedKeys.contains(key);
 }
 
 void PrefsStore::Open()
@@ -170,20 +224,97 @@ void PrefsStore::ReadAll()
         return;
     for (Statement rows(m_Database.get(), "SELECT key, value FROM prefs"); rows.NextRow();)
         m_Entries.emplace(rows.TextAt(0), rows.ValueAt(1));
+
+    // Reading passes by the pages that only a write needs, such as the key index and the free list. At this size the
+    // whole file is checked in a moment.
+    Statement check(m_Database.get(), "PRAGMA quick_check(1)");
+    if (check.NextRow() && check.TextAt(0) != "ok") {
+        std::string finding = check.TextAt(0);
+        std::ranges::replace(finding, '\n', ' ');
+        throw DatabaseError(finding, SQLITE_CORRUPT);
+    }
 }
 
-bool PrefsStore::MoveAside() const
+PrefsStore::Entries PrefsStore::Salvage()
 {
-    std::string target;
-    for (int number = 1; target.empty() || Files::Exists(target); ++number)
+    Entries found;
+    if (!Files::Exists(m_File))
+        return found;
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(m_File.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, Closer> database(opened);
+    if (status != SQLITE_OK)
+        return found;
+    // Each way through the file reads up to the damage, so between them they read what can be read.
+    for (const char* const sql : {"SELECT key, value FROM prefs", "SELECT key, value FROM prefs ORDER BY rowid DESC",
+                                  "SELECT key, value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key"}) {
+        try {
+            for (Statement rows(database.get(), sql); rows.NextRow();)
+                found.emplace(rows.TextAt(0), rows.ValueAt(1));
+        } catch (const DatabaseError&) {
+        }
+    }
+    return found;
+}
+
+fs::path PrefsStore::KeepDamaged() const
+{
+    fs::path target;
+    for (int number = 1; target.empty() || Files::Exists(target) || Files::Exists(WithSuffix(target, "-wal")); ++number)
         target = fmt::format("{}.damaged{}", m_File.string(), number);
 
-    std::error_code error;
-    std::filesystem::rename(m_File.string() + "-wal", target + "-wal", error);
-    std::filesystem::rename(m_File, target, error);
-    if (!error)
-        Log::Warning("The unreadable preferences are kept as {}", target);
-    return !error;
+    // A second name keeps the file in place until the new one replaces it; where there are no links, a copy does.
+    std::error_code linkError;
+    fs::create_hard_link(m_File, target, linkError);
+    if (linkError)
+        Files::Write(target, Files::ReadBytes(m_File));
+    // The damaged file's log must not be played into the new one.
+    if (const fs::path log = WithSuffix(m_File, "-wal"); Files::Exists(log))
+        fs::rename(log, WithSuffix(target, "-wal"));
+    std::error_code ignored;
+    fs::remove(WithSuffix(m_File, "-shm"), ignored);
+    return target;
+}
+
+void PrefsStore::Rebuild()
+{
+    m_Database.reset();
+    Entries entries = Salvage();
+    // What this run changed or deleted counts over the file, and so does all that it read.
+    for (const std::string& key : m_ChangedKeys)
+        entries.erase(key);
+    for (const auto& [key, value] : m_Entries)
+        entries.insert_or_assign(key, value);
+
+    const fs::path fresh = WithSuffix(m_File, ".new");
+    RemoveDatabase(fresh);
+    try {
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open(fresh.c_str(), &opened);
+        const std::unique_ptr<sqlite3, Closer> database(opened);
+        if (status != SQLITE_OK)
+            throw DatabaseError(opened);
+        Statement(opened, "PRAGMA synchronous = FULL").Run();
+        Statement(opened, "BEGIN IMMEDIATE").Run();
+        Statement(opened, CreateTable).Run();
+        Statement put(opened, "INSERT INTO prefs VALUES(?, ?)");
+        for (const auto& [key, value] : entries)
+            Put(put, key, value);
+        Statement(opened, "COMMIT").Run();
+    } catch (const std::runtime_error&) {
+        RemoveDatabase(fresh);
+        throw;
+    }
+
+    const bool isThere = Files::Exists(m_File);
+    const fs::path kept = isThere ? KeepDamaged() : fs::path();
+    fs::rename(fresh, m_File);
+    FileHandle(fs::absolute(m_File).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    if (isThere)
+        Log::Warning("The damaged preferences are kept as {}, and the {} entries that were known are in a new {}",
+                     kept.string(), entries.size(), m_File.string());
+    m_Entries = std::move(entries);
+    m_IsDamaged = false;
 }
 
 void PrefsStore::WriteChanges()
@@ -196,13 +327,13 @@ void PrefsStore::WriteChanges()
     Statement(database, "PRAGMA journal_mode = WAL").Run();
     Statement(database, "PRAGMA synchronous = FULL").Run();
     Statement(database, "BEGIN IMMEDIATE").Run();
-    Statement(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)").Run();
+    Statement(database, CreateTable).Run();
 
     Statement put(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
     Statement erase(database, "DELETE FROM prefs WHERE key = ?");
     for (const std::string& key : m_ChangedKeys) {
         if (const Value* value = Lookup(key))
-            std::visit([&](const auto& typed) { put.Run(key, typed); }, *value);
+            Put(put, key, *value);
         else
             erase.Run(key);
     }

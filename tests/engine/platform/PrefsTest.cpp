@@ -2,12 +2,16 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileHandle.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PrefsStore.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 #include "support/RandomKill.h"
 
+#include <fcntl.h>
+#include <optional>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +137,173 @@ TEST(PrefsStore, AReadOnlyFolderGivesALoggedErrorAndLosesNothing)
     EXPECT_EQ(Files::ReadText(folder / "notes.txt"), "old");
 }
 
+/// Pages that reading the entries passes by, and that a write or a check must touch.
+enum class Damage { KeyIndex, FreeList };
+
+int QueryInt(const std::filesystem::path& file, const char* sql)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return value;
+}
+
+bool IsWhole(const std::filesystem::path& file)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &statement, nullptr);
+    const bool isWhole = sqlite3_step(statement) == SQLITE_ROW &&
+                         std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return isWhole;
+}
+
+/// Sets the first byte of the page to 0x55, as a bad sector might, and moves the file's change counter on, as another
+/// writer would, so that a connection that is already open reads its pages afresh.
+void Spoil(const std::filesystem::path& file, Damage damage)
+{
+    const int pageSize = QueryInt(file, "PRAGMA page_size");
+    Bytes content = Files::ReadBytes(file);
+    const auto bigEndian = [&content](size_t offset) {
+        return uint32_t(content[offset]) << 24 | uint32_t(content[offset + 1]) << 16 |
+               uint32_t(content[offset + 2]) << 8 | uint32_t(content[offset + 3]);
+    };
+    constexpr size_t FreeListTrunk = 32, ChangeCounter = 24;
+    const uint32_t page = damage == Damage::KeyIndex
+                              ? uint32_t(QueryInt(file, "SELECT rootpage FROM sqlite_master WHERE type = 'index'"))
+                              : bigEndian(FreeListTrunk);
+    ASSERT_GT(page, 1u);
+    // A trunk page begins with the number of the next trunk; its count of leaves follows.
+    const size_t byte = (page - 1) * size_t(pageSize) + (damage == Damage::FreeList ? 4 : 0);
+    content[byte] = 0x55;
+    content[ChangeCounter + 3] = uint8_t(bigEndian(ChangeCounter) + 1);
+    // In place, as an open connection has the file itself open.
+    FileHandle(file, O_WRONLY).Write(content);
+}
+
+/// Forty entries of a few pages each, of which the odd ones were deleted again: their pages make up the free list.
+void MakeStore(const std::filesystem::path& file)
+{
+    PrefsStore store(file);
+    for (int entry = 0; entry < 40; ++entry)
+        store.Set(fmt::format("entry{}", entry), std::string(3000, char('a' + entry % 26)));
+    store.Set("count", 40);
+    store.Flush();
+    for (int entry = 1; entry < 40; entry += 2)
+        store.Delete(fmt::format("entry{}", entry));
+}
+
+void ExpectMadeEntries(const PrefsStore& store)
+{
+    for (int entry = 0; entry < 40; ++entry) {
+        const std::string key = fmt::format("entry{}", entry);
+        EXPECT_EQ(Prefs::GetString(key), entry % 2 == 1 ? "" : std::string(3000, char('a' + entry % 26))) << entry;
+        EXPECT_EQ(store.Lookup(key) != nullptr, entry % 2 == 0) << entry;
+    }
+    EXPECT_EQ(Prefs::GetInt("count"), 40);
+}
+
+TEST(PrefsStore, AStoreFoundDamagedIsKeptAsideAndWrittenAnewWithAllThatCouldBeRead)
+{
+    struct Case {
+        Damage Spoilt;
+        bool IsDamagedBefore;  ///< A damaged file of an earlier run already lies beside it.
+    };
+    for (const Case test : {Case{Damage::KeyIndex, false}, Case{Damage::FreeList, true}}) {
+        SCOPED_TRACE(int(test.Spoilt));
+        LogCapture logs;
+        const TempDir folder;
+        const auto file = folder / "prefs.db";
+        MakeStore(file);
+        Spoil(file, test.Spoilt);
+        ASSERT_FALSE(IsWhole(file));
+        const Bytes damaged = Files::ReadBytes(file);
+        if (test.IsDamagedBefore)
+            Files::Write(folder / "prefs.db.damaged1", "older");
+        const auto kept = folder / (test.IsDamagedBefore ? "prefs.db.damaged2" : "prefs.db.damaged1");
+        {
+            PrefsStore store(file);
+            EXPECT_EQ(logs.Take(LogType::Error, "Cannot read"), 1);
+            ExpectMadeEntries(store);
+            ASSERT_TRUE(Files::Exists(kept));
+            EXPECT_EQ(Files::ReadBytes(kept), damaged);
+            EXPECT_TRUE(IsWhole(file));
+            store.Set("later", 1);
+            EXPECT_TRUE(store.Flush());
+        }
+        if (test.IsDamagedBefore) {
+            EXPECT_EQ(Files::ReadText(folder / "prefs.db.damaged1"), "older");
+        }
+        const PrefsStore store(file);
+        ExpectMadeEntries(store);
+        EXPECT_NE(store.Lookup("later"), nullptr);
+        EXPECT_FALSE(Files::Exists(folder / (test.IsDamagedBefore ? "prefs.db.damaged3" : "prefs.db.damaged2")));
+    }
+}
+
+TEST(PrefsStore, AStoreDamagedUnderARunIsWrittenAnewWithWhatTheRunHolds)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    {
+        PrefsStore store(file);
+        store.Set("entry0", "changed");
+        store.Delete("entry2");
+        store.Set("new", 5);
+        Spoil(file, Damage::KeyIndex);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 1);
+        EXPECT_TRUE(store.IsStored("new"));
+    }
+    // As it was before the run: what the run deleted is still there.
+    const auto kept = folder / "prefs.db.damaged1";
+    EXPECT_FALSE(IsWhole(kept));
+    EXPECT_EQ(QueryInt(kept, "SELECT count(*) FROM prefs NOT INDEXED WHERE key IN ('entry2', 'count')"), 2);
+    const PrefsStore store(file);
+    EXPECT_EQ(Prefs::GetString("entry0"), "changed");
+    EXPECT_FALSE(Prefs::Has("entry2"));
+    EXPECT_EQ(Prefs::GetInt("new"), 5);
+    EXPECT_EQ(Prefs::GetString("entry4"), std::string(3000, 'e'));
+    EXPECT_TRUE(IsWhole(file));
+}
+
+TEST(PrefsStore, ADamagedStoreOnAFullDiskStaysInPlaceUntilANewOneFits)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    Spoil(file, Damage::FreeList);
+    const Bytes damaged = Files::ReadBytes(file);
+
+    std::optional<FullDisk> disk(std::in_place, 0);
+    PrefsStore store(file);
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot read"), 1);
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 1);
+    ExpectMadeEntries(store);
+    store.Set("more", 1);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 1);
+    EXPECT_FALSE(store.IsStored("more"));
+    EXPECT_EQ(Files::ReadBytes(file), damaged);
+    EXPECT_FALSE(Files::Exists(folder / "prefs.db.damaged1"));
+
+    disk.reset();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.IsStored("more"));
+    EXPECT_EQ(Files::ReadBytes(folder / "prefs.db.damaged1"), damaged);
+    EXPECT_TRUE(IsWhole(file));
+}
+
 [[noreturn]] void FlushForEver(const std::filesystem::path& file)
 {
     PrefsStore store(file);
@@ -159,6 +330,24 @@ TEST(PrefsStore, AKillInMidFlushLeavesTheOldOrTheNewSet)
         ASSERT_LT(kills, 300) << "No flush ever got through";
         lastRound = round;
     }
+}
+
+TEST(PrefsStore, AKillWhileADamagedStoreIsReplacedLosesNothing)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    RandomGenerator random(2);
+    for (int kills = 0; kills < 20; ++kills) {
+        Spoil(file, Damage::KeyIndex);
+        KillAtRandomMoment(random, kills, [&] { FlushForEver(file); });
+        // Whichever step the kill interrupted, this start finds the entries, in a whole file or in one it replaces.
+        const PrefsStore store(file);
+        ExpectMadeEntries(store);
+        ASSERT_TRUE(IsWhole(file));
+    }
+    logs.Take(LogType::Error);
 }
 
 }  // namespace

@@ -293,6 +293,7 @@ class Campaign : public Scenario {
         if (Screen::HasGraphics())
             ReportMemory(records, report);
 
+        report.Extras["first_wave_played"] = records.empty() ? 0 : records.begin()->first;
         report.Extras["enemy_types_met"] = std::ssize(logbook.MetOnWave);
         report.Extras["weapons_owned"] = std::ranges::count_if(
             database.Weapons(), [&](const Ref<WeaponEntity>& weapon) { return database.IsWeaponBought(*weapon); });
@@ -319,13 +320,15 @@ class Campaign : public Scenario {
     {
         constexpr int EasyWaves = 3;
         constexpr double LongestLull = 10;  // Seconds.
-        for (int wave = 1; wave <= std::min(m_Waves, EasyWaves); ++wave)
+        // A campaign that goes on from a saved game answers for the waves that it played, which follow one another.
+        const int firstWave = records.empty() ? m_Waves + 1 : records.begin()->first;
+        for (int wave = firstWave; wave <= std::min(m_Waves, EasyWaves); ++wave)
             Expect(records.at(wave).Battles == 1 && records.at(wave).Revives == 0,
                    fmt::format("wave {} won at the first try without a revive", wave));
         Expect(logbook.LongestWaitForEnemy <= LongestLull,
                fmt::format("an enemy within reach {} s after an attack began (wave {})", LongestLull,
                            logbook.WorstWaitWave));
-        for (int wave = 1; wave < m_Waves; ++wave)
+        for (int wave = firstWave; wave < m_Waves; ++wave)
             Expect(logbook.NoveltyWaves.contains(wave) || logbook.NoveltyWaves.contains(wave + 1),
                    fmt::format("something new to meet or buy on wave {} or {}", wave, wave + 1));
     }

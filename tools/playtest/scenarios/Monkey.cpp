@@ -2,9 +2,13 @@
 #include "engine/canvas/PointerTarget.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/PrefsStore.h"
 #include "engine/platform/Screen.h"
 #include "framework/core/Global.h"
+#include "framework/core/Utility.h"
 #include "framework/core/health/Health.h"
+#include "framework/io/SecurePrefs.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/MenuManager.h"
 #include "framework/ui/Tutorial.h"
@@ -344,11 +348,23 @@ private:
         const Game::Profile& profile = save->GetProfile();
         if (*profile.Database == m_Stored.Database && *profile.LastSaveDateTime == m_Stored.At)
             return;
+        // A save whose write failed is not there for a restart to find. A later flush may still get it through.
+        if (!IsSaveOnDisk(*save))
+            return;
         ++m_Saves;
         m_Stored = {*profile.Database, profile.XP, *profile.LastSaveDateTime};
         // A test that kills the game reads these to know what a restart must find.
         Log::Info("Progress stored: {:016x}",
                   std::hash<std::string>()(m_Stored.Database + std::to_string(m_Stored.Xp)));
+    }
+
+    /// The save's value and its checksum, as the game holds them, are what the store's file holds.
+    static bool IsSaveOnDisk(const Game::SaveGame& save)
+    {
+        const std::string key = Framework::Utility::GenerateMD5(save.SaveKey());
+        const PrefsStore& store = PrefsStore::Get();
+        return Prefs::Has(key) && store.IsStored(key) &&
+               store.IsStored(Framework::IO::SecurePrefs::GetCheckSumKey(key));
     }
 
     int m_Minutes = 5;

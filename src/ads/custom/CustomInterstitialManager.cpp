@@ -137,8 +137,8 @@ void CustomInterstitialManager::Validate(CustomInterstitialData& data)
         if (!video)
             video = Video::CreateInterstitialVideo();
         Validate(*video);
-        if (!video->HasSafePaths()) {
-            Log::Warning("Skipped video {}, which names a file that it may not write", *video->Id);
+        if (const std::string unsafe = video->UnsafePath(); !unsafe.empty()) {
+            Log::Warning("Skipped video {}, whose {} names a place that it may not write", *video->Id, unsafe);
             video = nullptr;
         }
     }

@@ -112,6 +112,27 @@ TEST_F(FeedsTest, AHostileFeedReachesNothingOutsideTheAdFolderAndOpensNothing)
     EXPECT_EQ(Files::ReadText(victim), SunsetPng(8, 8));
 }
 
+TEST_F(FeedsTest, AVideoForTheSharedStorageStaysInTheDataFolderAndAnyOtherDirectoryIsRefused)
+{
+    const Texts hostile{"/tmp",       "/",        "//Movies",        "../Movies",     "Movies/../..",  "Movies/..",
+                        "..",         ".",        "./Movies",        "Movies/./Ours", "Movies//Ours",  "C:",
+                        "C:\\Movies", "D:Movies", "\\\\host\\share", "Movies\\Ours",  "Movies\\..\\.."};
+    Texts videos{Video(1, Tag("Directory", "Movies/Ours/"))};
+    for (const std::string& directory : hostile)
+        videos.push_back(Video(int(videos.size()) + 1, Tag("Directory", directory)));
+    ServeVideos(videos);
+    FetchFeeds();
+    for (const std::string& directory : hostile)
+        EXPECT_EQ(Logs.Take(LogType::Warning, fmt::format("directory \"{}\" names a place", directory)), 1)
+            << directory;
+
+    ASSERT_EQ(Own().SelectVideoToShow(), Own().FindVideo(1));
+    CacheVideo();
+    const std::filesystem::path shared = Application::DataDir() / "Shared/Movies/Ours/clip";
+    EXPECT_EQ(Own().FindVideo(1)->VideoPath(), shared.string());
+    EXPECT_EQ(Files::ReadText(shared), Files::ReadText(TestData("clip.mp4")));
+}
+
 TEST_F(FeedsTest, AFullDiskLosesNothingThatWasCached)
 {
     CacheEverything();

@@ -79,6 +79,9 @@ Coroutine FeedManager::FetchPicture(std::string url, std::string file)
     co_await request;
 
     const std::shared_ptr<Texture> picture = Utility::Succeeded(request) ? Texture::Decode(request.Body()) : nullptr;
+    if (!picture && !request.Failed())
+        Log::Warning("Dropped {}: what arrived for it is not a picture",
+                     std::filesystem::path(file).filename().string());
     if (!picture || !Utility::SaveTextureToFile(*picture, file))
         m_IsDownloadCompleted = false;
 }

@@ -198,6 +198,8 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path)
 
     std::shared_ptr<Texture> texture = Texture::Decode(content);
     if (!texture || std::min(texture->Width(), texture->Height()) < SmallestPicture) {
+        Log::Warning("Deleted {}, which holds no picture, so that it is fetched again",
+                     fs::path(path).filename().string());
         DeleteFile(path);
         return nullptr;
     }

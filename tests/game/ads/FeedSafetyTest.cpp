@@ -133,6 +133,19 @@ TEST_F(FeedsTest, AVideoForTheSharedStorageStaysInTheDataFolderAndAnyOtherDirect
     EXPECT_EQ(Files::ReadText(shared), Files::ReadText(TestData("clip.mp4")));
 }
 
+TEST_F(FeedsTest, ADownloadedPictureThatIsNoPictureIsDroppedWithAWarningThatNamesIt)
+{
+    Server.Serve("/fake", "<html>Sign in to this network</html>");
+    const std::string fake = Tag("ImageUrl", Server.Url("/fake"));
+    ServeApps({App("Racer", 0, List("Descriptions", {Description(Tag("LandscapeImageUrl", Server.Url("/fake")))}))},
+              {"Racer"});
+    ServeNotices({Notice(1, Tag("ImageName", "fake.png") + fake)});
+    FetchFeeds();
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Dropped fake_Note.jpg: what arrived for it is not a picture"), 1);
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Dropped Racer_L_English.jpg: what arrived for it is not a picture"), 1);
+    EXPECT_EQ(Cached().count("fake_Note.jpg") + Cached().count("Racer_L_English.jpg"), 0u);
+}
+
 TEST_F(FeedsTest, AFullDiskLosesNothingThatWasCached)
 {
     CacheEverything();
@@ -169,6 +182,7 @@ TEST_F(FeedsTest, DamagedLocalFilesAreGivenUp)
     Relaunch();
     EXPECT_EQ(Logs.Take(LogType::Exception), 4);
     EXPECT_FALSE(Cache::LoadTexture(Cache::GetFilePath("dunes_Note.jpg")));
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Deleted dunes_Note.jpg, which holds no picture"), 1);
     FetchFeeds();
     ExpectEverythingCached();
 }

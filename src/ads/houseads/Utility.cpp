@@ -217,10 +217,12 @@ bool TryLoadList(Framework::IO::ISavable& list, const std::string& path)
     return !FileExists(path) || Attempt([&] { SaveUtil::LoadFromXmlFile(list, path); });
 }
 
-void SaveList(Framework::IO::ISavable& list, const std::string& path)
+bool SaveList(Framework::IO::ISavable& list, const std::string& path)
 {
-    if (Attempt([&] { SaveUtil::SaveToXmlFile(list, path); }))
-        list.ClearDirty();
+    if (!Attempt([&] { SaveUtil::SaveToXmlFile(list, path); }))
+        return false;
+    list.ClearDirty();
+    return true;
 }
 
 }  // namespace Thalor::Advertisement::Utility

@@ -59,8 +59,8 @@ bool SaveTextureToFile(const Texture& texture, const std::string& fileName);
 
 /// False when the file cannot be read, which is logged. A missing file leaves the list as it is.
 bool TryLoadList(Framework::IO::ISavable& list, const std::string& path);
-/// Replaces the file in one step and marks the list saved. A failure is logged.
-void SaveList(Framework::IO::ISavable& list, const std::string& path);
+/// Replaces the file in one step and marks the list saved. A failure is logged, and gives false.
+bool SaveList(Framework::IO::ISavable& list, const std::string& path);
 
 /// An empty list when the file is missing or unreadable.
 template <class List>

@@ -133,6 +133,82 @@ TEST_F(FeedsTest, AVideoForTheSharedStorageStaysInTheDataFolderAndAnyOtherDirect
     EXPECT_EQ(Files::ReadText(shared), Files::ReadText(TestData("clip.mp4")));
 }
 
+TEST_F(FeedsTest, TheAdFolderKeepsNoMoreThanOneFeedMayAndOnlyWhatTheCurrentFeedShows)
+{
+    const std::string picture = SunsetPng(8, 8);
+    const size_t pictureSize = Texture::Decode(AsBytes(picture))->Pixels().EncodeJpg().size();
+    Server.Serve("/small", picture);
+    const auto serveNotices = [&](int first, int count) {
+        Texts notices;
+        for (int id = first; id < first + count; ++id)
+            notices.push_back(
+                Notice(id, Tag("ImageName", fmt::format("n{}.png", id)) + Tag("ImageUrl", Server.Url("/small"))));
+        ServeNotices(notices);
+    };
+    const auto expected = [](int first, int count) {
+        std::set<std::string> names;
+        for (int id = first; id < first + count; ++id)
+            names.insert(fmt::format("n{}_Note.jpg", id));
+        return names;
+    };
+    const auto pictures = [] {
+        std::set<std::string> names;
+        for (const auto& [name, content] : Cached())
+            if (name.ends_with("_Note.jpg"))
+                names.insert(name);
+        return names;
+    };
+
+    // A file's size is known only once it has arrived, so the size bound costs one download more than the count.
+    const struct {
+        int Files;
+        size_t Bytes;
+        int Kept;
+        size_t Downloads;  ///< Of the later feed.
+    } bounds[]{{10, NotificationManager::MaxFeedBytes, 10, 1},
+               {NotificationManager::MaxFeedFiles, pictureSize * 7 / 2, 3, 2}};
+    for (const auto& [files, bytes, kept, downloads] : bounds) {
+        SCOPED_TRACE(kept);
+        const auto fetch = [&, files, bytes] {
+            Relaunch();
+            News().FileCountBound = files;
+            News().FileSizeBound = bytes;
+            FetchFeeds();
+        };
+        serveNotices(1, 25);
+        fetch();
+        EXPECT_EQ(pictures(), expected(1, kept));
+        EXPECT_EQ(Logs.Take(LogType::Warning, "The news feed names more files than one feed may keep"), 1);
+
+        // Of a later feed, what is already there is kept and counted first; the pictures of notices gone are deleted.
+        const size_t before = Server.Requests("/small").size();
+        serveNotices(2, 25);
+        fetch();
+        EXPECT_EQ(pictures(), expected(2, kept));
+        EXPECT_EQ(Server.Requests("/small").size() - before, downloads);
+        EXPECT_EQ(Logs.Take(LogType::Warning, "The news feed names more files"), 1);
+
+        serveNotices(100, 0);
+        fetch();
+        EXPECT_EQ(pictures(), std::set<std::string>());
+    }
+}
+
+TEST_F(FeedsTest, TheFilesOfAVideoThatTheFeedDropsAreDeleted)
+{
+    ServeVideos({Video(7, Tag("VideoFileName", "old") + Tag("ImageFileName", "old.png")), Video(8)});
+    FetchFeeds();
+    CacheVideo();
+    EXPECT_TRUE(Cached().contains("old") && Cached().contains("old.png"));
+
+    ServeVideos({Video(8)});
+    Relaunch();
+    FetchFeeds();
+    EXPECT_FALSE(Cached().contains("old") || Cached().contains("old.png"));
+    CacheVideo();
+    EXPECT_TRUE(Cached().contains("clip") && Cached().contains("banner.png"));
+}
+
 TEST_F(FeedsTest, ADownloadedPictureThatIsNoPictureIsDroppedWithAWarningThatNamesIt)
 {
     Server.Serve("/fake", "<html>Sign in to this network</html>");

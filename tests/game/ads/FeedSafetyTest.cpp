@@ -194,6 +194,26 @@ TEST_F(FeedsTest, TheAdFolderKeepsNoMoreThanOneFeedMayAndOnlyWhatTheCurrentFeedS
     }
 }
 
+TEST_F(FeedsTest, AHouseAdFeedKeepsTheFilesOfItsAppsInEveryLanguageAndDeletesThoseOfAppsGone)
+{
+    const std::string persian = Description(Val("Language", 1));
+    ServeApps({App("Racer"), App("Chess", 0, List("Descriptions", {Description(), persian}))}, {"Racer", "Chess"});
+    FetchFeeds();
+    // As if fetched while Persian was selected; and what the other feeds keep.
+    const Texts others{"Chess_L_Persian.jpg", "Gone_V_Persian.mp4", "dunes_Note.jpg", "banner.png", "clip"};
+    for (const std::string& name : others)
+        Files::Write(Cache::GetFilePath(name), SunsetPng(8, 8));
+
+    ServeApps({App("Chess", 0, List("Descriptions", {Description(), persian}))}, {"Chess"});
+    Relaunch();
+    FetchFeeds();
+    Texts names;
+    for (const auto& [name, content] : Cached())
+        if (!name.ends_with(".xml"))
+            names.push_back(name);
+    EXPECT_EQ(names, (Texts{"Chess_L_English.jpg", "Chess_L_Persian.jpg", "banner.png", "clip", "dunes_Note.jpg"}));
+}
+
 TEST_F(FeedsTest, TheFilesOfAVideoThatTheFeedDropsAreDeleted)
 {
     ServeVideos({Video(7, Tag("VideoFileName", "old") + Tag("ImageFileName", "old.png")), Video(8)});

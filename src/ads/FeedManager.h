@@ -15,14 +15,14 @@ namespace Thalor::Advertisement {
 class FeedManager : public Component {
 public:
     // What the files of one feed may take of the ad folder. A feed shows one entry at a time and names a picture or
-    // two, or a short movie, for each; a real one names a few dozen entries. A hundred files and 100 MB hold that many
-    // times over and are still a fair part of a phone's storage for a game's ads.
+    // two, or a short movie, for each; a real one names a few dozen entries. A hundred files and 100 MB hold that
+    // several times over, and are as much of a phone's storage as a game's ads may fairly take.
     static constexpr int MaxFeedFiles = 100;
     static constexpr size_t MaxFeedBytes = size_t(100) << 20;
 
-    std::string MediaId;  ///< This game's id in the feed. Empty takes the app setting's.
-    int FileCountBound = MaxFeedFiles;
-    size_t FileSizeBound = MaxFeedBytes;  ///< Bytes.
+    std::string MediaId;                  ///< This game's id in the feed. Empty takes the app setting's.
+    int FileCountBound = MaxFeedFiles;    ///< Files that one feed may keep in the ad folder.
+    size_t FileSizeBound = MaxFeedBytes;  ///< Bytes that they may take together.
 
     /// MediaId followed by the market's name; empty before the first frame.
     const std::string& MarketMediaId() const { return m_MarketMediaId; }

@@ -30,8 +30,7 @@ public:
     static void Validate(NotificationData& list);
 
     void LoadNotificationList();
-    /// Only when it has changed.
-    /// False when it could not be written.
+    /// Only when it has changed. False when it could not be written.
     bool SaveNotificationList();
     static std::string NotificationListFilePath();
 

@@ -8,6 +8,15 @@ namespace Thalor::ServerControl::Account {
 
 using Framework::IO::SaveGame;
 
+namespace {
+
+bool IsPlain(char c)
+{
+    return c > ' ' && c < 0x7F && c != '|';
+}
+
+}  // namespace
+
 std::shared_ptr<Framework::IO::IProfile> ActiveProfile()
 {
     const Ref<SaveGame> saves = SaveGame::Instance();
@@ -19,15 +28,6 @@ std::string ActiveUserId()
     const auto profile = ActiveProfile();
     return profile ? *profile->UserId : std::string();
 }
-
-namespace {
-
-bool IsPlain(char c)
-{
-    return c > ' ' && c < 0x7F && c != '|';
-}
-
-}  // namespace
 
 bool IsPlausibleUserId(std::string_view userId)
 {

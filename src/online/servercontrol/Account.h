@@ -14,7 +14,8 @@ std::shared_ptr<Framework::IO::IProfile> ActiveProfile();
 /// Empty also without a profile.
 std::string ActiveUserId();
 
-/// Longer than any id that the service gives: its ids are numbers, and even a UUID or a Base64 key is shorter.
+/// Far longer than any id of the service: their display form expects a decimal number, and even a UUID or a Base64 key
+/// is shorter.
 inline constexpr size_t MaxUserIdLength = 128;
 
 /// Whether the service could have given this id: 1 to MaxUserIdLength printable ASCII characters, with no space and no

@@ -71,16 +71,91 @@ Coroutine FeedManager::TryLoadServer(std::string url)
     OnFeedFetched(content);
 }
 
+void FeedManager::BeginFiles(std::string_view feed)
+{
+    m_Feed = feed;
+    m_KeptFiles.clear();
+    m_KeptBytes = 0;
+    m_IsBoundReached = false;
+}
+
+bool FeedManager::HasRoomFor(size_t bytes)
+{
+    if (m_IsBoundReached)
+        return false;
+    const size_t room = FileSizeBound - std::min(m_KeptBytes, FileSizeBound);
+    m_IsBoundReached = int(m_KeptFiles.size()) >= FileCountBound || bytes > room;
+    if (m_IsBoundReached)
+        Log::Warning(
+            "The {} names more files than one feed may keep in the ad folder ({} files, {:.3g} MB): the rest are "
+            "not downloaded",
+            m_Feed, FileCountBound, double(FileSizeBound) / double(1 << 20));
+    return !m_IsBoundReached;
+}
+
+bool FeedManager::KeepCachedFile(const std::string& path)
+{
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || !Utility::FileExists(path))
+        return false;
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (!m_KeptFiles.contains(name) && HasRoomFor(size_t(size))) {
+        m_KeptFiles.insert(name);
+        m_KeptBytes += size_t(size);
+    }
+    return true;
+}
+
 Coroutine FeedManager::FetchPicture(std::string url, std::string file)
 {
-    if (url.empty() || Utility::FileExists(file))
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
+    const std::string name = std::filesystem::path(file).filename().string();
+    std::function<std::optional<Bytes>(ByteSpan)> toJpeg = [name](ByteSpan body) -> std::optional<Bytes> {
+        if (const std::shared_ptr<Texture> picture = Texture::Decode(body))
+            return picture->Pixels().EncodeJpg();
+        Log::Warning("Dropped {}: what arrived for it is not a picture", name);
+        return std::nullopt;
+    };
+    co_await FetchFile(std::move(url), std::move(file), {}, std::move(toJpeg));
+}
+
+Coroutine FeedManager::FetchFile(std::string url, std::string file, HttpOptions options,
+                                 std::function<std::optional<Bytes>(ByteSpan)> prepare)
+{
+    if (KeepCachedFile(file) || url.empty() || !HasRoomFor(0))
         co_return;
-    const HttpRequest request = HttpRequest::Get(url);
+    const HttpRequest request = HttpRequest::Get(url, options);
     co_await request;
 
-    const std::shared_ptr<Texture> picture = Utility::Succeeded(request) ? Texture::Decode(request.Body()) : nullptr;
-    if (!picture || !Utility::SaveTextureToFile(*picture, file))
+    if (!Utility::Succeeded(request)) {
         m_IsDownloadCompleted = false;
+        co_return;
+    }
+    const std::optional<Bytes> content = prepare(request.Body());
+    if (!content)
+        m_IsDownloadCompleted = false;
+    else if (content->empty() || !HasRoomFor(content->size()))
+        co_return;
+    else if (Utility::SaveFile(*content, file))
+        KeepCachedFile(file);
+    else
+        m_IsDownloadCompleted = false;
+}
+
+void FeedManager::DiscardUnkeptFiles(const std::function<bool(std::string_view fileName)>& isOwn) const
+{
+    std::vector<std::string> unkept;
+    Log::Guard([&] {
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(Utility::RooPath(), missing)) {
+            const std::string name = entry.path().filename().string();
+            if (isOwn(name) && !m_KeptFiles.contains(name))
+                unkept.push_back(entry.path().string());
+        }
+    });
+    for (const std::string& path : unkept)
+        Utility::DeleteFile(path);
 }
 
 bool FeedManager::TryParse(Framework::IO::IStreamable& data, std::string_view content)

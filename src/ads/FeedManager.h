@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/net/Http.h"
 #include "engine/scene/Component.h"
 #include "framework/core/time/TimeWatch.h"
 #include "framework/io/IStreamable.h"
+
+#include <functional>
+#include <set>
 
 namespace Thalor::Advertisement {
 
@@ -10,7 +14,15 @@ namespace Thalor::Advertisement {
 /// feed that it fetches on a timer, keeps a copy in the ad folder, and runs one transfer at a time.
 class FeedManager : public Component {
 public:
-    std::string MediaId;  ///< This game's id in the feed. Empty takes the app setting's.
+    // What the files of one feed may take of the ad folder. A feed shows one entry at a time and names a picture or
+    // two, or a short movie, for each; a real one names a few dozen entries. A hundred files and 100 MB hold that
+    // several times over, and are as much of a phone's storage as a game's ads may fairly take.
+    static constexpr int MaxFeedFiles = 100;
+    static constexpr size_t MaxFeedBytes = size_t(100) << 20;
+
+    std::string MediaId;                  ///< This game's id in the feed. Empty takes the app setting's.
+    int FileCountBound = MaxFeedFiles;    ///< Files that one feed may keep in the ad folder.
+    size_t FileSizeBound = MaxFeedBytes;  ///< Bytes that they may take together.
 
     /// MediaId followed by the market's name; empty before the first frame.
     const std::string& MarketMediaId() const { return m_MarketMediaId; }
@@ -46,8 +58,20 @@ protected:
     void RetryLater();
     /// Starts the fetch; without an address it warns instead.
     void FetchFeed(const std::string& url, std::string_view warning);
-    /// Caches a picture as JPEG, unless the address is empty or the file is there.
+    /// Starts a transfer of the feed's files, which together stay within the bounds; `feed` names it in a warning.
+    void BeginFiles(std::string_view feed);
+    /// Counts a cached file that the feed names, which is kept unless it is past the bounds. False when it is missing.
+    bool KeepCachedFile(const std::string& path);
+    /// Caches a picture as JPEG, unless the address is empty, the file is there or the bounds are reached.
     Coroutine FetchPicture(std::string url, std::string file);
+    /// Caches the file unless the address is empty, the file is there or the bounds are reached. What arrives goes
+    /// through `prepare`, which gives what to write: none for what is not such a file, which is a failure, and an empty
+    /// one for what is to be dropped without a word.
+    Coroutine FetchFile(std::string url, std::string file, HttpOptions options,
+                        std::function<std::optional<Bytes>(ByteSpan)> prepare);
+    /// Deletes what the ad folder holds of `isOwn` files and this transfer did not keep: the folder keeps only what the
+    /// current feed shows.
+    void DiscardUnkeptFiles(const std::function<bool(std::string_view fileName)>& isOwn) const;
 
     /// False for an empty text, and for a bad one, whose fault is logged.
     static bool TryParse(Framework::IO::IStreamable& data, std::string_view content);
@@ -62,9 +86,18 @@ protected:
 private:
     Coroutine TryLoadServer(std::string url);
 
+    /// False past the bounds, and from then on for the rest of the transfer, which is warned of once.
+    bool HasRoomFor(size_t bytes);
+
     std::string m_MarketMediaId;
     bool m_IsServerLoading = false;
     bool m_IsStopped = false;
+
+    // The files of the current transfer.
+    std::string m_Feed;
+    std::set<std::string> m_KeptFiles;  ///< File names in the ad folder.
+    size_t m_KeptBytes = 0;
+    bool m_IsBoundReached = false;
 };
 
 }  // namespace Thalor::Advertisement

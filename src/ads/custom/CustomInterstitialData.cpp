@@ -24,10 +24,15 @@ std::string CustomInterstitialData::InterstitialVideo::ImagePath() const
     return Utility::GetRootPath({}, *ImageFileName);
 }
 
-bool CustomInterstitialData::InterstitialVideo::HasSafePaths() const
+std::string CustomInterstitialData::InterstitialVideo::UnsafePath() const
 {
-    return Utility::IsPlainFileName(*VideoFileName) && Utility::IsPlainFileName(*ImageFileName) &&
-           Utility::IsPlainDirectory(*Directory);
+    if (!Utility::IsPlainFileName(*VideoFileName))
+        return fmt::format("video file name \"{}\"", *VideoFileName);
+    if (!Utility::IsPlainFileName(*ImageFileName))
+        return fmt::format("image file name \"{}\"", *ImageFileName);
+    if (!Utility::IsPlainDirectory(*Directory))
+        return fmt::format("directory \"{}\"", *Directory);
+    return {};
 }
 
 bool CustomInterstitialData::InterstitialVideo::IsWatchedAfter(double seconds) const

@@ -34,8 +34,9 @@ struct CustomInterstitialData : Framework::IO::SavableRecord {
 
         std::string VideoPath() const;
         std::string ImagePath() const;
-        /// Whether its files stay where they belong.
-        bool HasSafePaths() const;
+        /// What it names that would put a file where it does not belong, such as `directory "/etc"`; empty when its
+        /// files stay where they belong.
+        std::string UnsafePath() const;
         /// Whether playing it for so many seconds counts as watching it to the end.
         bool IsWatchedAfter(double seconds) const;
 

@@ -12,6 +12,8 @@
 #include "framework/core/localization/Localization.h"
 #include "plugins/AndroidUtil.h"
 
+#include <set>
+
 namespace Thalor::Advertisement {
 namespace {
 
@@ -91,10 +93,9 @@ void CustomInterstitialManager::LoadData()
     Validate(*m_Data);
 }
 
-void CustomInterstitialManager::SaveData()
+bool CustomInterstitialManager::SaveData()
 {
-    if (m_Data->IsDirty())
-        Utility::SaveList(*m_Data, CustomInterstitialListFilePath());
+    return !m_Data->IsDirty() || Utility::SaveList(*m_Data, CustomInterstitialListFilePath());
 }
 
 void CustomInterstitialManager::LoadServerData()
@@ -111,8 +112,29 @@ void CustomInterstitialManager::LoadResources(std::shared_ptr<CustomInterstitial
 {
     if (!newData || IsServerLoading())
         return RetryLater();
+    const RecordList<Video> known = m_Data->Videos;
     MergeInterstitials(*newData);
-    SaveData();
+    // A list that cannot be stored leaves the last one current at the next start.
+    if (SaveData())
+        DiscardFilesOfDropped(known);
+}
+
+void CustomInterstitialManager::DiscardFilesOfDropped(const RecordList<Video>& known) const
+{
+    // Those in the shared storage are the player's now: the gallery shows them.
+    const auto cachedFilesOf = [](const Video& video) {
+        std::vector<std::string> files{video.ImagePath()};
+        if (video.Directory->empty())
+            files.push_back(video.VideoPath());
+        return files;
+    };
+    std::set<std::string> shown;
+    for (const auto& video : *m_Data->Videos)
+        std::ranges::copy(cachedFilesOf(*video), std::inserter(shown, shown.end()));
+    for (const auto& video : known)
+        for (const std::string& file : cachedFilesOf(*video))
+            if (!shown.contains(file))
+                Utility::DeleteFile(file);
 }
 
 void CustomInterstitialManager::MergeInterstitials(CustomInterstitialData& newData)
@@ -137,8 +159,8 @@ void CustomInterstitialManager::Validate(CustomInterstitialData& data)
         if (!video)
             video = Video::CreateInterstitialVideo();
         Validate(*video);
-        if (!video->HasSafePaths()) {
-            Log::Warning("Skipped video {}, which names a file that it may not write", *video->Id);
+        if (const std::string unsafe = video->UnsafePath(); !unsafe.empty()) {
+            Log::Warning("Skipped video {}, whose {} names a place that it may not write", *video->Id, unsafe);
             video = nullptr;
         }
     }

@@ -46,6 +46,9 @@ public:
     void LoadResources(std::shared_ptr<CustomInterstitialData> newData);
     /// The feed's videos for this game replace the list, and keep their counts by Id.
     void MergeInterstitials(CustomInterstitialData& newData);
+    /// Deletes the cached files of the videos that the feed no longer names, so that the ad folder keeps only what it
+    /// may still show.
+    void DiscardFilesOfDropped(const RecordList<Video>& known) const;
     /// Also drops, with a warning, the videos whose paths are not safe.
     static void Validate(CustomInterstitialData& data);
     static void Validate(Video& video);
@@ -53,7 +56,8 @@ public:
     const CustomInterstitialData& Data() const { return *m_Data; }
     void LoadData();
     /// Only when it has changed.
-    void SaveData();
+    /// False when it could not be written.
+    bool SaveData();
     static std::string CustomInterstitialListFilePath();
 
 protected:

@@ -11,6 +11,8 @@
 #include "framework/core/time/UniversalTime.h"
 #include "plugins/AndroidUtil.h"
 
+#include <regex>
+
 namespace Thalor::Advertisement {
 namespace {
 
@@ -112,14 +114,15 @@ void AdvertisementManager::LoadResources(std::shared_ptr<AdvertisementData> newD
     ArrayUtil::QuickSort(newData->Apps.Edit(), [](const auto& x, const auto& y) {
         return int(*x->Priority < *y->Priority) - int(*x->Priority > *y->Priority);
     });
-    Utility::SaveList(*newData, ListPath());
+    const bool isStored = Utility::SaveList(*newData, ListPath());
     m_NewAdData = std::move(newData);
-    StartTask(TryLoadResource());
+    StartTask(TryLoadResource(isStored));
 }
 
-Coroutine AdvertisementManager::TryLoadResource()
+Coroutine AdvertisementManager::TryLoadResource(bool isStored)
 {
     BeginLoadServerData();
+    BeginFiles("house-ad feed");
     m_IsDownloadCompleted = true;
     if (!m_NewAdData->Apps->empty()) {
         DiscardOutdatedFiles();
@@ -135,6 +138,9 @@ Coroutine AdvertisementManager::TryLoadResource()
             if (description->Language == Localization::SelectedLanguage())
                 co_await FetchFiles(*app->Name, description);
     }
+    KeepOtherLanguages();
+    if (isStored)
+        DiscardUnkeptFiles(IsHouseAdFile);
 
     EndLoadServerData();
     if (!m_ShowingApp)
@@ -168,14 +174,36 @@ Coroutine AdvertisementManager::FetchFiles(std::string name, std::shared_ptr<Des
 
 Coroutine AdvertisementManager::FetchMovie(std::string url, std::string file)
 {
-    if (url.empty() || Utility::FileExists(file))
-        co_return;
-    const HttpRequest request = HttpRequest::Get(url, Utility::LargeDownload);
-    co_await request;
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
+    std::function<std::optional<Bytes>(ByteSpan)> keepMovie = [](ByteSpan movie) {
+        return std::optional(movie.size() >= SmallestMovie ? Bytes(movie.begin(), movie.end()) : Bytes());
+    };
+    co_await FetchFile(std::move(url), std::move(file), Utility::LargeDownload, std::move(keepMovie));
+}
 
-    const ByteSpan movie = request.Body();
-    if (!Utility::Succeeded(request) || (movie.size() >= SmallestMovie && !Utility::SaveFile(movie, file)))
-        m_IsDownloadCompleted = false;
+void AdvertisementManager::KeepOtherLanguages()
+{
+    // Shown where the selected language has no description, and fetched while it was selected.
+    for (const auto& app : *m_LocalAdData->Apps) {
+        if (!m_Media || app->Name->empty() || !IsAppExistInMedia(*app->Name))
+            continue;
+        for (const auto& description : *app->Descriptions)
+            if (description->Language != Localization::SelectedLanguage())
+                for (const auto fileOf :
+                     {GetSmallBannerImageFile, GetLandscapeImageFile, GetPortraitImageFile, GetMovieFile})
+                    KeepCachedFile(fileOf(*app->Name, description->Language));
+    }
+}
+
+bool AdvertisementManager::IsHouseAdFile(std::string_view fileName)
+{
+    static const std::regex pattern = [] {
+        std::string languages = "-?[0-9]+";
+        for (int language = 0; NameOf(Language(language)) != std::to_string(language); ++language)
+            languages += "|" + NameOf(Language(language));
+        return std::regex(fmt::format(".*_([PLS]_({0})\\.jpg|V_({0})\\.mp4)", languages));
+    }();
+    return std::regex_match(fileName.begin(), fileName.end(), pattern);
 }
 
 std::string AdvertisementManager::GetPortraitImageFile(std::string_view name, Language language)

@@ -123,10 +123,15 @@ private:
     int IndexOfShowingApp() const;
     std::shared_ptr<App> ChooseNext() const;
 
-    Coroutine TryLoadResource();
+    /// Its files are discarded only when the feed is stored: a feed that cannot be stored leaves the last one current.
+    Coroutine TryLoadResource(bool isStored);
     void DiscardOutdatedFiles() const;
     Coroutine FetchFiles(std::string name, std::shared_ptr<Description> description);
     Coroutine FetchMovie(std::string url, std::string file);
+    /// Counts the cached files of the apps' other descriptions, after those of the selected language.
+    void KeepOtherLanguages();
+    /// Whether the name is one of an app's pictures or movies.
+    static bool IsHouseAdFile(std::string_view fileName);
 
     void ReportIfDue();
     static ViewCounts CountsOf(const ViewedApps& viewedApps);

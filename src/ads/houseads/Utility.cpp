@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Texture.h"
+#include "engine/services/Services.h"
 #include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 
@@ -15,7 +16,11 @@ namespace fs = std::filesystem;
 namespace SaveUtil = Framework::IO::SaveUtil;
 
 constexpr std::string_view Separators = "/\\";
+/// A phone's shared storage, where the gallery finds our videos.
 constexpr std::array SharedStorages{"/storage/sdcard0", "/mnt/sdcard"};
+/// On a desktop the shared storage is this folder of the data folder: a feed must not write where the user's own files
+/// are.
+constexpr std::string_view DesktopSharedFolder = "Shared";
 constexpr int SmallestPicture = 3;  ///< Pixels along each side.
 
 /// Whether `action` went through. What it throws is logged.
@@ -55,6 +60,17 @@ std::vector<std::string> PartsOf(std::string_view path)
     std::vector<std::string> parts = Strings::Split(Strings::Replace(path, "\\", "/"), '/');
     std::erase(parts, "");
     return parts;
+}
+
+/// None on a phone that has no shared storage.
+std::optional<std::string> SharedStorage()
+{
+    if (!Services::Get().Android)
+        return (Application::DataDir() / DesktopSharedFolder).string();
+    for (const char* storage : SharedStorages)
+        if (Files::Exists(storage))
+            return storage;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -112,10 +128,9 @@ std::string GetNoteImageFile(std::string_view fileName)
 
 std::string GetRootPath(std::string_view directory, std::string_view fileName)
 {
-    if (!directory.empty())
-        for (const char* storage : SharedStorages)
-            if (Files::Exists(storage))
-                return fmt::format("{}/{}/{}", storage, TrimSeparators(directory), TrimSeparators(fileName));
+    const std::optional<std::string> storage = directory.empty() ? std::nullopt : SharedStorage();
+    if (storage)
+        return fmt::format("{}/{}/{}", *storage, TrimSeparators(directory), TrimSeparators(fileName));
     return GetFilePath(fileName);
 }
 
@@ -131,7 +146,21 @@ bool IsPlainFileName(std::string_view fileName)
 
 bool IsPlainDirectory(std::string_view directory)
 {
-    return !HasNul(directory) && std::ranges::count(PartsOf(directory), "..") == 0;
+    // Only "Movies" or "Movies/Ours", with one "/" at the end at most: anything that the system could read as another
+    // root (a leading "/", "C:", "\\host") or another folder (".", "..", "a//b") is refused.
+    if (directory.empty())
+        return true;
+    if (directory.starts_with('/'))
+        return false;
+    if (directory.ends_with('/'))
+        directory.remove_suffix(1);
+    const auto isPlainPart = [](std::string_view part) {
+        const auto isOdd = [](char c) {
+            return c == '\\' || c == ':' || static_cast<unsigned char>(c) < ' ' || c == 0x7F;
+        };
+        return !part.empty() && part != "." && part != ".." && std::ranges::none_of(part, isOdd);
+    };
+    return std::ranges::all_of(Strings::Split(directory, '/'), isPlainPart);
 }
 
 // Files
@@ -169,6 +198,8 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path)
 
     std::shared_ptr<Texture> texture = Texture::Decode(content);
     if (!texture || std::min(texture->Width(), texture->Height()) < SmallestPicture) {
+        Log::Warning("Deleted {}, which holds no picture, so that it is fetched again",
+                     fs::path(path).filename().string());
         DeleteFile(path);
         return nullptr;
     }
@@ -186,10 +217,12 @@ bool TryLoadList(Framework::IO::ISavable& list, const std::string& path)
     return !FileExists(path) || Attempt([&] { SaveUtil::LoadFromXmlFile(list, path); });
 }
 
-void SaveList(Framework::IO::ISavable& list, const std::string& path)
+bool SaveList(Framework::IO::ISavable& list, const std::string& path)
 {
-    if (Attempt([&] { SaveUtil::SaveToXmlFile(list, path); }))
-        list.ClearDirty();
+    if (!Attempt([&] { SaveUtil::SaveToXmlFile(list, path); }))
+        return false;
+    list.ClearDirty();
+    return true;
 }
 
 }  // namespace Thalor::Advertisement::Utility

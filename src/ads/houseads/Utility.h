@@ -36,11 +36,12 @@ std::string GetImageFile(std::string_view fileName, std::string_view add);
 std::string GetMovieFile(std::string_view fileName, std::string_view add);
 std::string GetNoteImageFile(std::string_view fileName);
 
-/// In that folder of the device's shared storage; in the ad folder without a directory or without such storage.
+/// In that folder of the device's shared storage; in the ad folder without a directory or without such storage. On a
+/// desktop the shared storage is a folder of the data folder.
 std::string GetRootPath(std::string_view directory, std::string_view fileName);
 /// Whether a feed may name this file: it lies in the folder that it is joined to, and is none of our lists.
 bool IsPlainFileName(std::string_view fileName);
-/// Whether a feed may name this folder: it does not climb out of the storage.
+/// Whether a feed may name this folder: a relative path of plain names, which stays inside the storage.
 bool IsPlainDirectory(std::string_view directory);
 
 /// False for a folder.
@@ -58,8 +59,8 @@ bool SaveTextureToFile(const Texture& texture, const std::string& fileName);
 
 /// False when the file cannot be read, which is logged. A missing file leaves the list as it is.
 bool TryLoadList(Framework::IO::ISavable& list, const std::string& path);
-/// Replaces the file in one step and marks the list saved. A failure is logged.
-void SaveList(Framework::IO::ISavable& list, const std::string& path);
+/// Replaces the file in one step and marks the list saved. A failure is logged, and gives false.
+bool SaveList(Framework::IO::ISavable& list, const std::string& path);
 
 /// An empty list when the file is missing or unreadable.
 template <class List>

@@ -88,8 +88,7 @@ void NotificationManager::LoadResources(std::shared_ptr<NotificationData> newDat
     if (!newData || IsServerLoading())
         return RetryLater();
     MergeNotifications(*newData);
-    SaveNotificationList();
-    StartTask(TryLoadResources());
+    StartTask(TryLoadResources(SaveNotificationList()));
 }
 
 void NotificationManager::Validate(NotificationData& list)
@@ -114,14 +113,19 @@ void NotificationManager::MergeNotifications(NotificationData& newList)
     m_List->Notifications = std::move(taken);
 }
 
-Coroutine NotificationManager::TryLoadResources()
+Coroutine NotificationManager::TryLoadResources(bool isStored)
 {
     BeginLoadServerData();
+    BeginFiles("news feed");
     m_IsDownloadCompleted = true;
     const RecordList<Notification> notices = m_List->Notifications;
     for (const auto& notice : notices)
         if (!notice->ImageName->empty())
             co_await FetchPicture(*notice->ImageUrl, Utility::GetNoteImageFile(*notice->ImageName));
+    // Every notice's picture is named so: that of a notice with no name.
+    const std::string pictureEnd = std::filesystem::path(Utility::GetNoteImageFile("")).filename().string();
+    if (isStored)
+        DiscardUnkeptFiles([&](std::string_view name) { return name.ends_with(pictureEnd); });
     if (!m_IsDownloadCompleted)
         RetryLater();
     EndLoadServerData();
@@ -140,10 +144,9 @@ void NotificationManager::LoadNotificationList()
     Validate(*m_List);
 }
 
-void NotificationManager::SaveNotificationList()
+bool NotificationManager::SaveNotificationList()
 {
-    if (m_List->IsDirty())
-        Utility::SaveList(*m_List, NotificationListFilePath());
+    return !m_List->IsDirty() || Utility::SaveList(*m_List, NotificationListFilePath());
 }
 
 }  // namespace Thalor::Advertisement

@@ -30,8 +30,8 @@ public:
     static void Validate(NotificationData& list);
 
     void LoadNotificationList();
-    /// Only when it has changed.
-    void SaveNotificationList();
+    /// Only when it has changed. False when it could not be written.
+    bool SaveNotificationList();
     static std::string NotificationListFilePath();
 
 protected:
@@ -42,7 +42,8 @@ protected:
     void OnFeedFetched(std::string_view content) override { LoadResources(Load(content)); }
 
 private:
-    Coroutine TryLoadResources();
+    /// Pictures are discarded only when the list is stored: one that cannot be stored leaves the last one current.
+    Coroutine TryLoadResources(bool isStored);
 
     static inline Ref<NotificationManager> s_Instance;
     std::shared_ptr<NotificationData> m_List = NotificationData::CreateNotificationData();

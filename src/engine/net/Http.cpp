@@ -8,7 +8,6 @@
 namespace Thalor::Engine {
 namespace {
 
-constexpr long MaxRedirects = 8;
 constexpr int FirstErrorStatus = 400;
 
 std::string_view ReasonFor(int status)

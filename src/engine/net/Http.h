@@ -27,6 +27,9 @@ struct HttpOptions {
 ///         Read(request.Text());
 class HttpRequest {
 public:
+    /// Hops followed before a request fails. A few cover a move to https and a change of host; an endless chain ends.
+    static constexpr long MaxRedirects = 5;
+
     static HttpRequest Get(std::string_view url, const HttpOptions& options = {});
     static HttpRequest Post(std::string_view url, const HttpForm& form, const HttpOptions& options = {});
 

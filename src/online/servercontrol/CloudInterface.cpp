@@ -127,7 +127,8 @@ Coroutine CloudInterface::AskForId()
     std::optional<std::string> received;
     co_await AskForValue(Secrets().RequestUserIdUrl(), form, "RequestId", received);
 
-    if (const auto profile = ActiveProfile(); profile && received) {
+    const auto profile = ActiveProfile();
+    if (profile && received && (received->empty() || Account::AcceptUserId(*received, *profile->UserId))) {
         profile->UserId = *received;
         SaveGame::Instance()->Save();
     }
@@ -190,10 +191,15 @@ void CloudInterface::Merge(const std::shared_ptr<IProfile>& cloudProfile)
         return;
 
     SaveGame& saves = *SaveGame::Instance();
-    if (ReplaceConflictedProfile(*local, *cloudProfile))
+    const bool hasSoundId =
+        !cloudProfile->UserId->empty() && Account::AcceptUserId(*cloudProfile->UserId, *local->UserId);
+    if (ReplaceConflictedProfile(*local, *cloudProfile)) {
+        if (!cloudProfile->UserId->empty() && !hasSoundId)
+            cloudProfile->UserId = local->UserId;
         saves.ReplaceActiveProfile(cloudProfile);
-    else if (!cloudProfile->UserId->empty())
+    } else if (hasSoundId) {
         local->UserId = cloudProfile->UserId;
+    }
     saves.Save();
 }
 
@@ -282,7 +288,7 @@ Coroutine CloudInterface::Verify(HttpForm form, std::string email)
         const Reply reply = co_await ReplyTo(HttpRequest::Post(Secrets().VerifyEmailUrl(), form));
         const std::string userId = VerifiedId(reply);
         const std::shared_ptr<IProfile> profile = ActiveProfile();
-        const bool success = profile && !userId.empty();
+        const bool success = profile && !userId.empty() && Account::AcceptUserId(userId, *profile->UserId);
         if (success) {
             if (*profile->UserId != userId)
                 displacedId = *profile->UserId;

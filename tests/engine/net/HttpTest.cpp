@@ -41,6 +41,8 @@ TEST_F(Http, EveryWayOfFailingIsAnOrdinaryResult)
     Answer("/cut", {.Body = "half and half", .CutShort = true});
     Answer("/bad", {.Body = "why", .Status = 400});
     Answer("/file", {.RedirectTo = "file:///etc/passwd"});
+    Answer("/ftp", {.RedirectTo = "ftp://127.0.0.1:1/passwd"});
+    Answer("/loop", {.RedirectTo = "/loop"});
 
     const struct {
         std::string Url;
@@ -52,6 +54,8 @@ TEST_F(Http, EveryWayOfFailingIsAnOrdinaryResult)
         {LoopbackServer::DeadUrl(), "connect"},
         {"file:///etc/passwd", "protocol"},
         {Server.Url("/file"), "protocol"},
+        {Server.Url("/ftp"), "protocol"},
+        {Server.Url("/loop"), "redirects"},
         {Server.Url("/slow"), "Timeout", "", 0.1},
         {Server.Url("/large"), "too large"},
         {Server.Url("/cut"), "partial", "half a"},
@@ -63,6 +67,23 @@ TEST_F(Http, EveryWayOfFailingIsAnOrdinaryResult)
         EXPECT_THAT(request.Error(), testing::HasSubstr(error)) << url;
         EXPECT_EQ(request.Text(), body) << url;
     }
+    EXPECT_EQ(Server.Requests("/loop").size(), size_t(HttpRequest::MaxRedirects + 1));
+    EXPECT_TRUE(Server.Requests("/ftp").size() == 1 && Server.Requests("/file").size() == 1);
+}
+
+TEST_F(Http, FollowsOnlyAFewRedirects)
+{
+    // /hop/N sends the request on to /hop/N-1, and /hop/0 answers.
+    Server.Serve("/hop/0", "arrived");
+    for (long hop = 1; hop <= HttpRequest::MaxRedirects + 1; ++hop)
+        Answer(fmt::format("/hop/{}", hop), {.RedirectTo = fmt::format("/hop/{}", hop - 1)});
+
+    const HttpRequest few = Finish(HttpRequest::Get(Server.Url(fmt::format("/hop/{}", HttpRequest::MaxRedirects))));
+    EXPECT_EQ(few.Text(), "arrived");
+    const HttpRequest many =
+        Finish(HttpRequest::Get(Server.Url(fmt::format("/hop/{}", HttpRequest::MaxRedirects + 1))));
+    EXPECT_THAT(many.Error(), testing::HasSubstr("redirects"));
+    EXPECT_EQ(Server.Requests("/hop/0").size(), 1u);
 }
 
 class Fetcher : public Component {

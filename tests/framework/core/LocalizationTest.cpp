@@ -2,6 +2,7 @@
 
 #include "engine/core/DataNode.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/localization/Format.h"
 #include "framework/core/localization/LocalizedMaterial.h"
@@ -65,6 +66,19 @@ TEST_F(LocalizationTest, ComponentsFollowAChangeBeforeItIsAnnounced)
     EXPECT_EQ(Logs.Take(LogType::Warning, "Language 'Greek' not found"), 1);
     EXPECT_EQ(Localization::GetText("Hello"), "");
     EXPECT_EQ(Localization::SavedLanguage(), Language::English);
+}
+
+TEST_F(LocalizationTest, AStoredLanguageThatIsNotOfferedGivesWayToPersian)
+{
+    for (const int stored : {2, 99, -1}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetInt("SAVEDLNG", stored);
+        Restart();
+        EXPECT_EQ(Localization::GetText("Hello"), "{0} \uFEE1\uFEFC\uFEB3");
+        EXPECT_EQ(Localization::SelectedLanguage(), Language::Persian);
+        EXPECT_EQ(Logs.Take(LogType::Warning, fmt::format("The stored language {} is not one", stored)), 1);
+        EXPECT_EQ(Localization::SavedLanguage(), Language::Persian);
+    }
 }
 
 TEST_F(LocalizationTest, ABadEntryOfAnyLanguageStopsTheStartWithItsPlace)

@@ -112,6 +112,136 @@ TEST_F(FeedsTest, AHostileFeedReachesNothingOutsideTheAdFolderAndOpensNothing)
     EXPECT_EQ(Files::ReadText(victim), SunsetPng(8, 8));
 }
 
+TEST_F(FeedsTest, AVideoForTheSharedStorageStaysInTheDataFolderAndAnyOtherDirectoryIsRefused)
+{
+    const Texts hostile{"/tmp",       "/",        "//Movies",        "../Movies",     "Movies/../..",  "Movies/..",
+                        "..",         ".",        "./Movies",        "Movies/./Ours", "Movies//Ours",  "C:",
+                        "C:\\Movies", "D:Movies", "\\\\host\\share", "Movies\\Ours",  "Movies\\..\\.."};
+    Texts videos{Video(1, Tag("Directory", "Movies/Ours/"))};
+    for (const std::string& directory : hostile)
+        videos.push_back(Video(int(videos.size()) + 1, Tag("Directory", directory)));
+    ServeVideos(videos);
+    FetchFeeds();
+    for (const std::string& directory : hostile)
+        EXPECT_EQ(Logs.Take(LogType::Warning, fmt::format("directory \"{}\" names a place", directory)), 1)
+            << directory;
+
+    ASSERT_EQ(Own().SelectVideoToShow(), Own().FindVideo(1));
+    CacheVideo();
+    const std::filesystem::path shared = Application::DataDir() / "Shared/Movies/Ours/clip";
+    EXPECT_EQ(Own().FindVideo(1)->VideoPath(), shared.string());
+    EXPECT_EQ(Files::ReadText(shared), Files::ReadText(TestData("clip.mp4")));
+}
+
+TEST_F(FeedsTest, TheAdFolderKeepsNoMoreThanOneFeedMayAndOnlyWhatTheCurrentFeedShows)
+{
+    const std::string picture = SunsetPng(8, 8);
+    const size_t pictureSize = Texture::Decode(AsBytes(picture))->Pixels().EncodeJpg().size();
+    Server.Serve("/small", picture);
+    const auto serveNotices = [&](int first, int count) {
+        Texts notices;
+        for (int id = first; id < first + count; ++id)
+            notices.push_back(
+                Notice(id, Tag("ImageName", fmt::format("n{}.png", id)) + Tag("ImageUrl", Server.Url("/small"))));
+        ServeNotices(notices);
+    };
+    const auto expected = [](int first, int count) {
+        std::set<std::string> names;
+        for (int id = first; id < first + count; ++id)
+            names.insert(fmt::format("n{}_Note.jpg", id));
+        return names;
+    };
+    const auto pictures = [] {
+        std::set<std::string> names;
+        for (const auto& [name, content] : Cached())
+            if (name.ends_with("_Note.jpg"))
+                names.insert(name);
+        return names;
+    };
+
+    // A file's size is known only once it has arrived, so the size bound costs one download more than the count.
+    const struct {
+        int Files;
+        size_t Bytes;
+        int Kept;
+        size_t Downloads;  ///< Of the later feed.
+    } bounds[]{{10, NotificationManager::MaxFeedBytes, 10, 1},
+               {NotificationManager::MaxFeedFiles, pictureSize * 7 / 2, 3, 2}};
+    for (const auto& [files, bytes, kept, downloads] : bounds) {
+        SCOPED_TRACE(kept);
+        const auto fetch = [&, files, bytes] {
+            Relaunch();
+            News().FileCountBound = files;
+            News().FileSizeBound = bytes;
+            FetchFeeds();
+        };
+        serveNotices(1, 25);
+        fetch();
+        EXPECT_EQ(pictures(), expected(1, kept));
+        EXPECT_EQ(Logs.Take(LogType::Warning, "The news feed names more files than one feed may keep"), 1);
+
+        // Of a later feed, what is already there is kept and counted first; the pictures of notices gone are deleted.
+        const size_t before = Server.Requests("/small").size();
+        serveNotices(2, 25);
+        fetch();
+        EXPECT_EQ(pictures(), expected(2, kept));
+        EXPECT_EQ(Server.Requests("/small").size() - before, downloads);
+        EXPECT_EQ(Logs.Take(LogType::Warning, "The news feed names more files"), 1);
+
+        serveNotices(100, 0);
+        fetch();
+        EXPECT_EQ(pictures(), std::set<std::string>());
+    }
+}
+
+TEST_F(FeedsTest, AHouseAdFeedKeepsTheFilesOfItsAppsInEveryLanguageAndDeletesThoseOfAppsGone)
+{
+    const std::string persian = Description(Val("Language", 1));
+    ServeApps({App("Racer"), App("Chess", 0, List("Descriptions", {Description(), persian}))}, {"Racer", "Chess"});
+    FetchFeeds();
+    // As if fetched while Persian was selected; and what the other feeds keep.
+    const Texts others{"Chess_L_Persian.jpg", "Gone_V_Persian.mp4", "dunes_Note.jpg", "banner.png", "clip"};
+    for (const std::string& name : others)
+        Files::Write(Cache::GetFilePath(name), SunsetPng(8, 8));
+
+    ServeApps({App("Chess", 0, List("Descriptions", {Description(), persian}))}, {"Chess"});
+    Relaunch();
+    FetchFeeds();
+    Texts names;
+    for (const auto& [name, content] : Cached())
+        if (!name.ends_with(".xml"))
+            names.push_back(name);
+    EXPECT_EQ(names, (Texts{"Chess_L_English.jpg", "Chess_L_Persian.jpg", "banner.png", "clip", "dunes_Note.jpg"}));
+}
+
+TEST_F(FeedsTest, TheFilesOfAVideoThatTheFeedDropsAreDeleted)
+{
+    ServeVideos({Video(7, Tag("VideoFileName", "old") + Tag("ImageFileName", "old.png")), Video(8)});
+    FetchFeeds();
+    CacheVideo();
+    EXPECT_TRUE(Cached().contains("old") && Cached().contains("old.png"));
+
+    ServeVideos({Video(8)});
+    Relaunch();
+    FetchFeeds();
+    EXPECT_FALSE(Cached().contains("old") || Cached().contains("old.png"));
+    CacheVideo();
+    EXPECT_TRUE(Cached().contains("clip") && Cached().contains("banner.png"));
+}
+
+TEST_F(FeedsTest, ADownloadedPictureThatIsNoPictureIsDroppedWithAWarningThatNamesIt)
+{
+    Server.Serve("/fake", "<html>Sign in to this network</html>");
+    const std::string fake = Tag("ImageUrl", Server.Url("/fake"));
+    ServeApps({App("Racer", 0, List("Descriptions", {Description(Tag("LandscapeImageUrl", Server.Url("/fake")))}))},
+              {"Racer"});
+    ServeNotices({Notice(1, Tag("ImageName", "fake.png") + fake)});
+    FetchFeeds();
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Dropped fake_Note.jpg: what arrived for it is not a picture"), 1);
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Dropped Racer_L_English.jpg: what arrived for it is not a picture"), 1);
+    EXPECT_EQ(Cached().count("fake_Note.jpg") + Cached().count("Racer_L_English.jpg"), 0u);
+}
+
 TEST_F(FeedsTest, AFullDiskLosesNothingThatWasCached)
 {
     CacheEverything();
@@ -148,6 +278,7 @@ TEST_F(FeedsTest, DamagedLocalFilesAreGivenUp)
     Relaunch();
     EXPECT_EQ(Logs.Take(LogType::Exception), 4);
     EXPECT_FALSE(Cache::LoadTexture(Cache::GetFilePath("dunes_Note.jpg")));
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Deleted dunes_Note.jpg, which holds no picture"), 1);
     FetchFeeds();
     ExpectEverythingCached();
 }

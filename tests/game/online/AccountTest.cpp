@@ -90,6 +90,48 @@ TEST_F(AccountService, TakesAUserIdOnlyFromAWholeAndWellFormedReply)
     EXPECT_THAT(LastBody("/id"), testing::EndsWith("&market=Bazaar&hash=" + Hash(Device::Id() + Device::Model())));
 }
 
+TEST_F(AccountService, AnIdThatTheServiceCannotHaveGivenIsRefusedAndTheOldOneKept)
+{
+    const std::string huge(size_t(8) << 20, '7');
+    const std::pair<std::string, bool> ids[]{
+        {huge, false},
+        {std::string(129, 'a'), false},
+        {"47 11", false},
+        {"47\x01"
+         "11",
+         false},
+        {"\xD8\xB3\xD9\x84", false},
+        {"0f8fad5b-d9cb-469f-a165-70867728950e", true},
+        {"Zm9vYmFy+/==", true},
+        {std::string(128, 'a'), true},
+        {"4711", true},
+    };
+    for (const auto& [id, isSound] : ids) {
+        SCOPED_TRACE(id.substr(0, 20));
+        Profile().UserId = "";
+        Server.Serve("/id", "success|" + id);
+        Cloud().RequestId();
+        EXPECT_EQ(Result(), isSound);
+        EXPECT_EQ(*Profile().UserId, isSound ? id : "");
+        EXPECT_EQ(Logs.Take(LogType::Warning, "Refused a user id"), isSound ? 0 : 1);
+    }
+
+    Server.Serve("/verify", "success|" + huge);
+    Cloud().VerifyCode(Email, "99");
+    EXPECT_FALSE(Result());
+    Game::Profile cloud;
+    cloud.UserId = huge;
+    cloud.TotalPlayTime = Profile().TotalPlayTime + 100;
+    EXPECT_TRUE(Cloud().LoadGame(Encipher(IO::SaveUtil::SaveToXmlContent(cloud))));
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Refused a user id of 8388608 bytes"), 2);
+    EXPECT_EQ(*Profile().UserId, "4711");
+    EXPECT_NEAR(Profile().TotalPlayTime, cloud.TotalPlayTime, 1);
+
+    Saves().Save();
+    ASSERT_TRUE(Prefs::Flush());
+    EXPECT_LT(std::filesystem::file_size(Application::DataDir() / "prefs.db"), size_t(1) << 20);
+}
+
 TEST_F(AccountService, AProfileGoesUpAndComesDownWholeOnAnotherDevice)
 {
     Profile().UserId = "4711";

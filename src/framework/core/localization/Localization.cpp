@@ -34,7 +34,7 @@ Localization& Localization::Instance()
         // Held before the selection, whose listeners come back here.
         s_Instance = std::move(loaded);
         if (!Instance().Languages.empty())
-            SetSelectedLanguage(SavedLanguage());
+            SetSelectedLanguage(StartLanguage());
     }
     return **s_Instance;
 }
@@ -63,9 +63,23 @@ void Localization::SetSelectedLanguage(Language language)
         SetSavedLanguage(self.m_Selected->Language);
 }
 
+Language Localization::StartLanguage()
+{
+    const Language saved = SavedLanguage();
+    const auto& languages = Instance().Languages;
+    if (std::ranges::find(languages, saved, &LanguageData::Language) != languages.end())
+        return saved;
+    // Without this fallback a stored number from elsewhere would leave every text of the game blank.
+    const bool offersDefault =
+        std::ranges::find(languages, DefaultLanguage, &LanguageData::Language) != languages.end();
+    const Language fallback = offersDefault ? DefaultLanguage : languages.front().Language;
+    Log::Warning("The stored language {} is not one the game offers; {} is used", int(saved), NameOf(fallback));
+    return fallback;
+}
+
 Language Localization::SavedLanguage()
 {
-    return Language(Prefs::GetInt(SavedLanguageKey, int(Language::Persian)));
+    return Language(Prefs::GetInt(SavedLanguageKey, int(DefaultLanguage)));
 }
 
 void Localization::SetSavedLanguage(Language language)

@@ -23,6 +23,9 @@ public:
     /// Raised after every ILocalized component has followed the change.
     static inline StaticEvent<> LanguageChanged;
 
+    /// What a first run speaks, and what a start falls back to when the stored language is not offered.
+    static constexpr Language DefaultLanguage = Language::Persian;
+
     std::vector<LanguageData> Languages;
 
     static Localization& Instance();
@@ -53,6 +56,8 @@ public:
     static void UpdateAll(LocalizedKind kind);
 
 private:
+    /// The saved language when it is offered; otherwise the default, with a warning.
+    static Language StartLanguage();
     void CreateDictionaries();
     static void OnLanguageChanged();
 

@@ -358,6 +358,17 @@ TEST_F(EquipmentTest, EachItemIsUpgradedAndShowsItsNewLevel)
     EXPECT_EQ(Diamonds(), 6u);
 }
 
+TEST_F(EquipmentTest, ALockedCardSaysWhetherTheItemOrOnlyItsUpgradesWait)
+{
+    Give(0, 10000, 0);
+    OpenPage();
+    // Armour is in every battle; the cooler's button waits for the same level as its upgrades.
+    EXPECT_EQ(Card("Armor").Require<EquipmentItem>().UnlockLevel->Text,
+              fmt::format("Upgrades unlock at level {}", Database().Armor()->UnlockLevel));
+    EXPECT_EQ(Card("Cooler").Require<EquipmentItem>().UnlockLevel->Text,
+              fmt::format("Unlocks at level {}", Database().Cooler()->UnlockLevel));
+}
+
 TEST_F(EquipmentTest, AnUpgradePaysForHeldUnitsAndCancellingGivesItAllBack)
 {
     const int price = Armor().NextLevel().Prices[0].Count + 3 * Database().Armor()->Prices[1].Count;
@@ -365,11 +376,11 @@ TEST_F(EquipmentTest, AnUpgradePaysForHeldUnitsAndCancellingGivesItAllBack)
     Give(1, price - 1, 0);
     OpenPage();
     EXPECT_FALSE(FindButton("Upgrade", Card("Cooler")));
-    Confirm("Upgrade");
+    AskShort("Upgrade");
     EXPECT_FALSE(FindButton("icon_close"));
 
     Give(1, price, 0);
-    AskShort("Upgrade");
+    Confirm("Upgrade");
     EXPECT_EQ(Coins(), 0u);
     AskShort("FinishNow");  // Without diamonds.
     EXPECT_TRUE(FindButton("icon_close"));

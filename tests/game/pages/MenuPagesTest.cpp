@@ -2,6 +2,8 @@
 
 #include "ads/houseads/Utility.h"
 #include "ads/news/NotificationManager.h"
+#include "engine/canvas/UiButton.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Bitmap.h"
@@ -189,6 +191,23 @@ TEST_F(MenuPagesTest, AChallengePaysEachLevelOnceAndItsAchievementKeepsStep)
     RestartGame();
     EXPECT_EQ(Diamonds(), before + levels[1].Diamonds);
     EXPECT_EQ(Slayer().Upgrade().CurrentLevel(), 2);
+}
+
+TEST_F(MenuPagesTest, AChallengeReadsAsASentenceForOneAndForMany)
+{
+    OpenMenu();
+    Choose("Challenges");
+    ChallengeItem& row = *Shown<ChallengeItem>().front();
+    const auto says = [&row](int count) {
+        Slayer().Levels.front().Count = count;
+        row.Rebuild();
+        return row.Description->Text;
+    };
+    EXPECT_EQ(says(1), "Defeat your first enemy");
+    EXPECT_EQ(says(30), "Defeat 30 enemies");
+    Localization::SetSelectedLanguage(Language::Persian);
+    EXPECT_EQ(says(1), Framework::Text::Persian::Shape("نخستین دشمنت را از پا درآور"));
+    EXPECT_EQ(says(30), Strings::Format(Framework::Text::Persian::Shape("{0} دشمن را از پا درآور"), 30));
 }
 
 TEST_F(MenuPagesTest, TheLeaderboardFillsOnSignInAndSaysWhenALoadFails)

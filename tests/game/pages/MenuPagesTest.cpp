@@ -10,6 +10,7 @@
 #include "framework/core/text/Persian.h"
 #include "game/ads/InterstitialUI.h"
 #include "game/core/profile/PrefsData.h"
+#include "game/menus/CostDialog.h"
 #include "game/menus/SettingsPage.h"
 #include "game/menus/TransactionDialog.h"
 #include "game/menus/pages/ChallengesPage.h"
@@ -317,6 +318,26 @@ protected:
         Choose("Back");
     }
 };
+
+TEST_F(MenuPagesPictureTest, TheGraphicsQuestionsAndAShortPriceFitInBothLanguages)
+{
+    Database().SetCurrencyCount(CurrencyType::Coin, 20);
+    OpenMenu();
+    for (const Language language : {Language::English, Language::Persian}) {
+        Localization::SetSelectedLanguage(language);
+        for (const char* key : {"AskPrfMSG", "AskPrfRicherMSG"}) {
+            SharedMenu::Instance()->AskDialog->ShowDialog({}, Localization::GetText(key), {});
+            Settle();
+            Inspect(key);
+            Choose("No");
+        }
+        SharedMenu::Instance()->CostDialog->ShowDialog(Price(1234, CurrencyType::Coin),
+                                                       Localization::GetText("ConfirmBuyMsg"), {});
+        Settle();
+        Inspect("CostShort");
+        Choose("No");
+    }
+}
 
 TEST_F(MenuPagesPictureTest, EveryTextFitsInBothLanguages)
 {

@@ -307,6 +307,34 @@ TEST_F(MenuPagesTest, TheStartPageTellsOfTheAccount)
     EXPECT_GT(RectOf(notice).Y, Screen::Size().y);
 }
 
+TEST_F(MenuPagesTest, TheSaveNoticeComesInFilledAndCoversNothingOfThePage)
+{
+    OpenMenu();
+    const GoogleSaveUI& notice = *Scenes::FindFirst<GoogleSaveUI>();
+    const auto coversNothing = [&notice] {
+        const Rect shown = RectOf(notice);
+        EXPECT_LT(shown.YMax(), Screen::Size().y);
+        for (const UiButton* button : Top().GetObject().GetAllInChildren<UiButton>())
+            EXPECT_FALSE(shown.Overlaps(RectOf(*button))) << button->GetObject().Name;
+        for (const UiText* text : Top().GetObject().GetAllInChildren<UiText>())
+            EXPECT_TRUE(text->Text.empty() || !shown.Overlaps(RectOf(*text))) << text->Text;
+    };
+    for (const Language language : {Language::English, Language::Persian}) {
+        Localization::SetSelectedLanguage(language);
+        for (const char* page : {"", "Challenges"}) {
+            if (*page)
+                Choose(page);
+            Games().GameSaved.Raise(SavedGameRequestStatus::Success, {});
+            RunFrames();
+            EXPECT_TRUE(notice.Success->IsActive());
+            RunSeconds(1);
+            coversNothing();
+            RunSeconds(3);
+        }
+        Choose("Back");
+    }
+}
+
 class MenuPagesPictureTest : public MenuPagesTest {
 protected:
     MenuPagesPictureTest() : MenuPagesTest(Display::Offscreen) {}

@@ -79,11 +79,13 @@ def motions():
     def breathing(name, base, depth):
         return cycle(name, 3, base, lambda p: dict(handL=(0, depth * wave(p), 0), handR=(0, depth * wave(p, .05), 0)))
 
+    # The arms pump below the view, so that no hand floats into sight before the weapon is reached: the fists stay
+    # more than 55 degrees under the eye's line, where the widest view of the battle (60 degrees high) cannot see.
     def pumping(p):
-        return {"hand" + s: vec(-.07, .17, .13) * wave(p, lag) + (0, .02 * wave(2 * p), 0)
+        return {"hand" + s: vec(-.03, .05, .05) * wave(p, lag) + (0, .015 * wave(2 * p), 0)
                 for s, lag in (("L", 0), ("R", .5))}
 
-    running = dict(HOLDING, handL=(.24, -.3, .37), handR=(.24, -.3, .37), rollL=40, rollR=40, openL=-22, openR=-22)
+    running = dict(HOLDING, handL=(.26, -.56, .2), handR=(.26, -.56, .2), rollL=40, rollR=40, openL=-22, openR=-22)
     death = keyed("Death", HOLDING, {
         .18: dict(look=(-14, 0, 6), body=(0, 0, -.08), handL=(.2, -.12, .42), handR=(.24, -.08, .4), openL=65, openR=65,
                   rollL=65, rollR=65),

@@ -33,6 +33,9 @@ GLYPHS = {
     "lock": path("M12 28H52V58H12ZM32 35A5 5 0 0 0 30 44V51H34V44A5 5 0 0 0 32 35Z", stroke=CREAM, width=1) + line("M21 28V19A11 11 0 0 1 43 19V28", width=6.5),
     "user": circle(32, 20, 13) + path("M8 57Q9 37 32 37Q55 37 56 57Z"),
     "cloud": path("M17 50A12.5 12.5 0 0 1 15 25A16 16 0 0 1 46 23A13.5 13.5 0 0 1 48 50Z"),
+    # A disk, with the tile star on its label: kept on this machine.
+    "saved": path("M12 6H45L58 19V52Q58 58 52 58H12Q6 58 6 52V12Q6 6 12 6ZM18 10V23H41V10ZM14 33V54H50V33Z")
+             + box(32, 12.5, 5.5, 8, 1) + path(tile_star(32, 43.5, 7.5)),
     "home": path("M32 6L60 32H52V57H38V40H26V57H12V32H4Z"),
     "quit": line("M20 16A21 21 0 1 0 44 16M32 7V31", width=7),
     "globe": circle(32, 32, 25, "none", CREAM, 4.5) + line("M32 7Q12 32 32 57Q52 32 32 7M10 23H54M10 41H54", width=3.5),

@@ -3,6 +3,7 @@
 #include "content/menus/MainMenu.h"
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/Services.h"
+#include "framework/core/localization/Localization.h"
 #include "framework/ui/InOutTransform.h"
 #include "game/menus/pages/Identity.h"
 #include "game/menus/pages/ScoreboardPage.h"
@@ -98,23 +99,43 @@ SceneObject& AddVerdict(Node notice, std::string_view key, std::string_view icon
     return verdict;
 }
 
-void AddSaveNotice(SceneObject& canvas)
+/// Where the notice of a save rests, and where it comes from.
+struct NoticeSpot {
+    Box Shown;
+    Box Away;
+};
+
+/// On a page, beside the back button and clear of the title; on the start page, under the emblem, clear of the
+/// level, the sign-in button, the balances and the weapon. Both mirror with the page.
+NoticeSpot SpotForNotice(bool onStartPage)
 {
-    // Beside the back button, clear of the page's title; it mirrors with the page.
-    const Box shown = At::TopLeft(118, 14, 300, 64);
-    const Box away = At::TopLeft(118, -80, 300, 64);
+    constexpr float Width = 300;
+    constexpr float Height = 60;
+    if (onStartPage)
+        return {At::Top(0, 146, Width, Height), At::Top(0, -2 * Height, Width, Height)};
+    return {At::TopLeft(118, 16, Width, Height), At::TopLeft(118, -2 * Height, Width, Height)};
+}
+
+void AddSaveNotice(SceneObject& canvas, const StartPage& start)
+{
     AddCanvas(canvas, Order::Services);
-    SceneObject& object = Plate(canvas, away).GetObject();
-    Icon(object, "icon_cloud", At::Left(16, 0, 44, 44));
+    SceneObject& object = Plate(canvas, SpotForNotice(true).Away).GetObject();
+    Icon(object, "icon_saved", At::Left(16, 0, 44, 44));
 
     auto& pace = object.Add<Framework::Fading>();
     pace.FadeInTime = pace.FadeOutTime = 0.35f;
     pace.SmoothStep = true;
     auto& slide = object.Add<UI::InOutTransform>();
-    FollowDirection(object, [&slide, shown, away](bool rightToLeft) {
-        slide.InData = rightToLeft ? shown.Placement.Mirrored() : shown.Placement;
-        slide.OutData = rightToLeft ? away.Placement.Mirrored() : away.Placement;
-    });
+    // The spot is chosen as each notice begins, for the page that is open then.
+    const auto place = [&slide, &menu = start.Menu] {
+        const NoticeSpot spot = SpotForNotice(menu.PageStackCount() <= 1);
+        const bool rightToLeft = Framework::Localization::IsRightToLeft();
+        slide.InData = rightToLeft ? spot.Shown.Placement.Mirrored() : spot.Shown.Placement;
+        slide.OutData = rightToLeft ? spot.Away.Placement.Mirrored() : spot.Away.Placement;
+    };
+    FollowDirection(object, [place](bool) { place(); });
+    if (const auto service = Plugins::GooglePlayServiceInterface::Instance())
+        service->GameSaved.Add(&slide, [place](SavedGameRequestStatus, const SavedGameMetadata&) { place(); });
 
     auto& notice = object.Add<GoogleSaveUI>();
     notice.Success = AddVerdict(object, "CloudSaved", "icon_check", Palette::Green);
@@ -157,7 +178,7 @@ void AddAccount(const StartPage& start)
     Value(start.RefreshedOnReturn(start.Footnote), At::Fill(), Style::Small.Sized(15).Start())
         .GetObject()
         .Add<UserIdText>();
-    AddSaveNotice(start.Menu.GetObject().AddChild("SaveNotice"));
+    AddSaveNotice(start.Menu.GetObject().AddChild("SaveNotice"), start);
 }
 
 }  // namespace Thalor::Content

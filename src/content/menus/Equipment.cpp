@@ -22,10 +22,11 @@ struct Offer {
     std::string_view Effect;     ///< The entry of its levels in the tuning that says what it does...
     std::string_view EffectKey;  ///< ...and the caption of that.
     Color Glow;
+    bool IsInEveryBattle = false;  ///< Its battle button has no unlock level: the level holds back only upgrades.
 };
 
 constexpr std::array<Offer, 4> Offers{{
-    {ArmorEntity::CatalogueId, "health", "ItemProtection", Palette::Gold},
+    {ArmorEntity::CatalogueId, "health", "ItemProtection", Palette::Gold, true},
     {CoolerEntity::CatalogueId, "seconds", "ItemSeconds", Palette::Ice},
     {ExpBarrelEntity::CatalogueId, "damage", "ItemDamage", Palette::Ember},
     {SlowMotionEntity::CatalogueId, "seconds", "ItemSeconds", Palette::Turquoise},
@@ -38,7 +39,8 @@ void AddPortrait(SceneObject& card, EquipmentItem& item, const Offer& offer)
     item.Icon = Icon(card, {}, At::Top(0, 54, 160, 160));
     item.Icon->GetObject().Add<EquipmentImage>().EntityId = offer.ItemId;
     OnClick(IconButton(card, "icon_info", At::TopRight(6, 156, 64, 64)), item, &EquipmentItem::ShowInfo);
-    item.Refreshed.Add([&item] { item.Icon->Color = item.Lock->IsActive() ? Dimmed : Color::White; });
+    const bool mayDim = !offer.IsInEveryBattle;
+    item.Refreshed.Add([&item, mayDim] { item.Icon->Color = mayDim && item.Lock->IsActive() ? Dimmed : Color::White; });
 }
 
 SceneObject& AddLine(Node card, std::string_view key, float y)
@@ -131,6 +133,8 @@ void AddItemCard(Node row, const Offer& offer, const DataNode& tuning)
     card.Name = name;
     auto& item = card.Add<EquipmentItem>();
     item.ItemId = offer.ItemId;
+    if (offer.IsInEveryBattle)
+        item.UnlockFormatKey = "UpgradeAtXp";
     AddPortrait(card, item, offer);
     AddLevel(card, item, int(amounts.size()));
     AddEffect(AddLine(card, offer.EffectKey, 268), item, std::move(amounts));

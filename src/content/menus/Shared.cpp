@@ -48,9 +48,9 @@ Game::CostDialog& AddCostDialog(SceneObject& shared)
     dialog.CurrencyIcon = balance.Icon;
     dialog.CurrencyText = balance.Text.GetObject().Add<Game::CurrencyText>();
     const TextStyle warning = Style::Hud.Sized(21).Tinted(Palette::Ember);
-    dialog.Shortage = Label(made.Body, "CostShortage", At::BottomBand(4, 32), warning).GetObject();
+    dialog.Shortage = Value(made.Body, At::BottomBand(4, 32), warning);
 
-    AddAnswer(dialog, made.Buttons, Yes);
+    dialog.Confirm = AddAnswer(dialog, made.Buttons, Yes);
     AddAnswer(dialog, made.Buttons, No);
     return dialog;
 }

@@ -80,7 +80,7 @@ public:
         const auto closed = [close, chosen] { close(*chosen); };
         Open(title, closed, [&](SceneObject& list) {
             for (size_t i = 0; i < slots.size(); ++i) {
-                MakeButton(AddRow(list, "icon_cloud", slots[i].Description)).Clicked.Add([this, chosen, i] {
+                MakeButton(AddRow(list, "icon_saved", slots[i].Description)).Clicked.Add([this, chosen, i] {
                     *chosen = i;
                     Close();
                 });

@@ -6,6 +6,7 @@
 #include "content/menus/Settings.h"
 #include "content/ui/Kit.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Device.h"
 #include "framework/audio/SoundVolume.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/SceneLoadManager.h"
@@ -49,7 +50,8 @@ RectTransform& AddPad(Node frame)
     Spinner(pad, At::Size(280, 280), "rays", 14).Color = Palette::Turquoise.WithAlpha(0.45f);
     Icon(pad, FingerPrint, At::Size(150, 188), Palette::Turquoise.WithAlpha(0.5f));
     Picture(pad, "outline", At::Fill(), Palette::Gold);
-    Label(frame, "OathTouch", At::BottomRight(38, 34, 300, 40), Style::Body.Bold().Tinted(Palette::Turquoise));
+    const std::string_view ask = Engine::Device::HasTouchScreen() ? "OathTouch" : "OathClick";
+    Label(frame, ask, At::BottomRight(38, 34, 300, 40), Style::Body.Bold().Tinted(Palette::Turquoise));
     return RectTransform::Of(pad);
 }
 

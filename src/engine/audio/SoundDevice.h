@@ -22,6 +22,8 @@ public:
 
 private:
     bool Start(int sampleRate, int channels);
+    /// With the driver that SDL has started.
+    bool OpenDevice(int sampleRate, int channels);
     void Fill(std::uint8_t* bytes, int size);
 
     Mixer& m_Mixer;

@@ -66,6 +66,15 @@ std::string OperatingSystem()
     return fmt::format("{} {}", names.sysname, names.release);
 }
 
+bool HasTouchScreen()
+{
+    // A touch pad is a touch device too, but one that moves a pointer.
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT)
+            return true;
+    return false;
+}
+
 int MemoryMegabytes()
 {
     return SDL_GetSystemRAM();

@@ -14,6 +14,9 @@ std::string OperatingSystem();
 int MemoryMegabytes();
 int ProcessorCount();
 
+/// Whether a screen that takes fingers is attached, so that a text can ask for a tap rather than a click.
+bool HasTouchScreen();
+
 /// Rumbles the game controller, if there is one that can.
 void Vibrate(float seconds);
 /// Hands an address to the system's browser as one argument, never through a shell. Anything but an http, https,

@@ -41,6 +41,12 @@ std::string Format::GetLevel(int64_t level)
     return WithNumber(Localization::GetText("LevelShort"), level);
 }
 
+std::string Format::Counted(std::string_view key, int64_t count)
+{
+    const std::string one = count == 1 ? Localization::GetText(std::string(key) + "One") : std::string();
+    return Strings::Format(one.empty() ? Localization::GetText(key) : one, Convert(count));
+}
+
 std::string Format::Time(double seconds)
 {
     return Clock("{0:D2}:{1:D2}:{2:D2}", seconds);

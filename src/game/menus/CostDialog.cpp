@@ -32,10 +32,23 @@ void CostDialog::Ask(const Price& price, bool isPackage, std::string message, Re
     CurrencyText->SetEnabled(true);
     PriceImage->Sprite = CurrencyIcon->Sprite = price.Currency == CurrencyType::Coin ? CoinIcon : DiamondIcon;
     PriceCount->Text = Format::Convert(price.Count);
-    if (Shortage)
-        Shortage->SetActive(!GameDatabase::Instance()->CanBuy(price));
+    ShowShortfall(price);
 
     Dialog::ShowDialog({}, std::move(message), std::move(response));
+}
+
+void CostDialog::ShowShortfall(const Price& price)
+{
+    const int64_t balance = GameDatabase::Instance()->GetCurrencyCount(price.Currency);
+    const int64_t missing = price.Count - balance;
+    if (Confirm)
+        Confirm->Interactable = missing <= 0;
+    if (!Shortage)
+        return;
+    Shortage->GetObject().SetActive(missing > 0);
+    if (missing > 0)
+        Shortage->Text =
+            Format::Counted(price.Currency == CurrencyType::Coin ? "CostShortCoins" : "CostShortDiamonds", missing);
 }
 
 }  // namespace Thalor::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/UiButton.h"
 #include "framework/ui/Dialog.h"
 #include "game/menus/widgets/CurrencyText.h"
 
@@ -17,7 +18,8 @@ public:
     Ref<UiImage> PriceImage;
     Ref<UiImage> ItemImage;
     std::vector<Ref<SceneObject>> PackageObjects;  ///< What takes the message's place when items are offered.
-    Ref<SceneObject> Shortage;                     ///< Optional. Shown when the balance is below the price.
+    Ref<UiText> Shortage;   ///< Optional. While the balance is below the price, says how much is missing.
+    Ref<UiButton> Confirm;  ///< Optional. The Yes, which cannot be pressed while the balance is short.
 
     // What costs nothing is answered with Yes at once.
 
@@ -26,6 +28,8 @@ public:
 
 private:
     void Ask(const Price& price, bool isPackage, std::string message, Response response);
+    /// A Yes that could only fail is not offered.
+    void ShowShortfall(const Price& price);
 };
 
 }  // namespace Thalor::Game

@@ -34,6 +34,15 @@ bool IsPlayerBusy()
     return Input::AnyRealTouch() || (cover && (cover->Alpha() > 0 || cover->IsFading()));
 }
 
+/// Whether the entry asks more of the machine than the settings do, and so is an offer of richer pictures.
+bool IsRicherThanSettings(const InitialGraphicPerformance::Quality& quality)
+{
+    const Settings& settings = Global::Instance()->GetSettings();
+    if (quality.QualityLevel != *settings.QualityLevel)
+        return quality.QualityLevel > *settings.QualityLevel;
+    return quality.Screen > *settings.ScreenQuality;
+}
+
 }  // namespace
 
 bool InitialGraphicPerformance::Quality::IsDifferentWithSettings() const
@@ -99,7 +108,8 @@ void InitialGraphicPerformance::Propose() const
         Qualities, [&](const Quality& quality) { return quality.MinFps <= average && average <= quality.MaxFps; });
     if (suitable == Qualities.end() || !suitable->IsDifferentWithSettings())
         return;
-    SharedMenu::Instance()->AskDialog->ShowDialog({}, Localization::GetText("AskPrfMSG"),
+    const std::string_view question = IsRicherThanSettings(*suitable) ? "AskPrfRicherMSG" : "AskPrfMSG";
+    SharedMenu::Instance()->AskDialog->ShowDialog({}, Localization::GetText(question),
                                                   [quality = *suitable](UI::DialogResult answer) {
                                                       if (answer == UI::DialogResult::Yes)
                                                           quality.Apply();

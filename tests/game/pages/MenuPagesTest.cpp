@@ -2,12 +2,15 @@
 
 #include "ads/houseads/Utility.h"
 #include "ads/news/NotificationManager.h"
+#include "engine/canvas/UiButton.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Bitmap.h"
 #include "framework/core/text/Persian.h"
 #include "game/ads/InterstitialUI.h"
 #include "game/core/profile/PrefsData.h"
+#include "game/menus/CostDialog.h"
 #include "game/menus/SettingsPage.h"
 #include "game/menus/TransactionDialog.h"
 #include "game/menus/pages/ChallengesPage.h"
@@ -191,6 +194,23 @@ TEST_F(MenuPagesTest, AChallengePaysEachLevelOnceAndItsAchievementKeepsStep)
     EXPECT_EQ(Slayer().Upgrade().CurrentLevel(), 2);
 }
 
+TEST_F(MenuPagesTest, AChallengeReadsAsASentenceForOneAndForMany)
+{
+    OpenMenu();
+    Choose("Challenges");
+    ChallengeItem& row = *Shown<ChallengeItem>().front();
+    const auto says = [&row](int count) {
+        Slayer().Levels.front().Count = count;
+        row.Rebuild();
+        return row.Description->Text;
+    };
+    EXPECT_EQ(says(1), "Defeat your first enemy");
+    EXPECT_EQ(says(30), "Defeat 30 enemies");
+    Localization::SetSelectedLanguage(Language::Persian);
+    EXPECT_EQ(says(1), Framework::Text::Persian::Shape("نخستین دشمنت را از پا درآور"));
+    EXPECT_EQ(says(30), Strings::Format(Framework::Text::Persian::Shape("{0} دشمن را از پا درآور"), 30));
+}
+
 TEST_F(MenuPagesTest, TheLeaderboardFillsOnSignInAndSaysWhenALoadFails)
 {
     Profile().XP = 4321;
@@ -287,6 +307,34 @@ TEST_F(MenuPagesTest, TheStartPageTellsOfTheAccount)
     EXPECT_GT(RectOf(notice).Y, Screen::Size().y);
 }
 
+TEST_F(MenuPagesTest, TheSaveNoticeComesInFilledAndCoversNothingOfThePage)
+{
+    OpenMenu();
+    const GoogleSaveUI& notice = *Scenes::FindFirst<GoogleSaveUI>();
+    const auto coversNothing = [&notice] {
+        const Rect shown = RectOf(notice);
+        EXPECT_LT(shown.YMax(), Screen::Size().y);
+        for (const UiButton* button : Top().GetObject().GetAllInChildren<UiButton>())
+            EXPECT_FALSE(shown.Overlaps(RectOf(*button))) << button->GetObject().Name;
+        for (const UiText* text : Top().GetObject().GetAllInChildren<UiText>())
+            EXPECT_TRUE(text->Text.empty() || !shown.Overlaps(RectOf(*text))) << text->Text;
+    };
+    for (const Language language : {Language::English, Language::Persian}) {
+        Localization::SetSelectedLanguage(language);
+        for (const char* page : {"", "Challenges"}) {
+            if (*page)
+                Choose(page);
+            Games().GameSaved.Raise(SavedGameRequestStatus::Success, {});
+            RunFrames();
+            EXPECT_TRUE(notice.Success->IsActive());
+            RunSeconds(1);
+            coversNothing();
+            RunSeconds(3);
+        }
+        Choose("Back");
+    }
+}
+
 class MenuPagesPictureTest : public MenuPagesTest {
 protected:
     MenuPagesPictureTest() : MenuPagesTest(Display::Offscreen) {}
@@ -298,6 +346,26 @@ protected:
         Choose("Back");
     }
 };
+
+TEST_F(MenuPagesPictureTest, TheGraphicsQuestionsAndAShortPriceFitInBothLanguages)
+{
+    Database().SetCurrencyCount(CurrencyType::Coin, 20);
+    OpenMenu();
+    for (const Language language : {Language::English, Language::Persian}) {
+        Localization::SetSelectedLanguage(language);
+        for (const char* key : {"AskPrfMSG", "AskPrfRicherMSG"}) {
+            SharedMenu::Instance()->AskDialog->ShowDialog({}, Localization::GetText(key), {});
+            Settle();
+            Inspect(key);
+            Choose("No");
+        }
+        SharedMenu::Instance()->CostDialog->ShowDialog(Price(1234, CurrencyType::Coin),
+                                                       Localization::GetText("ConfirmBuyMsg"), {});
+        Settle();
+        Inspect("CostShort");
+        Choose("No");
+    }
+}
 
 TEST_F(MenuPagesPictureTest, EveryTextFitsInBothLanguages)
 {

@@ -1,4 +1,5 @@
 #include "engine/canvas/UiText.h"
+#include "engine/render/Camera.h"
 #include "framework/input/InputManager.h"
 #include "game/attack/AttackManager.h"
 #include "game/battle/combo/Combo.h"
@@ -70,6 +71,36 @@ TEST_F(WaveTest, TheOpeningRunEndsBehindTheGunWithTheControlsOn)
     EXPECT_EQ(Camera::Main()->NearClip, nearClip);
     EXPECT_LT(glm::distance(View().Position(), ThePlayer().LookHandle->TransformPoint(ThePlayer().CameraOffset)), 0.01);
     EXPECT_EQ(ArmsController::Instance()->GetTransform().Parent(), ThePlayer().ArmsPos.Get());
+}
+
+TEST_F(WaveTest, NoHandComesIntoSightBeforeTheArmsAreBroughtInWithTheWeapon)
+{
+    constexpr float FistReach = 0.1f;  ///< Metres from a hand's pivot to the furthest knuckle.
+    LoadBattle();
+    const ArmsController& arms = *ArmsController::Instance();
+    const std::array<Ref<Transform>, 2> hands{arms.RightHand,
+                                              &arms.GetObject().RequireDescendant("LeftHand").GetTransform()};
+    const auto anyInSight = [&hands] {
+        const Camera& camera = *Camera::Main();
+        for (const Ref<Transform>& hand : hands) {
+            const Vector3 top = camera.WorldToViewportPoint(hand->Position() + View().Up() * FistReach);
+            if (top.z > 0 && top.y > 0 && top.x > 0 && top.x < 1)
+                return true;
+        }
+        return false;
+    };
+    // From the moment the arms are put on the walker: before that they hang at the post, far off and under the cover
+    // that the battle fades in from.
+    bool isWalking = false;
+    int framesInSight = 0;
+    int framesOfIntro = 0;
+    for (; !arms.IsIn() && framesOfIntro < 2000; ++framesOfIntro) {
+        RunFrames();
+        isWalking = isWalking || arms.GetTransform().Parent();
+        framesInSight += isWalking && anyInSight();
+    }
+    EXPECT_GT(framesOfIntro, 100);
+    EXPECT_EQ(framesInSight, 0);
 }
 
 TEST_F(WaveTest, EachAttackComesFourSecondsAfterItsWaitAndEndsSoonAfterItsLastEnemy)

@@ -87,6 +87,16 @@ protected:
         Press("Yes");
     }
 
+    /// Asks for what the balance cannot pay: the question comes without a Yes to press, and is turned down.
+    void AskShort(std::string_view name, SceneObject& within = Top())
+    {
+        Press(name, within);
+        const UiButton* yes = FindButton("Yes");
+        ASSERT_TRUE(yes);
+        EXPECT_FALSE(yes->Interactable);
+        Press("No");
+    }
+
     void Browse(std::string_view arrow)
     {
         Press(arrow);

@@ -1,6 +1,8 @@
 #include "ShopTest.h"
 #include "engine/platform/Application.h"
 #include "framework/core/scenes/SceneLoadManager.h"
+#include "game/menus/CostDialog.h"
+#include "game/menus/SharedMenu.h"
 #include "game/menus/shop/EquipmentItem.h"
 #include "game/menus/shop/MenuWeaponRepair.h"
 #include "game/menus/showroom/MenuCamera.h"
@@ -82,11 +84,15 @@ TEST_F(ShowroomTest, WeaponsAreBoughtInOrderAndEarlyForDiamonds)
     Browse("PreviousWeapon");
     EXPECT_FALSE(FindButton("EarlyAccess"));
     Press("BuyWeapon");
-    EXPECT_TRUE(Says("CostShortage"));
+    EXPECT_TRUE(Shows("You need 1 more coin for this."));
+    EXPECT_FALSE(FindButton("Yes")->Interactable);
     Press("Yes");
+    EXPECT_TRUE(Shows("You need 1 more coin for this."));
+    Press("No");
     Database().AddCurrency(CurrencyType::Coin, 8);
     Press("BuyWeapon");
-    EXPECT_FALSE(Says("CostShortage"));
+    EXPECT_FALSE(SharedMenu::Instance()->CostDialog->Shortage->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(FindButton("Yes")->Interactable);
     Press("No");
     EXPECT_FALSE(Database().IsBought(Catapult));
 
@@ -95,10 +101,12 @@ TEST_F(ShowroomTest, WeaponsAreBoughtInOrderAndEarlyForDiamonds)
     EXPECT_TRUE(FindButton("Battle")->Interactable);
     Browse("NextWeapon");
     const int earlyPrice = Weapon(Cannon).EarlyAccessPrice.Count;
-    Database().SetCurrencyCount(CurrencyType::Diamond, earlyPrice - 1);
+    Database().SetCurrencyCount(CurrencyType::Diamond, earlyPrice - 3);
     Confirm("EarlyAccess");
+    EXPECT_TRUE(Shows("You need 3 more diamonds for this."));
+    Press("No");
     EXPECT_FALSE(Database().IsBought(Cannon));
-    EXPECT_EQ(int(Diamonds()), earlyPrice - 1);
+    EXPECT_EQ(int(Diamonds()), earlyPrice - 3);
     Database().SetCurrencyCount(CurrencyType::Diamond, earlyPrice + 1);
     Confirm("EarlyAccess");
 
@@ -118,7 +126,7 @@ TEST_F(ShowroomTest, AWeaponOnSaleBehindAnUnownedOneHidesItsPriceAndNamesThatOne
     EXPECT_TRUE(Shows("???"));
     Press("BuyWeapon");
     EXPECT_TRUE(Shows("Buy the Catapult first."));
-    EXPECT_FALSE(Says("CostShortage") || FindButton("Yes"));
+    EXPECT_FALSE(FindButton("Yes"));
     Press("OK");
     EXPECT_FALSE(Database().IsBought(Cannon));
     EXPECT_EQ(Coins(), 1'000'000u);
@@ -234,14 +242,14 @@ TEST_F(RepairTest, ItIsPaidOnceAndGoesOnWhileTheGameIsClosed)
     const float seconds = weapon.RepairTime;
     Give(0, price - 1, 0);
     OpenMenu();
-    Confirm("Repair");
+    AskShort("Repair");
     EXPECT_FALSE(weapon.IsRepairing());
 
     Give(0, 2 * price, 0);
     Confirm("Repair");
     Scenes::FindFirst<MenuWeaponRepair>()->Repair();
     EXPECT_FALSE(Menu().TopDialog());
-    Confirm("FinishNow");  // Without diamonds.
+    AskShort("FinishNow");  // Without diamonds.
     Browse("NextWeapon");
     EXPECT_FALSE(FindButton("FinishNow") || FindButton("Repair"));
 
@@ -350,6 +358,17 @@ TEST_F(EquipmentTest, EachItemIsUpgradedAndShowsItsNewLevel)
     EXPECT_EQ(Diamonds(), 6u);
 }
 
+TEST_F(EquipmentTest, ALockedCardSaysWhetherTheItemOrOnlyItsUpgradesWait)
+{
+    Give(0, 10000, 0);
+    OpenPage();
+    // Armour is in every battle; the cooler's button waits for the same level as its upgrades.
+    EXPECT_EQ(Card("Armor").Require<EquipmentItem>().UnlockLevel->Text,
+              fmt::format("Upgrades unlock at level {}", Database().Armor()->UnlockLevel));
+    EXPECT_EQ(Card("Cooler").Require<EquipmentItem>().UnlockLevel->Text,
+              fmt::format("Unlocks at level {}", Database().Cooler()->UnlockLevel));
+}
+
 TEST_F(EquipmentTest, AnUpgradePaysForHeldUnitsAndCancellingGivesItAllBack)
 {
     const int price = Armor().NextLevel().Prices[0].Count + 3 * Database().Armor()->Prices[1].Count;
@@ -357,13 +376,13 @@ TEST_F(EquipmentTest, AnUpgradePaysForHeldUnitsAndCancellingGivesItAllBack)
     Give(1, price - 1, 0);
     OpenPage();
     EXPECT_FALSE(FindButton("Upgrade", Card("Cooler")));
-    Confirm("Upgrade");
+    AskShort("Upgrade");
     EXPECT_FALSE(FindButton("icon_close"));
 
     Give(1, price, 0);
     Confirm("Upgrade");
     EXPECT_EQ(Coins(), 0u);
-    Confirm("FinishNow");  // Without diamonds.
+    AskShort("FinishNow");  // Without diamonds.
     EXPECT_TRUE(FindButton("icon_close"));
     Confirm("icon_close");
     EXPECT_TRUE(FindButton("Upgrade"));

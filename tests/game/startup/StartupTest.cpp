@@ -246,13 +246,21 @@ TEST_F(GraphicsCheck, WaitsForOpenDialogsAndAppliesTheEntryThatFits)
     Question().Close(DialogResult::No);
     RunSeconds(1);
     EXPECT_TRUE(PrefsData::PerformanceChecked);
-    EXPECT_EQ(Question().Message->Text, Localization::GetText("AskPrfMSG"));
+    EXPECT_EQ(Question().Message->Text, Localization::GetText("AskPrfRicherMSG"));
     Question().Close(DialogResult::Yes);
     RunSeconds(1);
 
     const InitialGraphicPerformance::Quality chosen = Check().Qualities.back();
     RestartGame();
     EXPECT_FALSE(chosen.IsDifferentWithSettings());
+}
+
+TEST_F(GraphicsCheck, AnOfferOfSimplerPicturesSaysSo)
+{
+    Check().Qualities = {{.MinFps = 0, .MaxFps = std::numeric_limits<int32_t>::max(), .QualityLevel = 0}};
+    CloseDialogsFor(3);
+    ASSERT_TRUE(RunUntil([] { return Question().IsBusy(); }, 10));
+    EXPECT_EQ(Question().Message->Text, Localization::GetText("AskPrfMSG"));
 }
 
 TEST_F(GraphicsCheck, NeverComesUpUnderAPressAndLetsItReachBattle)

@@ -1,5 +1,6 @@
 #include "common/Gunner.h"
 #include "framework/ui/Tutorial.h"
+#include "game/battle/GameStarter.h"
 #include "game/battle/WaveManager.h"
 #include "game/battle/player/Player.h"
 #include "game/core/ActorManager.h"
@@ -25,6 +26,8 @@ using Game::WaveManager;
 
 // Seconds.
 constexpr double Moment = 0.5;
+/// Seconds between the pictures of the walk to the post.
+constexpr double IntroStep = 1;
 constexpr double Slide = 1.2;  ///< Pages and weapons slide in.
 
 /// How a label without a text is logged.
@@ -397,6 +400,7 @@ private:
         if (m_Sittings == 1) {
             m_Driver->Wait(Moment);
             Shoot("loading");
+            WatchIntro();
         }
         m_Driver->WaitUntil("the battle to begin",
                             [] { return WaveManager::Instance() && WaveManager::Instance()->IsEnabled(); });
@@ -404,6 +408,16 @@ private:
         if (m_Daylights.insert(light).second) {
             m_Driver->Wait(3);
             Shoot(fmt::format("battle-{}", NameOf(light)));
+        }
+    }
+
+    /// The walk to the post, and the camera's way from there to the player's view.
+    void WatchIntro()
+    {
+        m_Driver->WaitUntil("the walk to the post", [] { return Scenes::FindFirst<Game::GameStarter>() != nullptr; });
+        for (const char* moment : {"intro-walk", "intro-stride", "intro-arrival"}) {
+            m_Driver->Wait(IntroStep);
+            Shoot(moment);
         }
     }
 

@@ -1,6 +1,5 @@
 #include "game/menus/pages/ChallengesPage.h"
 
-#include "engine/core/Strings.h"
 #include "framework/core/localization/Localization.h"
 #include "game/core/Analytics.h"
 #include "game/core/Format.h"
@@ -46,7 +45,7 @@ void ChallengeItem::Rebuild()
 void ChallengeItem::UpdateText()
 {
     Title->Text = Localization::GetText(m_Entity->TitleKey);
-    Description->Text = Strings::Format(Localization::GetText(m_Entity->DescFormatKey), ShownLevel().Count);
+    Description->Text = Format::Counted(m_Entity->DescFormatKey, ShownLevel().Count);
 }
 
 void ChallengeItem::GetReward()

@@ -55,10 +55,11 @@ Coroutine GoogleSaveUI::Show(bool success)
     constexpr float Stay = 2;
     constexpr float SlideOut = 1;
 
+    // The verdict is in place before the notice moves, so that no empty plate slides in.
     HideVerdict();
+    (success ? Success : Failed)->SetActive(true);
     GetObject().Require<Framework::UI::InOutTransform>().In();
     co_await WaitSeconds(SlideIn);
-    (success ? Success : Failed)->SetActive(true);
     co_await WaitSeconds(Stay);
     GetObject().Require<Framework::UI::InOutTransform>().Out();
     co_await WaitSeconds(SlideOut);

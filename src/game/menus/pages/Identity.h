@@ -19,7 +19,7 @@ private:
     Framework::TimeWatch m_TW;
 };
 
-/// Slides in, by the InOutTransform of its object, to tell how a cloud save went.
+/// Slides in, by the InOutTransform of its object and with its verdict already shown, to tell how a save went.
 class GoogleSaveUI : public Component {
 public:
     Ref<SceneObject> Success;

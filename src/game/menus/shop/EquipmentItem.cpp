@@ -135,7 +135,7 @@ void EquipmentItem::UpdateInfo()
     Name->Text = m_Entity->GetName();
     Level->Text = Format::GetLevel(upgrade.CurrentLevel() + 1);
     PriceText->Text = Format::Convert(m_Entity->GetPrice().Count);
-    UnlockLevel->Text = Strings::Format(Localization::GetText("UnlockAtXp"), m_Entity->UnlockLevel);
+    UnlockLevel->Text = Strings::Format(Localization::GetText(UnlockFormatKey), m_Entity->UnlockLevel);
 
     const bool isLocked = SaveGame::MyInstance()->XpToLevel() < m_Entity->UnlockLevel;
     const auto tasks = GameDatabase::Instance()->GetTasksById(upgrade.Id);

@@ -19,6 +19,9 @@ public:
     Ref<UiText> UpgradeTimer;
     Ref<UiText> PriceText;  ///< Of one use.
     Ref<UiText> UnlockLevel;
+    /// The lock's line: a format with the item's unlock level as {0}. Where battle offers the item from the start,
+    /// the lock holds back only its upgrades, and the line says that.
+    std::string UnlockFormatKey = "UnlockAtXp";
     Ref<SceneObject> Lock;           ///< Shown while the player's level is too low.
     Ref<SceneObject> UpgradeButton;  ///< Shown while an upgrade can be ordered.
     Ref<SceneObject> UpgradeInfo;    ///< Shown while one runs.

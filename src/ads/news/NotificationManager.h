@@ -43,9 +43,12 @@ protected:
 
 private:
     Coroutine TryLoadResources();
+    /// Once for each list that takes the place of the one before.
+    void IndexList();
 
     static inline Ref<NotificationManager> s_Instance;
     std::shared_ptr<NotificationData> m_List = NotificationData::CreateNotificationData();
+    std::unordered_map<int32_t, std::shared_ptr<Notification>> m_ById;  ///< The first of each.
 };
 
 }  // namespace Thalor::Advertisement

@@ -224,6 +224,9 @@ struct FeedCase {
     int Arrivals = 1;
     /// The next start of the game, which reads the copy that the feed left.
     std::function<void()> Restart;
+    /// Given the reply, readies the manager's look-ups over all of its entries, without the reading and writing of
+    /// texts that come with them in a frame.
+    std::function<std::function<void()>(const std::string&)> LookUps;
 };
 
 /// Thread time: the main thread's work, which is what holds a frame back.
@@ -240,7 +243,6 @@ Json Measure(Runtime& runtime, FeedCase& feed)
     Json result{{"entries", made.Entries}, {"bytes", made.Text.size()}};
     result["parse_ms"] = Rounded(TimeOf([&] { feed.Parse(made.Text); }));
 
-    Samples arrivals, later;
     double longestArrival = 0, longestLater = 0;
     for (int arrival = 0; arrival < feed.Arrivals; ++arrival) {
         const double arrived = TimeOf([&] {
@@ -258,6 +260,10 @@ Json Measure(Runtime& runtime, FeedCase& feed)
     // The frame of arrival holds the parse; what the manager then does is the rest of it.
     result["arrival_frame_ms"] = Rounded(longestArrival);
     result["later_frames_max_ms"] = Rounded(longestLater);
+    if (feed.LookUps) {
+        const std::function<void()> lookUps = feed.LookUps(made.Text);
+        result["look_ups_ms"] = Rounded(TimeOf(lookUps));
+    }
     if (feed.Restart)
         result["restart_frame_ms"] = Rounded(TimeOf([&] {
             feed.Restart();
@@ -281,7 +287,9 @@ std::vector<FeedCase> Cases(size_t bytes)
                      .Ask = [&ads] { Keep(ads.GetAppName()); },
                      .IsBusy = [&ads] { return ads.IsServerLoading(); },
                      .Arrivals = 2,
-                     .Restart = [&ads] { ads.LoadAppData(); }});
+                     .Restart = [&ads] { ads.LoadAppData(); },
+                     // None is ready, so the rotation asks of every app.
+                     .LookUps = [&ads](const std::string&) { return std::function<void()>([&ads] { ads.Next(); }); }});
 
     Advertisement::NotificationManager& news = *Advertisement::NotificationManager::Instance();
     cases.push_back({.Name = "news",
@@ -291,7 +299,12 @@ std::vector<FeedCase> Cases(size_t bytes)
                      .Ask = [&news] { Keep(news.GetNotById(-1)); },
                      .IsBusy = [&news] { return news.IsServerLoading(); },
                      .Arrivals = 2,
-                     .Restart = [&news] { news.LoadNotificationList(); }});
+                     .Restart = [&news] { news.LoadNotificationList(); },
+                     .LookUps =
+                         [&news](const std::string& text) {
+                             const auto copy = news.Load(text);
+                             return std::function<void()>([&news, copy] { news.MergeNotifications(*copy); });
+                         }});
 
     Advertisement::CustomInterstitialManager& own = *Advertisement::CustomInterstitialManager::Instance();
     cases.push_back({.Name = "own_videos",
@@ -301,7 +314,15 @@ std::vector<FeedCase> Cases(size_t bytes)
                      .Ask = [&own] { Keep(own.IsVideoReadyToShow()); },
                      .IsBusy = [&own] { return own.IsServerLoading(); },
                      .Arrivals = 2,
-                     .Restart = [&own] { own.LoadData(); }});
+                     .Restart = [&own] { own.LoadData(); },
+                     .LookUps =
+                         [&own](const std::string& text) {
+                             const auto copy = own.Load(text);
+                             return std::function<void()>([&own, copy] {
+                                 own.MergeInterstitials(*copy);
+                                 Keep(own.SelectVideoToShow());
+                             });
+                         }});
 
     Advertisement::InterstitialManager& mediation = *Advertisement::InterstitialManager::Instance();
     const std::string zone = mediation.Zones.at(0).Name;

@@ -93,14 +93,16 @@ std::string Name(std::string_view kind, int index)
     return fmt::format("{}{:06}", kind, index);
 }
 
-/// Every app is listed for this game, and none has its pictures yet, so that choosing one looks at them all.
+/// Every app is listed for this game, in priority order as a server that keeps them so would list them, and none has
+/// its pictures yet, so that choosing one looks at them all.
 Filled HouseAdFeed(size_t bytes, const std::string& mediaId)
 {
     // The media's list of names takes about a tenth of the room.
     const auto app = [](int index) {
         const std::string description = Val("Language", Language()) + Tag("Title", Name("Title", index)) +
                                         Tag("Description", "A game of sand and wind.") + Val("Version", 1);
-        return Tag("Name", Name("App", index)) + Val("Priority", index % 10) + List("Descriptions", {description}) +
+        return Tag("Name", Name("App", index)) + Val("Priority", 1'000'000 - index) +
+               List("Descriptions", {description}) +
                List("Identifiers", {Tag("Id", "com.example." + Name("app", index)) + Val("Market", 2)});
     };
     const auto wrap = [&](const std::string& apps, int count) {

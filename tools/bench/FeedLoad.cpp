@@ -62,12 +62,13 @@ std::string Date(std::string_view name, int year)
     return Tag(name, Val("Y", year) + Val("MT", 1) + Val("D", 1));
 }
 
-/// A list of as many entries as fit in `bytes` beside `rest`, which `wrap` puts around the list.
+/// A feed's text, and how many entries its list has.
 struct Filled {
     std::string Text;
     int Entries = 0;
 };
 
+/// A list of as many entries as fit in `bytes` with what `wrap` puts around the list.
 Filled Fill(size_t bytes, std::string_view listName, const std::function<std::string(int)>& entry,
             const std::function<std::string(const std::string& list, int count)>& wrap)
 {
@@ -115,7 +116,7 @@ Filled HouseAdFeed(size_t bytes, const std::string& mediaId)
     return Fill(bytes - bytes / 10, "Apps", app, wrap);
 }
 
-/// Notices of this game in English, without pictures, each with its own id.
+/// Notices of this game, without pictures, each with its own id.
 Filled NewsFeed(size_t bytes, const std::string& appId)
 {
     const auto notice = [&](int index) {
@@ -138,7 +139,24 @@ Filled OwnVideoFeed(size_t bytes, const std::string& marketId)
     return Fill(bytes, "Videos", video, [](const std::string& list, int) { return Tag("Root", list); });
 }
 
-/// Games of other builds, this build's last: its services and zones follow.
+/// The entries of other builds, then this build's `own`, as many as fit in `bytes`.
+Filled WithOwnLast(size_t bytes, std::string_view listName, const std::function<std::string(int)>& other,
+                   const std::string& own)
+{
+    const std::string end = fmt::format("</{}>", listName);
+    const auto wrap = [&](const std::string& list, int) {
+        std::string text = Tag("Root", list);
+        text.insert(text.rfind(end), Tag("I", own));
+        return text;
+    };
+    Filled filled = Fill(bytes, listName, other, wrap);
+    // The list's count is the first in the text.
+    const std::string count = fmt::format("Lenght=\"{}\"", filled.Entries);
+    filled.Text.replace(filled.Text.find(count), count.size(), fmt::format("Lenght=\"{}\"", ++filled.Entries));
+    return filled;
+}
+
+/// Other builds' entries, and this build's last with its services and zones.
 Filled MediationFeed(size_t bytes, const std::string& marketId, const std::string& zone)
 {
     const auto game = [](int index) {
@@ -146,22 +164,12 @@ Filled MediationFeed(size_t bytes, const std::string& marketId, const std::strin
                List("Services", {Tag("Name", "custom") + Val("Priority", 2)}) +
                List("Zones", {Tag("Name", "zone") + Val("MaxDaily", 5) + Val("IsEnable", true)});
     };
-    const auto wrap = [&](const std::string& games, int) {
-        const std::string own = Tag("Id", marketId) + List("Services", {Tag("Name", "custom") + Val("Priority", 4)}) +
-                                List("Zones", {Tag("Name", zone) + Val("MaxDaily", 9) + Val("IsEnable", true)});
-        // The own entry goes last, so the list's count is one more than filled.
-        std::string text = Tag("Root", games);
-        const size_t end = text.rfind("</Games>");
-        text.insert(end, Tag("I", own));
-        return text;
-    };
-    Filled filled = Fill(bytes, "Games", game, wrap);
-    const std::string count = fmt::format("Lenght=\"{}\"", filled.Entries);
-    filled.Text.replace(filled.Text.find(count), count.size(), fmt::format("Lenght=\"{}\"", ++filled.Entries));
-    return filled;
+    const std::string own = Tag("Id", marketId) + List("Services", {Tag("Name", "custom") + Val("Priority", 4)}) +
+                            List("Zones", {Tag("Name", zone) + Val("MaxDaily", 9) + Val("IsEnable", true)});
+    return WithOwnLast(bytes, "Games", game, own);
 }
 
-/// Other builds' entries first; this build's entry last, with one running offer.
+/// Other builds' entries, and this build's last with one running offer.
 Filled PriceFeed(size_t bytes, const std::string& marketId)
 {
     const auto package = [](int index) {
@@ -170,24 +178,16 @@ Filled PriceFeed(size_t bytes, const std::string& marketId)
     const auto game = [&](int index) {
         return Tag("NM", Name("Game", index)) + Tag("ID", Name("other", index)) + List("PS", {package(index)});
     };
-    const auto wrap = [&](const std::string& games, int) {
-        const std::string offer =
-            Tag("Name", "Spring") + List("PKS", {Tag("N", "pack000000") + Val("PR", 500) + Val("PE", 50)}) +
-            Date("S", 2020) + Date("E", 2200) +
-            List("Descriptions", {Val("Language", Language()) + Tag("Description", "Half price")});
-        const std::string own =
-            Tag("NM", "Thalor") + Tag("ID", marketId) + List("OS", {offer}) + List("PS", {package(0), package(1)});
-        std::string text = Tag("Root", games);
-        text.insert(text.rfind("</GS>"), Tag("I", own));
-        return text;
-    };
-    Filled filled = Fill(bytes, "GS", game, wrap);
-    const std::string count = fmt::format("Lenght=\"{}\"", filled.Entries);
-    filled.Text.replace(filled.Text.find(count), count.size(), fmt::format("Lenght=\"{}\"", ++filled.Entries));
-    return filled;
+    const std::string offer = Tag("Name", "Spring") +
+                              List("PKS", {Tag("N", "pack000000") + Val("PR", 500) + Val("PE", 50)}) + Date("S", 2020) +
+                              Date("E", 2200) +
+                              List("Descriptions", {Val("Language", Language()) + Tag("Description", "Half price")});
+    const std::string own =
+        Tag("NM", "Thalor") + Tag("ID", marketId) + List("OS", {offer}) + List("PS", {package(0), package(1)});
+    return WithOwnLast(bytes, "GS", game, own);
 }
 
-/// Other builds' entries first; this build's entry last, with a newer version.
+/// Other builds' entries, and this build's last with a newer version.
 Filled VersionFeed(size_t bytes, const std::string& marketId)
 {
     const auto version = [](int code) {
@@ -197,16 +197,8 @@ Filled VersionFeed(size_t bytes, const std::string& marketId)
     const auto app = [&](int index) {
         return Tag("Id", Name("other", index)) + Val("MinVersion", 1) + List("Versions", {version(2)});
     };
-    const auto wrap = [&](const std::string& apps, int) {
-        const std::string own = Tag("Id", marketId) + Val("MinVersion", 1) + List("Versions", {version(1), version(2)});
-        std::string text = Tag("Root", apps);
-        text.insert(text.rfind("</Apps>"), Tag("I", own));
-        return text;
-    };
-    Filled filled = Fill(bytes, "Apps", app, wrap);
-    const std::string count = fmt::format("Lenght=\"{}\"", filled.Entries);
-    filled.Text.replace(filled.Text.find(count), count.size(), fmt::format("Lenght=\"{}\"", ++filled.Entries));
-    return filled;
+    const std::string own = Tag("Id", marketId) + Val("MinVersion", 1) + List("Versions", {version(1), version(2)});
+    return WithOwnLast(bytes, "Apps", app, own);
 }
 
 // Measuring
@@ -229,6 +221,8 @@ struct FeedCase {
     /// Given the reply, readies the manager's look-ups over all of its entries, without the reading and writing of
     /// texts that come with them in a frame.
     std::function<std::function<void()>(const std::string&)> LookUps;
+    /// What the manager holds once the feed is in, which shows that it took it.
+    std::function<Json()> Took;
 };
 
 /// Thread time: the main thread's work, which is what holds a frame back.
@@ -262,6 +256,7 @@ Json Measure(Runtime& runtime, FeedCase& feed)
     // The frame of arrival holds the parse; what the manager then does is the rest of it.
     result["arrival_frame_ms"] = Rounded(longestArrival);
     result["later_frames_max_ms"] = Rounded(longestLater);
+    result["took"] = feed.Took();
     if (feed.LookUps) {
         const std::function<void()> lookUps = feed.LookUps(made.Text);
         result["look_ups_ms"] = Rounded(TimeOf(lookUps));
@@ -291,7 +286,11 @@ std::vector<FeedCase> Cases(size_t bytes)
                      .Arrivals = 2,
                      .Restart = [&ads] { ads.LoadAppData(); },
                      // None is ready, so the rotation asks of every app.
-                     .LookUps = [&ads](const std::string&) { return std::function<void()>([&ads] { ads.Next(); }); }});
+                     .LookUps = [&ads](const std::string&) { return std::function<void()>([&ads] { ads.Next(); }); },
+                     .Took =
+                         [&ads] {
+                             return Json{{"apps", ads.LocalAdData().Apps->size()}};
+                         }});
 
     Advertisement::NotificationManager& news = *Advertisement::NotificationManager::Instance();
     cases.push_back({.Name = "news",
@@ -306,6 +305,10 @@ std::vector<FeedCase> Cases(size_t bytes)
                          [&news](const std::string& text) {
                              const auto copy = news.Load(text);
                              return std::function<void()>([&news, copy] { news.MergeNotifications(*copy); });
+                         },
+                     .Took =
+                         [&news] {
+                             return Json{{"shown", news.GetNotifications().size()}};
                          }});
 
     Advertisement::CustomInterstitialManager& own = *Advertisement::CustomInterstitialManager::Instance();
@@ -324,6 +327,10 @@ std::vector<FeedCase> Cases(size_t bytes)
                                  own.MergeInterstitials(*copy);
                                  Keep(own.SelectVideoToShow());
                              });
+                         },
+                     .Took =
+                         [&own] {
+                             return Json{{"videos", own.Data().Videos->size()}};
                          }});
 
     Advertisement::InterstitialManager& mediation = *Advertisement::InterstitialManager::Instance();
@@ -336,7 +343,11 @@ std::vector<FeedCase> Cases(size_t bytes)
                              LoadFromXmlContent(data, text);
                          },
                      .Arrive = [&mediation](const std::string& text) { mediation.Load(text); },
-                     .Ask = [&mediation, zone] { Keep(mediation.IsZoneAvailable(zone)); }});
+                     .Ask = [&mediation, zone] { Keep(mediation.IsZoneAvailable(zone)); },
+                     .Took =
+                         [&mediation] {
+                             return Json{{"custom_priority", mediation.FindService("custom")->Priority}};
+                         }});
 
     // The game has no sale signs yet; the manager is made as a menu would make it.
     ServerControl::PriceManager& prices = SceneObject::Create("Prices").Add<ServerControl::PriceManager>();
@@ -354,7 +365,11 @@ std::vector<FeedCase> Cases(size_t bytes)
                              Keep(PriceManager::HasOff() + PriceManager::GetOffDescription().size() +
                                   PriceManager::GetPrice("pack000001", true) + PriceManager::GetOffPercent("missing"));
                          },
-                     .Restart = [&prices] { prices.Load(); }});
+                     .Restart = [&prices] { prices.Load(); },
+                     .Took =
+                         [] {
+                             return Json{{"has_off", ServerControl::PriceManager::HasOff()}};
+                         }});
 
     ServerControl::AppVersionManager& versions = *ServerControl::AppVersionManager::Instance();
     cases.push_back({.Name = "version_notice",
@@ -371,7 +386,11 @@ std::vector<FeedCase> Cases(size_t bytes)
                              Keep(AppVersionManager::HasNewVersion() + AppVersionManager::ForceUpgradeToThisVersion() +
                                   AppVersionManager::GetDescription().Version.size());
                          },
-                     .Restart = [&versions] { versions.LoadData(); }});
+                     .Restart = [&versions] { versions.LoadData(); },
+                     .Took =
+                         [] {
+                             return Json{{"has_new_version", ServerControl::AppVersionManager::HasNewVersion()}};
+                         }});
     return cases;
 }
 

@@ -257,6 +257,9 @@ Json Measure(Runtime& runtime, FeedCase& feed)
     result["arrival_frame_ms"] = Rounded(longestArrival);
     result["later_frames_max_ms"] = Rounded(longestLater);
     result["took"] = feed.Took();
+    for (const auto& [what, value] : result["took"].items())
+        if (value == false || value == 0)
+            throw std::runtime_error(fmt::format("The {} took no {} from its feed", feed.Name, what));
     if (feed.LookUps) {
         const std::function<void()> lookUps = feed.LookUps(made.Text);
         result["look_ups_ms"] = Rounded(TimeOf(lookUps));

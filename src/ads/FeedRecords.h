@@ -3,6 +3,10 @@
 #include "framework/io/DateTime.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 // What the records of the feeds are made of.
 
@@ -25,6 +29,39 @@ std::shared_ptr<Record> FindRecord(const RecordList<Record>& records, Predicate 
 {
     const auto found = std::ranges::find_if(records, [&](const auto& record) { return record && match(*record); });
     return found != records.end() ? *found : nullptr;
+}
+
+/// Lets a map of texts be asked with a `std::string_view`.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+/// Exact comparison, as between texts.
+template <class Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+using TextSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
+/// The first record of each key, as a scan from the front finds it. Empty slots have none.
+template <class Key, class Record, class KeyOf>
+auto FirstOfEach(const RecordList<Record>& records, KeyOf keyOf)
+{
+    using Map = std::conditional_t<std::is_same_v<Key, std::string>, TextMap<std::shared_ptr<Record>>,
+                                   std::unordered_map<Key, std::shared_ptr<Record>>>;
+    Map first;
+    first.reserve(records.size());
+    for (const auto& record : records)
+        if (record)
+            first.try_emplace(keyOf(*record), record);
+    return first;
+}
+
+/// Null when the map has none.
+template <class Map, class Key>
+auto FindIn(const Map& map, const Key& key) -> typename Map::mapped_type
+{
+    const auto found = map.find(key);
+    return found != map.end() ? found->second : nullptr;
 }
 
 template <class Record>

@@ -1,12 +1,14 @@
 #include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "bench/AllocationCounter.h"
+#include "bench/FeedLoad.h"
 #include "bench/Measure.h"
 #include "bench/SteadyBattle.h"
 #include "common/Memory.h"
 #include "common/ResultLine.h"
 #include "common/StateHash.h"
 #include "engine/Runtime.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/TempDir.h"
 #include "engine/render/Camera.h"
@@ -39,7 +41,16 @@ struct Setup {
     bool Draw = false;
     bool Shadows = false;
     std::filesystem::path Picture;
+    bool Feeds = false;
+    double FeedMegabytes = 16;
+    std::string Feed;
 };
+
+/// The largest reply that the game takes, less a little.
+size_t FeedBytes(double megabytes)
+{
+    return std::min(size_t(megabytes * double(1 << 20)), HttpOptions{}.SizeLimit - 1024);
+}
 
 /// What a run of frames cost.
 struct Costs {
@@ -87,11 +98,6 @@ Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count, StateHash& st
         Record(state);
     }
     return costs;
-}
-
-double Rounded(double value)
-{
-    return std::round(value * 100) / 100;
 }
 
 void ChooseQuality(const Setup& setup)
@@ -148,6 +154,15 @@ int Run(Setup setup)
     runtime.RunFrame();
     runtime.RunFrame();
     Graphics::Finish();
+    if (setup.Feeds) {
+        // The managers read their local copies in their first frames.
+        for (int frame = 0; frame < 10; ++frame)
+            runtime.RunFrame();
+        Json line = MeasureFeeds(runtime, FeedBytes(setup.FeedMegabytes), setup.Feed);
+        line["errors"] = errors.load();
+        results.Print(line.dump());
+        return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     Json line{{"enemies", setup.Enemies}, {"frames", setup.Frames}, {"first_frame_ms", int(MillisecondsSinceLaunch())}};
 
     Screen::SuspendDrawing(true);
@@ -187,6 +202,15 @@ void AddOptions(CLI::App& parser, Setup& setup)
     parser.add_flag("--shadows", setup.Shadows, "Switch on the sun's shadows");
     CLI::Option* draw = parser.add_flag("--draw", setup.Draw, "Then draw as many frames, off screen at 1280x720");
     parser.add_option("--picture", setup.Picture, "Keep the last frame as a PNG")->type_name("FILE")->needs(draw);
+    CLI::Option* feeds =
+        parser.add_flag("--feeds", setup.Feeds, "Instead, hand every feed manager a feed of the largest reply");
+    parser.add_option("--feed-mb", setup.FeedMegabytes, "A smaller feed, of so many megabytes")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N")
+        ->needs(feeds);
+    parser.add_option("--feed", setup.Feed, "Only this manager's, as the line names it")
+        ->type_name("NAME")
+        ->needs(feeds);
 }
 
 }  // namespace

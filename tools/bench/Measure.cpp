@@ -16,6 +16,11 @@ double MillisecondsOn(clockid_t clock)
 
 }  // namespace
 
+double Rounded(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
 double Samples::Mean() const
 {
     return m_Values.empty() ? 0 : std::reduce(m_Values.begin(), m_Values.end()) / double(m_Values.size());

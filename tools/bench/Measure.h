@@ -47,6 +47,9 @@ private:
     double m_Start;
 };
 
+/// To two places, as the figures are printed.
+double Rounded(double value);
+
 /// The loading of the program's libraries included; good to about ten milliseconds.
 double MillisecondsSinceLaunch();
 

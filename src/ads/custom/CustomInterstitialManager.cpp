@@ -91,6 +91,7 @@ void CustomInterstitialManager::LoadData()
 {
     m_Data = Utility::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath());
     Validate(*m_Data);
+    IndexVideos();
 }
 
 bool CustomInterstitialManager::SaveData()
@@ -151,6 +152,12 @@ void CustomInterstitialManager::MergeInterstitials(CustomInterstitialData& newDa
         taken.push_back(video);
     }
     m_Data->Videos = std::move(taken);
+    IndexVideos();
+}
+
+void CustomInterstitialManager::IndexVideos()
+{
+    m_ById = FirstOfEach<int32_t>(*m_Data->Videos, [](const Video& video) { return *video.Id; });
 }
 
 void CustomInterstitialManager::Validate(CustomInterstitialData& data)
@@ -177,7 +184,7 @@ void CustomInterstitialManager::Validate(Video& video)
 
 auto CustomInterstitialManager::FindVideo(int id) const -> std::shared_ptr<Video>
 {
-    return FindRecord(*m_Data->Videos, [id](const Video& video) { return video.Id == id; });
+    return FindIn(m_ById, id);
 }
 
 auto CustomInterstitialManager::SelectVideoToShow() const -> std::shared_ptr<Video>

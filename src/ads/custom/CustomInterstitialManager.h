@@ -78,9 +78,12 @@ private:
     Coroutine PostPending();
     HttpForm ReportOn(int videoId) const;
     void ForgetOldestReport();
+    /// Once for each list of videos that takes the place of the one before.
+    void IndexVideos();
 
     static inline Ref<CustomInterstitialManager> s_Instance;
     std::shared_ptr<CustomInterstitialData> m_Data = CustomInterstitialData::CreateCustomInterstitialData();
+    std::unordered_map<int32_t, std::shared_ptr<Video>> m_ById;  ///< The first of each.
     Framework::TimeWatch m_PostTW;
     bool m_IsShowing = false;
 };

@@ -245,11 +245,38 @@ auto AdvertisementManager::FindApp(const AdvertisementData& data, std::string_vi
 auto AdvertisementManager::FindDescription(std::string_view name, Language language) const
     -> std::shared_ptr<Description>
 {
+    const auto named = Index().Apps.find(name);
+    if (named == Index().Apps.end())
+        return nullptr;
     const auto isInLanguage = [&](const Description& description) { return description.Language == language; };
-    for (const auto& app : *m_LocalAdData->Apps)
-        if (auto description = *app->Name == name ? FindRecord(*app->Descriptions, isInLanguage) : nullptr)
+    for (const auto& app : named->second)
+        if (auto description = FindRecord(*app->Descriptions, isInLanguage))
             return description;
     return nullptr;
+}
+
+auto AdvertisementManager::Index() const -> const NameIndex&
+{
+    if (m_Index.Data != m_LocalAdData) {
+        m_Index.Data = m_LocalAdData;
+        m_Index.Apps.clear();
+        for (const auto& app : *m_LocalAdData->Apps)
+            if (app)
+                m_Index.Apps[*app->Name].push_back(app);
+    }
+    if (m_Index.ForMedia != m_Media) {
+        m_Index.ForMedia = m_Media;
+        m_Index.MediaNames.clear();
+        if (m_Media)
+            m_Index.MediaNames.insert(m_Media->AppNames->begin(), m_Media->AppNames->end());
+    }
+    return m_Index;
+}
+
+auto AdvertisementManager::FindLocalApp(std::string_view name) const -> std::shared_ptr<App>
+{
+    const auto named = Index().Apps.find(name);
+    return named != Index().Apps.end() ? named->second.front() : nullptr;
 }
 
 auto AdvertisementManager::GetDescription(std::string_view name) const -> std::shared_ptr<Description>
@@ -331,7 +358,7 @@ int AdvertisementManager::IndexOfShowingApp() const
     const RecordList<App>& apps = m_LocalAdData->Apps;
     const int index = ArrayUtil::IndexOf(apps, m_ShowingApp);
     const bool isFromOlderFeed = index < 0 && m_ShowingApp;
-    return isFromOlderFeed ? ArrayUtil::IndexOf(apps, FindApp(*m_LocalAdData, GetAppName())) : index;
+    return isFromOlderFeed ? ArrayUtil::IndexOf(apps, FindLocalApp(GetAppName())) : index;
 }
 
 bool AdvertisementManager::IsAppReadyToShow(const App& app) const
@@ -351,13 +378,13 @@ bool AdvertisementManager::IsAppReadyToShow(const App& app) const
 
 bool AdvertisementManager::IsAppIgnored(std::string_view name) const
 {
-    const std::shared_ptr<App> app = FindApp(*m_LocalAdData, name);
+    const std::shared_ptr<App> app = FindLocalApp(name);
     return app && !IsInPeriod(Framework::UniversalTime::Now(), app->StartDate, app->EndDate);
 }
 
 bool AdvertisementManager::IsAppExistInMedia(std::string_view name) const
 {
-    return !m_Media || ArrayUtil::Contains(*m_Media->AppNames, name);
+    return !m_Media || Index().MediaNames.contains(name);
 }
 
 int AdvertisementManager::LastViewedIndex()

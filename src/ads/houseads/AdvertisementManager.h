@@ -139,7 +139,22 @@ private:
     Coroutine TryPostViewed(ViewCounts counts);
     void ForgetReported(const ViewCounts& counts);
 
+    /// The look-ups by name in the copy in use and its media. They are made once for each, since the records of a
+    /// copy do not change while it is in use; holding what they were made for keeps another from taking its place.
+    struct NameIndex {
+        std::shared_ptr<const AdvertisementData> Data;
+        TextMap<RecordList<App>> Apps;  ///< Of each name, in list order.
+        std::shared_ptr<const Media> ForMedia;
+        TextSet MediaNames;
+    };
+
+    /// Made anew for another copy in use or another media.
+    const NameIndex& Index() const;
+    /// The first of that name in the copy in use.
+    std::shared_ptr<App> FindLocalApp(std::string_view name) const;
+
     std::shared_ptr<AdvertisementData> m_LocalAdData = AdvertisementData::CreateAdvertisementData();
+    mutable NameIndex m_Index;
     std::shared_ptr<AdvertisementData> m_NewAdData;  ///< Once it is set, this run fetches no other.
     std::shared_ptr<Media> m_Media;
     std::shared_ptr<App> m_ShowingApp;

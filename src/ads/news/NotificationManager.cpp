@@ -62,7 +62,7 @@ auto NotificationManager::GetNotifications() -> RecordList<Notification>
 
 auto NotificationManager::GetNotById(int id) const -> std::shared_ptr<Notification>
 {
-    return FindRecord(*m_List->Notifications, [id](const Notification& notice) { return notice.Id == id; });
+    return FindIn(m_ById, id);
 }
 
 void NotificationManager::OpenLink(const std::shared_ptr<Notification>& notice)
@@ -111,6 +111,12 @@ void NotificationManager::MergeNotifications(NotificationData& newList)
         taken.push_back(notice);
     }
     m_List->Notifications = std::move(taken);
+    IndexList();
+}
+
+void NotificationManager::IndexList()
+{
+    m_ById = FirstOfEach<int32_t>(*m_List->Notifications, [](const Notification& notice) { return *notice.Id; });
 }
 
 Coroutine NotificationManager::TryLoadResources(bool isStored)
@@ -142,6 +148,7 @@ void NotificationManager::LoadNotificationList()
 {
     m_List = Utility::LoadList<NotificationData>(NotificationListFilePath());
     Validate(*m_List);
+    IndexList();
 }
 
 bool NotificationManager::SaveNotificationList()

@@ -44,9 +44,12 @@ protected:
 private:
     /// Pictures are discarded only when the list is stored: one that cannot be stored leaves the last one current.
     Coroutine TryLoadResources(bool isStored);
+    /// Once for each list that takes the place of the one before.
+    void IndexList();
 
     static inline Ref<NotificationManager> s_Instance;
     std::shared_ptr<NotificationData> m_List = NotificationData::CreateNotificationData();
+    std::unordered_map<int32_t, std::shared_ptr<Notification>> m_ById;  ///< The first of each.
 };
 
 }  // namespace Thalor::Advertisement

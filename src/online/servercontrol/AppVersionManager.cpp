@@ -63,8 +63,7 @@ int AppVersionManager::MinVersion()
 AppVersionManager::VersionDescription AppVersionManager::GetDescription()
 {
     const auto app = ThisBuild();
-    const auto version =
-        app ? FindFirst(app->Versions, &AppVersionData::AppVersion::VersionCode, CurrentVersion()) : nullptr;
+    const auto version = app ? s_Instance->m_Versions.Find(app, app->Versions, CurrentVersion()) : nullptr;
     if (!version)
         return {};
     return {version->Version, FeedText::Selected(version->Descriptions)};
@@ -72,7 +71,7 @@ AppVersionManager::VersionDescription AppVersionManager::GetDescription()
 
 std::shared_ptr<const AppVersionData::App> AppVersionManager::GetApp() const
 {
-    return FindThisBuild(m_Data->Apps);
+    return FindThisBuild(m_Apps, m_Data, m_Data->Apps);
 }
 
 void AppVersionManager::LoadServer()

@@ -51,6 +51,8 @@ private:
     static inline Ref<AppVersionManager> s_Instance;
     std::shared_ptr<AppVersionData> m_Data = AppVersionData::CreateAppVersionData();
     bool m_IsServerLoaded = false;
+    FirstOfEachIndex<&AppVersionData::App::Id> m_Apps;
+    FirstOfEachIndex<&AppVersionData::AppVersion::VersionCode> m_Versions;  ///< Of this build's entry.
 };
 
 }  // namespace Thalor::ServerControl

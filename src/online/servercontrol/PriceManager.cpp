@@ -59,7 +59,9 @@ std::string PriceManager::GetOffDescription()
 
 std::shared_ptr<const PriceCollection::OffPackage> PriceManager::OfferFor(std::string_view productId)
 {
-    return ActiveOff() ? FindFirst(ActiveOff()->Packages, &PriceCollection::OffPackage::Name, productId) : nullptr;
+    if (!ActiveOff())
+        return nullptr;
+    return s_Instance->m_OfferPackages.Find(s_Instance->m_ActiveOff, ActiveOff()->Packages, productId);
 }
 
 int PriceManager::GetOffPercent(std::string_view productId)
@@ -79,12 +81,12 @@ int PriceManager::GetPrice(std::string_view productId, bool checkForOff)
 std::shared_ptr<const PriceCollection::BuyPackage> PriceManager::GetPackage(std::string_view productId)
 {
     const auto game = s_Instance ? s_Instance->GetGame() : nullptr;
-    return game ? FindFirst(game->Packages, &PriceCollection::BuyPackage::Id, productId) : nullptr;
+    return game ? s_Instance->m_Packages.Find(game, game->Packages, productId) : nullptr;
 }
 
 std::shared_ptr<const PriceCollection::Game> PriceManager::GetGame() const
 {
-    return FindThisBuild(m_Collection->Games);
+    return FindThisBuild(m_Games, m_Collection, m_Collection->Games);
 }
 
 CalendarTime PriceManager::GetNow()

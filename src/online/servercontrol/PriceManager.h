@@ -56,6 +56,9 @@ private:
     static inline Ref<PriceManager> s_Instance;
     std::shared_ptr<PriceCollection> m_Collection = PriceCollection::CreatePriceCollection();
     std::shared_ptr<const PriceCollection::OffPrice> m_ActiveOff;
+    FirstOfEachIndex<&PriceCollection::Game::Id> m_Games;
+    FirstOfEachIndex<&PriceCollection::BuyPackage::Id> m_Packages;         ///< Of this build's entry.
+    FirstOfEachIndex<&PriceCollection::OffPackage::Name> m_OfferPackages;  ///< Of the active offer.
 };
 
 }  // namespace Thalor::ServerControl

@@ -13,13 +13,16 @@ using Texts = std::vector<std::string>;
 
 TEST(QuickSort, SortsEveryPermutationAndLeavesTiesInItsOwnFixedOrder)
 {
-    const std::vector sorted = {1, 2, 2, 3, 4, 4, 5};
-    std::vector permutation = sorted;
-    do {
-        std::vector values = permutation;
-        QuickSort(values, std::compare_three_way());
-        ASSERT_EQ(values, sorted);
-    } while (std::ranges::next_permutation(permutation).found);
+    std::vector<int> permutation;
+    // Without ties, a list in order and one in reverse order are taken apart from the rest.
+    for (const std::vector<int>& sorted : {std::vector{1, 2, 2, 3, 4, 4, 5}, std::vector{1, 2, 3, 4, 5, 6}}) {
+        permutation = sorted;
+        do {
+            std::vector values = permutation;
+            QuickSort(values, std::compare_three_way());
+            ASSERT_EQ(values, sorted);
+        } while (std::ranges::next_permutation(permutation).found);
+    }
 
     Texts ties = {"1a", "1b", "1c", "1d"};
     QuickSort(ties, [](const std::string& x, const std::string& y) { return x[0] - y[0]; });

@@ -34,6 +34,24 @@ TEST_F(FeedsTest, AnAppIsPassedOverOnceInstalledOrShownInThisRun)
     EXPECT_FALSE(Ads().IsAvailable());
 }
 
+TEST_F(FeedsTest, AppsOfOneNameGoByTheDatesOfTheFirstAndTheFirstDescriptionInTheLanguage)
+{
+    const std::string ended = Date("StartDate", 2020) + Date("EndDate", 2021);
+    ServeApps({App("Twin", 3, List("Descriptions", {Description(Val("Language", 1))})),
+               App("Twin", 2, List("Descriptions", {Description(Tag("Title", "Second"))})), App("Late", 1, ended),
+               App("Late", 0)},
+              {"Twin", "Late"});
+    FetchFeeds();
+    EXPECT_EQ(Ads().GetAppName(), "Twin");
+    EXPECT_EQ(Ads().AppTitle(), "Second");
+    std::vector<int> shown;
+    for (int run = 0; run < 3; ++run) {
+        Ads().Next();
+        shown.push_back(Ads().LastViewedIndex());
+    }
+    EXPECT_EQ(shown, (std::vector{1, 0, 1})) << "The first Late has ended, so neither is shown";
+}
+
 TEST_F(FeedsTest, OnlyAHigherVersionFetchesTheFilesAgain)
 {
     Server.Serve("/stub", std::string(1023, 'x'));

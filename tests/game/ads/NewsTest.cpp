@@ -56,6 +56,20 @@ TEST_F(FeedsTest, AForcedNoticeOpensThePageOnceAndWhatWasReadStaysRead)
     EXPECT_EQ(menu.Button->UnreadText->Text, "1");
 }
 
+TEST_F(FeedsTest, ANoticeListedTwiceIsFoundAndKeptReadByItsFirstEntry)
+{
+    ServeNotices({Notice(1, Tag("Title", "First")), Notice(1, Tag("Title", "Second"))});
+    FetchFeeds();
+    EXPECT_EQ(*News().GetNotById(1)->Title, "First");
+    News().GetNotifications().at(0)->Read = true;
+
+    ServeNotices({Notice(1, Tag("Title", "Again"))});
+    News().LoadServerData();
+    AwaitTransfers();
+    EXPECT_EQ(*News().GetNotById(1)->Title, "Again");
+    EXPECT_TRUE(News().GetNotById(1)->Read);
+}
+
 TEST_F(FeedsTest, ANoticeOpensItsLinkAsItsLinkTypeSays)
 {
     using namespace Advertisement;

@@ -87,6 +87,22 @@ TEST_F(FeedsTest, TheFirstVideoThatIsDueIsChosen)
     EXPECT_EQ(Own().SelectVideoToShow()->Id, 10) << "The view counts although a feed has replaced its record";
 }
 
+TEST_F(FeedsTest, AVideoListedTwiceIsFoundByItsFirstEntry)
+{
+    // Neither 3 is in English, so only 4 can be chosen, and only while the 3 that is found may be shown.
+    const std::string persian = Val("Language", 1);
+    const std::string spent = persian + Val("ShowCount", 0);
+    for (const auto& [feed, isChosen] :
+         {std::pair(Texts{Video(3, spent), Video(3, persian), Video(4, Val("RelateTo", 3))}, false),
+          {Texts{Video(3, persian), Video(3, spent), Video(4, Val("RelateTo", 3))}, true}}) {
+        ServeVideos(feed);
+        Own().LoadServerData();
+        AwaitTransfers();
+        EXPECT_EQ(Own().FindVideo(3)->ShowCount, isChosen ? 9 : 0);
+        EXPECT_EQ(Own().IsAnyVideoAvailable(), isChosen);
+    }
+}
+
 TEST_F(FeedsTest, PendingReportsOutliveTheRunAndGoOutInHalves)
 {
     const auto pending = [] { return Own().Data().SuccessVidoeIds->size(); };

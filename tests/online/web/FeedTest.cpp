@@ -87,6 +87,20 @@ TEST_F(VersionFeed, AnswersForThisBuildAndKeepsOnlyAFeedWithNews)
     EXPECT_EQ(Versions::MinVersion(), 8);
 }
 
+TEST_F(VersionFeed, AnEntryOrVersionListedTwiceIsAnsweredByTheFirst)
+{
+    BootVersion(7);
+    const std::string twice = List("Versions", {R"(<VersionCode V="7"/><Version>first</Version>)",
+                                                R"(<VersionCode V="7"/><Version>second</Version>)"});
+    Versions::Instance()->Load(
+        Feed({R"(<Id>game</Id><MinVersion V="8"/>)" + twice, App("game", 0, {9}), App("gameBazaar", 0, {7})}));
+    EXPECT_EQ(Versions::GetDescription().Version, "1.7") << "The market's own entry comes first";
+    Versions::Instance()->Load(Feed({R"(<Id>game</Id><MinVersion V="8"/>)" + twice, App("game", 0, {9})}));
+    EXPECT_EQ(Versions::GetDescription().Version, "first");
+    EXPECT_TRUE(Versions::ForceUpgradeToThisVersion());
+    EXPECT_FALSE(Versions::HasNewVersion());
+}
+
 TEST_F(VersionFeed, RetriesEachMinuteUntilOneArrivesAndReadsItBackAtTheNextStart)
 {
     const std::string feed = Feed({App("game", 0, {7, 9})});
@@ -150,6 +164,20 @@ TEST_F(OfferFeed, RunsTheFirstOfferWhoseWindowHoldsNow)
         EXPECT_EQ(PriceManager::GetPrice("gems", false), 100);
         EXPECT_EQ(PriceManager::GetPrice("swords", true), 0);
     }
+}
+
+TEST_F(OfferFeed, AnEntryOrPackageListedTwiceIsAnsweredByTheFirst)
+{
+    const std::string offer =
+        List("PKS", {R"(<N>gems</N><PR V="80"/><PE V="20"/>)", R"(<N>gems</N><PR V="50"/><PE V="50"/>)"}) + At("E", 5);
+    const std::string packages = List("PS", {R"(<ID>gems</ID><PR V="100"/>)", R"(<ID>gems</ID><PR V="90"/>)"});
+    Boot<PriceManager>().Load("<Root>" +
+                              List("GS", {"<ID>game</ID>" + List("OS", {offer}) + packages,
+                                          "<ID>game</ID>" + List("OS", {Offer(30, At("E", 5))})}) +
+                              "</Root>");
+    EXPECT_EQ(PriceManager::GetOffPercent("gems"), 20);
+    EXPECT_EQ(PriceManager::GetPrice("gems", true), 80);
+    EXPECT_EQ(PriceManager::GetPrice("gems", false), 100);
 }
 
 TEST_F(OfferFeed, DropsAnEndedOfferAndFindsTheNextWithTheNextDownload)

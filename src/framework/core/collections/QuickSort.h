@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <ranges>
@@ -49,6 +50,19 @@ void SortRange(Iterator first, Iterator last, Compare& compare)
     }
 }
 
+/// Whether every element comes before the next one without a tie or, `reversed`, after it.
+template <class Iterator, class Compare>
+bool IsStrictlyInOrder(Iterator first, Iterator last, Compare& compare, bool reversed)
+{
+    for (Iterator next = first; first != last && ++next != last; first = next) {
+        const auto order = compare(*first, *next);
+        if (reversed ? order <= 0 : order >= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace Detail
 
 /// Sorts in place with a three-way comparer: `compare(x, y)` is below, equal to or above 0. Not stable, but unlike
@@ -64,7 +78,17 @@ void QuickSort(Array&& array, Compare compare)
             throw std::invalid_argument("Comparer is null");
         }
     }
-    Detail::SortRange(std::ranges::begin(array), std::ranges::end(array), compare);
+    const auto first = std::ranges::begin(array);
+    const auto last = std::ranges::end(array);
+    // A list in order or in reverse order without a tie has but one sorted order. Partitions around their first
+    // element would take quadratic time to find it.
+    if (Detail::IsStrictlyInOrder(first, last, compare, false)) {
+        return;
+    }
+    if (Detail::IsStrictlyInOrder(first, last, compare, true)) {
+        return std::reverse(first, last);
+    }
+    Detail::SortRange(first, last, compare);
 }
 
 }  // namespace Thalor::Framework

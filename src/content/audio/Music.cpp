@@ -1,5 +1,6 @@
 #include "content/audio/Music.h"
 
+#include "content/audio/Levels.h"
 #include "content/audio/Sounds.h"
 #include "engine/core/DataNode.h"
 #include "engine/platform/Assets.h"
@@ -103,7 +104,10 @@ AudioController& AddTrack(SceneObject& object, const Track& track, const std::ve
 
 void BuildBattleTrack(SceneObject& object, const Track& track)
 {
-    AddTrack(object, track, {{.Destination = Ending, .Trigger = Playback::End, .FadeOut = Splice}});
+    AudioController& music =
+        AddTrack(object, track, {{.Destination = Ending, .Trigger = Playback::End, .FadeOut = Splice}});
+    for (AudioState& state : music.States)
+        state.VolumeFactor = Levels::BattleMusic;
 }
 
 void BuildMenuTrack(SceneObject& object, const Track& track)
@@ -170,8 +174,12 @@ void BuildBattleAudio(SceneObject& audio)
                                                          {PathOf("Gates"), SecondTracksWave},
                                                          {PathOf("Embers"), 1},
                                                          {PathOf("Div"), SecondTracksWave}};
-    AddSounding<AttackSoundManager>(audio, "AttackCall").Clips = Sounds("voices/AttackCall");
-    AddSounding<GameSounds>(audio, "GameSounds").HeadShot = Sounds("impacts/HeadShot");
+    auto& call = AddSounding<AttackSoundManager>(audio, "AttackCall");
+    call.Clips = Sounds("voices/AttackCall");
+    call.GetObject().Require<AudioSource>().Volume = Levels::Battle;
+    auto& sounds = AddSounding<GameSounds>(audio, "GameSounds");
+    sounds.HeadShot = Sounds("impacts/HeadShot");
+    sounds.GetObject().Require<AudioSource>().Volume = Levels::Battle;
     AddWind(audio);
 }
 

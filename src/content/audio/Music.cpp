@@ -26,6 +26,10 @@ constexpr const char* Loop = "Loop";
 constexpr const char* SlowLoop = "SlowLoop";
 constexpr const char* Ending = "Ending";
 
+/// The menu's tracks after the first and after the second battle theme.
+constexpr const char* FirstMenuTrack = "Garden";
+constexpr const char* SecondMenuTrack = "Dusk";
+
 /// Seconds. Just enough to keep a cut from clicking.
 constexpr float Splice = 0.04f;
 /// The menu's music must be gone by the time the screen has faded.
@@ -162,7 +166,7 @@ void DefineMusic()
     };
     for (const char* name : {"Caravan", "Gates", "Embers", "Div"})
         define(name, BuildBattleTrack);
-    for (const char* name : {"Garden", "Dusk"})
+    for (const char* name : {FirstMenuTrack, SecondMenuTrack})
         define(name, BuildMenuTrack);
     define("Approach", BuildIntroTrack);
 }
@@ -191,8 +195,14 @@ void BuildIntroMusic(SceneObject& music)
 void BuildMenuMusic(SceneObject& music)
 {
     auto& player = music.Add<MainMenuMusic>();
-    player.FaAdress = PathOf("Garden");
-    player.EnAdress = PathOf("Dusk");
+    player.FaAdress = PathOf(FirstMenuTrack);
+    player.EnAdress = PathOf(SecondMenuTrack);
+}
+
+std::shared_ptr<AudioClip> MenuTheme()
+{
+    const char* track = GameMusicPlayer::InfernalSelected ? SecondMenuTrack : FirstMenuTrack;
+    return Assets::Load<AudioClip>(fmt::format("music/{}.ogg", track));
 }
 
 }  // namespace Thalor::Content

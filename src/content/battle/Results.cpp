@@ -1,14 +1,17 @@
 #include "content/battle/Results.h"
 
+#include "content/audio/Music.h"
 #include "content/audio/Sounds.h"
 #include "content/hud/Hud.h"
 #include "content/menus/Balances.h"
 #include "content/ui/Kit.h"
 #include "content/ui/Transition.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "framework/audio/SoundCategory.h"
 #include "framework/core/Global.h"
 #include "framework/core/scenes/Fading.h"
+#include "framework/core/settings/Settings.h"
 #include "framework/core/time/EventSequence.h"
 #include "framework/modules/InternetChecker.h"
 #include "framework/modules/LinkActivation.h"
@@ -44,6 +47,24 @@ protected:
     {
         Framework::Global::Instance()->PlayOneShot(GetObject().GetInParents<AudioSource>(), Clip,
                                                    Framework::SoundCategory::FX);
+    }
+};
+
+/// The menu's calm theme, which comes in under the results once their fanfare has rung, so that the screen does not
+/// fall near silent while the player reads it. The menu then goes on with the same theme.
+class Bed : public Component {
+public:
+    static constexpr double Delay = 2.5;  ///< Seconds after the screen appears.
+
+protected:
+    void OnEnable() override
+    {
+        auto& source = GetObject().Require<AudioSource>();
+        const Ref<Framework::Global> global = Framework::Global::Instance();
+        source.Clip = MenuTheme();
+        source.Loop = true;
+        source.Volume = global ? global->GetSettings().GetVolume(Framework::SoundCategory::Music) : 1;
+        source.PlayScheduled(AudioSystem::Get().Clock() + Delay);
     }
 };
 
@@ -242,6 +263,9 @@ ResultsScreen& AddResultsScreen(Game::Hud& hud)
     auto& verdict = root.Add<Verdict>();
     auto& screen = root.Add<ResultsScreen>();
     screen.Part2 = Sound("ui/Whoosh");
+    SceneObject& bed = root.AddChild("Bed");
+    bed.Add<AudioSource>();
+    bed.Add<Bed>();
     AddBalances(root);
 
     SceneObject& sheet = Landing(Panel(root, At::Center(0, -20, 660, 536)));

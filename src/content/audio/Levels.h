@@ -14,7 +14,7 @@ inline constexpr float Weapon = 0.6f;
 /// Cries, steps, swings and shots of the enemies.
 inline constexpr float Enemy = 0.6f;
 /// Where shots land, and what bursts.
-inline constexpr float Impact = 0.6f;
+inline constexpr float Impact = 0.5f;
 /// The player's cries, the attack's call, the head shot, the count-down and the close-kill camera.
 inline constexpr float Battle = 0.6f;
 

@@ -24,6 +24,7 @@ struct Setup {
     std::filesystem::path Pictures;
     int DrawEvery = 0;            ///< 0 to draw only the screenshots.
     std::filesystem::path Sound;  ///< Where the mix goes; empty for nowhere.
+    double Linger = 0;
 };
 
 /// Every run begins at the same hour, so that it can be repeated.
@@ -51,6 +52,7 @@ int Play(Scenario& scenario, const Setup& setup, Report& report, SoundCapture* s
     CatchUpWithSave();
 
     Driver driver(runtime, setup.Pictures, setup.DrawEvery, screenshotsBefore);
+    driver.Linger = setup.Linger;
     report.Watch(driver);
     if (sound)
         sound->Watch(driver);
@@ -142,6 +144,9 @@ void AddOptions(CLI::App& parser, Setup& setup)
     parser.add_option("--draw-every", setup.DrawEvery, "Draw every Nth frame off screen, pictures or not")
         ->type_name("N")
         ->check(CommandLine::Positive());
+    parser.add_option("--linger", setup.Linger, "Seconds to stay on each screen between battles, as a reader would")
+        ->type_name("SECONDS")
+        ->check(CLI::NonNegativeNumber);
     parser.add_option("--sound", setup.Sound, "Where to write what the player hears, with the screens beside it")
         ->type_name("FILE");
     parser.require_subcommand(1)->fallthrough();

@@ -8,10 +8,10 @@
 #include "content/ui/Transition.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "framework/audio/DynamicSoundVolume.h"
 #include "framework/audio/SoundCategory.h"
 #include "framework/core/Global.h"
 #include "framework/core/scenes/Fading.h"
-#include "framework/core/settings/Settings.h"
 #include "framework/core/time/EventSequence.h"
 #include "framework/modules/InternetChecker.h"
 #include "framework/modules/LinkActivation.h"
@@ -51,7 +51,8 @@ protected:
 };
 
 /// The menu's calm theme, which comes in under the results once their fanfare has rung, so that the screen does not
-/// fall near silent while the player reads it. The menu then goes on with the same theme.
+/// fall near silent while the player reads it. The menu then goes on with the same theme. The theme is chosen as the
+/// screen appears, since the battle chooses it as it begins.
 class Bed : public Component {
 public:
     static constexpr double Delay = 2.5;  ///< Seconds after the screen appears.
@@ -60,10 +61,8 @@ protected:
     void OnEnable() override
     {
         auto& source = GetObject().Require<AudioSource>();
-        const Ref<Framework::Global> global = Framework::Global::Instance();
         source.Clip = MenuTheme();
         source.Loop = true;
-        source.Volume = global ? global->GetSettings().GetVolume(Framework::SoundCategory::Music) : 1;
         source.PlayScheduled(AudioSystem::Get().Clock() + Delay);
     }
 };
@@ -263,8 +262,10 @@ ResultsScreen& AddResultsScreen(Game::Hud& hud)
     auto& verdict = root.Add<Verdict>();
     auto& screen = root.Add<ResultsScreen>();
     screen.Part2 = Sound("ui/Whoosh");
+    // At the music's volume, and faded out with the scene as the menu loads.
     SceneObject& bed = root.AddChild("Bed");
     bed.Add<AudioSource>();
+    bed.Add<Framework::Audio::DynamicSoundVolume>().Category = Framework::SoundCategory::Music;
     bed.Add<Bed>();
     AddBalances(root);
 

@@ -55,7 +55,7 @@ protected:
 /// screen appears, since the battle chooses it as it begins.
 class Bed : public Component {
 public:
-    static constexpr double Delay = 2.5;  ///< Seconds after the screen appears.
+    static constexpr double Delay = 1.5;  ///< Seconds after the screen appears.
 
 protected:
     void OnEnable() override

@@ -24,6 +24,9 @@ class Driver {
 public:
     static constexpr double Patience = 20;
 
+    /// Seconds that the player stays on each screen between battles, beyond what it takes to read it.
+    double Linger = 0;
+
     using Condition = std::function<bool()>;
 
     /// Raised after every frame.

@@ -21,6 +21,8 @@ namespace {
 // Seconds.
 constexpr double Moment = 0.5;
 constexpr double LongestFight = 20 * 60;
+/// The offer of a revive runs out after ten seconds.
+constexpr double LongestLookAtOffer = 4;
 
 bool IsFightOver()
 {
@@ -40,7 +42,7 @@ void TakeOath(Driver& driver)
 void ArriveInMenu(Driver& driver)
 {
     driver.WaitForScene(SceneNames::MainMenu);
-    driver.Wait(Moment);
+    driver.Wait(Moment + driver.Linger);
     driver.Screenshot("menu");
 }
 
@@ -113,7 +115,7 @@ Outcome Fight(Driver& driver, Gunner* gunner)
 void PayForRevive(Driver& driver)
 {
     driver.PressOnUntil("a revive that can be paid for", [] { return Driver::CanClick("Offer/Revive"); });
-    driver.Wait(Moment);
+    driver.Wait(Moment + std::min(driver.Linger, LongestLookAtOffer));
     driver.Screenshot("continue");
     driver.Click("Offer/Revive");
     driver.WaitUntil("the player to get up", [] { return !IsFightOver() && !ActorManager::MainPlayer()->IsDead(); });
@@ -121,13 +123,17 @@ void PayForRevive(Driver& driver)
 
 void GiveUp(Driver& driver)
 {
+    if (driver.Linger > 0) {
+        driver.PressOnUntil("a way to give up", [] { return Driver::CanClick("Offer/GiveUp"); });
+        driver.Wait(std::min(driver.Linger, LongestLookAtOffer));
+    }
     driver.Click("Offer/GiveUp");
 }
 
 void LeaveResults(Driver& driver)
 {
     driver.PressOnUntil("the results", [] { return Driver::CanClick("Results/Continue"); });
-    driver.Wait(Moment);
+    driver.Wait(Moment + driver.Linger);
     driver.Screenshot("results");
     driver.Click("Results/Continue");
     if (Driver::Find("RateDialog"))

@@ -8,6 +8,7 @@
 #include "game/core/profile/SaveGame.h"
 #include "playtest/Report.h"
 #include "playtest/Scenario.h"
+#include "playtest/SoundCapture.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,7 +22,9 @@ struct Setup {
     uint64_t Seed = 1;
     std::string Language;  ///< Empty for the one that the data folder remembers.
     std::filesystem::path Pictures;
-    int DrawEvery = 0;  ///< 0 to draw only the screenshots.
+    int DrawEvery = 0;            ///< 0 to draw only the screenshots.
+    std::filesystem::path Sound;  ///< Where the mix goes; empty for nowhere.
+    double Linger = 0;
 };
 
 /// Every run begins at the same hour, so that it can be repeated.
@@ -39,7 +42,7 @@ void CatchUpWithSave()
 }
 
 /// Gives the number of screenshots so far.
-int Play(Scenario& scenario, const Setup& setup, Report& report, int screenshotsBefore)
+int Play(Scenario& scenario, const Setup& setup, Report& report, SoundCapture* sound, int screenshotsBefore)
 {
     Runtime runtime(setup.Options);
     SetCalendar();
@@ -49,7 +52,10 @@ int Play(Scenario& scenario, const Setup& setup, Report& report, int screenshots
     CatchUpWithSave();
 
     Driver driver(runtime, setup.Pictures, setup.DrawEvery, screenshotsBefore);
+    driver.Linger = setup.Linger;
     report.Watch(driver);
+    if (sound)
+        sound->Watch(driver);
     try {
         scenario.Play(driver, report);
     } catch (const std::exception& error) {
@@ -100,12 +106,18 @@ int Run(const std::string& name, Setup setup)
     setup.Options.Seed = setup.Seed;
 
     Report report;
+    std::optional<SoundCapture> sound;
+    if (!setup.Sound.empty())
+        sound.emplace(setup.Sound);
+    SoundCapture* const capture = sound ? &*sound : nullptr;
     Scenario& scenario = *Scenario::All().at(name).Script;
-    for (int screenshots = Play(scenario, setup, report, 0); report.HasPassed() && scenario.WantsAnotherSitting();) {
+    for (int screenshots = Play(scenario, setup, report, capture, 0);
+         report.HasPassed() && scenario.WantsAnotherSitting();) {
         Prepare(setup.Options, scenario, report);
         if (report.HasPassed())
-            screenshots = Play(scenario, setup, report, screenshots);
+            screenshots = Play(scenario, setup, report, capture, screenshots);
     }
+    sound.reset();
     OpenSave(setup.Options, [&scenario, &report] {
         report.ReadSave();
         // The first failure tells the most.
@@ -132,6 +144,11 @@ void AddOptions(CLI::App& parser, Setup& setup)
     parser.add_option("--draw-every", setup.DrawEvery, "Draw every Nth frame off screen, pictures or not")
         ->type_name("N")
         ->check(CommandLine::Positive());
+    parser.add_option("--linger", setup.Linger, "Seconds to stay on each screen between battles, as a reader would")
+        ->type_name("SECONDS")
+        ->check(CLI::NonNegativeNumber);
+    parser.add_option("--sound", setup.Sound, "Where to write what the player hears, with the screens beside it")
+        ->type_name("FILE");
     parser.require_subcommand(1)->fallthrough();
     for (const auto& [name, entry] : Scenario::All()) {
         CLI::App& command = *parser.add_subcommand(name, entry.Summary)->group("Scenarios");

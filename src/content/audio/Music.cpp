@@ -1,5 +1,6 @@
 #include "content/audio/Music.h"
 
+#include "content/audio/Levels.h"
 #include "content/audio/Sounds.h"
 #include "engine/core/DataNode.h"
 #include "engine/platform/Assets.h"
@@ -24,6 +25,10 @@ constexpr const char* LeadIn = "LeadIn";
 constexpr const char* Loop = "Loop";
 constexpr const char* SlowLoop = "SlowLoop";
 constexpr const char* Ending = "Ending";
+
+/// The menu's tracks after the first and after the second battle theme.
+constexpr const char* FirstMenuTrack = "Garden";
+constexpr const char* SecondMenuTrack = "Dusk";
 
 /// Seconds. Just enough to keep a cut from clicking.
 constexpr float Splice = 0.04f;
@@ -103,7 +108,10 @@ AudioController& AddTrack(SceneObject& object, const Track& track, const std::ve
 
 void BuildBattleTrack(SceneObject& object, const Track& track)
 {
-    AddTrack(object, track, {{.Destination = Ending, .Trigger = Playback::End, .FadeOut = Splice}});
+    AudioController& music =
+        AddTrack(object, track, {{.Destination = Ending, .Trigger = Playback::End, .FadeOut = Splice}});
+    for (AudioState& state : music.States)
+        state.VolumeFactor = Levels::BattleMusic;
 }
 
 void BuildMenuTrack(SceneObject& object, const Track& track)
@@ -158,7 +166,7 @@ void DefineMusic()
     };
     for (const char* name : {"Caravan", "Gates", "Embers", "Div"})
         define(name, BuildBattleTrack);
-    for (const char* name : {"Garden", "Dusk"})
+    for (const char* name : {FirstMenuTrack, SecondMenuTrack})
         define(name, BuildMenuTrack);
     define("Approach", BuildIntroTrack);
 }
@@ -170,8 +178,12 @@ void BuildBattleAudio(SceneObject& audio)
                                                          {PathOf("Gates"), SecondTracksWave},
                                                          {PathOf("Embers"), 1},
                                                          {PathOf("Div"), SecondTracksWave}};
-    AddSounding<AttackSoundManager>(audio, "AttackCall").Clips = Sounds("voices/AttackCall");
-    AddSounding<GameSounds>(audio, "GameSounds").HeadShot = Sounds("impacts/HeadShot");
+    auto& call = AddSounding<AttackSoundManager>(audio, "AttackCall");
+    call.Clips = Sounds("voices/AttackCall");
+    call.GetObject().Require<AudioSource>().Volume = Levels::Battle;
+    auto& sounds = AddSounding<GameSounds>(audio, "GameSounds");
+    sounds.HeadShot = Sounds("impacts/HeadShot");
+    sounds.GetObject().Require<AudioSource>().Volume = Levels::Battle;
     AddWind(audio);
 }
 
@@ -183,8 +195,14 @@ void BuildIntroMusic(SceneObject& music)
 void BuildMenuMusic(SceneObject& music)
 {
     auto& player = music.Add<MainMenuMusic>();
-    player.FaAdress = PathOf("Garden");
-    player.EnAdress = PathOf("Dusk");
+    player.FaAdress = PathOf(FirstMenuTrack);
+    player.EnAdress = PathOf(SecondMenuTrack);
+}
+
+std::shared_ptr<AudioClip> MenuTheme()
+{
+    const char* track = GameMusicPlayer::InfernalSelected ? SecondMenuTrack : FirstMenuTrack;
+    return Assets::Load<AudioClip>(fmt::format("music/{}.ogg", track));
 }
 
 }  // namespace Thalor::Content

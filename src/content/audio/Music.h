@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Thalor::Content {
@@ -13,5 +14,7 @@ void BuildBattleAudio(SceneObject& audio);
 void BuildIntroMusic(SceneObject& music);
 /// Makes the object the MainMenuMusic.
 void BuildMenuMusic(SceneObject& music);
+/// The whole file of the menu's theme that the menu will play after the last battle.
+std::shared_ptr<AudioClip> MenuTheme();
 
 }  // namespace Thalor::Content

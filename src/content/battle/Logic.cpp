@@ -1,5 +1,6 @@
 #include "content/battle/Logic.h"
 
+#include "content/audio/Levels.h"
 #include "content/audio/Music.h"
 #include "content/audio/Sounds.h"
 #include "content/battle/Arms.h"
@@ -54,7 +55,7 @@ void BuildCamera(SceneObject& object)
 {
     AddLens(object);
     object.Add<AudioListener>();
-    object.Add<AudioSource>();
+    object.Add<AudioSource>().Volume = Levels::Battle;
 
     const DataNode tuning = Tuning::Load("battle")["camera"];
     auto& view = object.Add<PlayerCamera>();

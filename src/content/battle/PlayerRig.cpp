@@ -1,5 +1,6 @@
 #include "content/battle/PlayerRig.h"
 
+#include "content/audio/Levels.h"
 #include "content/audio/Sounds.h"
 #include "content/catalogue/Tuning.h"
 #include "content/hud/Hud.h"
@@ -44,7 +45,7 @@ void AddBody(SceneObject& weapon, Player& player)
 
 void AddVoice(SceneObject& weapon)
 {
-    weapon.Add<AudioSource>();
+    weapon.Add<AudioSource>().Volume = Levels::Battle;
     auto& voice = weapon.Add<PlayerSound>();
     voice.SmallPains = Sounds("voices/PlayerSmallPain");
     voice.MediumPains = Sounds("voices/PlayerMediumPain");

@@ -1,11 +1,14 @@
 #include "content/battle/Results.h"
 
+#include "content/audio/Music.h"
 #include "content/audio/Sounds.h"
 #include "content/hud/Hud.h"
 #include "content/menus/Balances.h"
 #include "content/ui/Kit.h"
 #include "content/ui/Transition.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "framework/audio/DynamicSoundVolume.h"
 #include "framework/audio/SoundCategory.h"
 #include "framework/core/Global.h"
 #include "framework/core/scenes/Fading.h"
@@ -44,6 +47,23 @@ protected:
     {
         Framework::Global::Instance()->PlayOneShot(GetObject().GetInParents<AudioSource>(), Clip,
                                                    Framework::SoundCategory::FX);
+    }
+};
+
+/// The menu's calm theme, which comes in under the results once their fanfare has rung, so that the screen does not
+/// fall near silent while the player reads it. The menu then goes on with the same theme. The theme is chosen as the
+/// screen appears, since the battle chooses it as it begins.
+class Bed : public Component {
+public:
+    static constexpr double Delay = 1.5;  ///< Seconds after the screen appears.
+
+protected:
+    void OnEnable() override
+    {
+        auto& source = GetObject().Require<AudioSource>();
+        source.Clip = MenuTheme();
+        source.Loop = true;
+        source.PlayScheduled(AudioSystem::Get().Clock() + Delay);
     }
 };
 
@@ -242,6 +262,11 @@ ResultsScreen& AddResultsScreen(Game::Hud& hud)
     auto& verdict = root.Add<Verdict>();
     auto& screen = root.Add<ResultsScreen>();
     screen.Part2 = Sound("ui/Whoosh");
+    // At the music's volume, and faded out with the scene as the menu loads.
+    SceneObject& bed = root.AddChild("Bed");
+    bed.Add<AudioSource>();
+    bed.Add<Framework::Audio::DynamicSoundVolume>().Category = Framework::SoundCategory::Music;
+    bed.Add<Bed>();
     AddBalances(root);
 
     SceneObject& sheet = Landing(Panel(root, At::Center(0, -20, 660, 536)));

@@ -1,5 +1,6 @@
 #include "content/enemies/EnemyBody.h"
 
+#include "content/audio/Levels.h"
 #include "content/audio/Sounds.h"
 #include "content/effects/Effects.h"
 #include "content/enemies/EnemyEffects.h"
@@ -176,6 +177,7 @@ AudioSource& AddAudioSource(SceneObject& object, float fullVolumeWithin)
     auto& source = object.Add<AudioSource>();
     source.SpatialBlend = 1;
     source.MinDistance = fullVolumeWithin;
+    source.Volume = Levels::Enemy;
     return source;
 }
 

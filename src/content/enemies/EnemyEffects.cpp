@@ -1,5 +1,6 @@
 #include "content/enemies/EnemyEffects.h"
 
+#include "content/audio/Levels.h"
 #include "content/audio/Sounds.h"
 #include "content/effects/Effects.h"
 #include "engine/animation/Model.h"
@@ -28,6 +29,7 @@ void AddSound(SceneObject& effect, std::string_view name, float fullVolumeWithin
     auto& source = effect.Add<AudioSource>();
     source.SpatialBlend = 1;
     source.MinDistance = fullVolumeWithin;
+    source.Volume = Levels::Impact;
     effect.Add<Audio::RandomSound>().Sounds = Sounds(name);
 }
 

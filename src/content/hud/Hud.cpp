@@ -1,5 +1,6 @@
 #include "content/hud/Hud.h"
 
+#include "content/audio/Levels.h"
 #include "content/audio/Sounds.h"
 #include "content/hud/HudParts.h"
 #include "engine/render/Camera.h"
@@ -92,7 +93,7 @@ void AddCrosshair(SceneObject& panel)
 void AddCountDown(SceneObject& panel)
 {
     SceneObject& object = Group(panel, "CountDown");
-    object.Add<AudioSource>();
+    object.Add<AudioSource>().Volume = Levels::Battle;
     auto& countDown = object.Add<CountDown>();
     countDown.DownClip = Sound("battle/Count");
     countDown.GoClip = Sound("battle/Go");

@@ -1,5 +1,6 @@
 #include "content/weapons/BattleWeapons.h"
 
+#include "content/audio/Levels.h"
 #include "content/audio/Sounds.h"
 #include "content/weapons/WeaponRig.h"
 #include "engine/animation/Model.h"
@@ -140,7 +141,7 @@ void FitCrossbow(const WeaponRig& rig)
     OnShot(rig.Gun(), AddDust(rig.Node("Muzzle"), 0.3f, 4)).StartLifetime = 0.3f;
 
     SceneObject& arm = rig.Node("Arm");
-    arm.Add<AudioSource>();
+    arm.Add<AudioSource>().Volume = Levels::Weapon;
     auto& thrower = arm.Add<Game::CatapultHandle>();
     thrower.WeaponEntityId = rig.Design().EntityId;
     thrower.Weapon = rig.BigGun();

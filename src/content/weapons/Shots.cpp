@@ -1,5 +1,6 @@
 #include "content/weapons/Shots.h"
 
+#include "content/audio/Levels.h"
 #include "content/audio/Sounds.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/catalogue/Tuning.h"
@@ -42,7 +43,7 @@ Template& DefineLanding(const std::string& name, float seconds, const char* soun
         auto& audio = landing.Add<AudioSource>();
         audio.SpatialBlend = 0.8f;
         audio.MinDistance = 18;
-        landing.Add<Audio::SoundVolume>();
+        landing.Add<Audio::SoundVolume>().VolumeFactor = Levels::Impact;
         landing.Add<Audio::RandomSound>().Sounds = Sounds(sounds);
         build(landing);
     });

@@ -1,5 +1,6 @@
 #include "content/weapons/WeaponRig.h"
 
+#include "content/audio/Levels.h"
 #include "content/audio/Sounds.h"
 #include "content/battle/PlayerRig.h"
 #include "engine/animation/Model.h"
@@ -50,7 +51,7 @@ void LoadSingly(WeaponProjectile& projectile, float seconds)
 WeaponSound& AddReport(Weapon& gun)
 {
     SceneObject& report = gun.GetObject().AddChild("Report");
-    report.Add<AudioSource>();
+    report.Add<AudioSource>().Volume = Levels::Weapon;
     auto& sound = report.Add<WeaponSound>();
     sound.Weapon = gun;
     sound.Sounds.resize(gun.Projectiles.size());
@@ -59,7 +60,7 @@ WeaponSound& AddReport(Weapon& gun)
 
 void AddWindUp(Weapon& gun, const std::string& name)
 {
-    gun.GetObject().Add<AudioSource>();
+    gun.GetObject().Add<AudioSource>().Volume = Levels::Weapon;
     WeaponLoopSound::SoundData sounds;
     sounds.Start = Sound("weapons/" + name);
     gun.GetObject().Add<WeaponLoopSound>().Sounds.assign(gun.Projectiles.size(), sounds);

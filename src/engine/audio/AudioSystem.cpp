@@ -39,6 +39,11 @@ double AudioSystem::Clock() const
     return m_Mixer->Clock();
 }
 
+std::int64_t AudioSystem::LimitedFrames() const
+{
+    return m_Mixer->LimitedFrames();
+}
+
 void AudioSystem::OpenDevice()
 {
     m_WantsDevice = true;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Thalor::Engine {
@@ -57,6 +58,10 @@ public:
     /// Without a device: from now on the frames really mix, into Recording().
     void StartRecording() { m_IsRecording = true; }
     const std::vector<StereoFrame>& Recording() const { return m_Recording; }
+    /// Hands over what was recorded so far and goes on recording afresh.
+    std::vector<StereoFrame> TakeRecording() { return std::exchange(m_Recording, {}); }
+    /// Frames of the mix that the limiter has turned down, so that a mix that fits can be told from one held down.
+    std::int64_t LimitedFrames() const;
 
     void BeforeUpdate() override;
     void AfterLateUpdate() override;

@@ -237,8 +237,17 @@ void Mixer::Limit(std::span<StereoFrame> block)
     for (StereoFrame& frame : block) {
         const float peak = std::max({std::abs(frame.Left), std::abs(frame.Right), 1.0f});
         m_LimiterGain = std::min(m_LimiterGain + LimiterRelease, 1 / peak);
-        frame = {frame.Left * m_LimiterGain, frame.Right * m_LimiterGain};
+        if (m_LimiterGain < 1) {
+            frame = {frame.Left * m_LimiterGain, frame.Right * m_LimiterGain};
+            ++m_LimitedFrames;
+        }
     }
+}
+
+std::int64_t Mixer::LimitedFrames() const
+{
+    const std::scoped_lock lock(m_Mutex);
+    return m_LimitedFrames;
 }
 
 }  // namespace Thalor::Engine

@@ -51,6 +51,8 @@ public:
     void Latch();
 
     void Render(std::span<StereoFrame> output);
+    /// Frames that the limiter has turned down so far, to tell a mix that fits from one that is held down.
+    std::int64_t LimitedFrames() const;
     /// Moves on as Render would, at next to no cost.
     void Skip(std::int64_t frames);
 
@@ -76,6 +78,7 @@ private:
     float m_MasterVolume = 1;
     float m_MasterGain = 1;  ///< Follows the master volume a block behind.
     float m_LimiterGain = 1;
+    std::int64_t m_LimitedFrames = 0;
     bool m_Paused = false;
     std::vector<StereoFrame> m_Direct;
     std::size_t m_DirectPlayed = 0;

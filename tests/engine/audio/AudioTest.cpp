@@ -137,6 +137,21 @@ TEST_F(AudioTest, ADinNeitherClipsNorCutsTheMusic)
     EXPECT_NEAR(std::ranges::max(Audio().Recording(), {}, &StereoFrame::Left).Left, 1, 1e-6);
 }
 
+TEST_F(AudioTest, TheLimiterCountsTheFramesThatItTurnsDownAndNoOthers)
+{
+    Audio().StartRecording();
+    SourceOf(LevelClip(0.5f, 1)).Play();
+    RunFrames(10);
+    EXPECT_EQ(Audio().LimitedFrames(), 0);
+
+    constexpr int Overload = 100;
+    SourceOf(LevelClip(0.75f, double(Overload) / MixRate)).Play();
+    RunFrames(30);
+    // The frames that would clip, and those of the release after them, until the gain is whole again.
+    EXPECT_GT(Audio().LimitedFrames(), Overload + MixRate / 50);
+    EXPECT_LT(Audio().LimitedFrames(), Overload + MixRate / 10);
+}
+
 TEST_F(AudioTest, PausesHoldThePositionAndTheListenersAlsoTheClock)
 {
     auto& source = SourceOf(LevelClip(0.5f, 2));

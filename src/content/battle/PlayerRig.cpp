@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "game/audio/PlayerSound.h"
+#include "game/battle/player/GunReach.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/player/PlayerHealth.h"
 #include "game/core/Layers.h"
@@ -95,6 +96,7 @@ Player& AddPlayerRig(SceneObject& weapon)
     AddControls(weapon, player);
     AddViews(weapon, player);
     AddSightOverlay(player);
+    weapon.Add<GunReach>();
     return player;
 }
 

@@ -138,6 +138,26 @@ void Mesh::Measure()
             m_BoneRadii[skin.Bones[i]] = std::max(m_BoneRadii[skin.Bones[i]], glm::length(fromBone));
         }
     }
+    MeasureBoneBoxes();
+}
+
+void Mesh::MeasureBoneBoxes()
+{
+    const Bounds none{Vector3(0), Vector3(-1)};
+    m_BoneBoxes.assign(m_Data.BindPoses.size(), none);
+    for (size_t vertex = 0; vertex < m_Data.BoneWeights.size(); ++vertex) {
+        const BoneWeight& skin = m_Data.BoneWeights[vertex];
+        int strongest = 0;
+        for (int i = 1; i < 4; ++i)
+            strongest = skin.Weights[i] > skin.Weights[strongest] ? i : strongest;
+        const size_t bone = skin.Bones[strongest];
+        if (skin.Weights[strongest] <= 0 || bone >= m_BoneBoxes.size())
+            continue;
+        const Vector3 fromBone(m_Data.BindPoses[bone] * Vector4(m_Data.Positions[vertex], 1));
+        Bounds& box = m_BoneBoxes[bone];
+        box = box.Extents.x < 0 ? Bounds{fromBone, Vector3(0)} : box;
+        box.Encapsulate(fromBone);
+    }
 }
 
 void Mesh::Cluster()

@@ -77,18 +77,23 @@ public:
     std::span<const MeshCluster> Clusters() const { return m_Clusters; }
     /// For each bone, how far its vertices reach from its origin; negative for a bone that moves none.
     std::span<const float> BoneRadii() const { return m_BoneRadii; }
+    /// For each bone, in its own axes, the box round the vertices that it moves the most; with negative extents for a
+    /// bone that leads none. Tighter than the radii for a long bone, such as one that holds a club.
+    std::span<const Bounds> BoneBoxes() const { return m_BoneBoxes; }
 
     /// For the renderer: brings the GPU's copy up to date and binds it.
     void Bind() const;
 
 private:
     void Measure();
+    void MeasureBoneBoxes();
     void Cluster();
     void Upload() const;
 
     MeshData m_Data;
     Bounds m_Bounds;
     std::vector<float> m_BoneRadii;
+    std::vector<Bounds> m_BoneBoxes;
     std::vector<MeshCluster> m_Clusters;
 
     mutable GpuHandle m_Layout;

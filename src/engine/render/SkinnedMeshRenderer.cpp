@@ -28,6 +28,17 @@ Bounds SkinnedMeshRenderer::WorldBounds() const
     return min.x <= max.x ? Bounds::FromCorners(min, max) : MeshRenderer::WorldBounds();
 }
 
+void SkinnedMeshRenderer::GetBoneBoxes(std::vector<BoneBox>& boxes) const
+{
+    boxes.clear();
+    if (!IsSkinned())
+        return;
+    const std::span<const Bounds> local = SharedMesh->BoneBoxes();
+    for (size_t i = 0; i < Bones.size() && i < local.size(); ++i)
+        if (local[i].Extents.x >= 0)
+            boxes.push_back({BoneAt(i).LocalToWorld(), local[i]});
+}
+
 void SkinnedMeshRenderer::SubmitPart(DrawList& list, const SubMesh& part, const Material& material,
                                      const Matrix4* warp) const
 {

@@ -13,9 +13,9 @@ namespace {
 
 using enum EnemyType;
 
-/// Those that fight at the post with blade and teeth, each tier of each. The giants' clubs still reach into the
-/// weapon now and then, so they are not among them yet.
-constexpr std::array Recruits{Soldier1, Hyena1, Soldier2, Hyena2, Soldier3, Hyena3, Soldier4, Hyena4, Soldier1, Hyena1};
+/// Those that fight at the post, each tier of each.
+constexpr std::array Recruits{Soldier1, Hyena1,   Soldier2, Giant1, Hyena2,   Soldier3, Hyena3,
+                              Giant2,   Soldier4, Hyena4,   Giant3, Soldier1, Giant4,   Hyena1};
 
 /// A box turned any way in the world.
 struct Block {

@@ -13,6 +13,47 @@ namespace Thalor::Game {
 
 using Framework::MathHelper::HorizontalDistance;
 
+namespace {
+
+float Cross(Vector2 a, Vector2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+/// The point of the outline round these points (a box seen from above) that lies nearest to the origin; none when
+/// the origin lies inside it.
+std::optional<Vector2> NearestOfOutline(std::array<Vector2, 8> points)
+{
+    std::ranges::sort(points, [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::array<Vector2, 17> hull;
+    size_t count = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t start = count;
+        for (size_t n = 0; n < points.size(); ++n) {
+            const Vector2 point = points[pass == 0 ? n : points.size() - 1 - n];
+            while (count >= start + 2 && Cross(hull[count - 1] - hull[count - 2], point - hull[count - 2]) <= 0)
+                --count;
+            hull[count++] = point;
+        }
+        --count;
+    }
+    bool isInside = count >= 3;
+    std::optional<Vector2> nearest;
+    for (size_t i = 0; i < count; ++i) {
+        const Vector2 a = hull[i];
+        const Vector2 edge = hull[(i + 1) % count] - a;
+        isInside = isInside && Cross(edge, -a) > 0;
+        const float along =
+            glm::dot(edge, edge) > 0 ? glm::clamp(glm::dot(-a, edge) / glm::dot(edge, edge), 0.0f, 1.0f) : 0;
+        const Vector2 point = a + edge * along;
+        if (!nearest || glm::length(point) < glm::length(*nearest))
+            nearest = point;
+    }
+    return isInside ? std::nullopt : nearest;
+}
+
+}  // namespace
+
 void StandClearOfGun::OnCreate()
 {
     m_Controller = GetObject().Get<WalkerEnemyController>();
@@ -62,17 +103,22 @@ void StandClearOfGun::LateUpdate()
 void StandClearOfGun::DeepestCorner(const SkinnedMeshRenderer::BoneBox& bone, Vector3 post, float& deepest,
                                     Vector3& outwards) const
 {
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+    std::array<Vector2, 8> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
         const Vector3 point(bone.ToWorld * Vector4(bone.Box.Center + bone.Box.Extents * sign, 1));
-        const float depth = m_Reach - HorizontalDistance(post, point);
-        if (depth <= deepest)
-            continue;
-        deepest = depth;
-        if (const Vector3 away = Framework::MathHelper::HorizontalDirectionNormalized(post, point);
-            glm::length(away) > 0)
-            outwards = away;
+        corners[i] = {point.x - post.x, point.z - post.z};
     }
+    const std::optional<Vector2> nearest = NearestOfOutline(corners);
+    const float depth = m_Reach - (nearest ? glm::length(*nearest) : 0);
+    if (depth <= deepest)
+        return;
+    deepest = depth;
+    const Vector3 centre(bone.ToWorld * Vector4(bone.Box.Center, 1));
+    const Vector2 away =
+        nearest && glm::length(*nearest) > 0 ? *nearest : Vector2(centre.x - post.x, centre.z - post.z);
+    if (glm::length(away) > 0)
+        outwards = Vector3(away.x, 0, away.y) / glm::length(away);
 }
 
 void StandClearOfGun::Shift(Vector3 offset)

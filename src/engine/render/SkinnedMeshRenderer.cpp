@@ -33,10 +33,9 @@ void SkinnedMeshRenderer::GetBoneBoxes(std::vector<BoneBox>& boxes) const
     boxes.clear();
     if (!IsSkinned())
         return;
-    const std::span<const Bounds> local = SharedMesh->BoneBoxes();
-    for (size_t i = 0; i < Bones.size() && i < local.size(); ++i)
-        if (local[i].Extents.x >= 0)
-            boxes.push_back({BoneAt(i).LocalToWorld(), local[i]});
+    for (const BonePart& part : SharedMesh->BoneParts())
+        if (part.Bone < Bones.size())
+            boxes.push_back({BoneAt(part.Bone).LocalToWorld(), part.Box});
 }
 
 void SkinnedMeshRenderer::SubmitPart(DrawList& list, const SubMesh& part, const Material& material,

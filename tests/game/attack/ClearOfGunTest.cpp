@@ -201,7 +201,7 @@ TEST_P(ClearOfGun, NoEnemyAliveOrFallingIsDrawnThroughTheWeaponOrTheArms)
     EXPECT_EQ(framesInTheGun, 0);
 }
 
-/// The smallest and the largest weapon with each kind at the post, as the player sees them, standing and falling.
+/// The smallest weapon and the largest, with each kind at the post, as the player sees them, standing and falling.
 class PostPictures : public ClearOfGun {
 protected:
     PostPictures() : ClearOfGun(Display::Offscreen) { Screen::SuspendDrawing(true); }
@@ -213,7 +213,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, PostPictures, testing::Values(101, 107));
+INSTANTIATE_TEST_SUITE_P(, PostPictures, testing::Values(102, 107));
 
 TEST_P(PostPictures, EachKindStandsAndFallsInSightAndClearOfTheWeapon)
 {

@@ -32,28 +32,32 @@ std::array<Vector3, 8> WorldCornersOf(const MeshRenderer& mesh)
 
 }  // namespace
 
-float GunReach::Radius()
+GunReach::Extent GunReach::Of()
 {
     const Ref<Player> player = ActorManager::MainPlayer();
     GunReach* reach = player ? player->GetObject().Get<GunReach>() : nullptr;
-    return reach ? reach->Measure() : 0;
+    if (!reach)
+        return {};
+    return reach->m_Extent.Radius > 0 ? reach->m_Extent : reach->Measure();
 }
 
-float GunReach::Measure()
+GunReach::Extent GunReach::Measure()
 {
     const Vector3 axis = GetTransform().Position();
-    float farthest = 0;
+    std::vector<Vector3> points;
     for (const MeshRenderer* mesh : GetObject().GetAllInChildren<MeshRenderer>())
         if (mesh->IsEnabled() && mesh->SharedMesh)
-            for (const Vector3& corner : WorldCornersOf(*mesh))
-                farthest = std::max(farthest, Framework::MathHelper::HorizontalDistance(axis, corner));
+            std::ranges::copy(WorldCornersOf(*mesh), std::back_inserter(points));
     // The camera sits behind the gun, and nothing may come between the two.
     if (const Ref<Player> player = GetObject().Get<Player>(); player && player->LookHandle)
         for (const Vector3& eye : {player->CameraOffset, player->CameraAimOffset})
-            farthest = std::max(
-                farthest, Framework::MathHelper::HorizontalDistance(axis, player->LookHandle->TransformPoint(eye)));
-    m_Radius = std::max(m_Radius, farthest + Margin);
-    return m_Radius;
+            points.push_back(player->LookHandle->TransformPoint(eye));
+
+    for (const Vector3& point : points) {
+        m_Extent.Radius = std::max(m_Extent.Radius, Framework::MathHelper::HorizontalDistance(axis, point) + Margin);
+        m_Extent.Top = std::max(m_Extent.Top, point.y + Margin);
+    }
+    return m_Extent;
 }
 
 }  // namespace Thalor::Game

@@ -8,6 +8,7 @@
 #include "game/battle/player/GunReach.h"
 #include "game/core/ActorManager.h"
 #include "game/enemies/WalkerEnemyController.h"
+#include "game/paths/AIWalker.h"
 
 namespace Thalor::Game {
 
@@ -70,7 +71,7 @@ void StandClearOfGun::OnEnable()
 
 void StandClearOfGun::Measure()
 {
-    m_Reach = GunReach::Radius();
+    m_Gun = GunReach::Of();
     const float stop = StopDistance();
     if (m_Controller)
         m_Controller->TargetStopDistance = stop;
@@ -80,12 +81,24 @@ void StandClearOfGun::Measure()
     }
 }
 
+/// A walk ends where the walker begins to brake: so it begins that much sooner, as it goes faster.
+void StandClearOfGun::Update()
+{
+    if (!m_Controller || !m_Controller->Walker || !m_Controller->Walker->IsMoving || m_Gun.Radius <= 0)
+        return;
+    const AIWalker& walker = *m_Controller->Walker;
+    const float speed = glm::length(walker.Velocity());
+    const float braking = walker.StopAcceleration > 0 ? speed * speed / (2 * walker.StopAcceleration) : 0;
+    m_Controller->TargetStopDistance = StopDistance() + braking + speed * Time::Delta();
+}
+
 void StandClearOfGun::LateUpdate()
 {
     // Farther out than this, not even a giant's club reaches the weapon.
     constexpr float Farthest = 8;
+    m_Gun = GunReach::Of();
     const Vector3 post = ActorManager::EnemyTarget();
-    if (m_Reach <= 0 || HorizontalDistance(post, GetTransform().Position()) > m_Reach + Farthest)
+    if (m_Gun.Radius <= 0 || HorizontalDistance(post, GetTransform().Position()) > m_Gun.Radius + Farthest)
         return;
     float deepest = 0;
     Vector3 outwards = Framework::MathHelper::HorizontalDirectionNormalized(post, GetTransform().Position());
@@ -104,13 +117,17 @@ void StandClearOfGun::DeepestCorner(const SkinnedMeshRenderer::BoneBox& bone, Ve
                                     Vector3& outwards) const
 {
     std::array<Vector2, 8> corners;
+    float bottom = Math::Infinity;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Vector3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
         const Vector3 point(bone.ToWorld * Vector4(bone.Box.Center + bone.Box.Extents * sign, 1));
         corners[i] = {point.x - post.x, point.z - post.z};
+        bottom = std::min(bottom, point.y);
     }
+    if (bottom > m_Gun.Top)
+        return;
     const std::optional<Vector2> nearest = NearestOfOutline(corners);
-    const float depth = m_Reach - (nearest ? glm::length(*nearest) : 0);
+    const float depth = m_Gun.Radius - (nearest ? glm::length(*nearest) : 0);
     if (depth <= deepest)
         return;
     deepest = depth;

@@ -2,6 +2,7 @@
 
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Component.h"
+#include "game/battle/player/GunReach.h"
 
 namespace Thalor::Engine {
 class CapsuleCollider;
@@ -16,7 +17,8 @@ namespace Thalor::Game {
 class WalkerEnemyController;
 
 /// Keeps a walker that fights at the post out of the weapon the player holds (GunReach): its walk ends Gap beyond the
-/// weapon's reach, and its blow is made long enough to land from there. Whatever part of it still comes within the
+/// weapon's reach (its stop distance grows by what it needs to brake), and its blow is made long enough to land from
+/// there. Whatever part of it still comes within the
 /// reach, in a lunge, a blow, a fall or a ragdoll's tumble, slides the whole body outwards as far as it takes, after
 /// animation and physics have placed it and before it is drawn.
 class StandClearOfGun : public Component {
@@ -27,11 +29,12 @@ public:
     float BlowRadius = 1;  ///< Metres.
 
     /// Metres from the post at which the walk ends; Gap alone while no weapon is held.
-    float StopDistance() const { return m_Reach + Gap; }
+    float StopDistance() const { return m_Gun.Radius + Gap; }
 
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void Update() override;
     void LateUpdate() override;
 
 private:
@@ -44,7 +47,7 @@ private:
     Ref<WalkerEnemyController> m_Controller;
     Ref<Framework::AnimatorRagdoller> m_Ragdoller;
     std::vector<Ref<SkinnedMeshRenderer>> m_Skins;
-    float m_Reach = 0;
+    GunReach::Extent m_Gun;
     std::vector<SkinnedMeshRenderer::BoneBox> m_Boxes;
 };
 

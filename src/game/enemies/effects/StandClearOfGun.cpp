@@ -9,6 +9,7 @@
 #include "game/core/ActorManager.h"
 #include "game/enemies/WalkerEnemyController.h"
 #include "game/paths/AIWalker.h"
+#include "game/paths/PlayerAttackPoints.h"
 
 namespace Thalor::Game {
 
@@ -72,6 +73,8 @@ void StandClearOfGun::OnEnable()
 void StandClearOfGun::Measure()
 {
     m_Gun = GunReach::Of();
+    const Ref<PlayerAttackPoints> ring = PlayerAttackPoints::Instance();
+    m_Ring = ring ? ring->Radius : 0;
     const float stop = StopDistance();
     if (m_Controller)
         m_Controller->TargetStopDistance = stop;
@@ -95,7 +98,7 @@ void StandClearOfGun::Update()
 void StandClearOfGun::LateUpdate()
 {
     // Farther out than this, not even a giant's club reaches the weapon.
-    constexpr float Farthest = 8;
+    constexpr float Farthest = 12;
     m_Gun = GunReach::Of();
     const Vector3 post = ActorManager::EnemyTarget();
     if (m_Gun.Radius <= 0 || HorizontalDistance(post, GetTransform().Position()) > m_Gun.Radius + Farthest)

@@ -28,8 +28,9 @@ public:
     Ref<CapsuleCollider> Blow;
     float BlowRadius = 1;  ///< Metres.
 
-    /// Metres from the post at which the walk ends; Gap alone while no weapon is held.
-    float StopDistance() const { return m_Gun.Radius + Gap; }
+    /// Metres from the post at which the walk ends: Gap beyond the weapon (beyond nothing while none is held), and
+    /// never on the ring of attack points, where a walk that has not stopped by then would end.
+    float StopDistance() const { return std::max(m_Gun.Radius + Gap, m_Ring + BeyondRing); }
 
 protected:
     void OnCreate() override;
@@ -38,6 +39,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    static constexpr float BeyondRing = 0.5f;  ///< Metres.
+
     void Measure();
     /// Moves the whole body by so much; a ragdoll's bodies are moved one by one, as physics holds them.
     void Shift(Vector3 offset);
@@ -48,6 +51,7 @@ private:
     Ref<Framework::AnimatorRagdoller> m_Ragdoller;
     std::vector<Ref<SkinnedMeshRenderer>> m_Skins;
     GunReach::Extent m_Gun;
+    float m_Ring = 0;  ///< Radius of the ring of attack points.
     std::vector<SkinnedMeshRenderer::BoneBox> m_Boxes;
 };
 

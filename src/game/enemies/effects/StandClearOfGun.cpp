@@ -119,6 +119,13 @@ void StandClearOfGun::LateUpdate()
 void StandClearOfGun::DeepestCorner(const SkinnedMeshRenderer::BoneBox& bone, Vector3 post, float& deepest,
                                     Vector3& outwards) const
 {
+    // A ball round the box that comes no deeper spares the work below, for nearly every bone of every walker.
+    const Vector3 centre(bone.ToWorld * Vector4(bone.Box.Center, 1));
+    const Vector3 scale(glm::length(Vector3(bone.ToWorld[0])), glm::length(Vector3(bone.ToWorld[1])),
+                        glm::length(Vector3(bone.ToWorld[2])));
+    if (HorizontalDistance(post, centre) - glm::length(bone.Box.Extents * scale) >= m_Gun.Radius - deepest)
+        return;
+
     std::array<Vector2, 8> corners;
     float bottom = Math::Infinity;
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -134,7 +141,6 @@ void StandClearOfGun::DeepestCorner(const SkinnedMeshRenderer::BoneBox& bone, Ve
     if (depth <= deepest)
         return;
     deepest = depth;
-    const Vector3 centre(bone.ToWorld * Vector4(bone.Box.Center, 1));
     const Vector2 away =
         nearest && glm::length(*nearest) > 0 ? *nearest : Vector2(centre.x - post.x, centre.z - post.z);
     if (glm::length(away) > 0)

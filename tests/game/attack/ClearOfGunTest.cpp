@@ -4,6 +4,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/attack/AISpawner.h"
 #include "game/battle/player/GunReach.h"
+#include "game/core/GameEvents.h"
 #include "game/enemies/WalkerEnemyController.h"
 #include "game/paths/AIWalker.h"
 #include "support/BattleTest.h"
@@ -112,9 +113,8 @@ protected:
                 for (const Block& part : BlocksOf(*skin)) {
                     if (!Camera::Main()->Sees({part.Center, Vector3(glm::length(part.Half))}))
                         continue;
-                    if (std::ranges::any_of(gun, [&](const Block& piece) { return Meet(part, piece); })) {
+                    if (std::ranges::any_of(gun, [&](const Block& piece) { return Meet(part, piece); }))
                         return true;
-                    }
                 }
         return false;
     }
@@ -177,6 +177,13 @@ TEST_P(ClearOfGun, NoEnemyAliveOrFallingIsDrawnThroughTheWeaponOrTheArms)
     EXPECT_GT(reach, 1);
     EXPECT_LT(reach, 4);
 
+    // Though they stand farther out, their blows must still land.
+    std::set<EnemyType> struck;
+    const Subscription listening = GameEvents::PlayerInjored.Add([&](const Framework::HitEventArgs& hit) {
+        const SceneObject* hitter = hit.Hitter().Get();
+        if (const auto* enemy = hitter ? hitter->GetInParents<EnemyController>() : nullptr)
+            struck.insert(enemy->EnemyType);
+    });
     int framesInTheGun = 0;
     int framesAtThePost = 0;
     size_t recruited = 0;
@@ -196,6 +203,8 @@ TEST_P(ClearOfGun, NoEnemyAliveOrFallingIsDrawnThroughTheWeaponOrTheArms)
     }
     fmt::print("weapon {}: reach {:.2f} m, {} kills, {} frames with someone in the gun\n", GetParam(), reach, m_Kills,
                framesInTheGun);
+    GameEvents::PlayerInjored.Remove(listening);
+    EXPECT_EQ(struck, std::set<EnemyType>(Recruits.begin(), Recruits.end()));
     EXPECT_GE(m_Kills, int(Recruits.size()) / 2);
     EXPECT_GT(framesAtThePost, 0);
     EXPECT_EQ(framesInTheGun, 0);

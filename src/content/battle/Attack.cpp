@@ -141,11 +141,16 @@ void AddRoad(SceneObject& attack, size_t index, std::span<const SpawnerPlan> spa
             AddSpawner(road, path, plan);
 }
 
+/// Wide enough that those who come to fight at the post from one road stop apart, but inside where the nearest of
+/// them stop, beside the smallest weapon, so that each stops on its way to its point.
+constexpr float AttackRingRadius = 3.5f;
+
 void AddAttackPoints(SceneObject& attack)
 {
     SceneObject& post = attack.AddChild("AttackPoints");
     post.GetTransform().SetLocalPosition(BattlefieldMark("Post"));
-    const auto& ring = post.Add<PlayerAttackPoints>();
+    const auto& ring =
+        post.Add<PlayerAttackPoints>([](PlayerAttackPoints& points) { points.Radius = AttackRingRadius; });
     for (const Vector3& bearing : Framework::MathHelper::GetCirclePath(ring.Count))
         AddNode(post, bearing * ring.Radius);
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "game/audio/PlayerSound.h"
+#include "game/battle/player/GunReach.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/player/PlayerHealth.h"
 #include "game/core/Layers.h"
@@ -96,6 +97,7 @@ Player& AddPlayerRig(SceneObject& weapon)
     AddControls(weapon, player);
     AddViews(weapon, player);
     AddSightOverlay(player);
+    weapon.Add<GunReach>();
     return player;
 }
 

@@ -6,12 +6,14 @@
 #include "content/enemies/Fighters.h"
 #include "content/enemies/Figures.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "game/battle/player/CloseKill.h"
 #include "game/battle/weapons/EnemyBulletHit.h"
 #include "game/enemies/EnemyDencity.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/animation/WalkerEnemyAnimatorManager.h"
 #include "game/enemies/effects/BoneOffset.h"
+#include "game/enemies/effects/StandClearOfGun.h"
 #include "game/enemies/effects/WizardFly.h"
 #include "game/enemies/kinds/ArcherController.h"
 #include "game/enemies/kinds/GiantController.h"
@@ -90,11 +92,17 @@ Controller& AddWalker(SceneObject& root, const Gait& gait, float radius)
     return controller;
 }
 
-/// A blow reaches the post from wherever the walk has stopped.
+/// A blow reaches the post from wherever the walk has stopped, which is as far out as the held weapon needs.
 void AddReach(SceneObject& root, const Gait& gait, HitType force)
 {
     constexpr Vector3 Waist{0, 1, 0};
-    AddDamageVolume(root, Waist, Waist + Axis::Forward * gait.StopDistance, 1, force);
+    constexpr float Thickness = 1;
+    EnemyDamageTrigger& blow =
+        AddDamageVolume(root, Waist, Waist + Axis::Forward * gait.StopDistance, Thickness, force);
+    auto& clear = root.Add<StandClearOfGun>();
+    clear.Gap = gait.StopDistance;
+    clear.Blow = blow.GetObject().Require<CapsuleCollider>();
+    clear.BlowRadius = Thickness;
 }
 
 /// Blasts find only the trunk, so that one on the ground lifts the body that it kills.

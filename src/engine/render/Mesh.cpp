@@ -138,6 +138,47 @@ void Mesh::Measure()
             m_BoneRadii[skin.Bones[i]] = std::max(m_BoneRadii[skin.Bones[i]], glm::length(fromBone));
         }
     }
+    MeasureBoneParts();
+}
+
+void Mesh::MeasureBoneParts()
+{
+    constexpr int Stretches = 4;
+    const Bounds none{Vector3(0), Vector3(-1)};
+    const auto encapsulate = [](Bounds& box, Vector3 point) {
+        box = box.Extents.x < 0 ? Bounds{point, Vector3(0)} : box;
+        box.Encapsulate(point);
+    };
+
+    // Each vertex in the axes of the bone that leads it, or none.
+    std::vector<std::pair<size_t, Vector3>> led;
+    std::vector<Bounds> whole(m_Data.BindPoses.size(), none);
+    for (const BoneWeight& skin :
+         std::span(m_Data.BoneWeights).first(std::min(m_Data.BoneWeights.size(), m_Data.Positions.size()))) {
+        const size_t vertex = size_t(&skin - m_Data.BoneWeights.data());
+        int strongest = 0;
+        for (int i = 1; i < 4; ++i)
+            strongest = skin.Weights[i] > skin.Weights[strongest] ? i : strongest;
+        const size_t bone = skin.Bones[strongest];
+        if (skin.Weights[strongest] <= 0 || bone >= whole.size())
+            continue;
+        const Vector3 fromBone(m_Data.BindPoses[bone] * Vector4(m_Data.Positions[vertex], 1));
+        led.emplace_back(bone, fromBone);
+        encapsulate(whole[bone], fromBone);
+    }
+
+    std::vector<Bounds> stretches(whole.size() * Stretches, none);
+    for (const auto& [bone, point] : led) {
+        const Bounds& box = whole[bone];
+        const Vector3 size = box.Size();
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+        const float share = size[axis] > 0 ? (point[axis] - box.Min()[axis]) / size[axis] : 0;
+        encapsulate(stretches[bone * Stretches + std::min(int(share * Stretches), Stretches - 1)], point);
+    }
+    m_BoneParts.clear();
+    for (size_t i = 0; i < stretches.size(); ++i)
+        if (stretches[i].Extents.x >= 0)
+            m_BoneParts.push_back({uint32_t(i / Stretches), stretches[i]});
 }
 
 void Mesh::Cluster()

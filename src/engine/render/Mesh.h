@@ -18,6 +18,12 @@ struct BoneWeight {
     Vector4 Weights{1, 0, 0, 0};
 };
 
+/// A box round some of the vertices that one bone leads, in that bone's axes.
+struct BonePart {
+    uint32_t Bone;
+    Bounds Box;
+};
+
 /// A run of indices drawn with one material.
 struct SubMesh {
     uint32_t FirstIndex = 0;
@@ -77,18 +83,23 @@ public:
     std::span<const MeshCluster> Clusters() const { return m_Clusters; }
     /// For each bone, how far its vertices reach from its origin; negative for a bone that moves none.
     std::span<const float> BoneRadii() const { return m_BoneRadii; }
+    /// A few boxes for each bone that leads a vertex (moves it the most): in the bone's own axes, one for each stretch
+    /// of its length. Far tighter than the radii for a long bone, such as one that holds a club.
+    std::span<const BonePart> BoneParts() const { return m_BoneParts; }
 
     /// For the renderer: brings the GPU's copy up to date and binds it.
     void Bind() const;
 
 private:
     void Measure();
+    void MeasureBoneParts();
     void Cluster();
     void Upload() const;
 
     MeshData m_Data;
     Bounds m_Bounds;
     std::vector<float> m_BoneRadii;
+    std::vector<BonePart> m_BoneParts;
     std::vector<MeshCluster> m_Clusters;
 
     mutable GpuHandle m_Layout;

@@ -28,6 +28,16 @@ Bounds SkinnedMeshRenderer::WorldBounds() const
     return min.x <= max.x ? Bounds::FromCorners(min, max) : MeshRenderer::WorldBounds();
 }
 
+void SkinnedMeshRenderer::GetBoneBoxes(std::vector<BoneBox>& boxes) const
+{
+    boxes.clear();
+    if (!IsSkinned())
+        return;
+    for (const BonePart& part : SharedMesh->BoneParts())
+        if (part.Bone < Bones.size())
+            boxes.push_back({BoneAt(part.Bone).LocalToWorld(), part.Box});
+}
+
 void SkinnedMeshRenderer::SubmitPart(DrawList& list, const SubMesh& part, const Material& material,
                                      const Matrix4* warp) const
 {

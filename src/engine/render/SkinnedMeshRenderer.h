@@ -8,9 +8,17 @@ namespace Thalor::Engine {
 /// it lies. Without one bone for each bind pose it is drawn as a plain mesh.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
+    /// A box round some of the vertices that one bone moves the most, in that bone's axes.
+    struct BoneBox {
+        Matrix4 ToWorld;
+        Bounds Box;
+    };
+
     std::vector<Ref<Transform>> Bones;  ///< In the order of the mesh's bind poses.
 
     Bounds WorldBounds() const override;
+    /// Where the bones hold the mesh now, a few boxes for each bone that leads a vertex; none when it is not skinned.
+    void GetBoneBoxes(std::vector<BoneBox>& boxes) const;
     void SubmitPart(DrawList& list, const SubMesh& part, const Material& material, const Matrix4* warp) const override;
 
 private:

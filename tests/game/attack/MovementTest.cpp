@@ -58,7 +58,7 @@ TEST_F(WalkingTest, FromEverySpawnPointAWalkerIsInSightAndReachesThePostOnTheGro
     ASSERT_EQ(walkers.size(), 24u);
 
     const auto hasArrived = [&](const Ref<AIWalker>& walker) {
-        if (walker->DistanceToTarget > 3)
+        if (walker->DistanceToTarget > PlayerAttackPoints::Instance()->Radius + 1)
             return false;
         const auto ground = Physics::Raycast({PlaceOf(*walker) + Axis::Up, -Axis::Up}, 2, Layers::Ground);
         EXPECT_TRUE(ground && std::abs(ground->Distance - 1) < 0.1f) << PlaceOf(*walker).y;
@@ -106,7 +106,7 @@ TEST_F(WalkingTest, ItMovesOnlyWhileNeitherPausedNorHeldByItsAnimationAndRejoins
     walker.Go(walker.Path);
     EXPECT_LT(HorizontalDistance(walker.AttackPoint()->Position(), {3, 0, 22}), 0.01f);
     EXPECT_TRUE(RunUntil([&] { return !walker.IsMoving; }, 20));
-    EXPECT_LT(HorizontalMagnitude(PlaceOf(walker)), 3);
+    EXPECT_LT(HorizontalMagnitude(PlaceOf(walker)), PlayerAttackPoints::Instance()->Radius + 1);
 }
 
 TEST_F(WalkingTest, APathWithNoWayOnLeavesTheWalkerToRejoinTheNearestRoad)
@@ -139,7 +139,7 @@ TEST_F(WalkingTest, WalkersSpreadOverTheAttackPointsAndTheDeadFreeTheirs)
     std::vector<AIWalker*> walkers;
     for (size_t i = 0; i < PlayerAttackPoints::Instance()->Points().size(); ++i)
         walkers.emplace_back(&SpawnWalker({0, 0, 12}))->GoTarget();
-    EXPECT_NEAR(walkers.front()->AttackPoint()->Position().z, 2, 0.01f);
+    EXPECT_NEAR(walkers.front()->AttackPoint()->Position().z, PlayerAttackPoints::Instance()->Radius, 0.01f);
     for (const Ref<AIPathNode>& point : PlayerAttackPoints::Instance()->Points())
         EXPECT_EQ(point->ActorCounter(), 1);
 

@@ -1,0 +1,251 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/attack/AISpawner.h"
+#include "game/battle/player/GunReach.h"
+#include "game/core/GameEvents.h"
+#include "game/enemies/WalkerEnemyController.h"
+#include "game/paths/AIWalker.h"
+#include "support/BattleTest.h"
+
+namespace Thalor::Game {
+namespace {
+
+using enum EnemyType;
+
+/// Those that fight at the post, each tier of each.
+constexpr std::array Recruits{Soldier1, Hyena1,   Soldier2, Giant1, Hyena2,   Soldier3, Hyena3,
+                              Giant2,   Soldier4, Hyena4,   Giant3, Soldier1, Giant4,   Hyena1};
+
+/// A box turned any way in the world.
+struct Block {
+    Block(const Matrix4& toWorld, const Bounds& box) : Center(toWorld * Vector4(box.Center, 1))
+    {
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 axis(toWorld[i]);
+            Half[i] = box.Extents[i] * glm::length(axis);
+            Axes[i] = Math::Normalized(axis);
+        }
+    }
+
+    /// Half its width across that direction.
+    float Spread(Vector3 direction) const
+    {
+        return Half.x * std::abs(glm::dot(Axes[0], direction)) + Half.y * std::abs(glm::dot(Axes[1], direction)) +
+               Half.z * std::abs(glm::dot(Axes[2], direction));
+    }
+
+    Vector3 Center;
+    std::array<Vector3, 3> Axes;
+    Vector3 Half;
+};
+
+/// By separating axes: the faces of both, and the crossings of their edges.
+bool Meet(const Block& a, const Block& b)
+{
+    std::vector<Vector3> directions(a.Axes.begin(), a.Axes.end());
+    directions.insert(directions.end(), b.Axes.begin(), b.Axes.end());
+    for (const Vector3& u : a.Axes)
+        for (const Vector3& v : b.Axes)
+            if (const Vector3 cross = glm::cross(u, v); glm::length(cross) > 1e-4f)
+                directions.push_back(Math::Normalized(cross));
+    const Vector3 between = b.Center - a.Center;
+    return std::ranges::none_of(directions, [&](Vector3 direction) {
+        return std::abs(glm::dot(between, direction)) > a.Spread(direction) + b.Spread(direction);
+    });
+}
+
+std::vector<Block> BlocksOf(const SkinnedMeshRenderer& skin)
+{
+    std::vector<SkinnedMeshRenderer::BoneBox> boxes;
+    skin.GetBoneBoxes(boxes);
+    std::vector<Block> blocks;
+    for (const SkinnedMeshRenderer::BoneBox& bone : boxes)
+        blocks.emplace_back(bone.ToWorld, bone.Box);
+    return blocks;
+}
+
+/// Each weapon on its post, with walkers of every kind and tier coming to fight there, turning the gun onto the
+/// nearest, and the dead falling where they stood, some of them flung at the gun by a blast.
+class ClearOfGun : public BattleTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr double Battle = 70;           ///< Seconds.
+    static constexpr double RecruitEvery = 1.5;    ///< Seconds.
+    static constexpr double FightBeforeDeath = 6;  ///< Seconds that a walker stands at the post before it is killed.
+
+    explicit ClearOfGun(Display output = Display::None) : BattleTest(output)
+    {
+        Profile().SelectedWP = GetParam();
+        StartPeace();
+        ThePlayer().GetHealth()->Invincible = true;
+    }
+
+    static AISpawner& RoadAhead()
+    {
+        for (AISpawner* spawner : Scenes::FindAll<AISpawner>())
+            if (spawner->Id == 1)
+                return *spawner;
+        throw std::runtime_error("The road ahead has no spawner");
+    }
+
+    /// The weapon's meshes and the arms' bones, as they stand this frame.
+    static std::vector<Block> TheGun()
+    {
+        std::vector<Block> gun;
+        for (const MeshRenderer* mesh : ThePlayer().GetObject().GetAllInChildren<MeshRenderer>()) {
+            if (!mesh->IsEnabled() || !mesh->SharedMesh)
+                continue;
+            if (const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(mesh))
+                std::ranges::copy(BlocksOf(*skin), std::back_inserter(gun));
+            else
+                gun.emplace_back(mesh->GetTransform().LocalToWorld(), mesh->SharedMesh->LocalBounds());
+        }
+        return gun;
+    }
+
+    /// Whether some part of an enemy, alive or dead, is inside the weapon or the arms where the camera sees it.
+    static bool IsAnyEnemyInTheGun()
+    {
+        const std::vector<Block> gun = TheGun();
+        for (const WalkerEnemyController* enemy : Scenes::FindAll<WalkerEnemyController>())
+            for (const SkinnedMeshRenderer* skin : enemy->GetObject().GetAllInChildren<SkinnedMeshRenderer>())
+                for (const Block& part : BlocksOf(*skin)) {
+                    if (!Camera::Main()->Sees({part.Center, Vector3(glm::length(part.Half))}))
+                        continue;
+                    if (std::ranges::any_of(gun, [&](const Block& piece) { return Meet(part, piece); }))
+                        return true;
+                }
+        return false;
+    }
+
+    void Recruit(EnemyType type)
+    {
+        AISpawner& road = RoadAhead();
+        SubAttackData recruit;
+        recruit.Enemies = {type};
+        road.GetObject().Require<AISpawnerFeed>().SetData(std::move(recruit));
+        road.Spawn();
+    }
+
+    /// Bullets for some, and for the others a blast from behind them that throws them at the gun.
+    void KillThoseWhoHaveFought()
+    {
+        for (const Ref<Actor>& actor : ActorManager::AliveEnemies()) {
+            auto* enemy = dynamic_cast<WalkerEnemyController*>(actor.Get());
+            if (!enemy || enemy->Walker->IsMoving)
+                continue;
+            double& since = m_StandingSince.try_emplace(enemy, Time::Now()).first->second;
+            if (Time::Now() - since < FightBeforeDeath)
+                continue;
+            Framework::HitEventArgs hit({}, m_Kills++ % 2 ? Framework::HitType::Explosion : Framework::HitType::Bullet,
+                                        Framework::HitSource::Player, {});
+            hit.Damage = 1e6f;
+            hit.Point = enemy->GetTransform().Position();
+            hit.Normal = Framework::MathHelper::HorizontalDirectionNormalized({}, hit.Point);
+            enemy->Events()->RaiseHit(nullptr, hit);
+        }
+    }
+
+    /// Until every living one stands at the post.
+    bool WaitForTheStand(double seconds)
+    {
+        const auto isStanding = [] {
+            for (const Ref<Actor>& actor : ActorManager::AliveEnemies())
+                if (static_cast<const WalkerEnemyController&>(*actor).Walker->IsMoving)
+                    return false;
+            return true;
+        };
+        return RunUntil(
+            [&] {
+                if (const Actor* nearest = NearestEnemy())
+                    SteerTowards(nearest->FireTarget->Position());
+                return isStanding();
+            },
+            seconds);
+    }
+
+    std::map<const Actor*, double> m_StandingSince;
+    int m_Kills = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, ClearOfGun, testing::Range(101, 108));
+
+TEST_P(ClearOfGun, NoEnemyAliveOrFallingIsDrawnThroughTheWeaponOrTheArms)
+{
+    const float reach = GunReach::Radius();
+    EXPECT_GT(reach, 1);
+    EXPECT_LT(reach, 4);
+
+    // Though they stand farther out, their blows must still land.
+    std::set<EnemyType> struck;
+    const Subscription listening = GameEvents::PlayerInjored.Add([&](const Framework::HitEventArgs& hit) {
+        const SceneObject* hitter = hit.Hitter().Get();
+        if (const auto* enemy = hitter ? hitter->GetInParents<EnemyController>() : nullptr)
+            struck.insert(enemy->EnemyType);
+    });
+    int framesInTheGun = 0;
+    int framesAtThePost = 0;
+    size_t recruited = 0;
+    double nextRecruit = Time::Now();
+    const double end = Time::Now() + Battle;
+    while (Time::Now() < end) {
+        if (recruited < Recruits.size() && Time::Now() >= nextRecruit) {
+            Recruit(Recruits[recruited++]);
+            nextRecruit = Time::Now() + RecruitEvery;
+        }
+        if (const Actor* nearest = NearestEnemy())
+            SteerTowards(nearest->FireTarget->Position());
+        KillThoseWhoHaveFought();
+        RunFrames();
+        framesInTheGun += IsAnyEnemyInTheGun();
+        framesAtThePost += !m_StandingSince.empty();
+    }
+    fmt::print("weapon {}: reach {:.2f} m, {} kills, {} frames with someone in the gun\n", GetParam(), reach, m_Kills,
+               framesInTheGun);
+    GameEvents::PlayerInjored.Remove(listening);
+    EXPECT_EQ(struck, std::set<EnemyType>(Recruits.begin(), Recruits.end()));
+    EXPECT_GE(m_Kills, int(Recruits.size()) / 2);
+    EXPECT_GT(framesAtThePost, 0);
+    EXPECT_EQ(framesInTheGun, 0);
+}
+
+/// The smallest weapon and the largest, with each kind at the post, as the player sees them, standing and falling.
+class PostPictures : public ClearOfGun {
+protected:
+    PostPictures() : ClearOfGun(Display::Offscreen) { Screen::SuspendDrawing(true); }
+
+    void Snap(std::string_view what)
+    {
+        EXPECT_FALSE(IsAnyEnemyInTheGun()) << what;
+        Snapshot().SavePng(PicturePath(fmt::format("post-{}-{}", GetParam(), what)));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, PostPictures, testing::Values(102, 107));
+
+TEST_P(PostPictures, EachKindStandsAndFallsInSightAndClearOfTheWeapon)
+{
+    for (const auto& [kind, type] : {std::pair{"soldier", Soldier2}, {"hyena", Hyena2}, {"giant", Giant1}}) {
+        const int count = type == Giant1 ? 1 : 3;
+        for (int i = 0; i < count; ++i) {
+            Recruit(type);
+            RunSeconds(0.6);
+        }
+        ASSERT_TRUE(WaitForTheStand(60)) << kind;
+        RunSeconds(2);
+        WaitForTheStand(1);
+        Snap(fmt::format("{}-standing", kind));
+        const Actor* nearest = NearestEnemy();
+        ASSERT_TRUE(nearest);
+        EXPECT_TRUE(Camera::Main()->Sees({nearest->FireTarget->Position(), Vector3(0.3f)})) << kind;
+        for (const Ref<Actor>& actor : ActorManager::AliveEnemies())
+            Kill(*actor, actor.Get() == nearest ? Framework::HitType::Bullet : Framework::HitType::Explosion);
+        RunSeconds(0.8);
+        Snap(fmt::format("{}-falling", kind));
+        RunSeconds(8);
+    }
+}
+
+}  // namespace
+}  // namespace Thalor::Game

@@ -19,6 +19,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
         # It takes each source that a unit includes for a header.
         add_compile_options(-Wno-subobject-linkage)
     endif()
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # The prelude makes the engine's namespace inline for every layer, and each header reopens it by its plain name, as
+    # the language allows.
+    add_compile_options(-Wno-inline-namespace-reopened-noninline)
 endif()
 
 if(THALOR_SANITIZERS)
@@ -35,6 +39,10 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        # Else a precompiled header that comes from the cache is refused for the times of the headers in it.
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    endif()
 endif()
 
 find_program(MOLD mold)

@@ -6,6 +6,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 set(THALOR_SANITIZERS "" CACHE STRING "What to pass to -fsanitize, or nothing")
 option(THALOR_WARNINGS_AS_ERRORS "Fail the build on a warning" OFF)
+option(THALOR_FUZZER "Instrument everything for libFuzzer, which then drives the fuzz tests (clang only)" OFF)
 
 # Single precision is behaviour (prices, rewards, league places), so no step may be fused or reordered.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
@@ -23,6 +24,13 @@ elseif(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     # The prelude makes the engine's namespace inline for every layer, and each header reopens it by its plain name, as
     # the language allows.
     add_compile_options(-Wno-inline-namespace-reopened-noninline)
+endif()
+
+if(THALOR_FUZZER)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "libFuzzer comes with clang: configure with the fuzz preset")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 if(THALOR_SANITIZERS)

@@ -5,6 +5,11 @@
 set -euo pipefail
 target=$1 corpus=$2 seconds=$3
 
+# The sanitizers name the functions of a fault only through this.
+if [[ -z ${ASAN_SYMBOLIZER_PATH:-} ]] && symbolizer=$(command -v llvm-symbolizer-16 || command -v llvm-symbolizer); then
+    export ASAN_SYMBOLIZER_PATH=$symbolizer
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus" "$work/faults"

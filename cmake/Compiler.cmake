@@ -36,6 +36,13 @@ endif()
 if(THALOR_SANITIZERS)
     add_compile_options(-fsanitize=${THALOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${THALOR_SANITIZERS})
+    # GCC and clang tell the code about a sanitizer in different ways, so the build does it for both.
+    if(THALOR_SANITIZERS MATCHES address)
+        add_compile_definitions(THALOR_ADDRESS_SANITIZER)
+    endif()
+    if(THALOR_SANITIZERS MATCHES thread)
+        add_compile_definitions(THALOR_THREAD_SANITIZER)
+    endif()
     if(THALOR_SANITIZERS MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
         # The TCP library's completion handlers are ordered by fences, which the thread sanitizer cannot see through;
         # the compiler says so at every use, and the tests show the order holds.

@@ -15,7 +15,7 @@ uint64_t Thalor::AllocationCounter::Total()
     return g_Allocations;
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(THALOR_ADDRESS_SANITIZER) || defined(THALOR_THREAD_SANITIZER)
 
 // A sanitizer must keep its own operator new, so there the count stays 0; the optimised build is the one that counts.
 

@@ -1,7 +1,7 @@
 // Under the address sanitizer the graphics driver stays loaded to the end, so that the leak checker can still tell the
 // memory that the driver keeps for the life of the process from ours. Linked into the tests and the tools that draw.
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef THALOR_ADDRESS_SANITIZER
 extern "C" int dlclose(void*) noexcept
 {
     return 0;

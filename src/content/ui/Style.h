@@ -24,6 +24,17 @@ enum class Align : uint8_t { Start, Center, End };
 
 /// How a text looks. Any text shrinks if it would not fit its box; a line is 1.3 times as high as its size.
 struct TextStyle {
+private:
+    // Before the members that use it: clang evaluates a constant only with templates whose body it has already seen.
+    template <class T>
+    constexpr TextStyle With(T TextStyle::*field, T value) const
+    {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
+public:
     float Size = 24;
     Color Tint = Palette::Cream;
     bool IsBold = false;
@@ -42,15 +53,6 @@ struct TextStyle {
     constexpr TextStyle Start() const { return With(&TextStyle::Side, Align::Start); }
     constexpr TextStyle Centered() const { return With(&TextStyle::Side, Align::Center); }
     constexpr TextStyle End() const { return With(&TextStyle::Side, Align::End); }
-
-private:
-    template <class T>
-    constexpr TextStyle With(T TextStyle::*field, T value) const
-    {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 /// All are centred, but for Paragraph.

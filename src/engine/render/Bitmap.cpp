@@ -17,6 +17,24 @@ bool IsPngOrJpeg(ByteSpan file)
     return text.starts_with("\x89PNG") || text.starts_with("\xFF\xD8");
 }
 
+/// The decoder sizes its buffer by the length that a chunk claims before it reads the chunk, so a few bytes could claim
+/// gigabytes. A chunk that claims more than the rest of the file is damage, which the decoder would refuse after that.
+bool ChunksFitInFile(ByteSpan png)
+{
+    constexpr size_t SignatureSize = 8;
+    constexpr size_t FrameSize = 12;  // length, type and check
+    for (size_t at = SignatureSize; at + FrameSize <= png.size();) {
+        const ByteSpan frame = png.subspan(at, FrameSize);
+        const size_t length = size_t(frame[0]) << 24 | size_t(frame[1]) << 16 | size_t(frame[2]) << 8 | frame[3];
+        if (length > png.size() - at - FrameSize)
+            return false;
+        if (AsText(frame.subspan(4, 4)) == "IEND")
+            break;
+        at += FrameSize + length;
+    }
+    return true;
+}
+
 void AppendTo(void* file, void* data, int size)
 {
     auto& bytes = *static_cast<Bytes*>(file);
@@ -51,7 +69,7 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) : m_Width(width), m_He
 
 std::optional<Bitmap> Bitmap::Decode(ByteSpan file)
 {
-    if (!IsPngOrJpeg(file) || !std::in_range<int>(file.size()))
+    if (!IsPngOrJpeg(file) || !std::in_range<int>(file.size()) || (file[0] == 0x89 && !ChunksFitInFile(file)))
         return std::nullopt;
     const int size = int(file.size());
     int width = 0;

@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace Thalor::Engine {
-class Sprite;
+struct Sprite;
 class UiImage;
 class UiText;
 class UiToggle;

@@ -3,7 +3,7 @@
 #include "framework/ui/DynamicScrollView.h"
 
 namespace Thalor::Engine {
-class Sprite;
+struct Sprite;
 }  // namespace Thalor::Engine
 
 namespace Thalor::Framework::UI {

@@ -6,7 +6,7 @@ namespace Thalor::Framework::Sequence {
 
 /// Whatever takes effect at a play time, in seconds.
 template <class Key>
-concept ITrackKey = requires(Key key)
+concept ITrackKey = requires(Key& key)
 {
     key.FireTime = 0.0f;
 };

@@ -4,7 +4,7 @@
 #include <string_view>
 
 namespace Thalor::Engine {
-class Sprite;
+struct Sprite;
 class Template;
 }  // namespace Thalor::Engine
 

@@ -29,6 +29,7 @@ TEST_F(RenderAssets, AMissingOrDamagedTextureIsNamedAndStoodInFor)
     Bytes cut = Bitmap(8, 8).EncodePng();
     cut.resize(cut.size() / 2);
     EXPECT_FALSE(Texture::Decode(cut));
+    EXPECT_FALSE(Texture::Decode(AsBytes("\x89PNG\r\n")));
     Files::Write(DataDir.Path() / "cut.png", cut);
 
     for (const char* name : {"cut.png", "absent.png"}) {

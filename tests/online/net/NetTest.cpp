@@ -229,7 +229,7 @@ private:
 
 TEST_F(Tcp, AFailedAcceptIsLoggedAndTheServerGoesOnListening)
 {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef THALOR_ADDRESS_SANITIZER
     GTEST_SKIP() << "The address sanitizer needs descriptors of its own to check memory";
 #endif
     StartRecordingServer();

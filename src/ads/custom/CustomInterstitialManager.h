@@ -68,7 +68,14 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void OnFeedFetched(std::string_view content) override { LoadResources(Load(content)); }
+    FeedParser Parser() const override
+    {
+        return [](std::string_view content) -> std::shared_ptr<Framework::IO::IStreamable> { return Load(content); };
+    }
+    void OnFeedFetched(std::shared_ptr<Framework::IO::IStreamable> feed) override
+    {
+        LoadResources(std::static_pointer_cast<CustomInterstitialData>(std::move(feed)));
+    }
 
 private:
     bool IsDue(const Video& video) const;

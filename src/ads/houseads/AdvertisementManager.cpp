@@ -5,6 +5,8 @@
 #include "engine/movie/Movie.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/BackgroundWork.h"
+#include "engine/scene/FrameBudget.h"
 #include "framework/core/collections/ArrayUtil.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/text/Persian.h"
@@ -92,10 +94,14 @@ std::shared_ptr<AdvertisementData> AdvertisementManager::Load(std::string_view c
 
 void AdvertisementManager::Validate(AdvertisementData& data)
 {
+    Validate(data, Calendar::UtcNow());
+}
+
+void AdvertisementManager::Validate(AdvertisementData& data, CalendarTime now)
+{
     DropEmptySlots(data.Apps);
     DropEmptySlots(data.Medias);
     DropEmptySlots(data.Pages);
-    const CalendarTime now = Calendar::UtcNow();
     for (const auto& app : *data.Apps) {
         DropEmptySlots(app->Descriptions);
         if (IsUnset(app->StartDate)) {
@@ -110,18 +116,31 @@ void AdvertisementManager::LoadResources(std::shared_ptr<AdvertisementData> newD
     if (!newData || IsServerLoading())
         return RetryLater();
 
-    Validate(*newData);
-    ArrayUtil::QuickSort(newData->Apps.Edit(), [](const auto& x, const auto& y) {
-        return int(*x->Priority < *y->Priority) - int(*x->Priority > *y->Priority);
-    });
-    const bool isStored = Utility::SaveList(*newData, ListPath());
     m_NewAdData = std::move(newData);
-    StartTask(TryLoadResource(isStored));
+    StartTask(TryLoadResource());
 }
 
-Coroutine AdvertisementManager::TryLoadResource(bool isStored)
+bool AdvertisementManager::PrepareAndStore(AdvertisementData& data, CalendarTime now, const std::string& path)
+{
+    Validate(data, now);
+    ArrayUtil::QuickSort(data.Apps.Edit(), [](const auto& x, const auto& y) {
+        return int(*x->Priority < *y->Priority) - int(*x->Priority > *y->Priority);
+    });
+    return Utility::WriteList(data, path);
+}
+
+Coroutine AdvertisementManager::TryLoadResource()
 {
     BeginLoadServerData();
+    // A feed may be as large as a reply: sorted and written here it would hold back a frame. Nothing else reads the
+    // new feed's records meanwhile, and the work holds them should the manager go first.
+    BackgroundWork<bool> store([data = m_NewAdData, now = Calendar::UtcNow(), path = ListPath()] {
+        return PrepareAndStore(*data, now, path);
+    });
+    co_await store;
+    const bool isStored = store.Take();
+    if (isStored)
+        m_NewAdData->ClearDirty();
     BeginFiles("house-ad feed");
     m_IsDownloadCompleted = true;
     if (!m_NewAdData->Apps->empty()) {
@@ -131,20 +150,32 @@ Coroutine AdvertisementManager::TryLoadResource(bool isStored)
     FindMedia(m_LocalAdData->Medias);
 
     const RecordList<App> apps = m_LocalAdData->Apps;
+    FrameBudget budget;
     for (const auto& app : apps) {
         if (!m_Media || app->Name->empty() || !IsAppExistInMedia(*app->Name))
             continue;
         for (const auto& description : *app->Descriptions)
             if (description->Language == Localization::SelectedLanguage())
                 co_await FetchFiles(*app->Name, description);
+        // Each app's files are looked for on the disk: a feed of many thousands would hold back a frame.
+        if (budget.IsSpent()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
     }
     KeepOtherLanguages();
     if (isStored)
         DiscardUnkeptFiles(IsHouseAdFile);
 
-    EndLoadServerData();
-    if (!m_ShowingApp)
-        LoadAppData();
+    if (!m_ShowingApp) {
+        BackgroundWork<std::shared_ptr<AdvertisementData>> read([path = ListPath()] { return ReadLocalCopy(path); });
+        co_await read;
+        EndLoadServerData();
+        if (!m_ShowingApp)
+            UseAppData(read.Take());
+    } else {
+        EndLoadServerData();
+    }
 }
 
 void AdvertisementManager::DiscardOutdatedFiles() const
@@ -315,8 +346,18 @@ std::string AdvertisementManager::FindUrl(Language language) const
 
 void AdvertisementManager::LoadAppData()
 {
-    if (Utility::FileExists(ListPath()))
-        m_LocalAdData = Utility::LoadList<AdvertisementData>(ListPath());
+    UseAppData(ReadLocalCopy(ListPath()));
+}
+
+std::shared_ptr<AdvertisementData> AdvertisementManager::ReadLocalCopy(const std::string& path)
+{
+    return Utility::FileExists(path) ? Utility::LoadList<AdvertisementData>(path) : nullptr;
+}
+
+void AdvertisementManager::UseAppData(std::shared_ptr<AdvertisementData> copy)
+{
+    if (copy)
+        m_LocalAdData = std::move(copy);
     Validate(*m_LocalAdData);
     FindMedia(m_LocalAdData->Medias);
 
@@ -346,10 +387,24 @@ auto AdvertisementManager::ChooseNext() const -> std::shared_ptr<App>
 {
     const RecordList<App>& apps = m_LocalAdData->Apps;
     const size_t first = size_t(IndexOfShowingApp() + 1);
+    // One look at the folder, not one for each of a feed's thousands of apps.
+    const std::set<std::string> cached = IsPortrait() || IsLandscape() ? ListCachedFiles() : std::set<std::string>();
     for (size_t step = 0; step < apps.size(); ++step)
-        if (const auto& app = apps[(first + step) % apps.size()]; IsAppReadyToShow(*app))
+        if (const auto& app = apps[(first + step) % apps.size()]; IsAppReadyToShow(*app, &cached))
             return app;
     return nullptr;
+}
+
+std::set<std::string> AdvertisementManager::ListCachedFiles()
+{
+    std::set<std::string> names;
+    Log::Guard([&] {
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(Utility::RooPath(), missing))
+            if (std::error_code unreadable; entry.is_regular_file(unreadable))
+                names.insert(entry.path().filename().string());
+    });
+    return names;
 }
 
 /// -1 when there is none, or the list no longer names it.
@@ -361,7 +416,7 @@ int AdvertisementManager::IndexOfShowingApp() const
     return isFromOlderFeed ? ArrayUtil::IndexOf(apps, FindLocalApp(GetAppName())) : index;
 }
 
-bool AdvertisementManager::IsAppReadyToShow(const App& app) const
+bool AdvertisementManager::IsAppReadyToShow(const App& app, const std::set<std::string>* cached) const
 {
     const std::string& name = app.Name;
     if (!IsAppExistInMedia(name) || IsAppIgnored(name))
@@ -371,9 +426,12 @@ bool AdvertisementManager::IsAppReadyToShow(const App& app) const
     if (app.CheckInstall && Plugins::AndroidUtil::PackageExists(GetIdentifiers(app.Identifiers)))
         return false;
 
+    const auto isCached = [cached](const std::string& path) {
+        return cached ? cached->contains(std::filesystem::path(path).filename().string()) : Utility::FileExists(path);
+    };
     const std::shared_ptr<Description> description = GetDescription(name);
-    return description && (!IsPortrait() || Utility::FileExists(GetPortraitImageFile(name, description->Language))) &&
-           (!IsLandscape() || Utility::FileExists(GetLandscapeImageFile(name, description->Language)));
+    return description && (!IsPortrait() || isCached(GetPortraitImageFile(name, description->Language))) &&
+           (!IsLandscape() || isCached(GetLandscapeImageFile(name, description->Language)));
 }
 
 bool AdvertisementManager::IsAppIgnored(std::string_view name) const

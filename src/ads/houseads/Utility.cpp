@@ -219,10 +219,15 @@ bool TryLoadList(Framework::IO::ISavable& list, const std::string& path)
 
 bool SaveList(Framework::IO::ISavable& list, const std::string& path)
 {
-    if (!Attempt([&] { SaveUtil::SaveToXmlFile(list, path); }))
+    if (!WriteList(list, path))
         return false;
     list.ClearDirty();
     return true;
+}
+
+bool WriteList(const Framework::IO::IStreamable& list, const std::string& path)
+{
+    return Attempt([&] { SaveUtil::SaveToXmlFile(list, path); });
 }
 
 }  // namespace Thalor::Advertisement::Utility

@@ -8,7 +8,8 @@ class Texture;
 
 namespace Thalor::Framework::IO {
 class ISavable;
-}
+class IStreamable;
+}  // namespace Thalor::Framework::IO
 
 /// The ad folder, where the house ads, our own videos and the news keep their lists and files. Nothing here throws.
 namespace Thalor::Advertisement::Utility {
@@ -61,6 +62,9 @@ bool SaveTextureToFile(const Texture& texture, const std::string& fileName);
 bool TryLoadList(Framework::IO::ISavable& list, const std::string& path);
 /// Replaces the file in one step and marks the list saved. A failure is logged, and gives false.
 bool SaveList(Framework::IO::ISavable& list, const std::string& path);
+/// The same, but leaves the list's marks alone: it only reads the list, so it may run off the main thread while
+/// nothing changes the list.
+bool WriteList(const Framework::IO::IStreamable& list, const std::string& path);
 
 /// An empty list when the file is missing or unreadable.
 template <class List>

@@ -39,7 +39,14 @@ protected:
     void Start() override;
     void Update() override { FetchFeedIfDue(); }
     void OnDestroy() override;
-    void OnFeedFetched(std::string_view content) override { LoadResources(Load(content)); }
+    FeedParser Parser() const override
+    {
+        return [](std::string_view content) -> std::shared_ptr<Framework::IO::IStreamable> { return Load(content); };
+    }
+    void OnFeedFetched(std::shared_ptr<Framework::IO::IStreamable> feed) override
+    {
+        LoadResources(std::static_pointer_cast<NotificationData>(std::move(feed)));
+    }
 
 private:
     /// Pictures are discarded only when the list is stored: one that cannot be stored leaves the last one current.

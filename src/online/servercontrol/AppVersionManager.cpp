@@ -88,13 +88,22 @@ void AppVersionManager::LoadServerData()
         StartTask(Download({}));
 }
 
-void AppVersionManager::Apply(std::string_view content)
+auto AppVersionManager::Parser() const -> FeedParser
 {
-    const auto fresh = AppVersionData::CreateAppVersionData();
-    SaveUtil::LoadFromXmlContent(*fresh, content);
-    m_Data = fresh;
-    if (HasNewVersion())
-        SaveData();
+    return [](std::string_view content) {
+        const auto fresh = AppVersionData::CreateAppVersionData();
+        SaveUtil::LoadFromXmlContent(*fresh, content);
+        return Parsed{fresh, SaveUtil::SaveToXmlContent(*fresh)};
+    };
+}
+
+void AppVersionManager::Apply(Parsed feed)
+{
+    m_Data = std::static_pointer_cast<AppVersionData>(std::move(feed.Records));
+    if (HasNewVersion()) {
+        Prefs::SetString(CacheKey, feed.Kept);
+        Prefs::Flush();
+    }
     m_IsServerLoaded = true;
 }
 

@@ -45,7 +45,8 @@ public:
 protected:
     void OnCreate() override;
     void Start() override;
-    void Apply(std::string_view content) override;
+    FeedParser Parser() const override;
+    void Apply(Parsed feed) override;
 
 private:
     static inline Ref<AppVersionManager> s_Instance;

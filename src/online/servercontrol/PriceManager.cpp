@@ -126,12 +126,20 @@ Coroutine PriceManager::Refresh()
     FindActiveOff();
 }
 
-void PriceManager::Apply(std::string_view content)
+auto PriceManager::Parser() const -> FeedParser
 {
-    const auto fresh = PriceCollection::CreatePriceCollection();
-    SaveUtil::LoadFromXmlContent(*fresh, content);
-    m_Collection = fresh;
-    Save();
+    return [](std::string_view content) {
+        const auto fresh = PriceCollection::CreatePriceCollection();
+        SaveUtil::LoadFromXmlContent(*fresh, content);
+        return Parsed{fresh, SaveUtil::SaveToXmlContent(*fresh)};
+    };
+}
+
+void PriceManager::Apply(Parsed feed)
+{
+    m_Collection = std::static_pointer_cast<PriceCollection>(std::move(feed.Records));
+    Prefs::SetString(OffersCacheKey, feed.Kept);
+    Prefs::Flush();
     FindActiveOff();
 }
 

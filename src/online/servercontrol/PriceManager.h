@@ -46,7 +46,8 @@ public:
 protected:
     void OnCreate() override;
     void Start() override;
-    void Apply(std::string_view content) override;
+    FeedParser Parser() const override;
+    void Apply(Parsed feed) override;
 
 private:
     static const PriceCollection::OffPrice* ActiveOff() { return s_Instance ? s_Instance->m_ActiveOff.get() : nullptr; }

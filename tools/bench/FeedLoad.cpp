@@ -238,6 +238,22 @@ double TimeOf(const std::function<void()>& work)
     return thread.Elapsed();
 }
 
+/// The longest of at least `frames` frames, and of those after while the manager is busy.
+double FramesWhileBusy(Runtime& runtime, FeedCase& feed, int frames)
+{
+    double longest = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + LongestWait;
+    for (int frame = 0; frame < frames || (feed.IsBusy() && std::chrono::steady_clock::now() < giveUp); ++frame) {
+        longest = std::max(longest, TimeOf([&] {
+                               feed.Ask();
+                               runtime.RunFrame();
+                           }));
+        if (feed.IsBusy())
+            std::this_thread::sleep_for(FrameLength);
+    }
+    return longest;
+}
+
 Json Measure(Runtime& runtime, FeedCase& feed)
 {
     const Filled made = feed.Make();
@@ -252,16 +268,7 @@ Json Measure(Runtime& runtime, FeedCase& feed)
             runtime.RunFrame();
         });
         longestArrival = std::max(longestArrival, arrived);
-        const auto giveUp = std::chrono::steady_clock::now() + LongestWait;
-        for (int frame = 0; frame < LaterFrames || (feed.IsBusy() && std::chrono::steady_clock::now() < giveUp);
-             ++frame) {
-            longestLater = std::max(longestLater, TimeOf([&] {
-                                        feed.Ask();
-                                        runtime.RunFrame();
-                                    }));
-            if (feed.IsBusy())
-                std::this_thread::sleep_for(FrameLength);
-        }
+        longestLater = std::max(longestLater, FramesWhileBusy(runtime, feed, LaterFrames));
     }
     // The parse is on the worker: the frame of arrival only hands the reply over, and the later frames take it in.
     result["arrival_frame_ms"] = Rounded(longestArrival);
@@ -274,12 +281,16 @@ Json Measure(Runtime& runtime, FeedCase& feed)
         const std::function<void()> lookUps = feed.LookUps(made.Text);
         result["look_ups_ms"] = Rounded(TimeOf(lookUps));
     }
-    if (feed.Restart)
-        result["restart_frame_ms"] = Rounded(TimeOf([&] {
+    if (feed.Restart) {
+        // A large copy is read on the worker, and taken in over the frames after.
+        double longestRestart = TimeOf([&] {
             feed.Restart();
             feed.Ask();
             runtime.RunFrame();
-        }));
+        });
+        longestRestart = std::max(longestRestart, FramesWhileBusy(runtime, feed, 0));
+        result["restart_frame_ms"] = Rounded(longestRestart);
+    }
     return result;
 }
 

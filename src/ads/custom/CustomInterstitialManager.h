@@ -48,7 +48,7 @@ public:
     void MergeInterstitials(CustomInterstitialData& newData);
     /// Deletes the cached files of the videos that the feed no longer names, so that the ad folder keeps only what it
     /// may still show.
-    void DiscardFilesOfDropped(const RecordList<Video>& known) const;
+    Coroutine DiscardFilesOfDropped(RecordList<Video> known) const;
     /// Also drops, with a warning, the videos whose paths are not safe.
     static void Validate(CustomInterstitialData& data);
     static void Validate(Video& video);
@@ -78,6 +78,12 @@ protected:
     }
 
 private:
+    /// Writes the merged list, then discards the files of the videos that it dropped from `known`.
+    Coroutine StoreMerged(RecordList<Video> known);
+    /// A copy of the list that shares nothing with it: `copy` is set when it is made.
+    Coroutine CopyData(std::shared_ptr<const CustomInterstitialData>& copy);
+    Coroutine ReadLargeList();
+    void UseData(std::shared_ptr<CustomInterstitialData> data);
     bool IsDue(const Video& video) const;
     void RequireBannerView() const;
     Coroutine WaitForFiles(float maxDuration, Result result);
@@ -93,6 +99,8 @@ private:
     std::unordered_map<int32_t, std::shared_ptr<Video>> m_ById;  ///< The first of each.
     Framework::TimeWatch m_PostTW;
     bool m_IsShowing = false;
+    bool m_IsStoring = false;  ///< The worker writes the list.
+    bool m_IsSaveDue = false;  ///< A save was asked for meanwhile.
 };
 
 }  // namespace Thalor::Advertisement

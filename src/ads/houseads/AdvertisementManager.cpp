@@ -346,7 +346,20 @@ std::string AdvertisementManager::FindUrl(Language language) const
 
 void AdvertisementManager::LoadAppData()
 {
-    UseAppData(ReadLocalCopy(ListPath()));
+    // So that the first frame has its app. Only a copy of a feed of thousands waits for the worker.
+    if (!Utility::IsLargeList(ListPath()) || IsServerLoading())
+        return UseAppData(ReadLocalCopy(ListPath()));
+    StartTask(ReadLargeCopy());
+}
+
+Coroutine AdvertisementManager::ReadLargeCopy()
+{
+    // Holds back the fetch, whose feed would otherwise be replaced by this older one.
+    BeginLoadServerData();
+    BackgroundWork<std::shared_ptr<AdvertisementData>> read([path = ListPath()] { return ReadLocalCopy(path); });
+    co_await read;
+    EndLoadServerData();
+    UseAppData(read.Take());
 }
 
 std::shared_ptr<AdvertisementData> AdvertisementManager::ReadLocalCopy(const std::string& path)
@@ -426,12 +439,16 @@ bool AdvertisementManager::IsAppReadyToShow(const App& app, const std::set<std::
     if (app.CheckInstall && Plugins::AndroidUtil::PackageExists(GetIdentifiers(app.Identifiers)))
         return false;
 
-    const auto isCached = [cached](const std::string& path) {
-        return cached ? cached->contains(std::filesystem::path(path).filename().string()) : Utility::FileExists(path);
-    };
     const std::shared_ptr<Description> description = GetDescription(name);
-    return description && (!IsPortrait() || isCached(GetPortraitImageFile(name, description->Language))) &&
-           (!IsLandscape() || isCached(GetLandscapeImageFile(name, description->Language)));
+    if (!description)
+        return false;
+    // The names of GetPortraitImageFile and GetLandscapeImageFile.
+    const auto isCached = [&](std::string_view side) {
+        const std::string add = fmt::format("_{}_{}", side, NameOf(description->Language));
+        return cached ? cached->contains(Utility::ImageFileName(name, add))
+                      : Utility::FileExists(Utility::GetImageFile(name, add));
+    };
+    return (!IsPortrait() || isCached("P")) && (!IsLandscape() || isCached("L"));
 }
 
 bool AdvertisementManager::IsAppIgnored(std::string_view name) const

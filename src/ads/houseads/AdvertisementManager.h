@@ -62,7 +62,8 @@ public:
     static std::shared_ptr<AdvertisementData> Load(std::string_view content);
     /// Accepts a feed for this run and caches its files. Null has it fetched again later.
     void LoadResources(std::shared_ptr<AdvertisementData> newData);
-    /// Reads the local copy, and chooses the app after the one that was shown last.
+    /// Reads the local copy, and chooses the app after the one that was shown last. A copy of a huge feed is read off
+    /// the main thread, and taken in a few frames later.
     void LoadAppData();
     /// Drops empty slots, and gives an app without a start date three years from now.
     static void Validate(AdvertisementData& data);
@@ -142,6 +143,7 @@ private:
     /// The copy in the ad folder; null when there is none. Touches nothing but the file, so it may run off the main
     /// thread.
     static std::shared_ptr<AdvertisementData> ReadLocalCopy(const std::string& path);
+    Coroutine ReadLargeCopy();
     /// Takes what ReadLocalCopy gave in use, and chooses the app after the one that was shown last.
     void UseAppData(std::shared_ptr<AdvertisementData> copy);
     void DiscardOutdatedFiles() const;

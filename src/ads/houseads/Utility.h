@@ -36,6 +36,8 @@ std::string GetFilePath(std::string_view fileName);
 std::string GetImageFile(std::string_view fileName, std::string_view add);
 std::string GetMovieFile(std::string_view fileName, std::string_view add);
 std::string GetNoteImageFile(std::string_view fileName);
+/// The name in the ad folder of GetImageFile's file.
+std::string ImageFileName(std::string_view fileName, std::string_view add);
 
 /// In that folder of the device's shared storage; in the ad folder without a directory or without such storage. On a
 /// desktop the shared storage is a folder of the data folder.
@@ -57,6 +59,11 @@ bool SaveFile(ByteSpan content, const std::string& path);
 std::shared_ptr<Texture> LoadTexture(const std::string& path);
 /// As JPEG. A failure is logged.
 bool SaveTextureToFile(const Texture& texture, const std::string& fileName);
+
+/// Bytes. A list's copy of a real feed's few dozen entries is a few kilobytes, and is read at once; one of this size or
+/// more would hold back a frame, and is read off the main thread.
+inline constexpr uintmax_t LargeList = uintmax_t(1) << 20;
+bool IsLargeList(const std::string& path);
 
 /// False when the file cannot be read, which is logged. A missing file leaves the list as it is.
 bool TryLoadList(Framework::IO::ISavable& list, const std::string& path);

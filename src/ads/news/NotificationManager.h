@@ -49,8 +49,12 @@ protected:
     }
 
 private:
+    Coroutine ReadLargeList();
+    void UseList(std::shared_ptr<NotificationData> list);
     /// Pictures are discarded only when the list is stored: one that cannot be stored leaves the last one current.
-    Coroutine TryLoadResources(bool isStored);
+    Coroutine TryLoadResources();
+    /// A copy of the list that shares nothing with it: `copy` is set when it is made.
+    Coroutine CopyList(std::shared_ptr<const NotificationData>& copy);
     /// Once for each list that takes the place of the one before.
     void IndexList();
 

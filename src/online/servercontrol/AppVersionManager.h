@@ -47,6 +47,8 @@ protected:
     void Start() override;
     FeedParser Parser() const override;
     void Apply(Parsed feed) override;
+    static std::shared_ptr<AppVersionData> ReadCopy(std::string_view kept);
+    Coroutine ReadLargeCopy(std::shared_ptr<const std::string> kept);
 
 private:
     static inline Ref<AppVersionManager> s_Instance;

@@ -1,7 +1,9 @@
 #include "online/servercontrol/PriceManager.h"
 
 #include "ads/RootInstance.h"
+#include "ads/houseads/Utility.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/BackgroundWork.h"
 #include "framework/core/time/UniversalTime.h"
 #include "framework/io/SaveUtil.h"
 
@@ -147,11 +149,30 @@ void PriceManager::Load()
 {
     if (!Prefs::Has(OffersCacheKey))
         return;
-    Log::Guard([this] {
-        const auto cached = PriceCollection::CreatePriceCollection();
-        SaveUtil::LoadXmlFromPrefs(*cached, OffersCacheKey);
-        m_Collection = cached;
-    });
+    const auto kept = std::make_shared<const std::string>(Prefs::GetString(OffersCacheKey));
+    // At once, so that the first frame has it. Only a copy of a feed of thousands waits for the worker.
+    if (kept->size() >= Advertisement::Utility::LargeList && !IsDownloading())
+        StartTask(ReadLargeCopy(kept));
+    else
+        Log::Guard([&] { m_Collection = ReadCopy(*kept); });
+}
+
+std::shared_ptr<PriceCollection> PriceManager::ReadCopy(std::string_view kept)
+{
+    const auto cached = PriceCollection::CreatePriceCollection();
+    SaveUtil::LoadFromXmlContent(*cached, kept);
+    return cached;
+}
+
+Coroutine PriceManager::ReadLargeCopy(std::shared_ptr<const std::string> kept)
+{
+    // Holds back the download, whose feed this older copy would otherwise replace.
+    BeginLoadServerData();
+    BackgroundWork<std::shared_ptr<PriceCollection>> read([kept] { return ReadCopy(*kept); });
+    co_await read;
+    EndLoadServerData();
+    Log::Guard([&] { m_Collection = read.Take(); });
+    FindActiveOff();
 }
 
 void PriceManager::Save() const

@@ -48,6 +48,8 @@ protected:
     void Start() override;
     FeedParser Parser() const override;
     void Apply(Parsed feed) override;
+    static std::shared_ptr<PriceCollection> ReadCopy(std::string_view kept);
+    Coroutine ReadLargeCopy(std::shared_ptr<const std::string> kept);
 
 private:
     static const PriceCollection::OffPrice* ActiveOff() { return s_Instance ? s_Instance->m_ActiveOff.get() : nullptr; }

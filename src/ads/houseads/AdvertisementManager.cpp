@@ -134,11 +134,13 @@ Coroutine AdvertisementManager::TryLoadResource()
     BeginLoadServerData();
     // A feed may be as large as a reply: sorted and written here it would hold back a frame. Nothing else reads the
     // new feed's records meanwhile, and the work holds them should the manager go first.
-    BackgroundWork<bool> store([data = m_NewAdData, now = Calendar::UtcNow(), path = ListPath()] {
-        return PrepareAndStore(*data, now, path);
-    });
+    BackgroundWork<std::pair<bool, NameIndex>> store(
+        [data = m_NewAdData, now = Calendar::UtcNow(), path = ListPath(), marketId = MarketMediaId(), id = MediaId] {
+            const bool isStored = PrepareAndStore(*data, now, path);
+            return std::pair(isStored, MakeIndex(data, marketId, id));
+        });
     co_await store;
-    const bool isStored = store.Take();
+    auto [isStored, newIndex] = store.Take();
     if (isStored)
         m_NewAdData->ClearDirty();
     BeginFiles("house-ad feed");
@@ -146,6 +148,7 @@ Coroutine AdvertisementManager::TryLoadResource()
     if (!m_NewAdData->Apps->empty()) {
         DiscardOutdatedFiles();
         m_LocalAdData = m_NewAdData;
+        TakeIndex(std::move(newIndex));
     }
     FindMedia(m_LocalAdData->Medias);
 
@@ -167,15 +170,9 @@ Coroutine AdvertisementManager::TryLoadResource()
     if (isStored)
         DiscardUnkeptFiles(IsHouseAdFile);
 
-    if (!m_ShowingApp) {
-        BackgroundWork<std::shared_ptr<AdvertisementData>> read([path = ListPath()] { return ReadLocalCopy(path); });
-        co_await read;
-        EndLoadServerData();
-        if (!m_ShowingApp)
-            UseAppData(read.Take());
-    } else {
-        EndLoadServerData();
-    }
+    if (!m_ShowingApp)
+        co_await ReadCopyAside(true);
+    EndLoadServerData();
 }
 
 void AdvertisementManager::DiscardOutdatedFiles() const
@@ -261,11 +258,15 @@ std::string AdvertisementManager::GetMovieFile(std::string_view name, Language l
 
 void AdvertisementManager::FindMedia(const RecordList<Media>& medias)
 {
-    if (medias.empty())
-        return;
-    m_Media = FindRecord(medias, [this](const Media& media) { return media.AppId == MarketMediaId(); });
-    if (!m_Media)
-        m_Media = FindRecord(medias, [this](const Media& media) { return media.AppId == MediaId; });
+    if (!medias.empty())
+        m_Media = FindMediaIn(medias, MarketMediaId(), MediaId);
+}
+
+auto AdvertisementManager::FindMediaIn(const RecordList<Media>& medias, std::string_view marketMediaId,
+                                       std::string_view mediaId) -> std::shared_ptr<Media>
+{
+    const auto own = FindRecord(medias, [&](const Media& media) { return *media.AppId == marketMediaId; });
+    return own ? own : FindRecord(medias, [&](const Media& media) { return *media.AppId == mediaId; });
 }
 
 auto AdvertisementManager::FindApp(const AdvertisementData& data, std::string_view name) -> std::shared_ptr<App>
@@ -288,20 +289,44 @@ auto AdvertisementManager::FindDescription(std::string_view name, Language langu
 
 auto AdvertisementManager::Index() const -> const NameIndex&
 {
-    if (m_Index.Data != m_LocalAdData) {
-        m_Index.Data = m_LocalAdData;
-        m_Index.Apps.clear();
-        for (const auto& app : *m_LocalAdData->Apps)
-            if (app)
-                m_Index.Apps[*app->Name].push_back(app);
-    }
-    if (m_Index.ForMedia != m_Media) {
-        m_Index.ForMedia = m_Media;
-        m_Index.MediaNames.clear();
-        if (m_Media)
-            m_Index.MediaNames.insert(m_Media->AppNames->begin(), m_Media->AppNames->end());
-    }
+    if (m_Index.Data != m_LocalAdData)
+        IndexApps(m_Index, m_LocalAdData);
+    if (m_Index.ForMedia != m_Media)
+        IndexMedia(m_Index, m_Media);
     return m_Index;
+}
+
+void AdvertisementManager::IndexApps(NameIndex& index, std::shared_ptr<const AdvertisementData> data)
+{
+    index.Data = std::move(data);
+    index.Apps.clear();
+    for (const auto& app : *index.Data->Apps)
+        if (app)
+            index.Apps[*app->Name].push_back(app);
+}
+
+void AdvertisementManager::IndexMedia(NameIndex& index, std::shared_ptr<const Media> media)
+{
+    index.ForMedia = std::move(media);
+    index.MediaNames.clear();
+    if (index.ForMedia)
+        index.MediaNames.insert(index.ForMedia->AppNames->begin(), index.ForMedia->AppNames->end());
+}
+
+auto AdvertisementManager::MakeIndex(std::shared_ptr<const AdvertisementData> data, std::string_view marketMediaId,
+                                     std::string_view mediaId) -> NameIndex
+{
+    NameIndex index;
+    IndexApps(index, data);
+    if (!data->Medias->empty())
+        IndexMedia(index, FindMediaIn(data->Medias, marketMediaId, mediaId));
+    return index;
+}
+
+void AdvertisementManager::TakeIndex(NameIndex index)
+{
+    // The one it replaces may hold the last reference to a feed of thousands of apps, which the worker frees.
+    ReleaseInBackground(std::exchange(m_Index, std::move(index)));
 }
 
 auto AdvertisementManager::FindLocalApp(std::string_view name) const -> std::shared_ptr<App>
@@ -356,10 +381,30 @@ Coroutine AdvertisementManager::ReadLargeCopy()
 {
     // Holds back the fetch, whose feed would otherwise be replaced by this older one.
     BeginLoadServerData();
-    BackgroundWork<std::shared_ptr<AdvertisementData>> read([path = ListPath()] { return ReadLocalCopy(path); });
-    co_await read;
+    co_await ReadCopyAside(false);
     EndLoadServerData();
-    UseAppData(read.Take());
+}
+
+Coroutine AdvertisementManager::ReadCopyAside(bool unlessShowing)
+{
+    BackgroundWork<std::pair<std::shared_ptr<AdvertisementData>, NameIndex>> read(
+        [path = ListPath(), now = Calendar::UtcNow(), marketId = MarketMediaId(), id = MediaId] {
+            std::shared_ptr<AdvertisementData> copy = ReadLocalCopy(path);
+            if (!copy)
+                return std::pair(copy, NameIndex());
+            Validate(*copy, now);
+            return std::pair(copy, MakeIndex(copy, marketId, id));
+        });
+    co_await read;
+    auto [copy, index] = read.Take();
+    if (unlessShowing && m_ShowingApp)
+        co_return;
+    if (copy) {
+        m_LocalAdData = std::move(copy);
+        TakeIndex(std::move(index));
+    }
+    if (TakeAppData())
+        co_await NextOverFrames();
 }
 
 std::shared_ptr<AdvertisementData> AdvertisementManager::ReadLocalCopy(const std::string& path)
@@ -371,6 +416,12 @@ void AdvertisementManager::UseAppData(std::shared_ptr<AdvertisementData> copy)
 {
     if (copy)
         m_LocalAdData = std::move(copy);
+    if (TakeAppData())
+        Next();
+}
+
+bool AdvertisementManager::TakeAppData()
+{
     Validate(*m_LocalAdData);
     FindMedia(m_LocalAdData->Medias);
 
@@ -380,14 +431,37 @@ void AdvertisementManager::UseAppData(std::shared_ptr<AdvertisementData> copy)
         m_ShowingApp = apps[last];
     else
         SetLastViewedIndex(-1);
-    Next();
+    return !m_LocalAdData->Apps->empty() && m_Media;
 }
 
 void AdvertisementManager::Next()
 {
     if (m_LocalAdData->Apps->empty() || !m_Media)
         return;
-    m_ShowingApp = ChooseNext();
+    Show(ChooseNext());
+}
+
+/// The same as Next, over as many frames as a feed of thousands of apps needs.
+Coroutine AdvertisementManager::NextOverFrames()
+{
+    const RecordList<App> apps = m_LocalAdData->Apps;
+    const size_t first = size_t(IndexOfShowingApp() + 1);
+    const std::set<std::string> cached = IsPortrait() || IsLandscape() ? ListCachedFiles() : std::set<std::string>();
+    FrameBudget budget;
+    for (size_t step = 0; step < apps.size(); ++step) {
+        if (const auto& app = apps[(first + step) % apps.size()]; IsAppReadyToShow(*app, &cached))
+            co_return Show(app);
+        if (budget.IsSpent()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
+    Show(nullptr);
+}
+
+void AdvertisementManager::Show(std::shared_ptr<App> app)
+{
+    m_ShowingApp = std::move(app);
     if (!m_ShowingApp)
         return;
     if (m_Media->OnePerRun)

@@ -144,8 +144,17 @@ private:
     /// thread.
     static std::shared_ptr<AdvertisementData> ReadLocalCopy(const std::string& path);
     Coroutine ReadLargeCopy();
+    /// Reads, validates and indexes the copy on the worker, and chooses over frames; `unlessShowing`, only when no app
+    /// has become current meanwhile.
+    Coroutine ReadCopyAside(bool unlessShowing);
     /// Takes what ReadLocalCopy gave in use, and chooses the app after the one that was shown last.
     void UseAppData(std::shared_ptr<AdvertisementData> copy);
+    /// What UseAppData does before the choice; false when there is nothing to choose from.
+    bool TakeAppData();
+    Coroutine NextOverFrames();
+    void Show(std::shared_ptr<App> app);
+    static std::shared_ptr<Media> FindMediaIn(const RecordList<Media>& medias, std::string_view marketMediaId,
+                                              std::string_view mediaId);
     void DiscardOutdatedFiles() const;
     Coroutine FetchFiles(std::string name, std::shared_ptr<Description> description);
     Coroutine FetchMovie(std::string url, std::string file);
@@ -171,6 +180,12 @@ private:
 
     /// Made anew for another copy in use or another media.
     const NameIndex& Index() const;
+    static void IndexApps(NameIndex& index, std::shared_ptr<const AdvertisementData> data);
+    static void IndexMedia(NameIndex& index, std::shared_ptr<const Media> media);
+    /// Touches nothing but the feed, so it may be made off the main thread.
+    static NameIndex MakeIndex(std::shared_ptr<const AdvertisementData> data, std::string_view marketMediaId,
+                               std::string_view mediaId);
+    void TakeIndex(NameIndex index);
     /// The first of that name in the copy in use.
     std::shared_ptr<App> FindLocalApp(std::string_view name) const;
 

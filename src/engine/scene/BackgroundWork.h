@@ -91,4 +91,22 @@ private:
     std::shared_ptr<Job> m_Job;
 };
 
+/// Hands what the main thread no longer uses to the worker to be freed there, since freeing a structure of many
+/// thousands of records takes a while. Its destructors must be as pure as the work of BackgroundWork.
+template <class T>
+void ReleaseInBackground(T held)
+{
+    class Release final : public BackgroundJob {
+    public:
+        explicit Release(T&& held) : m_Held(std::move(held)) {}
+
+    protected:
+        void Work() override { m_Held.reset(); }
+
+    private:
+        std::optional<T> m_Held;
+    };
+    BackgroundJob::Enqueue(std::make_shared<Release>(std::move(held)));
+}
+
 }  // namespace Thalor::Engine

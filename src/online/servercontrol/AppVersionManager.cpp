@@ -95,7 +95,7 @@ auto AppVersionManager::Parser() const -> FeedParser
     return [](std::string_view content) {
         const auto fresh = AppVersionData::CreateAppVersionData();
         SaveUtil::LoadFromXmlContent(*fresh, content);
-        return Parsed{fresh, SaveUtil::SaveToXmlContent(*fresh)};
+        return Parsed{fresh, SaveUtil::SaveToXmlContent(*fresh), {}};
     };
 }
 

@@ -4,6 +4,8 @@
 #include "framework/core/time/TimeWatch.h"
 #include "framework/io/IStreamable.h"
 
+#include <any>
+
 namespace Thalor::ServerControl {
 
 /// Downloads one feed of the game-data server whenever its timer runs out, and tries again a minute after a failure.
@@ -33,6 +35,7 @@ protected:
     struct Parsed {
         std::shared_ptr<Framework::IO::IStreamable> Records;
         std::string Kept;
+        std::any Made;  ///< What else the manager made of the records off the main thread, such as an index.
     };
     /// Parses a feed's text, and writes the text to keep, off the main thread: a static function that touches nothing
     /// but the text. Throws when it does not parse.

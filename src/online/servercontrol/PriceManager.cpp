@@ -133,13 +133,14 @@ auto PriceManager::Parser() const -> FeedParser
     return [](std::string_view content) {
         const auto fresh = PriceCollection::CreatePriceCollection();
         SaveUtil::LoadFromXmlContent(*fresh, content);
-        return Parsed{fresh, SaveUtil::SaveToXmlContent(*fresh)};
+        return Parsed{fresh, SaveUtil::SaveToXmlContent(*fresh), IndexGames(fresh)};
     };
 }
 
 void PriceManager::Apply(Parsed feed)
 {
-    m_Collection = std::static_pointer_cast<PriceCollection>(std::move(feed.Records));
+    TakeCollection(std::static_pointer_cast<PriceCollection>(std::move(feed.Records)),
+                   std::any_cast<GameIndex>(std::move(feed.Made)));
     Prefs::SetString(OffersCacheKey, feed.Kept);
     Prefs::Flush();
     FindActiveOff();
@@ -168,11 +169,31 @@ Coroutine PriceManager::ReadLargeCopy(std::shared_ptr<const std::string> kept)
 {
     // Holds back the download, whose feed this older copy would otherwise replace.
     BeginLoadServerData();
-    BackgroundWork<std::shared_ptr<PriceCollection>> read([kept] { return ReadCopy(*kept); });
+    BackgroundWork<std::pair<std::shared_ptr<PriceCollection>, GameIndex>> read([kept] {
+        auto cached = ReadCopy(*kept);
+        return std::pair(cached, IndexGames(cached));
+    });
     co_await read;
     EndLoadServerData();
-    Log::Guard([&] { m_Collection = read.Take(); });
+    Log::Guard([&] {
+        auto [cached, games] = read.Take();
+        TakeCollection(std::move(cached), std::move(games));
+    });
     FindActiveOff();
+}
+
+auto PriceManager::IndexGames(const std::shared_ptr<const PriceCollection>& collection) -> GameIndex
+{
+    GameIndex games;
+    games.Find(collection, collection->Games, std::string());
+    return games;
+}
+
+void PriceManager::TakeCollection(std::shared_ptr<PriceCollection> collection, GameIndex games)
+{
+    // What they replace may be a feed of many thousands of entries, which the worker frees.
+    ReleaseInBackground(std::exchange(m_Collection, std::move(collection)));
+    ReleaseInBackground(std::exchange(m_Games, std::move(games)));
 }
 
 void PriceManager::Save() const

@@ -101,11 +101,19 @@ Coroutine CustomInterstitialManager::ReadLargeList()
 {
     // Holds back the fetch, whose videos this older list would otherwise replace.
     BeginLoadServerData();
-    BackgroundWork<std::shared_ptr<CustomInterstitialData>> read(
-        [path = CustomInterstitialListFilePath()] { return Utility::LoadList<CustomInterstitialData>(path); });
+    using VideoIndex = decltype(m_ById);
+    BackgroundWork<std::pair<std::shared_ptr<CustomInterstitialData>, VideoIndex>> read(
+        [path = CustomInterstitialListFilePath()] {
+            auto data = Utility::LoadList<CustomInterstitialData>(path);
+            Validate(*data);
+            return std::pair(data, VideoIndex(IndexOf(*data)));
+        });
     co_await read;
     EndLoadServerData();
-    UseData(read.Take());
+    auto [data, byId] = read.Take();
+    // What they replace may be a list of thousands of videos, which the worker frees.
+    ReleaseInBackground(std::exchange(m_Data, std::move(data)));
+    ReleaseInBackground(std::exchange(m_ById, std::move(byId)));
 }
 
 void CustomInterstitialManager::UseData(std::shared_ptr<CustomInterstitialData> data)
@@ -158,6 +166,7 @@ Coroutine CustomInterstitialManager::StoreMerged(RecordList<Video> known)
             [copy, path = CustomInterstitialListFilePath()] { return Utility::WriteList(*copy, path); });
         co_await store;
         isStored = store.Take();
+        ReleaseInBackground(std::move(copy));
     } while (m_IsSaveDue && isStored);
     m_IsStoring = false;
     if (isStored)
@@ -215,6 +224,8 @@ Coroutine CustomInterstitialManager::DiscardFilesOfDropped(RecordList<Video> kno
             budget.Renew();
         }
     }
+    ReleaseInBackground(std::move(known));
+    ReleaseInBackground(std::move(shown));
 }
 
 void CustomInterstitialManager::MergeInterstitials(CustomInterstitialData& newData)
@@ -236,7 +247,13 @@ void CustomInterstitialManager::MergeInterstitials(CustomInterstitialData& newDa
 
 void CustomInterstitialManager::IndexVideos()
 {
-    m_ById = FirstOfEach<int32_t>(*m_Data->Videos, [](const Video& video) { return *video.Id; });
+    m_ById = IndexOf(*m_Data);
+}
+
+auto CustomInterstitialManager::IndexOf(const CustomInterstitialData& data)
+    -> std::unordered_map<int32_t, std::shared_ptr<Video>>
+{
+    return FirstOfEach<int32_t>(*data.Videos, [](const Video& video) { return *video.Id; });
 }
 
 void CustomInterstitialManager::Validate(CustomInterstitialData& data)

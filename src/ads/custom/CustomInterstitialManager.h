@@ -83,6 +83,8 @@ private:
     /// A copy of the list that shares nothing with it: `copy` is set when it is made.
     Coroutine CopyData(std::shared_ptr<const CustomInterstitialData>& copy);
     Coroutine ReadLargeList();
+    /// The first video of each id. Touches nothing but the list, so it may be made off the main thread.
+    static std::unordered_map<int32_t, std::shared_ptr<Video>> IndexOf(const CustomInterstitialData& data);
     void UseData(std::shared_ptr<CustomInterstitialData> data);
     bool IsDue(const Video& video) const;
     void RequireBannerView() const;

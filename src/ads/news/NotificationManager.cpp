@@ -135,6 +135,7 @@ Coroutine NotificationManager::TryLoadResources()
             [copy, path = NotificationListFilePath()] { return Utility::WriteList(*copy, path); });
         co_await store;
         isStored = store.Take();
+        ReleaseInBackground(std::move(copy));
         if (isStored)
             m_List->ClearDirty();
     }

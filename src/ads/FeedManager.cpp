@@ -3,6 +3,7 @@
 #include "ads/houseads/AppSetting.h"
 #include "ads/houseads/Utility.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/BackgroundWork.h"
 #include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 
@@ -64,11 +65,30 @@ Coroutine FeedManager::TryLoadServer(std::string url)
     const HttpRequest request = HttpRequest::Get(Framework::Utility::UntiCacheURL(url));
     co_await request;
 
-    const std::string content = Utility::ReadReply(request);
-    if (content.empty())
+    co_await ReceiveFeed(Utility::ReadReply(request));
+}
+
+void FeedManager::TakeReply(std::string content)
+{
+    if (!m_IsServerLoading)
+        StartTask(ReceiveFeed(std::move(content)));
+}
+
+Coroutine FeedManager::ReceiveFeed(std::string content)
+{
+    BeginLoadServerData();
+    std::shared_ptr<Framework::IO::IStreamable> feed;
+    if (content.empty()) {
         m_IsDownloadCompleted = false;
+    } else {
+        // A feed may be as large as a reply: its parse would hold back a frame for the better part of a second.
+        BackgroundWork<std::shared_ptr<Framework::IO::IStreamable>> parse(
+            [parser = Parser(), content = std::move(content)] { return parser(content); });
+        co_await parse;
+        feed = parse.Take();
+    }
     EndLoadServerData();
-    OnFeedFetched(content);
+    OnFeedFetched(std::move(feed));
 }
 
 void FeedManager::BeginFiles(std::string_view feed)

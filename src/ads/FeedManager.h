@@ -39,6 +39,9 @@ public:
     void EndLoadServerData() { m_IsServerLoading = false; }
     /// Whether every file of the last transfer arrived.
     bool IsDownloadCompleted() const { return m_IsDownloadCompleted; }
+    /// Takes a reply's text as a fetch does: parses it off the main thread, then hands the records on. Empty is a
+    /// failed fetch. Ignored while a transfer runs.
+    void TakeReply(std::string content);
 
 protected:
     Framework::TimeWatch m_RetryTW;  ///< The only trigger of fetches.
@@ -46,8 +49,12 @@ protected:
 
     void Start() override;
 
-    /// Takes the text of the fetched feed, which is empty when none arrived.
-    virtual void OnFeedFetched(std::string_view content) = 0;
+    /// Parses a feed's text into its records, or gives null for an empty or bad one. It runs on the engine's worker,
+    /// so it touches nothing but the text: a static function.
+    using FeedParser = std::shared_ptr<Framework::IO::IStreamable> (*)(std::string_view content);
+    virtual FeedParser Parser() const = 0;
+    /// Takes the fetched feed, parsed; null when none arrived or it did not parse.
+    virtual void OnFeedFetched(std::shared_ptr<Framework::IO::IStreamable> feed) = 0;
 
     /// Logs an error when there is none.
     bool CheckMediaId() const;
@@ -85,6 +92,7 @@ protected:
 
 private:
     Coroutine TryLoadServer(std::string url);
+    Coroutine ReceiveFeed(std::string content);
 
     /// False past the bounds, and from then on for the rest of the transfer, which is warned of once.
     bool HasRoomFor(size_t bytes);

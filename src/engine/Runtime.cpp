@@ -13,6 +13,7 @@
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/BackgroundWorker.h"
 #include "engine/scene/World.h"
 #include "engine/services/Services.h"
 
@@ -63,6 +64,8 @@ void Runtime::InstallFacilities()
     Install<PrefsStore>(Application::DataDir() / "prefs.db");
     Install<InputState>();
     Install<HttpClient>();
+    // Before the world, so that every owner of its work is gone before it stops.
+    Install<BackgroundWorker>();
     Install<World>();
 
     // What moves

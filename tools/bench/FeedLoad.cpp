@@ -15,8 +15,10 @@
 #include "online/servercontrol/PriceCollection.h"
 #include "online/servercontrol/PriceManager.h"
 
+#include <chrono>
 #include <fmt/format.h>
 #include <functional>
+#include <thread>
 
 namespace Thalor::Bench {
 namespace {
@@ -34,8 +36,10 @@ void Keep(const T& answer)
 
 /// Frames after the feed's arrival, at least: the managers take a feed in over several.
 constexpr int LaterFrames = 60;
-/// At most, for a manager that never settles.
-constexpr int MostFrames = 600;
+/// At most, for a manager that never settles: the feed is parsed and written on the engine's worker meanwhile, on the
+/// wall clock, while the frames go by as a display would pace them.
+constexpr auto LongestWait = std::chrono::seconds(60);
+constexpr auto FrameLength = std::chrono::milliseconds(16);
 
 // Feeds as the game-data server writes them.
 
@@ -209,7 +213,8 @@ struct FeedCase {
     std::function<Filled()> Make;
     /// Parses the reply into the feed's records, and nothing else.
     std::function<void(const std::string&)> Parse;
-    /// What the game does in the frame in which the reply arrives.
+    /// What the game does in the frame in which the reply arrives: it hands the reply to the manager, which parses it
+    /// off the main thread and takes it in over the next frames.
     std::function<void(const std::string&)> Arrive;
     /// What the game asks it in every frame.
     std::function<void()> Ask;
@@ -233,6 +238,22 @@ double TimeOf(const std::function<void()>& work)
     return thread.Elapsed();
 }
 
+/// The longest of at least `frames` frames, and of those after while the manager is busy.
+double FramesWhileBusy(Runtime& runtime, FeedCase& feed, int frames)
+{
+    double longest = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + LongestWait;
+    for (int frame = 0; frame < frames || (feed.IsBusy() && std::chrono::steady_clock::now() < giveUp); ++frame) {
+        longest = std::max(longest, TimeOf([&] {
+                               feed.Ask();
+                               runtime.RunFrame();
+                           }));
+        if (feed.IsBusy())
+            std::this_thread::sleep_for(FrameLength);
+    }
+    return longest;
+}
+
 Json Measure(Runtime& runtime, FeedCase& feed)
 {
     const Filled made = feed.Make();
@@ -247,13 +268,9 @@ Json Measure(Runtime& runtime, FeedCase& feed)
             runtime.RunFrame();
         });
         longestArrival = std::max(longestArrival, arrived);
-        for (int frame = 0; frame < MostFrames && (frame < LaterFrames || feed.IsBusy()); ++frame)
-            longestLater = std::max(longestLater, TimeOf([&] {
-                                        feed.Ask();
-                                        runtime.RunFrame();
-                                    }));
+        longestLater = std::max(longestLater, FramesWhileBusy(runtime, feed, LaterFrames));
     }
-    // The frame of arrival holds the parse; what the manager then does is the rest of it.
+    // The parse is on the worker: the frame of arrival only hands the reply over, and the later frames take it in.
     result["arrival_frame_ms"] = Rounded(longestArrival);
     result["later_frames_max_ms"] = Rounded(longestLater);
     result["took"] = feed.Took();
@@ -264,12 +281,16 @@ Json Measure(Runtime& runtime, FeedCase& feed)
         const std::function<void()> lookUps = feed.LookUps(made.Text);
         result["look_ups_ms"] = Rounded(TimeOf(lookUps));
     }
-    if (feed.Restart)
-        result["restart_frame_ms"] = Rounded(TimeOf([&] {
+    if (feed.Restart) {
+        // A large copy is read on the worker, and taken in over the frames after.
+        double longestRestart = TimeOf([&] {
             feed.Restart();
             feed.Ask();
             runtime.RunFrame();
-        }));
+        });
+        longestRestart = std::max(longestRestart, FramesWhileBusy(runtime, feed, 0));
+        result["restart_frame_ms"] = Rounded(longestRestart);
+    }
     return result;
 }
 
@@ -283,7 +304,7 @@ std::vector<FeedCase> Cases(size_t bytes)
     cases.push_back({.Name = "house_ads",
                      .Make = [bytes, &ads] { return HouseAdFeed(bytes, ads.MarketMediaId()); },
                      .Parse = [](const std::string& text) { Advertisement::AdvertisementManager::Load(text); },
-                     .Arrive = [&ads](const std::string& text) { ads.LoadResources(ads.Load(text)); },
+                     .Arrive = [&ads](const std::string& text) { ads.TakeReply(text); },
                      .Ask = [&ads] { Keep(ads.GetAppName()); },
                      .IsBusy = [&ads] { return ads.IsServerLoading(); },
                      .Arrivals = 2,
@@ -299,7 +320,7 @@ std::vector<FeedCase> Cases(size_t bytes)
     cases.push_back({.Name = "news",
                      .Make = [bytes, &setting] { return NewsFeed(bytes, setting.AppId); },
                      .Parse = [](const std::string& text) { Advertisement::NotificationManager::Load(text); },
-                     .Arrive = [&news](const std::string& text) { news.LoadResources(news.Load(text)); },
+                     .Arrive = [&news](const std::string& text) { news.TakeReply(text); },
                      .Ask = [&news] { Keep(news.GetNotById(-1)); },
                      .IsBusy = [&news] { return news.IsServerLoading(); },
                      .Arrivals = 2,
@@ -318,7 +339,7 @@ std::vector<FeedCase> Cases(size_t bytes)
     cases.push_back({.Name = "own_videos",
                      .Make = [bytes, marketId] { return OwnVideoFeed(bytes, marketId); },
                      .Parse = [](const std::string& text) { Advertisement::CustomInterstitialManager::Load(text); },
-                     .Arrive = [&own](const std::string& text) { own.LoadResources(own.Load(text)); },
+                     .Arrive = [&own](const std::string& text) { own.TakeReply(text); },
                      .Ask = [&own] { Keep(own.IsVideoReadyToShow()); },
                      .IsBusy = [&own] { return own.IsServerLoading(); },
                      .Arrivals = 2,
@@ -345,8 +366,9 @@ std::vector<FeedCase> Cases(size_t bytes)
                              Advertisement::InterstitialData data;
                              LoadFromXmlContent(data, text);
                          },
-                     .Arrive = [&mediation](const std::string& text) { mediation.Load(text); },
+                     .Arrive = [&mediation](const std::string& text) { mediation.TakeReply(text); },
                      .Ask = [&mediation, zone] { Keep(mediation.IsZoneAvailable(zone)); },
+                     .IsBusy = [&mediation] { return mediation.IsDownloading(); },
                      .Took =
                          [&mediation] {
                              return Json{{"custom_priority", mediation.FindService("custom")->Priority}};
@@ -361,13 +383,14 @@ std::vector<FeedCase> Cases(size_t bytes)
                              ServerControl::PriceCollection data;
                              LoadFromXmlContent(data, text);
                          },
-                     .Arrive = [&prices](const std::string& text) { prices.Load(text); },
+                     .Arrive = [&prices](const std::string& text) { prices.TakeReply(text); },
                      .Ask =
                          [] {
                              using ServerControl::PriceManager;
                              Keep(PriceManager::HasOff() + PriceManager::GetOffDescription().size() +
                                   PriceManager::GetPrice("pack000001", true) + PriceManager::GetOffPercent("missing"));
                          },
+                     .IsBusy = [&prices] { return prices.IsServerLoading(); },
                      .Restart = [&prices] { prices.Load(); },
                      .Took =
                          [] {
@@ -382,13 +405,14 @@ std::vector<FeedCase> Cases(size_t bytes)
                              ServerControl::AppVersionData data;
                              LoadFromXmlContent(data, text);
                          },
-                     .Arrive = [&versions](const std::string& text) { versions.Load(text); },
+                     .Arrive = [&versions](const std::string& text) { versions.TakeReply(text); },
                      .Ask =
                          [] {
                              using ServerControl::AppVersionManager;
                              Keep(AppVersionManager::HasNewVersion() + AppVersionManager::ForceUpgradeToThisVersion() +
                                   AppVersionManager::GetDescription().Version.size());
                          },
+                     .IsBusy = [] { return ServerControl::AppVersionManager::IsServerLoading(); },
                      .Restart = [&versions] { versions.LoadData(); },
                      .Took =
                          [] {

@@ -9,6 +9,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/movie/Movie.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/BackgroundWork.h"
+#include "engine/scene/FrameBudget.h"
 #include "framework/core/localization/Localization.h"
 #include "plugins/AndroidUtil.h"
 
@@ -89,13 +91,44 @@ std::string CustomInterstitialManager::CustomInterstitialListFilePath()
 
 void CustomInterstitialManager::LoadData()
 {
-    m_Data = Utility::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath());
+    // At once, so that the first frame has the videos. Only a list of thousands waits for the worker.
+    if (!Utility::IsLargeList(CustomInterstitialListFilePath()) || IsServerLoading())
+        return UseData(Utility::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath()));
+    StartTask(ReadLargeList());
+}
+
+Coroutine CustomInterstitialManager::ReadLargeList()
+{
+    // Holds back the fetch, whose videos this older list would otherwise replace.
+    BeginLoadServerData();
+    using VideoIndex = decltype(m_ById);
+    BackgroundWork<std::pair<std::shared_ptr<CustomInterstitialData>, VideoIndex>> read(
+        [path = CustomInterstitialListFilePath()] {
+            auto data = Utility::LoadList<CustomInterstitialData>(path);
+            Validate(*data);
+            return std::pair(data, VideoIndex(IndexOf(*data)));
+        });
+    co_await read;
+    EndLoadServerData();
+    auto [data, byId] = read.Take();
+    // What they replace may be a list of thousands of videos, which the worker frees.
+    ReleaseInBackground(std::exchange(m_Data, std::move(data)));
+    ReleaseInBackground(std::exchange(m_ById, std::move(byId)));
+}
+
+void CustomInterstitialManager::UseData(std::shared_ptr<CustomInterstitialData> data)
+{
+    m_Data = std::move(data);
     Validate(*m_Data);
     IndexVideos();
 }
 
 bool CustomInterstitialManager::SaveData()
 {
+    if (m_IsStoring) {
+        m_IsSaveDue = true;
+        return true;
+    }
     return !m_Data->IsDirty() || Utility::SaveList(*m_Data, CustomInterstitialListFilePath());
 }
 
@@ -115,12 +148,53 @@ void CustomInterstitialManager::LoadResources(std::shared_ptr<CustomInterstitial
         return RetryLater();
     const RecordList<Video> known = m_Data->Videos;
     MergeInterstitials(*newData);
-    // A list that cannot be stored leaves the last one current at the next start.
-    if (SaveData())
-        DiscardFilesOfDropped(known);
+    StartTask(StoreMerged(known));
 }
 
-void CustomInterstitialManager::DiscardFilesOfDropped(const RecordList<Video>& known) const
+Coroutine CustomInterstitialManager::StoreMerged(RecordList<Video> known)
+{
+    // The list may be as large as a reply: written here it would hold back a frame. The worker writes a copy, made
+    // over a few frames, and a save asked for meanwhile writes the list again once it is done.
+    BeginLoadServerData();
+    m_IsStoring = true;
+    bool isStored = true;
+    do {
+        m_IsSaveDue = false;
+        std::shared_ptr<const CustomInterstitialData> copy;
+        co_await CopyData(copy);
+        BackgroundWork<bool> store(
+            [copy, path = CustomInterstitialListFilePath()] { return Utility::WriteList(*copy, path); });
+        co_await store;
+        isStored = store.Take();
+        ReleaseInBackground(std::move(copy));
+    } while (m_IsSaveDue && isStored);
+    m_IsStoring = false;
+    if (isStored)
+        m_Data->ClearDirty();
+    // A list that cannot be stored leaves the last one current at the next start.
+    if (isStored)
+        co_await DiscardFilesOfDropped(std::move(known));
+    EndLoadServerData();
+}
+
+Coroutine CustomInterstitialManager::CopyData(std::shared_ptr<const CustomInterstitialData>& copy)
+{
+    auto made = std::make_shared<CustomInterstitialData>(*m_Data);
+    RecordList<Video> videos;
+    videos.reserve(made->Videos->size());
+    FrameBudget budget;
+    for (const auto& video : *made->Videos) {
+        videos.push_back(std::make_shared<Video>(*video));
+        if (budget.IsSpent()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
+    made->Videos = std::move(videos);
+    copy = std::move(made);
+}
+
+Coroutine CustomInterstitialManager::DiscardFilesOfDropped(RecordList<Video> known) const
 {
     // Those in the shared storage are the player's now: the gallery shows them.
     const auto cachedFilesOf = [](const Video& video) {
@@ -129,13 +203,29 @@ void CustomInterstitialManager::DiscardFilesOfDropped(const RecordList<Video>& k
             files.push_back(video.VideoPath());
         return files;
     };
+    // Two lists of a reply's size take a while to compare: the pass is spread over frames.
+    FrameBudget budget;
+    const auto pause = [&budget] { return budget.IsSpent(); };
     std::set<std::string> shown;
-    for (const auto& video : *m_Data->Videos)
+    const RecordList<Video> videos = m_Data->Videos;
+    for (const auto& video : videos) {
         std::ranges::copy(cachedFilesOf(*video), std::inserter(shown, shown.end()));
-    for (const auto& video : known)
+        if (pause()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
+    for (const auto& video : known) {
         for (const std::string& file : cachedFilesOf(*video))
             if (!shown.contains(file))
                 Utility::DeleteFile(file);
+        if (pause()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
+    ReleaseInBackground(std::move(known));
+    ReleaseInBackground(std::move(shown));
 }
 
 void CustomInterstitialManager::MergeInterstitials(CustomInterstitialData& newData)
@@ -157,7 +247,13 @@ void CustomInterstitialManager::MergeInterstitials(CustomInterstitialData& newDa
 
 void CustomInterstitialManager::IndexVideos()
 {
-    m_ById = FirstOfEach<int32_t>(*m_Data->Videos, [](const Video& video) { return *video.Id; });
+    m_ById = IndexOf(*m_Data);
+}
+
+auto CustomInterstitialManager::IndexOf(const CustomInterstitialData& data)
+    -> std::unordered_map<int32_t, std::shared_ptr<Video>>
+{
+    return FirstOfEach<int32_t>(*data.Videos, [](const Video& video) { return *video.Id; });
 }
 
 void CustomInterstitialManager::Validate(CustomInterstitialData& data)

@@ -48,7 +48,7 @@ public:
     void MergeInterstitials(CustomInterstitialData& newData);
     /// Deletes the cached files of the videos that the feed no longer names, so that the ad folder keeps only what it
     /// may still show.
-    void DiscardFilesOfDropped(const RecordList<Video>& known) const;
+    Coroutine DiscardFilesOfDropped(RecordList<Video> known) const;
     /// Also drops, with a warning, the videos whose paths are not safe.
     static void Validate(CustomInterstitialData& data);
     static void Validate(Video& video);
@@ -68,9 +68,24 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void OnFeedFetched(std::string_view content) override { LoadResources(Load(content)); }
+    FeedParser Parser() const override
+    {
+        return [](std::string_view content) -> std::shared_ptr<Framework::IO::IStreamable> { return Load(content); };
+    }
+    void OnFeedFetched(std::shared_ptr<Framework::IO::IStreamable> feed) override
+    {
+        LoadResources(std::static_pointer_cast<CustomInterstitialData>(std::move(feed)));
+    }
 
 private:
+    /// Writes the merged list, then discards the files of the videos that it dropped from `known`.
+    Coroutine StoreMerged(RecordList<Video> known);
+    /// A copy of the list that shares nothing with it: `copy` is set when it is made.
+    Coroutine CopyData(std::shared_ptr<const CustomInterstitialData>& copy);
+    Coroutine ReadLargeList();
+    /// The first video of each id. Touches nothing but the list, so it may be made off the main thread.
+    static std::unordered_map<int32_t, std::shared_ptr<Video>> IndexOf(const CustomInterstitialData& data);
+    void UseData(std::shared_ptr<CustomInterstitialData> data);
     bool IsDue(const Video& video) const;
     void RequireBannerView() const;
     Coroutine WaitForFiles(float maxDuration, Result result);
@@ -86,6 +101,8 @@ private:
     std::unordered_map<int32_t, std::shared_ptr<Video>> m_ById;  ///< The first of each.
     Framework::TimeWatch m_PostTW;
     bool m_IsShowing = false;
+    bool m_IsStoring = false;  ///< The worker writes the list.
+    bool m_IsSaveDue = false;  ///< A save was asked for meanwhile.
 };
 
 }  // namespace Thalor::Advertisement

@@ -5,6 +5,8 @@
 #include "engine/movie/Movie.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/BackgroundWork.h"
+#include "engine/scene/FrameBudget.h"
 #include "framework/core/collections/ArrayUtil.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/text/Persian.h"
@@ -92,10 +94,14 @@ std::shared_ptr<AdvertisementData> AdvertisementManager::Load(std::string_view c
 
 void AdvertisementManager::Validate(AdvertisementData& data)
 {
+    Validate(data, Calendar::UtcNow());
+}
+
+void AdvertisementManager::Validate(AdvertisementData& data, CalendarTime now)
+{
     DropEmptySlots(data.Apps);
     DropEmptySlots(data.Medias);
     DropEmptySlots(data.Pages);
-    const CalendarTime now = Calendar::UtcNow();
     for (const auto& app : *data.Apps) {
         DropEmptySlots(app->Descriptions);
         if (IsUnset(app->StartDate)) {
@@ -110,41 +116,63 @@ void AdvertisementManager::LoadResources(std::shared_ptr<AdvertisementData> newD
     if (!newData || IsServerLoading())
         return RetryLater();
 
-    Validate(*newData);
-    ArrayUtil::QuickSort(newData->Apps.Edit(), [](const auto& x, const auto& y) {
-        return int(*x->Priority < *y->Priority) - int(*x->Priority > *y->Priority);
-    });
-    const bool isStored = Utility::SaveList(*newData, ListPath());
     m_NewAdData = std::move(newData);
-    StartTask(TryLoadResource(isStored));
+    StartTask(TryLoadResource());
 }
 
-Coroutine AdvertisementManager::TryLoadResource(bool isStored)
+bool AdvertisementManager::PrepareAndStore(AdvertisementData& data, CalendarTime now, const std::string& path)
+{
+    Validate(data, now);
+    ArrayUtil::QuickSort(data.Apps.Edit(), [](const auto& x, const auto& y) {
+        return int(*x->Priority < *y->Priority) - int(*x->Priority > *y->Priority);
+    });
+    return Utility::WriteList(data, path);
+}
+
+Coroutine AdvertisementManager::TryLoadResource()
 {
     BeginLoadServerData();
+    // A feed may be as large as a reply: sorted and written here it would hold back a frame. Nothing else reads the
+    // new feed's records meanwhile, and the work holds them should the manager go first.
+    BackgroundWork<std::pair<bool, NameIndex>> store(
+        [data = m_NewAdData, now = Calendar::UtcNow(), path = ListPath(), marketId = MarketMediaId(), id = MediaId] {
+            const bool isStored = PrepareAndStore(*data, now, path);
+            return std::pair(isStored, MakeIndex(data, marketId, id));
+        });
+    co_await store;
+    auto [isStored, newIndex] = store.Take();
+    if (isStored)
+        m_NewAdData->ClearDirty();
     BeginFiles("house-ad feed");
     m_IsDownloadCompleted = true;
     if (!m_NewAdData->Apps->empty()) {
         DiscardOutdatedFiles();
         m_LocalAdData = m_NewAdData;
+        TakeIndex(std::move(newIndex));
     }
     FindMedia(m_LocalAdData->Medias);
 
     const RecordList<App> apps = m_LocalAdData->Apps;
+    FrameBudget budget;
     for (const auto& app : apps) {
         if (!m_Media || app->Name->empty() || !IsAppExistInMedia(*app->Name))
             continue;
         for (const auto& description : *app->Descriptions)
             if (description->Language == Localization::SelectedLanguage())
                 co_await FetchFiles(*app->Name, description);
+        // Each app's files are looked for on the disk: a feed of many thousands would hold back a frame.
+        if (budget.IsSpent()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
     }
     KeepOtherLanguages();
     if (isStored)
         DiscardUnkeptFiles(IsHouseAdFile);
 
-    EndLoadServerData();
     if (!m_ShowingApp)
-        LoadAppData();
+        co_await ReadCopyAside(true);
+    EndLoadServerData();
 }
 
 void AdvertisementManager::DiscardOutdatedFiles() const
@@ -230,11 +258,15 @@ std::string AdvertisementManager::GetMovieFile(std::string_view name, Language l
 
 void AdvertisementManager::FindMedia(const RecordList<Media>& medias)
 {
-    if (medias.empty())
-        return;
-    m_Media = FindRecord(medias, [this](const Media& media) { return media.AppId == MarketMediaId(); });
-    if (!m_Media)
-        m_Media = FindRecord(medias, [this](const Media& media) { return media.AppId == MediaId; });
+    if (!medias.empty())
+        m_Media = FindMediaIn(medias, MarketMediaId(), MediaId);
+}
+
+auto AdvertisementManager::FindMediaIn(const RecordList<Media>& medias, std::string_view marketMediaId,
+                                       std::string_view mediaId) -> std::shared_ptr<Media>
+{
+    const auto own = FindRecord(medias, [&](const Media& media) { return *media.AppId == marketMediaId; });
+    return own ? own : FindRecord(medias, [&](const Media& media) { return *media.AppId == mediaId; });
 }
 
 auto AdvertisementManager::FindApp(const AdvertisementData& data, std::string_view name) -> std::shared_ptr<App>
@@ -257,20 +289,44 @@ auto AdvertisementManager::FindDescription(std::string_view name, Language langu
 
 auto AdvertisementManager::Index() const -> const NameIndex&
 {
-    if (m_Index.Data != m_LocalAdData) {
-        m_Index.Data = m_LocalAdData;
-        m_Index.Apps.clear();
-        for (const auto& app : *m_LocalAdData->Apps)
-            if (app)
-                m_Index.Apps[*app->Name].push_back(app);
-    }
-    if (m_Index.ForMedia != m_Media) {
-        m_Index.ForMedia = m_Media;
-        m_Index.MediaNames.clear();
-        if (m_Media)
-            m_Index.MediaNames.insert(m_Media->AppNames->begin(), m_Media->AppNames->end());
-    }
+    if (m_Index.Data != m_LocalAdData)
+        IndexApps(m_Index, m_LocalAdData);
+    if (m_Index.ForMedia != m_Media)
+        IndexMedia(m_Index, m_Media);
     return m_Index;
+}
+
+void AdvertisementManager::IndexApps(NameIndex& index, std::shared_ptr<const AdvertisementData> data)
+{
+    index.Data = std::move(data);
+    index.Apps.clear();
+    for (const auto& app : *index.Data->Apps)
+        if (app)
+            index.Apps[*app->Name].push_back(app);
+}
+
+void AdvertisementManager::IndexMedia(NameIndex& index, std::shared_ptr<const Media> media)
+{
+    index.ForMedia = std::move(media);
+    index.MediaNames.clear();
+    if (index.ForMedia)
+        index.MediaNames.insert(index.ForMedia->AppNames->begin(), index.ForMedia->AppNames->end());
+}
+
+auto AdvertisementManager::MakeIndex(std::shared_ptr<const AdvertisementData> data, std::string_view marketMediaId,
+                                     std::string_view mediaId) -> NameIndex
+{
+    NameIndex index;
+    IndexApps(index, data);
+    if (!data->Medias->empty())
+        IndexMedia(index, FindMediaIn(data->Medias, marketMediaId, mediaId));
+    return index;
+}
+
+void AdvertisementManager::TakeIndex(NameIndex index)
+{
+    // The one it replaces may hold the last reference to a feed of thousands of apps, which the worker frees.
+    ReleaseInBackground(std::exchange(m_Index, std::move(index)));
 }
 
 auto AdvertisementManager::FindLocalApp(std::string_view name) const -> std::shared_ptr<App>
@@ -315,8 +371,57 @@ std::string AdvertisementManager::FindUrl(Language language) const
 
 void AdvertisementManager::LoadAppData()
 {
-    if (Utility::FileExists(ListPath()))
-        m_LocalAdData = Utility::LoadList<AdvertisementData>(ListPath());
+    // So that the first frame has its app. Only a copy of a feed of thousands waits for the worker.
+    if (!Utility::IsLargeList(ListPath()) || IsServerLoading())
+        return UseAppData(ReadLocalCopy(ListPath()));
+    StartTask(ReadLargeCopy());
+}
+
+Coroutine AdvertisementManager::ReadLargeCopy()
+{
+    // Holds back the fetch, whose feed would otherwise be replaced by this older one.
+    BeginLoadServerData();
+    co_await ReadCopyAside(false);
+    EndLoadServerData();
+}
+
+Coroutine AdvertisementManager::ReadCopyAside(bool unlessShowing)
+{
+    BackgroundWork<std::pair<std::shared_ptr<AdvertisementData>, NameIndex>> read(
+        [path = ListPath(), now = Calendar::UtcNow(), marketId = MarketMediaId(), id = MediaId] {
+            std::shared_ptr<AdvertisementData> copy = ReadLocalCopy(path);
+            if (!copy)
+                return std::pair(copy, NameIndex());
+            Validate(*copy, now);
+            return std::pair(copy, MakeIndex(copy, marketId, id));
+        });
+    co_await read;
+    auto [copy, index] = read.Take();
+    if (unlessShowing && m_ShowingApp)
+        co_return;
+    if (copy) {
+        m_LocalAdData = std::move(copy);
+        TakeIndex(std::move(index));
+    }
+    if (TakeAppData())
+        co_await NextOverFrames();
+}
+
+std::shared_ptr<AdvertisementData> AdvertisementManager::ReadLocalCopy(const std::string& path)
+{
+    return Utility::FileExists(path) ? Utility::LoadList<AdvertisementData>(path) : nullptr;
+}
+
+void AdvertisementManager::UseAppData(std::shared_ptr<AdvertisementData> copy)
+{
+    if (copy)
+        m_LocalAdData = std::move(copy);
+    if (TakeAppData())
+        Next();
+}
+
+bool AdvertisementManager::TakeAppData()
+{
     Validate(*m_LocalAdData);
     FindMedia(m_LocalAdData->Medias);
 
@@ -326,14 +431,37 @@ void AdvertisementManager::LoadAppData()
         m_ShowingApp = apps[last];
     else
         SetLastViewedIndex(-1);
-    Next();
+    return !m_LocalAdData->Apps->empty() && m_Media;
 }
 
 void AdvertisementManager::Next()
 {
     if (m_LocalAdData->Apps->empty() || !m_Media)
         return;
-    m_ShowingApp = ChooseNext();
+    Show(ChooseNext());
+}
+
+/// The same as Next, over as many frames as a feed of thousands of apps needs.
+Coroutine AdvertisementManager::NextOverFrames()
+{
+    const RecordList<App> apps = m_LocalAdData->Apps;
+    const size_t first = size_t(IndexOfShowingApp() + 1);
+    const std::set<std::string> cached = IsPortrait() || IsLandscape() ? ListCachedFiles() : std::set<std::string>();
+    FrameBudget budget;
+    for (size_t step = 0; step < apps.size(); ++step) {
+        if (const auto& app = apps[(first + step) % apps.size()]; IsAppReadyToShow(*app, &cached))
+            co_return Show(app);
+        if (budget.IsSpent()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
+    Show(nullptr);
+}
+
+void AdvertisementManager::Show(std::shared_ptr<App> app)
+{
+    m_ShowingApp = std::move(app);
     if (!m_ShowingApp)
         return;
     if (m_Media->OnePerRun)
@@ -346,10 +474,24 @@ auto AdvertisementManager::ChooseNext() const -> std::shared_ptr<App>
 {
     const RecordList<App>& apps = m_LocalAdData->Apps;
     const size_t first = size_t(IndexOfShowingApp() + 1);
+    // One look at the folder, not one for each of a feed's thousands of apps.
+    const std::set<std::string> cached = IsPortrait() || IsLandscape() ? ListCachedFiles() : std::set<std::string>();
     for (size_t step = 0; step < apps.size(); ++step)
-        if (const auto& app = apps[(first + step) % apps.size()]; IsAppReadyToShow(*app))
+        if (const auto& app = apps[(first + step) % apps.size()]; IsAppReadyToShow(*app, &cached))
             return app;
     return nullptr;
+}
+
+std::set<std::string> AdvertisementManager::ListCachedFiles()
+{
+    std::set<std::string> names;
+    Log::Guard([&] {
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(Utility::RooPath(), missing))
+            if (std::error_code unreadable; entry.is_regular_file(unreadable))
+                names.insert(entry.path().filename().string());
+    });
+    return names;
 }
 
 /// -1 when there is none, or the list no longer names it.
@@ -361,7 +503,7 @@ int AdvertisementManager::IndexOfShowingApp() const
     return isFromOlderFeed ? ArrayUtil::IndexOf(apps, FindLocalApp(GetAppName())) : index;
 }
 
-bool AdvertisementManager::IsAppReadyToShow(const App& app) const
+bool AdvertisementManager::IsAppReadyToShow(const App& app, const std::set<std::string>* cached) const
 {
     const std::string& name = app.Name;
     if (!IsAppExistInMedia(name) || IsAppIgnored(name))
@@ -372,8 +514,15 @@ bool AdvertisementManager::IsAppReadyToShow(const App& app) const
         return false;
 
     const std::shared_ptr<Description> description = GetDescription(name);
-    return description && (!IsPortrait() || Utility::FileExists(GetPortraitImageFile(name, description->Language))) &&
-           (!IsLandscape() || Utility::FileExists(GetLandscapeImageFile(name, description->Language)));
+    if (!description)
+        return false;
+    // The names of GetPortraitImageFile and GetLandscapeImageFile.
+    const auto isCached = [&](std::string_view side) {
+        const std::string add = fmt::format("_{}_{}", side, NameOf(description->Language));
+        return cached ? cached->contains(Utility::ImageFileName(name, add))
+                      : Utility::FileExists(Utility::GetImageFile(name, add));
+    };
+    return (!IsPortrait() || isCached("P")) && (!IsLandscape() || isCached("L"));
 }
 
 bool AdvertisementManager::IsAppIgnored(std::string_view name) const

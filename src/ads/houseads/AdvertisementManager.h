@@ -62,14 +62,16 @@ public:
     static std::shared_ptr<AdvertisementData> Load(std::string_view content);
     /// Accepts a feed for this run and caches its files. Null has it fetched again later.
     void LoadResources(std::shared_ptr<AdvertisementData> newData);
-    /// Reads the local copy, and chooses the app after the one that was shown last.
+    /// Reads the local copy, and chooses the app after the one that was shown last. A copy of a huge feed is read off
+    /// the main thread, and taken in a few frames later.
     void LoadAppData();
     /// Drops empty slots, and gives an app without a start date three years from now.
     static void Validate(AdvertisementData& data);
+    static void Validate(AdvertisementData& data, CalendarTime now);
     void FindMedia(const RecordList<Media>& medias);
     const AdvertisementData& LocalAdData() const { return *m_LocalAdData; }
 
-    bool IsAppReadyToShow(const App& app) const;
+    bool IsAppReadyToShow(const App& app) const { return IsAppReadyToShow(app, nullptr); }
     /// Whether it is outside its dates.
     bool IsAppIgnored(std::string_view name) const;
     bool IsAppExistInMedia(std::string_view name) const;
@@ -112,7 +114,14 @@ protected:
     void OnCreate() override;
     void Start() override;
     void Update() override;
-    void OnFeedFetched(std::string_view content) override { LoadResources(Load(content)); }
+    FeedParser Parser() const override
+    {
+        return [](std::string_view content) -> std::shared_ptr<Framework::IO::IStreamable> { return Load(content); };
+    }
+    void OnFeedFetched(std::shared_ptr<Framework::IO::IStreamable> feed) override
+    {
+        LoadResources(std::static_pointer_cast<AdvertisementData>(std::move(feed)));
+    }
 
 private:
     using ViewCounts = std::vector<std::pair<std::string, int>>;
@@ -122,9 +131,30 @@ private:
     void OpenLink(const Description& description, const Identifier& identifier) const;
     int IndexOfShowingApp() const;
     std::shared_ptr<App> ChooseNext() const;
+    /// `cached` names the files of the ad folder, listed once for a pass over many apps; null looks on the disk.
+    bool IsAppReadyToShow(const App& app, const std::set<std::string>* cached) const;
+    static std::set<std::string> ListCachedFiles();
 
     /// Its files are discarded only when the feed is stored: a feed that cannot be stored leaves the last one current.
-    Coroutine TryLoadResource(bool isStored);
+    Coroutine TryLoadResource();
+    /// Validates and sorts a new feed, and writes its copy. Touches nothing but the feed and the file, so it may run
+    /// off the main thread.
+    static bool PrepareAndStore(AdvertisementData& data, CalendarTime now, const std::string& path);
+    /// The copy in the ad folder; null when there is none. Touches nothing but the file, so it may run off the main
+    /// thread.
+    static std::shared_ptr<AdvertisementData> ReadLocalCopy(const std::string& path);
+    Coroutine ReadLargeCopy();
+    /// Reads, validates and indexes the copy on the worker, and chooses over frames; `unlessShowing`, only when no app
+    /// has become current meanwhile.
+    Coroutine ReadCopyAside(bool unlessShowing);
+    /// Takes what ReadLocalCopy gave in use, and chooses the app after the one that was shown last.
+    void UseAppData(std::shared_ptr<AdvertisementData> copy);
+    /// What UseAppData does before the choice; false when there is nothing to choose from.
+    bool TakeAppData();
+    Coroutine NextOverFrames();
+    void Show(std::shared_ptr<App> app);
+    static std::shared_ptr<Media> FindMediaIn(const RecordList<Media>& medias, std::string_view marketMediaId,
+                                              std::string_view mediaId);
     void DiscardOutdatedFiles() const;
     Coroutine FetchFiles(std::string name, std::shared_ptr<Description> description);
     Coroutine FetchMovie(std::string url, std::string file);
@@ -150,6 +180,12 @@ private:
 
     /// Made anew for another copy in use or another media.
     const NameIndex& Index() const;
+    static void IndexApps(NameIndex& index, std::shared_ptr<const AdvertisementData> data);
+    static void IndexMedia(NameIndex& index, std::shared_ptr<const Media> media);
+    /// Touches nothing but the feed, so it may be made off the main thread.
+    static NameIndex MakeIndex(std::shared_ptr<const AdvertisementData> data, std::string_view marketMediaId,
+                               std::string_view mediaId);
+    void TakeIndex(NameIndex index);
     /// The first of that name in the copy in use.
     std::shared_ptr<App> FindLocalApp(std::string_view name) const;
 

@@ -113,7 +113,12 @@ std::string GetFilePath(std::string_view fileName)
 
 std::string GetImageFile(std::string_view fileName, std::string_view add)
 {
-    return GetFilePath(fmt::format("{}{}.jpg", StemOf(fileName), add));
+    return GetFilePath(ImageFileName(fileName, add));
+}
+
+std::string ImageFileName(std::string_view fileName, std::string_view add)
+{
+    return fmt::format("{}{}.jpg", StemOf(fileName), add);
 }
 
 std::string GetMovieFile(std::string_view fileName, std::string_view add)
@@ -212,6 +217,13 @@ bool SaveTextureToFile(const Texture& texture, const std::string& fileName)
     return Attempt([&] { Files::Write(fileName, texture.Pixels().EncodeJpg()); });
 }
 
+bool IsLargeList(const std::string& path)
+{
+    std::error_code missing;
+    const uintmax_t size = fs::file_size(path, missing);
+    return !missing && size >= LargeList;
+}
+
 bool TryLoadList(Framework::IO::ISavable& list, const std::string& path)
 {
     return !FileExists(path) || Attempt([&] { SaveUtil::LoadFromXmlFile(list, path); });
@@ -219,10 +231,15 @@ bool TryLoadList(Framework::IO::ISavable& list, const std::string& path)
 
 bool SaveList(Framework::IO::ISavable& list, const std::string& path)
 {
-    if (!Attempt([&] { SaveUtil::SaveToXmlFile(list, path); }))
+    if (!WriteList(list, path))
         return false;
     list.ClearDirty();
     return true;
+}
+
+bool WriteList(const Framework::IO::IStreamable& list, const std::string& path)
+{
+    return Attempt([&] { SaveUtil::SaveToXmlFile(list, path); });
 }
 
 }  // namespace Thalor::Advertisement::Utility

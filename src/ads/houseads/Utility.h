@@ -8,7 +8,8 @@ class Texture;
 
 namespace Thalor::Framework::IO {
 class ISavable;
-}
+class IStreamable;
+}  // namespace Thalor::Framework::IO
 
 /// The ad folder, where the house ads, our own videos and the news keep their lists and files. Nothing here throws.
 namespace Thalor::Advertisement::Utility {
@@ -35,6 +36,8 @@ std::string GetFilePath(std::string_view fileName);
 std::string GetImageFile(std::string_view fileName, std::string_view add);
 std::string GetMovieFile(std::string_view fileName, std::string_view add);
 std::string GetNoteImageFile(std::string_view fileName);
+/// The name in the ad folder of GetImageFile's file.
+std::string ImageFileName(std::string_view fileName, std::string_view add);
 
 /// In that folder of the device's shared storage; in the ad folder without a directory or without such storage. On a
 /// desktop the shared storage is a folder of the data folder.
@@ -57,10 +60,18 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path);
 /// As JPEG. A failure is logged.
 bool SaveTextureToFile(const Texture& texture, const std::string& fileName);
 
+/// Bytes. A list's copy of a real feed's few dozen entries is a few kilobytes, and is read at once; one of this size or
+/// more would hold back a frame, and is read off the main thread.
+inline constexpr uintmax_t LargeList = uintmax_t(1) << 20;
+bool IsLargeList(const std::string& path);
+
 /// False when the file cannot be read, which is logged. A missing file leaves the list as it is.
 bool TryLoadList(Framework::IO::ISavable& list, const std::string& path);
 /// Replaces the file in one step and marks the list saved. A failure is logged, and gives false.
 bool SaveList(Framework::IO::ISavable& list, const std::string& path);
+/// The same, but leaves the list's marks alone: it only reads the list, so it may run off the main thread while
+/// nothing changes the list.
+bool WriteList(const Framework::IO::IStreamable& list, const std::string& path);
 
 /// An empty list when the file is missing or unreadable.
 template <class List>

@@ -7,6 +7,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/BackgroundWork.h"
 #include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 
@@ -441,24 +442,59 @@ Coroutine InterstitialManager::TryAgain()
         Log::Info("{}", request.Error());
     if (request.Failed() || request.Body().empty())
         m_RetryTW.Begin(FeedRetryDelay, true);
-    else
-        Log::Guard([&] { Load(Framework::Utility::GetText(request)); });
+    else {
+        std::string text;
+        Log::Guard([&] { text = Framework::Utility::GetText(request); });
+        co_await Receive(std::move(text));
+    }
     m_IsDownloading = false;
+}
+
+void InterstitialManager::TakeReply(std::string xmlContent)
+{
+    if (!m_IsDownloading)
+        StartTask(Receive(std::move(xmlContent)));
+}
+
+Coroutine InterstitialManager::Receive(std::string xmlContent)
+{
+    if (xmlContent.empty())
+        co_return;
+    m_IsDownloading = true;
+    // The whole feed, every build's entry, may be as large as a reply: parsed here it would hold back a frame.
+    BackgroundWork<std::shared_ptr<InterstitialData>> parse(
+        [content = std::move(xmlContent)] { return Parse(content); });
+    co_await parse;
+    m_IsDownloading = false;
+    if (const std::shared_ptr<InterstitialData> feed = parse.Take())
+        Log::Guard([&] { Apply(*feed); });
+}
+
+std::shared_ptr<InterstitialData> InterstitialManager::Parse(std::string_view xmlContent)
+{
+    auto feed = std::make_shared<InterstitialData>();
+    try {
+        SaveUtil::LoadFromXmlContent(*feed, xmlContent);
+        return feed;
+    } catch (const std::exception& error) {
+        Log::Info("{}", error.what());
+        return nullptr;
+    }
 }
 
 void InterstitialManager::Load(std::string_view xmlContent)
 {
-    const Ref<AppSetting> app = AppSetting::Instance();
-    if (xmlContent.empty() || !app)
+    if (xmlContent.empty())
         return;
+    if (const std::shared_ptr<InterstitialData> feed = Parse(xmlContent))
+        Apply(*feed);
+}
 
-    InterstitialData feed;
-    try {
-        SaveUtil::LoadFromXmlContent(feed, xmlContent);
-    } catch (const std::exception& error) {
-        return Log::Info("{}", error.what());
-    }
-
+void InterstitialManager::Apply(const InterstitialData& feed)
+{
+    const Ref<AppSetting> app = AppSetting::Instance();
+    if (!app)
+        return;
     const InterstitialData::Game* forMarket = feed.Find(app->MarketAppId());
     if (const InterstitialData::Game* game = forMarket ? forMarket : feed.Find(app->AppId))
         Load(*game);

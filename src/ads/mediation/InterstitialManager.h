@@ -95,6 +95,10 @@ public:
     /// Applies this build's entry. Text that is no feed is logged and changes nothing.
     void Load(std::string_view xmlContent);
     void Load(const InterstitialData::Game& game);
+    /// Applies a fetched reply's text as a download does: parsed off the main thread, over the next frames. Ignored
+    /// while a download runs.
+    void TakeReply(std::string xmlContent);
+    bool IsDownloading() const { return m_IsDownloading; }
 
 protected:
     InterstitialManager() = default;
@@ -121,6 +125,10 @@ private:
     void WatchFeed();
     void LoadInBackground();
     Coroutine TryAgain();
+    Coroutine Receive(std::string xmlContent);
+    /// Null for text that is no feed, which is logged.
+    static std::shared_ptr<InterstitialData> Parse(std::string_view xmlContent);
+    void Apply(const InterstitialData& feed);
 
     void LoadForShow();
     void AskToLoad(InterstitialService& service);

@@ -3,6 +3,8 @@
 #include "ads/RootInstance.h"
 #include "ads/houseads/AppSetting.h"
 #include "ads/houseads/Utility.h"
+#include "engine/scene/BackgroundWork.h"
+#include "engine/scene/FrameBudget.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/time/UniversalTime.h"
 
@@ -88,7 +90,7 @@ void NotificationManager::LoadResources(std::shared_ptr<NotificationData> newDat
     if (!newData || IsServerLoading())
         return RetryLater();
     MergeNotifications(*newData);
-    StartTask(TryLoadResources(SaveNotificationList()));
+    StartTask(TryLoadResources());
 }
 
 void NotificationManager::Validate(NotificationData& list)
@@ -119,9 +121,24 @@ void NotificationManager::IndexList()
     m_ById = FirstOfEach<int32_t>(*m_List->Notifications, [](const Notification& notice) { return *notice.Id; });
 }
 
-Coroutine NotificationManager::TryLoadResources(bool isStored)
+Coroutine NotificationManager::TryLoadResources()
 {
     BeginLoadServerData();
+    bool isStored = !m_List->IsDirty();
+    if (!isStored) {
+        // The list may be as large as a reply: written here it would hold back a frame. The worker writes a copy, made
+        // over a few frames, since a notice may be marked read meanwhile; the list is not stored again before the
+        // next feed either way.
+        std::shared_ptr<const NotificationData> copy;
+        co_await CopyList(copy);
+        BackgroundWork<bool> store(
+            [copy, path = NotificationListFilePath()] { return Utility::WriteList(*copy, path); });
+        co_await store;
+        isStored = store.Take();
+        ReleaseInBackground(std::move(copy));
+        if (isStored)
+            m_List->ClearDirty();
+    }
     BeginFiles("news feed");
     m_IsDownloadCompleted = true;
     const RecordList<Notification> notices = m_List->Notifications;
@@ -146,9 +163,45 @@ std::string NotificationManager::NotificationListFilePath()
 
 void NotificationManager::LoadNotificationList()
 {
-    m_List = Utility::LoadList<NotificationData>(NotificationListFilePath());
+    // At once, so that the first frame has the notices. Only a list of thousands waits for the worker.
+    if (!Utility::IsLargeList(NotificationListFilePath()) || IsServerLoading())
+        return UseList(Utility::LoadList<NotificationData>(NotificationListFilePath()));
+    StartTask(ReadLargeList());
+}
+
+Coroutine NotificationManager::ReadLargeList()
+{
+    // Holds back the fetch, whose notices this older list would otherwise replace.
+    BeginLoadServerData();
+    BackgroundWork<std::shared_ptr<NotificationData>> read(
+        [path = NotificationListFilePath()] { return Utility::LoadList<NotificationData>(path); });
+    co_await read;
+    EndLoadServerData();
+    UseList(read.Take());
+}
+
+void NotificationManager::UseList(std::shared_ptr<NotificationData> list)
+{
+    m_List = std::move(list);
     Validate(*m_List);
     IndexList();
+}
+
+Coroutine NotificationManager::CopyList(std::shared_ptr<const NotificationData>& copy)
+{
+    auto made = std::make_shared<NotificationData>(*m_List);
+    RecordList<Notification> notices;
+    notices.reserve(m_List->Notifications->size());
+    FrameBudget budget;
+    for (const auto& notice : *made->Notifications) {
+        notices.push_back(std::make_shared<Notification>(*notice));
+        if (budget.IsSpent()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
+    made->Notifications = std::move(notices);
+    copy = std::move(made);
 }
 
 bool NotificationManager::SaveNotificationList()

@@ -39,11 +39,22 @@ protected:
     void Start() override;
     void Update() override { FetchFeedIfDue(); }
     void OnDestroy() override;
-    void OnFeedFetched(std::string_view content) override { LoadResources(Load(content)); }
+    FeedParser Parser() const override
+    {
+        return [](std::string_view content) -> std::shared_ptr<Framework::IO::IStreamable> { return Load(content); };
+    }
+    void OnFeedFetched(std::shared_ptr<Framework::IO::IStreamable> feed) override
+    {
+        LoadResources(std::static_pointer_cast<NotificationData>(std::move(feed)));
+    }
 
 private:
+    Coroutine ReadLargeList();
+    void UseList(std::shared_ptr<NotificationData> list);
     /// Pictures are discarded only when the list is stored: one that cannot be stored leaves the last one current.
-    Coroutine TryLoadResources(bool isStored);
+    Coroutine TryLoadResources();
+    /// A copy of the list that shares nothing with it: `copy` is set when it is made.
+    Coroutine CopyList(std::shared_ptr<const NotificationData>& copy);
     /// Once for each list that takes the place of the one before.
     void IndexList();
 

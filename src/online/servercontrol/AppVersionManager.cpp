@@ -2,7 +2,9 @@
 
 #include "ads/RootInstance.h"
 #include "ads/houseads/AppSetting.h"
+#include "ads/houseads/Utility.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/BackgroundWork.h"
 #include "framework/io/SaveUtil.h"
 
 namespace Thalor::ServerControl {
@@ -88,13 +90,22 @@ void AppVersionManager::LoadServerData()
         StartTask(Download({}));
 }
 
-void AppVersionManager::Apply(std::string_view content)
+auto AppVersionManager::Parser() const -> FeedParser
 {
-    const auto fresh = AppVersionData::CreateAppVersionData();
-    SaveUtil::LoadFromXmlContent(*fresh, content);
-    m_Data = fresh;
-    if (HasNewVersion())
-        SaveData();
+    return [](std::string_view content) {
+        const auto fresh = AppVersionData::CreateAppVersionData();
+        SaveUtil::LoadFromXmlContent(*fresh, content);
+        return Parsed{fresh, SaveUtil::SaveToXmlContent(*fresh), {}};
+    };
+}
+
+void AppVersionManager::Apply(Parsed feed)
+{
+    m_Data = std::static_pointer_cast<AppVersionData>(std::move(feed.Records));
+    if (HasNewVersion()) {
+        Prefs::SetString(CacheKey, feed.Kept);
+        Prefs::Flush();
+    }
     m_IsServerLoaded = true;
 }
 
@@ -102,11 +113,29 @@ void AppVersionManager::LoadData()
 {
     if (!Prefs::Has(CacheKey))
         return;
-    Log::Guard([this] {
-        const auto cached = AppVersionData::CreateAppVersionData();
-        SaveUtil::LoadXmlFromPrefs(*cached, CacheKey);
-        m_Data = cached;
-    });
+    const auto kept = std::make_shared<const std::string>(Prefs::GetString(CacheKey));
+    // At once, so that the first frame has it. Only a copy of a feed of thousands waits for the worker.
+    if (kept->size() >= Advertisement::Utility::LargeList && !IsDownloading())
+        StartTask(ReadLargeCopy(kept));
+    else
+        Log::Guard([&] { m_Data = ReadCopy(*kept); });
+}
+
+std::shared_ptr<AppVersionData> AppVersionManager::ReadCopy(std::string_view kept)
+{
+    const auto cached = AppVersionData::CreateAppVersionData();
+    SaveUtil::LoadFromXmlContent(*cached, kept);
+    return cached;
+}
+
+Coroutine AppVersionManager::ReadLargeCopy(std::shared_ptr<const std::string> kept)
+{
+    // Holds back the download, whose feed this older copy would otherwise replace.
+    BeginLoadServerData();
+    BackgroundWork<std::shared_ptr<AppVersionData>> read([kept] { return ReadCopy(*kept); });
+    co_await read;
+    EndLoadServerData();
+    Log::Guard([&] { m_Data = read.Take(); });
 }
 
 void AppVersionManager::SaveData() const

@@ -45,7 +45,10 @@ public:
 protected:
     void OnCreate() override;
     void Start() override;
-    void Apply(std::string_view content) override;
+    FeedParser Parser() const override;
+    void Apply(Parsed feed) override;
+    static std::shared_ptr<AppVersionData> ReadCopy(std::string_view kept);
+    Coroutine ReadLargeCopy(std::shared_ptr<const std::string> kept);
 
 private:
     static inline Ref<AppVersionManager> s_Instance;

@@ -1,6 +1,7 @@
 #include "online/servercontrol/FeedManager.h"
 
 #include "ads/houseads/AppSetting.h"
+#include "engine/scene/BackgroundWork.h"
 #include "framework/core/Utility.h"
 #include "online/web/RaisedFlag.h"
 #include "online/web/Reply.h"
@@ -34,9 +35,30 @@ Coroutine FeedManager::Download(std::optional<float> refreshDelay)
         m_RetryTW.Begin(RetryDelay, true);
         co_return;
     }
-    Load(reply.Text);
+    co_await Receive(std::string(reply.Text));
     if (refreshDelay)
         m_RetryTW.Begin(*refreshDelay, true);
+}
+
+void FeedManager::TakeReply(std::string content)
+{
+    if (!m_IsServerLoading)
+        StartTask(Receive(std::move(content)));
+}
+
+Coroutine FeedManager::Receive(std::string content)
+{
+    if (content.empty())
+        co_return;
+    const Web::RaisedFlag loading(m_IsServerLoading);
+    // Every build's entries, as large as a reply may be: parsed and written out here they would hold back a frame.
+    BackgroundWork<Parsed> parse([parser = Parser(), content = std::move(content)] { return parser(content); });
+    co_await parse;
+    try {
+        Apply(parse.Take());
+    } catch (const std::exception& error) {
+        Log::Info("{}", error.what());
+    }
 }
 
 void FeedManager::Load(std::string_view content)
@@ -44,7 +66,7 @@ void FeedManager::Load(std::string_view content)
     if (content.empty())
         return;
     try {
-        Apply(content);
+        Apply(Parser()(content));
     } catch (const std::exception& error) {
         Log::Info("{}", error.what());
     }

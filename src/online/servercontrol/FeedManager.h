@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/time/TimeWatch.h"
+#include "framework/io/IStreamable.h"
+
+#include <any>
 
 namespace Thalor::ServerControl {
 
@@ -17,6 +20,10 @@ public:
     virtual void LoadServerData() = 0;
     /// Applies a feed's text. One that does not parse is logged and changes nothing.
     void Load(std::string_view content);
+    /// The same for a fetched reply, as a download does: parsed off the main thread, applied in a later frame.
+    /// Ignored while a download runs.
+    void TakeReply(std::string content);
+    bool IsDownloading() const { return m_IsServerLoading; }
 
 protected:
     /// `path` is the feed's place on the deployment's game-data server.
@@ -24,15 +31,26 @@ protected:
 
     void Update() override;
 
-    /// Takes the text of a feed into use. Throws when it does not parse.
-    virtual void Apply(std::string_view content) = 0;
+    /// A feed's records, and their text as it is kept.
+    struct Parsed {
+        std::shared_ptr<Framework::IO::IStreamable> Records;
+        std::string Kept;
+        std::any Made;  ///< What else the manager made of the records off the main thread, such as an index.
+    };
+    /// Parses a feed's text, and writes the text to keep, off the main thread: a static function that touches nothing
+    /// but the text. Throws when it does not parse.
+    using FeedParser = Parsed (*)(std::string_view content);
+    virtual FeedParser Parser() const = 0;
+    /// Takes a feed into use.
+    virtual void Apply(Parsed feed) = 0;
 
     /// A feed that arrives is asked for again after `refreshDelay` real seconds, or never.
     Coroutine Download(std::optional<float> refreshDelay);
     void DownloadSoon();
-    bool IsDownloading() const { return m_IsServerLoading; }
 
 private:
+    Coroutine Receive(std::string content);
+
     Framework::TimeWatch m_RetryTW;
     bool m_IsServerLoading = false;
 };

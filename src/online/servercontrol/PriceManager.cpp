@@ -1,7 +1,9 @@
 #include "online/servercontrol/PriceManager.h"
 
 #include "ads/RootInstance.h"
+#include "ads/houseads/Utility.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/BackgroundWork.h"
 #include "framework/core/time/UniversalTime.h"
 #include "framework/io/SaveUtil.h"
 
@@ -126,12 +128,21 @@ Coroutine PriceManager::Refresh()
     FindActiveOff();
 }
 
-void PriceManager::Apply(std::string_view content)
+auto PriceManager::Parser() const -> FeedParser
 {
-    const auto fresh = PriceCollection::CreatePriceCollection();
-    SaveUtil::LoadFromXmlContent(*fresh, content);
-    m_Collection = fresh;
-    Save();
+    return [](std::string_view content) {
+        const auto fresh = PriceCollection::CreatePriceCollection();
+        SaveUtil::LoadFromXmlContent(*fresh, content);
+        return Parsed{fresh, SaveUtil::SaveToXmlContent(*fresh), IndexGames(fresh)};
+    };
+}
+
+void PriceManager::Apply(Parsed feed)
+{
+    TakeCollection(std::static_pointer_cast<PriceCollection>(std::move(feed.Records)),
+                   std::any_cast<GameIndex>(std::move(feed.Made)));
+    Prefs::SetString(OffersCacheKey, feed.Kept);
+    Prefs::Flush();
     FindActiveOff();
 }
 
@@ -139,11 +150,50 @@ void PriceManager::Load()
 {
     if (!Prefs::Has(OffersCacheKey))
         return;
-    Log::Guard([this] {
-        const auto cached = PriceCollection::CreatePriceCollection();
-        SaveUtil::LoadXmlFromPrefs(*cached, OffersCacheKey);
-        m_Collection = cached;
+    const auto kept = std::make_shared<const std::string>(Prefs::GetString(OffersCacheKey));
+    // At once, so that the first frame has it. Only a copy of a feed of thousands waits for the worker.
+    if (kept->size() >= Advertisement::Utility::LargeList && !IsDownloading())
+        StartTask(ReadLargeCopy(kept));
+    else
+        Log::Guard([&] { m_Collection = ReadCopy(*kept); });
+}
+
+std::shared_ptr<PriceCollection> PriceManager::ReadCopy(std::string_view kept)
+{
+    const auto cached = PriceCollection::CreatePriceCollection();
+    SaveUtil::LoadFromXmlContent(*cached, kept);
+    return cached;
+}
+
+Coroutine PriceManager::ReadLargeCopy(std::shared_ptr<const std::string> kept)
+{
+    // Holds back the download, whose feed this older copy would otherwise replace.
+    BeginLoadServerData();
+    BackgroundWork<std::pair<std::shared_ptr<PriceCollection>, GameIndex>> read([kept] {
+        auto cached = ReadCopy(*kept);
+        return std::pair(cached, IndexGames(cached));
     });
+    co_await read;
+    EndLoadServerData();
+    Log::Guard([&] {
+        auto [cached, games] = read.Take();
+        TakeCollection(std::move(cached), std::move(games));
+    });
+    FindActiveOff();
+}
+
+auto PriceManager::IndexGames(const std::shared_ptr<const PriceCollection>& collection) -> GameIndex
+{
+    GameIndex games;
+    games.Find(collection, collection->Games, std::string());
+    return games;
+}
+
+void PriceManager::TakeCollection(std::shared_ptr<PriceCollection> collection, GameIndex games)
+{
+    // What they replace may be a feed of many thousands of entries, which the worker frees.
+    ReleaseInBackground(std::exchange(m_Collection, std::move(collection)));
+    ReleaseInBackground(std::exchange(m_Games, std::move(games)));
 }
 
 void PriceManager::Save() const

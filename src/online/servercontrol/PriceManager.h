@@ -46,7 +46,14 @@ public:
 protected:
     void OnCreate() override;
     void Start() override;
-    void Apply(std::string_view content) override;
+    FeedParser Parser() const override;
+    void Apply(Parsed feed) override;
+    static std::shared_ptr<PriceCollection> ReadCopy(std::string_view kept);
+    using GameIndex = FirstOfEachIndex<&PriceCollection::Game::Id>;
+    /// Made off the main thread with the collection that it indexes.
+    static GameIndex IndexGames(const std::shared_ptr<const PriceCollection>& collection);
+    void TakeCollection(std::shared_ptr<PriceCollection> collection, GameIndex games);
+    Coroutine ReadLargeCopy(std::shared_ptr<const std::string> kept);
 
 private:
     static const PriceCollection::OffPrice* ActiveOff() { return s_Instance ? s_Instance->m_ActiveOff.get() : nullptr; }
@@ -56,7 +63,7 @@ private:
     static inline Ref<PriceManager> s_Instance;
     std::shared_ptr<PriceCollection> m_Collection = PriceCollection::CreatePriceCollection();
     std::shared_ptr<const PriceCollection::OffPrice> m_ActiveOff;
-    FirstOfEachIndex<&PriceCollection::Game::Id> m_Games;
+    GameIndex m_Games;
     FirstOfEachIndex<&PriceCollection::BuyPackage::Id> m_Packages;         ///< Of this build's entry.
     FirstOfEachIndex<&PriceCollection::OffPackage::Name> m_OfferPackages;  ///< Of the active offer.
 };

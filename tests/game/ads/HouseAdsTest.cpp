@@ -110,3 +110,43 @@ TEST_F(FeedsTest, AHouseAdIsShownOpenedAndReportedWithoutLosingAView)
 
 }  // namespace
 }  // namespace Thalor::Game
+
+namespace Thalor::Game {
+namespace {
+
+TEST_F(FeedsTest, AReplyIsParsedAndStoredOffTheMainThreadAndTakenInOnlyOnce)
+{
+    const std::string media = Tag("AppId", "thalorBazaar") + List("AppNames", {"Racer", "Chess"});
+    const auto feed = [&](std::string_view name) {
+        return Tag("Root", List("Apps", {App(name)}) + List("Medias", {media}));
+    };
+    Ads().TakeReply(feed("Racer"));
+    EXPECT_TRUE(Ads().IsServerLoading());
+    // One that arrives while the first is in hand is not taken: one transfer at a time.
+    Ads().TakeReply(feed("Chess"));
+    EXPECT_FALSE(Ads().IsAvailable());
+    AwaitTransfers();
+    EXPECT_EQ(Ads().GetAppName(), "Racer");
+    EXPECT_NE(Files::ReadText(Cache::GetFilePath("adv.xml")).find("Racer"), std::string::npos);
+    Relaunch();
+    EXPECT_EQ(Ads().GetAppName(), "Racer");
+}
+
+TEST_F(FeedsTest, AManagerThatGoesWhileItsReplyIsParsedLeavesNothingBehind)
+{
+    std::string apps;
+    for (int index = 0; index < 20'000; ++index)
+        apps += Tag("I", App(fmt::format("App{}", index)));
+    const std::string reply = Tag("Root", fmt::format("<Apps Lenght=\"20000\">{}</Apps>", apps));
+    Ads().TakeReply(reply);
+    News().TakeReply(Tag("Root", List("Notifications", {Notice(1)})));
+    Ads().GetObject().Destroy();
+    News().GetObject().Destroy();
+    RunFrames(2);
+    Relaunch();
+    EXPECT_FALSE(Ads().IsAvailable());
+    AwaitTransfers();
+}
+
+}  // namespace
+}  // namespace Thalor::Game

@@ -1,0 +1,64 @@
+#include "engine/scene/BackgroundWork.h"
+
+#include "engine/scene/BackgroundWorker.h"
+
+namespace Thalor::Engine {
+
+void BackgroundJob::Run()
+{
+    if (!IsDropped()) {
+        try {
+            Work();
+        } catch (...) {
+            m_Failure = std::current_exception();
+        }
+    }
+    m_IsDone.store(true, std::memory_order_release);
+}
+
+void BackgroundJob::Enqueue(std::shared_ptr<BackgroundJob> job)
+{
+    if (BackgroundWorker* worker = BackgroundWorker::Find())
+        worker->Enqueue(std::move(job));
+    else
+        job->Run();
+}
+
+BackgroundWorker::BackgroundWorker() : m_Thread([this] { Serve(); }) {}
+
+BackgroundWorker::~BackgroundWorker()
+{
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsStopping = true;
+    }
+    m_Wake.notify_one();
+    m_Thread.join();
+}
+
+void BackgroundWorker::Enqueue(std::shared_ptr<BackgroundJob> job)
+{
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Jobs.push_back(std::move(job));
+    }
+    m_Wake.notify_one();
+}
+
+void BackgroundWorker::Serve()
+{
+    for (;;) {
+        std::shared_ptr<BackgroundJob> job;
+        {
+            std::unique_lock lock(m_Mutex);
+            m_Wake.wait(lock, [this] { return m_IsStopping || !m_Jobs.empty(); });
+            if (m_IsStopping)
+                return;
+            job = std::move(m_Jobs.front());
+            m_Jobs.pop_front();
+        }
+        job->Run();
+    }
+}
+
+}  // namespace Thalor::Engine

@@ -25,7 +25,6 @@ namespace {
 constexpr double LookRoundInterval = 0.5;
 constexpr double WanderInterval = 0.35;
 
-constexpr float Agility = 10;            ///< The share of what is left of a turn that the hand makes in a second.
 constexpr float Attentiveness = 5;       ///< Likewise for noticing a change in the target's speed.
 constexpr float MetresPerDegree = 0.1f;  ///< How much nearer an enemy must be to be worth a turn.
 constexpr float Loyalty = 0.7f;          ///< The present target counts as this much nearer.
@@ -137,7 +136,7 @@ void Gunner::ChooseTarget()
     m_Target = best;
     m_LastSeen = best->FireTarget->Position();
     m_Velocity = Vector3(0);
-    m_LeadFactor = 1 + m_Dice.Range(-m_Skill.LeadError, m_Skill.LeadError);
+    m_LeadFactor = m_Skill.LeadsTargets ? 1 + m_Dice.Range(-m_Skill.LeadError, m_Skill.LeadError) : 0;
     m_ReactsAt = Time::RealNow() + m_Skill.ReactionTime * m_Dice.Range(0.7f, 1.3f);
 }
 
@@ -158,7 +157,7 @@ float Gunner::SteerTowards(const Player& player, Vector3 point)
     const Vector2 turn = TurnTo(point) + m_Wander;
     const float left = glm::length(turn);
     if (left > 0) {
-        const float step = std::min(left * Agility, m_Skill.TurnSpeed) * Time::RealDelta();
+        const float step = std::min(left * m_Skill.Agility, m_Skill.TurnSpeed) * Time::RealDelta();
         Input::Inject(InputEvent::MouseBy(turn / left * step / DegreesPerPixel(player)));
     }
     return left;

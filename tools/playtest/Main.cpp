@@ -11,6 +11,7 @@
 #include "playtest/SoundCapture.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 namespace Thalor::Playtest {
 namespace {
@@ -154,6 +155,10 @@ void AddOptions(CLI::App& parser, Setup& setup)
         CLI::App& command = *parser.add_subcommand(name, entry.Summary)->group("Scenarios");
         for (const Scenario::Option& option : entry.Script->Options())
             command.add_option(option.Flag, *option.Value, option.Help)->check(CommandLine::Positive())->type_name("N");
+        for (const Scenario::Choice& choice : entry.Script->Choices())
+            command.add_option(choice.Flag, *choice.Value, choice.Help)
+                ->check(CommandLine::Unnamed(CLI::IsMember(choice.Values)))
+                ->type_name(fmt::format("{}", fmt::join(choice.Values, "|")));
     }
 }
 

@@ -23,6 +23,14 @@ public:
         int* Value;
     };
 
+    /// One of a few named values that the command line may set.
+    struct Choice {
+        std::string Flag;
+        std::string Help;
+        std::vector<std::string> Values;
+        std::string* Value;
+    };
+
     struct Entry {
         std::string Summary;
         std::unique_ptr<Scenario> Script;
@@ -38,6 +46,7 @@ public:
     }
 
     virtual std::vector<Option> Options() { return {}; }
+    virtual std::vector<Choice> Choices() { return {}; }
     /// Begins at the splash screen. Throws GoalMissed.
     virtual void Play(Driver& driver, Report& report) = 0;
     /// Runs on a fresh start after the run, with the stored profile loaded. Throws GoalMissed.

@@ -2,7 +2,9 @@
 #include "common/Memory.h"
 #include "engine/platform/Screen.h"
 #include "framework/core/HitEventArgs.h"
+#include "framework/core/health/Health.h"
 #include "game/battle/WaveManager.h"
+#include "game/battle/player/Player.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameDatabase.h"
 #include "game/core/GameEvents.h"
@@ -86,11 +88,26 @@ private:
     bool m_IsWaitingForEnemy = false;
 };
 
+/// How the campaign's player plays a battle.
+struct Style {
+    Skill Hand;
+    bool UsesItems = true;  ///< Between battles and in them.
+    size_t MostRevives = 2;
+};
+
+/// A fair player pays for a couple of revives a battle, if the purse allows.
+constexpr Style Fair;
+/// A newcomer knows nothing yet of the items, and takes a fall for what it is: a revive bought with the coins that
+/// every player starts with would hide it.
+constexpr Style Newcomer{.Hand = Novice, .UsesItems = false, .MostRevives = 0};
+
 /// Spends between battles as a player who wants the next gun would: mends what is badly worn, buys the next weapon as
 /// soon as level and purse allow, and puts what is left over into the items, keeping back what the next gun costs.
 class Shopper {
 public:
-    Shopper(Driver& driver, Logbook& logbook) : m_Driver(driver), m_Logbook(logbook) {}
+    Shopper(Driver& driver, Logbook& logbook, bool usesItems)
+        : m_Driver(driver), m_Logbook(logbook), m_UsesItems(usesItems)
+    {}
 
     /// Ends with the weapon to fight with on the stand.
     void Visit()
@@ -98,7 +115,8 @@ public:
         m_Driver.WaitUntil("the showroom's weapon", [] { return MenuWeaponManager::SelectedWeapon() != nullptr; });
         RepairWorn();
         BuyNext();
-        UpgradeItems();
+        if (m_UsesItems)
+            UpgradeItems();
         Choose(ReadyWeapon());
     }
 
@@ -255,6 +273,7 @@ private:
 
     Driver& m_Driver;
     Logbook& m_Logbook;
+    bool m_UsesItems;
 };
 
 class Campaign : public Scenario {
@@ -262,17 +281,37 @@ class Campaign : public Scenario {
     struct Record {
         int Battles = 0;
         int Revives = 0;
-        double Resident = 0;  ///< Megabytes, back in the menu after its last battle.
+        double Resident = 0;   ///< Megabytes, back in the menu after its last battle.
+        float HealthLeft = 0;  ///< The share at the end of its last battle.
+        double Seconds = 0;    ///< Of its last battle, from the first countdown.
+    };
+
+    /// How a battle ended.
+    struct Ending {
+        float HealthLeft = 0;
+        double Seconds = 0;
     };
 
     std::vector<Option> Options() override { return {{"--waves", "How many waves to win", &m_Waves}}; }
+    std::vector<Choice> Choices() override
+    {
+        return {{"--skill",
+                 "How the player aims: as a fair, practised player, or as a newcomer",
+                 {"fair", "novice"},
+                 &m_Skill}};
+    }
+
+    bool IsNovice() const { return m_Skill == "novice"; }
+    const Style& PlayerStyle() const { return IsNovice() ? Newcomer : Fair; }
+    /// Beyond this a wave is out of reach, and the balance is wrong. A newcomer must not lose the first one twice.
+    int MostBattles(int wave) const { return IsNovice() && wave == 1 ? 2 : MostBattlesForAny; }
 
     void Play(Driver& driver, Report& report) override
     {
         const GameDatabase& database = *GameDatabase::Instance();
         Logbook logbook;
         logbook.Watch(driver);
-        Shopper shopper(driver, logbook);
+        Shopper shopper(driver, logbook, PlayerStyle().UsesItems);
         std::map<int, Record> records;
 
         StartUp(driver);
@@ -280,11 +319,14 @@ class Campaign : public Scenario {
         while (database.WaveNumber() <= m_Waves) {
             const int wave = database.WaveNumber();
             Record& record = records[wave];
-            Expect(++record.Battles <= MostBattles, fmt::format("wave {} won in {} battles", wave, MostBattles));
+            Expect(++record.Battles <= MostBattles(wave),
+                   fmt::format("wave {} won in {} battles", wave, MostBattles(wave)));
             shopper.Visit();
             const int revives = report.Revives;
-            PlayBattle(driver, report, logbook);
+            const Ending ending = PlayBattle(driver, report, logbook, PlayerStyle());
             record.Revives += report.Revives - revives;
+            record.HealthLeft = ending.HealthLeft;
+            record.Seconds = ending.Seconds;
             record.Resident = ResidentMegabytes();
             if (Screen::HasGraphics())
                 fmt::print(stderr, "wave {:2}: {:.1f} MB resident\n", wave, record.Resident);
@@ -294,6 +336,11 @@ class Campaign : public Scenario {
             ReportMemory(records, report);
 
         report.Extras["first_wave_played"] = records.empty() ? 0 : records.begin()->first;
+        if (const auto first = records.find(1); first != records.end()) {
+            report.Extras["first_wave_battles"] = first->second.Battles;
+            report.Extras["first_wave_health_left_percent"] = std::lround(first->second.HealthLeft * 100);
+            report.Extras["first_wave_seconds"] = std::lround(first->second.Seconds);
+        }
         report.Extras["enemy_types_met"] = std::ssize(logbook.MetOnWave);
         report.Extras["weapons_owned"] = std::ranges::count_if(
             database.Weapons(), [&](const Ref<WeaponEntity>& weapon) { return database.IsWeaponBought(*weapon); });
@@ -321,8 +368,9 @@ class Campaign : public Scenario {
         constexpr int EasyWaves = 3;
         constexpr double LongestLull = 10;  // Seconds.
         // A campaign that goes on from a saved game answers for the waves that it played, which follow one another.
+        // A newcomer's promise is held by the number of battles that it may take.
         const int firstWave = records.empty() ? m_Waves + 1 : records.begin()->first;
-        for (int wave = firstWave; wave <= std::min(m_Waves, EasyWaves); ++wave)
+        for (int wave = firstWave; wave <= std::min(m_Waves, IsNovice() ? 0 : EasyWaves); ++wave)
             Expect(records.at(wave).Battles == 1 && records.at(wave).Revives == 0,
                    fmt::format("wave {} won at the first try without a revive", wave));
         Expect(logbook.LongestWaitForEnemy <= LongestLull,
@@ -333,10 +381,9 @@ class Campaign : public Scenario {
                    fmt::format("something new to meet or buy on wave {} or {}", wave, wave + 1));
     }
 
-    /// Back to the menu. A fair player pays for a couple of revives a battle, if the purse allows.
-    static void PlayBattle(Driver& driver, const Report& report, Logbook& logbook)
+    /// Back to the menu.
+    static Ending PlayBattle(Driver& driver, const Report& report, Logbook& logbook, const Style& style)
     {
-        constexpr size_t MostRevives = 2;
         const GameDatabase& database = *GameDatabase::Instance();
         const WeaponEntity& weapon = *MenuWeaponManager::SelectedWeapon();
         const int wave = database.WaveNumber();
@@ -344,11 +391,13 @@ class Campaign : public Scenario {
         const int kills = report.Kills;
         logbook.DamageTaken.clear();
         EnterBattle(driver);
+        const double start = Time::RealNow();
 
-        Gunner gunner;
+        Gunner gunner(style.Hand);
         Quartermaster quartermaster(gunner);
-        const Driver::Condition useItems = [&quartermaster] {
-            quartermaster.Act();
+        const Driver::Condition useItems = [&quartermaster, &style] {
+            if (style.UsesItems)
+                quartermaster.Act();
             return false;
         };
         bool hasWon = false;
@@ -358,33 +407,38 @@ class Campaign : public Scenario {
                 break;
             fmt::print(stderr, "wave {:2}: fell in attack {}\n", wave, database.AttackInWave());
             const Price& price = database.SaveMePrices[std::min(revives, database.SaveMePrices.size() - 1)];
-            if (revives == MostRevives || !database.CanBuy(price)) {
+            if (revives == style.MostRevives || !database.CanBuy(price)) {
                 GiveUp(driver);
                 break;
             }
             PayForRevive(driver);
         }
+        const Framework::Health& health = *ActorManager::MainPlayer()->GetHealth();
+        const Ending ending{hasWon ? health.CurrentHealth() / health.MaxHealth : 0, Time::RealNow() - start};
         LeaveResults(driver);
 
         const auto worst =
             std::ranges::max_element(logbook.DamageTaken, {}, [](const auto& entry) { return entry.second; });
         fmt::print(stderr,
-                   "wave {:2}: {} with the {}: {} kills for {} shots, {:.0f} damage taken{}; {} coins, level {}\n",
-                   wave, hasWon ? "won" : "lost", weapon.GetObject().Name, report.Kills - kills,
-                   weapon.Shoots().Count() - shots,
+                   "wave {:2}: {} with the {} in {:.0f} s, {:.0f}% health left: {} kills for {} shots, {:.0f} damage "
+                   "taken{}; {} coins, level {}\n",
+                   wave, hasWon ? "won" : "lost", weapon.GetObject().Name, ending.Seconds, ending.HealthLeft * 100,
+                   report.Kills - kills, weapon.Shoots().Count() - shots,
                    std::accumulate(logbook.DamageTaken.begin(), logbook.DamageTaken.end(), 0.0f,
                                    [](float sum, const auto& entry) { return sum + entry.second; }),
                    worst == logbook.DamageTaken.end() ? "" : fmt::format(", most from {}", NameOf(worst->first)),
                    database.GetCurrencyCount(CurrencyType::Coin), SaveGame::MyInstance()->XpToLevel());
+        return ending;
     }
 
-    /// Beyond this a wave is out of reach, and the balance is wrong.
-    static constexpr int MostBattles = 6;
+    static constexpr int MostBattlesForAny = 6;
 
     int m_Waves = 30;
+    std::string m_Skill = "fair";
 };
 
-const Registered<Campaign> s_Campaign("campaign", "Plays wave after wave, shopping in between, as a fair player would");
+const Registered<Campaign>
+    s_Campaign("campaign", "Plays wave after wave, shopping in between, as a fair player or a newcomer would");
 
 }  // namespace
 }  // namespace Thalor::Playtest

@@ -173,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(, ClearOfGun, testing::Range(101, 108));
 
 TEST_P(ClearOfGun, NoEnemyAliveOrFallingIsDrawnThroughTheWeaponOrTheArms)
 {
+#ifdef THALOR_ADDRESS_SANITIZER
+    GTEST_SKIP() << "A 70 s battle takes minutes under the sanitizers; the optimised build fights it with every weapon";
+#endif
     const float reach = GunReach::Radius();
     EXPECT_GT(reach, 1);
     EXPECT_LT(reach, 4);
@@ -226,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(, PostPictures, testing::Values(102, 107));
 
 TEST_P(PostPictures, EachKindStandsAndFallsInSightAndClearOfTheWeapon)
 {
+#ifdef THALOR_ADDRESS_SANITIZER
+    GTEST_SKIP()
+        << "The software rasteriser under the sanitizers takes minutes a picture; the optimised build draws them";
+#endif
     for (const auto& [kind, type] : {std::pair{"soldier", Soldier2}, {"hyena", Hyena2}, {"giant", Giant1}}) {
         const int count = type == Giant1 ? 1 : 3;
         for (int i = 0; i < count; ++i) {

@@ -39,6 +39,17 @@ public:
     EnemyType WorstWaitEnemy = EnemyType::X;  ///< The first to come within reach then.
     /// In the present battle, by the type that dealt it.
     std::map<EnemyType, float> DamageTaken;
+    /// Seconds of the present battle at which the first enemy came through a gate, and reached the post.
+    std::optional<double> FirstAtGate, FirstAtPost;
+
+    /// Forgets what the last battle saw.
+    void BeginBattle()
+    {
+        DamageTaken.clear();
+        FirstAtGate.reset();
+        FirstAtPost.reset();
+        m_BattleBeganAt = Time::RealNow();
+    }
 
     void Watch(Driver& driver)
     {
@@ -63,6 +74,10 @@ public:
     }
 
 private:
+    // Metres from the post, in the ground plane: the gates stand on each road, and the dais ends in a step.
+    static constexpr float GateDistance = 36;
+    static constexpr float PostDistance = 6.9f;
+
     void LookRound()
     {
         const int wave = GameDatabase::Instance()->WaveNumber();
@@ -73,7 +88,12 @@ private:
                 NoveltyWaves.insert(wave);
             }
             const Vector3 place = actor->GetTransform().Position();
-            if (m_IsWaitingForEnemy && glm::length(Vector2(place.x, place.z)) <= Range) {
+            const float distance = glm::length(Vector2(place.x, place.z));
+            if (!FirstAtGate && distance <= GateDistance)
+                FirstAtGate = Time::RealNow() - m_BattleBeganAt;
+            if (!FirstAtPost && distance <= PostDistance)
+                FirstAtPost = Time::RealNow() - m_BattleBeganAt;
+            if (m_IsWaitingForEnemy && distance <= Range) {
                 m_IsWaitingForEnemy = false;
                 if (const double wait = Time::RealNow() - m_AttackBeganAt; wait > LongestWaitForEnemy) {
                     LongestWaitForEnemy = wait;
@@ -85,6 +105,7 @@ private:
     }
 
     double m_AttackBeganAt = 0;
+    double m_BattleBeganAt = 0;
     bool m_IsWaitingForEnemy = false;
 };
 
@@ -277,19 +298,23 @@ private:
 };
 
 class Campaign : public Scenario {
+    /// How a battle ended.
+    struct Ending {
+        float HealthLeft = 0;  ///< The share that was left.
+        double Seconds = 0;    ///< From the first countdown.
+        float DamageTaken = 0;
+        int Kills = 0;
+        int Shots = 0;
+        /// Seconds from the first enemy through a gate to the first at the post; none while nobody reached it.
+        std::optional<double> GateToPost;
+    };
+
     /// How one wave went, over all the battles that it took.
     struct Record {
         int Battles = 0;
         int Revives = 0;
-        double Resident = 0;   ///< Megabytes, back in the menu after its last battle.
-        float HealthLeft = 0;  ///< The share at the end of its last battle.
-        double Seconds = 0;    ///< Of its last battle, from the first countdown.
-    };
-
-    /// How a battle ended.
-    struct Ending {
-        float HealthLeft = 0;
-        double Seconds = 0;
+        double Resident = 0;  ///< Megabytes, back in the menu after its last battle.
+        Ending Last;
     };
 
     std::vector<Option> Options() override { return {{"--waves", "How many waves to win", &m_Waves}}; }
@@ -325,8 +350,7 @@ class Campaign : public Scenario {
             const int revives = report.Revives;
             const Ending ending = PlayBattle(driver, report, logbook, PlayerStyle());
             record.Revives += report.Revives - revives;
-            record.HealthLeft = ending.HealthLeft;
-            record.Seconds = ending.Seconds;
+            record.Last = ending;
             record.Resident = ResidentMegabytes();
             if (Screen::HasGraphics())
                 fmt::print(stderr, "wave {:2}: {:.1f} MB resident\n", wave, record.Resident);
@@ -338,8 +362,14 @@ class Campaign : public Scenario {
         report.Extras["first_wave_played"] = records.empty() ? 0 : records.begin()->first;
         if (const auto first = records.find(1); first != records.end()) {
             report.Extras["first_wave_battles"] = first->second.Battles;
-            report.Extras["first_wave_health_left_percent"] = std::lround(first->second.HealthLeft * 100);
-            report.Extras["first_wave_seconds"] = std::lround(first->second.Seconds);
+            const Ending& last = first->second.Last;
+            report.Extras["first_wave_health_left_percent"] = std::lround(last.HealthLeft * 100);
+            report.Extras["first_wave_seconds"] = std::lround(last.Seconds);
+            report.Extras["first_wave_damage_taken"] = std::lround(last.DamageTaken);
+            report.Extras["first_wave_kills"] = last.Kills;
+            report.Extras["first_wave_shots"] = last.Shots;
+            // Tenths of a second, or -1 when no enemy reached the post.
+            report.Extras["first_wave_gate_to_post_ds"] = last.GateToPost ? std::lround(*last.GateToPost * 10) : -1;
         }
         report.Extras["enemy_types_met"] = std::ssize(logbook.MetOnWave);
         report.Extras["weapons_owned"] = std::ranges::count_if(
@@ -389,9 +419,9 @@ class Campaign : public Scenario {
         const int wave = database.WaveNumber();
         const int shots = weapon.Shoots().Count();
         const int kills = report.Kills;
-        logbook.DamageTaken.clear();
         EnterBattle(driver);
         const double start = Time::RealNow();
+        logbook.BeginBattle();
 
         Gunner gunner(style.Hand);
         Quartermaster quartermaster(gunner);
@@ -414,19 +444,27 @@ class Campaign : public Scenario {
             PayForRevive(driver);
         }
         const Framework::Health& health = *ActorManager::MainPlayer()->GetHealth();
-        const Ending ending{hasWon ? health.CurrentHealth() / health.MaxHealth : 0, Time::RealNow() - start};
+        Ending ending{.HealthLeft = hasWon ? health.CurrentHealth() / health.MaxHealth : 0,
+                      .Seconds = Time::RealNow() - start,
+                      .DamageTaken = std::accumulate(logbook.DamageTaken.begin(), logbook.DamageTaken.end(), 0.0f,
+                                                     [](float sum, const auto& entry) { return sum + entry.second; }),
+                      .Kills = report.Kills - kills,
+                      .Shots = weapon.Shoots().Count() - shots,
+                      .GateToPost = {}};
+        if (logbook.FirstAtGate && logbook.FirstAtPost)
+            ending.GateToPost = *logbook.FirstAtPost - *logbook.FirstAtGate;
         LeaveResults(driver);
 
         const auto worst =
             std::ranges::max_element(logbook.DamageTaken, {}, [](const auto& entry) { return entry.second; });
         fmt::print(stderr,
                    "wave {:2}: {} with the {} in {:.0f} s, {:.0f}% health left: {} kills for {} shots, {:.0f} damage "
-                   "taken{}; {} coins, level {}\n",
+                   "taken{}, {}; {} coins, level {}\n",
                    wave, hasWon ? "won" : "lost", weapon.GetObject().Name, ending.Seconds, ending.HealthLeft * 100,
-                   report.Kills - kills, weapon.Shoots().Count() - shots,
-                   std::accumulate(logbook.DamageTaken.begin(), logbook.DamageTaken.end(), 0.0f,
-                                   [](float sum, const auto& entry) { return sum + entry.second; }),
+                   ending.Kills, ending.Shots, ending.DamageTaken,
                    worst == logbook.DamageTaken.end() ? "" : fmt::format(", most from {}", NameOf(worst->first)),
+                   ending.GateToPost ? fmt::format("{:.1f} s from the gate to the post", *ending.GateToPost)
+                                     : "nobody at the post",
                    database.GetCurrencyCount(CurrencyType::Coin), SaveGame::MyInstance()->XpToLevel());
         return ending;
     }

@@ -138,6 +138,8 @@ public:
         BuyNext();
         if (m_UsesItems)
             UpgradeItems();
+        else
+            ComeBackFromItems();
         Choose(ReadyWeapon());
     }
 
@@ -231,6 +233,17 @@ private:
             Confirm();
             m_Logbook.Bought(fmt::format("{} {}", name, level));
         }
+        m_Driver.Click("EquipmentPage/Back");
+        m_Driver.PressOnUntil("the showroom", [] { return Driver::CanClick("Battle"); });
+    }
+
+    /// The lesson on a newly unlocked item leads to the items' page, and one who does not buy them goes back.
+    void ComeBackFromItems()
+    {
+        m_Driver.PressOnUntil("the showroom or the items",
+                              [] { return Driver::CanClick("Battle") || Driver::CanClick("EquipmentPage/Back"); });
+        if (!Driver::CanClick("EquipmentPage/Back"))
+            return;
         m_Driver.Click("EquipmentPage/Back");
         m_Driver.PressOnUntil("the showroom", [] { return Driver::CanClick("Battle"); });
     }

@@ -53,11 +53,18 @@ bool IsInPlainView(const Actor& enemy)
                               QueryTriggers::Ignore);
 }
 
+bool IsOnScreen(const Actor& enemy)
+{
+    const Vector3 point = Camera::Main()->WorldToViewportPoint(enemy.FireTarget->Position());
+    return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+}
+
 /// The lower, the more urgent.
-float CostOf(const Actor& enemy)
+float CostOf(const Actor& enemy, bool byDistance)
 {
     const Vector3 place = enemy.FireTarget->Position();
-    return glm::distance(place, Eye().Position()) + std::abs(TurnTo(place).x) * MetresPerDegree +
+    const float turn = byDistance ? std::abs(TurnTo(place).x) * MetresPerDegree : glm::length(TurnTo(place));
+    return (byDistance ? glm::distance(place, Eye().Position()) : 0) + turn +
            (IsInPlainView(enemy) ? 0 : HiddenPenalty);
 }
 
@@ -101,9 +108,10 @@ void Gunner::Act()
     const Vector3 point = AimPoint(*player);
     const float distance = glm::distance(point, Eye().Position());
     const float nearEnough = m_Skill.Tremor + std::atan2(BodyRadius, distance) * Math::RadToDeg;
-    const bool isOnTarget = SteerTowards(*player, point) < nearEnough;
+    const bool isOnTarget = SteerTowards(*player, point) < nearEnough * m_Skill.FireCone;
     const bool mustCool = MustCool(*player);
-    HoldFire(isOnTarget && !mustCool && distance < m_Skill.Range && IsInPlainView(*m_Target));
+    const bool wantsFire = isOnTarget && !mustCool && distance < m_Skill.Range && IsInPlainView(*m_Target);
+    HoldFire(wantsFire && !IsRefused(*player));
 }
 
 void Gunner::WatchTarget()
@@ -119,25 +127,40 @@ void Gunner::WatchTarget()
 
 void Gunner::ChooseTarget()
 {
-    if (m_Target && Time::RealNow() < m_LooksRoundAt)
+    // One that keeps to its target looks round only when that is gone from the screen.
+    const bool keepsTarget = !m_Skill.PicksNearest && m_Target && (m_Skill.SeesAround || IsOnScreen(*m_Target));
+    if (m_Target && (Time::RealNow() < m_LooksRoundAt || keepsTarget))
         return;
     m_LooksRoundAt = Time::RealNow() + LookRoundInterval;
 
-    Ref<Actor> best;
-    float lowest = Math::Infinity;
-    for (const Ref<Actor>& enemy : Game::ActorManager::AliveEnemies()) {
-        if (const float cost = CostOf(*enemy) * (enemy == m_Target ? Loyalty : 1); cost < lowest) {
-            lowest = cost;
-            best = enemy;
-        }
-    }
+    Ref<Actor> best = Nearest(!m_Skill.SeesAround);
+    const bool mustSearch = !best && !m_Skill.SeesAround;
+    if (mustSearch)
+        best = Nearest(false);
     if (!best || best == m_Target)
         return;
     m_Target = best;
     m_LastSeen = best->FireTarget->Position();
     m_Velocity = Vector3(0);
     m_LeadFactor = m_Skill.LeadsTargets ? 1 + m_Dice.Range(-m_Skill.LeadError, m_Skill.LeadError) : 0;
-    m_ReactsAt = Time::RealNow() + m_Skill.ReactionTime * m_Dice.Range(0.7f, 1.3f);
+    m_ReactsAt =
+        Time::RealNow() + m_Skill.ReactionTime * m_Dice.Range(0.7f, 1.3f) + (mustSearch ? m_Skill.SearchTime : 0);
+}
+
+Ref<Actor> Gunner::Nearest(bool onScreenOnly) const
+{
+    Ref<Actor> best;
+    float lowest = Math::Infinity;
+    for (const Ref<Actor>& enemy : Game::ActorManager::AliveEnemies()) {
+        if (onScreenOnly && !IsOnScreen(*enemy))
+            continue;
+        const float cost = CostOf(*enemy, m_Skill.PicksNearest) * (enemy == m_Target ? Loyalty : 1);
+        if (cost < lowest) {
+            lowest = cost;
+            best = enemy;
+        }
+    }
+    return best;
 }
 
 Vector3 Gunner::AimPoint(const Player& player) const
@@ -171,9 +194,18 @@ void Gunner::LetHandWander()
     m_Wander = m_Dice.InsideUnitCircle() * m_Skill.Tremor;
 }
 
+bool Gunner::IsRefused(const Player& player)
+{
+    if (!Input::IsHeld(Key::MouseLeft) || player.WP->IsFiring())
+        m_RefusedAt.reset();
+    else if (!m_RefusedAt)
+        m_RefusedAt = Time::RealNow();
+    return m_RefusedAt && Time::RealNow() - *m_RefusedAt > m_Skill.ReactionTime;
+}
+
 bool Gunner::MustCool(const Player& player)
 {
-    return m_IsCooling = player.WP->HotPercent() > (m_IsCooling ? CoolEnough : TooHot);
+    return m_IsCooling = m_Skill.WatchesHeat && player.WP->HotPercent() > (m_IsCooling ? CoolEnough : TooHot);
 }
 
 }  // namespace Thalor

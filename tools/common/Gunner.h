@@ -19,6 +19,11 @@ struct Skill {
     bool LeadsTargets = true;   ///< Aims ahead of a moving target, by the time that a shot takes to reach it.
     float LeadError = 0.3f;     ///< The share by which a target's movement is misjudged, at most.
     float Range = 55;           ///< Metres beyond which it holds its fire.
+    bool SeesAround = true;     ///< Knows where every enemy is, on the screen or not, from the map and their sounds.
+    float SearchTime = 0;       ///< Seconds it takes to find an enemy that is off the screen, on top of the reaction.
+    bool PicksNearest = true;   ///< Takes the nearest enemy first; otherwise the one nearest the sight, and keeps it.
+    float FireCone = 1;         ///< Fires once the sight is within this many times its settled reach of the target.
+    bool WatchesHeat = true;    ///< Lets the gun cool before it overheats.
 };
 
 /// Someone who has just picked up the game, and perhaps a mouse: it sees a new target late, turns slowly and settles
@@ -28,14 +33,28 @@ inline constexpr Skill Novice{
     .ReactionTime = 0.5f,
     // A quarter turn in a second: the sweep of a hand that has not yet learnt how far the mouse must go.
     .TurnSpeed = 90,
-    // It closes in on a target in ever smaller corrections: a 20 degree turn comes within a man's width at 30 metres
-    // in about 0.7 s, where a fair player's takes 0.3 s.
-    .Agility = 4,
+    // It closes in on a target in ever smaller corrections, as Fitts' law has it: at the 3 bits a second of someone
+    // new to turning a view with a mouse (a desktop pointer reaches 4 to 5), a 20 degree turn comes within a man's
+    // width at 30 metres in about 1.3 s, where a fair player's takes 0.3 s.
+    .Agility = 2,
     // A few degrees: at 30 metres the sight wanders more than a metre either side of a man.
     .Tremor = 2.5f,
     // Leading a target is learnt; at first the sight follows the body.
     .LeadsTargets = false,
     .LeadError = 0,
+    // It does not yet know the reach of the gun, and shoots at whatever it can see.
+    .Range = 80,
+    // It knows only what is on the screen: the map in a corner and the sound of an enemy behind are not yet read.
+    .SeesAround = false,
+    // When the screen is empty, a look to the map and back and a decision which way to turn: two glances of about
+    // a third of a second and a choice.
+    .SearchTime = 1,
+    // Its eyes stay on the enemy it is fighting, and the next one is the one that they fall on, the nearest the sight.
+    .PicksNearest = false,
+    // It lets fly as the sight swings onto the target, before it settles, as beginners do to be quick.
+    .FireCone = 2,
+    // The heat gauge is one more thing on the screen; it learns of it when the gun first stops.
+    .WatchesHeat = false,
 };
 
 /// Aims and fires the main gun with the mouse, as a person would: late, at a limited speed and never quite true. It
@@ -51,6 +70,8 @@ public:
 
 private:
     void ChooseTarget();
+    /// The most urgent of the living, or of those on the screen; empty when there is none.
+    Ref<Game::Actor> Nearest(bool onScreenOnly) const;
     void WatchTarget();
     /// Where to lay the sight, so that a shot and the target meet.
     Vector3 AimPoint(const Game::Player& player) const;
@@ -58,6 +79,9 @@ private:
     float SteerTowards(const Game::Player& player, Vector3 point);
     void LetHandWander();
     bool MustCool(const Game::Player& player);
+    /// Whether the gun has taken no notice of the held button for as long as it takes to see that, as it does while
+    /// it is overheated: the hand lets go, to press again.
+    bool IsRefused(const Game::Player& player);
 
     Skill m_Skill;
     RandomGenerator m_Dice;
@@ -70,6 +94,7 @@ private:
     double m_LooksRoundAt = 0;
     double m_WandersAt = 0;
     bool m_IsCooling = false;
+    std::optional<double> m_RefusedAt;  ///< Since when the button has been held in vain.
 };
 
 }  // namespace Thalor

@@ -41,6 +41,7 @@ public:
     std::map<EnemyType, float> DamageTaken;
     /// Seconds of the present battle at which the first enemy came through a gate, and reached the post.
     std::optional<double> FirstAtGate, FirstAtPost;
+    float Closest = Math::Infinity;  ///< Metres from the post, in the ground plane, that the nearest enemy came.
 
     /// Forgets what the last battle saw.
     void BeginBattle()
@@ -48,6 +49,7 @@ public:
         DamageTaken.clear();
         FirstAtGate.reset();
         FirstAtPost.reset();
+        Closest = Math::Infinity;
         m_BattleBeganAt = Time::RealNow();
     }
 
@@ -89,6 +91,7 @@ private:
             }
             const Vector3 place = actor->GetTransform().Position();
             const float distance = glm::length(Vector2(place.x, place.z));
+            Closest = std::min(Closest, distance);
             if (!FirstAtGate && distance <= GateDistance)
                 FirstAtGate = Time::RealNow() - m_BattleBeganAt;
             if (!FirstAtPost && distance <= PostDistance)
@@ -320,6 +323,7 @@ class Campaign : public Scenario {
         int Shots = 0;
         /// Seconds from the first enemy through a gate to the first at the post; none while nobody reached it.
         std::optional<double> GateToPost;
+        float Closest = Math::Infinity;  ///< Metres from the post that the nearest enemy came.
     };
 
     /// How one wave went, over all the battles that it took.
@@ -383,6 +387,7 @@ class Campaign : public Scenario {
             report.Extras["first_wave_shots"] = last.Shots;
             // Tenths of a second, or -1 when no enemy reached the post.
             report.Extras["first_wave_gate_to_post_ds"] = last.GateToPost ? std::lround(*last.GateToPost * 10) : -1;
+            report.Extras["first_wave_closest_dm"] = std::isfinite(last.Closest) ? std::lround(last.Closest * 10) : -1;
         }
         report.Extras["enemy_types_met"] = std::ssize(logbook.MetOnWave);
         report.Extras["weapons_owned"] = std::ranges::count_if(
@@ -463,7 +468,8 @@ class Campaign : public Scenario {
                                                      [](float sum, const auto& entry) { return sum + entry.second; }),
                       .Kills = report.Kills - kills,
                       .Shots = weapon.Shoots().Count() - shots,
-                      .GateToPost = {}};
+                      .GateToPost = {},
+                      .Closest = logbook.Closest};
         if (logbook.FirstAtGate && logbook.FirstAtPost)
             ending.GateToPost = *logbook.FirstAtPost - *logbook.FirstAtGate;
         LeaveResults(driver);
@@ -477,7 +483,7 @@ class Campaign : public Scenario {
                    ending.Kills, ending.Shots, ending.DamageTaken,
                    worst == logbook.DamageTaken.end() ? "" : fmt::format(", most from {}", NameOf(worst->first)),
                    ending.GateToPost ? fmt::format("{:.1f} s from the gate to the post", *ending.GateToPost)
-                                     : "nobody at the post",
+                                     : fmt::format("none nearer the post than {:.1f} m", ending.Closest),
                    database.GetCurrencyCount(CurrencyType::Coin), SaveGame::MyInstance()->XpToLevel());
         return ending;
     }

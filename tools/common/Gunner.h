@@ -49,11 +49,13 @@ inline constexpr Skill Novice{
     // When the screen is empty, a look to the map and back and a decision which way to turn: two glances of about
     // a third of a second and a choice.
     .SearchTime = 1,
-    // Its eyes stay on the enemy it is fighting, and the next one is the one that they fall on, the nearest the sight.
+    // Attention narrows under a new load: its eyes stay on the enemy it is fighting, and the next one is the one that
+    // they fall on, the nearest the sight, not the nearest threat.
     .PicksNearest = false,
-    // It lets fly as the sight swings onto the target, before it settles, as beginners do to be quick.
+    // Beginners trade accuracy for speed: it lets fly once the sight is within twice the spread that it settles to.
     .FireCone = 2,
-    // The heat gauge is one more thing on the screen; it learns of it when the gun first stops.
+    // The heat gauge is one more thing on the screen that it has not yet learnt to read, so it fires until the gun
+    // stops.
     .WatchesHeat = false,
 };
 

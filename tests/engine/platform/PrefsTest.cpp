@@ -329,6 +329,40 @@ TEST(PrefsStore, ADamagedStoreOnAFullDiskStaysInPlaceUntilANewOneFits)
     EXPECT_TRUE(IsWhole(file));
 }
 
+TEST(PrefsStore, AFlushThatFailedIsStoredBeforeThoseAfterIt)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    PrefsStore store(file);
+    store.Set("kept", "old");
+    store.Flush();
+    ASSERT_TRUE(store.Wait());
+    {
+        const FullDisk disk(0);
+        const std::string large(100'000, 'x');
+        store.Set("kept", large);
+        store.Set("first", 1);
+        store.Set("early", 1);
+        store.Flush();
+        EXPECT_FALSE(store.Wait());
+        store.Set("kept", "last");
+        store.Delete("first");
+        store.Set("second", 2);
+        store.Flush();
+        EXPECT_FALSE(store.Wait());
+        EXPECT_FALSE(store.IsStored("kept"));
+    }
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 2);
+    store.Flush();
+    EXPECT_TRUE(store.Wait());
+    EXPECT_TRUE(store.IsStored("kept") && store.IsStored("first") && store.IsStored("second"));
+    EXPECT_TRUE(StoredText(file, "kept") == "last");
+    EXPECT_EQ(QueryInt(file, "SELECT count(*) FROM prefs WHERE key = 'first'"), 0);
+    EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'second'"), 2);
+    EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'early'"), 1);
+}
+
 /// Stands in for a disk whose syncs take as long as a test wants. While it exists it is the database's default file
 /// system, and it holds every sync while it is closed; a sync that nobody lets through goes on by itself after a while,
 /// so that a test that goes wrong still ends.
@@ -467,11 +501,15 @@ TEST(PrefsStore, TheGameGoesOnWhileTheDiskTakesAFlush)
     store.Flush();
     ASSERT_NE(disk.HeldThread(), std::nullopt) << "The flush never reached the disk";
     EXPECT_NE(disk.HeldThread(), std::this_thread::get_id()) << "The flush waited for the disk";
-    // While the disk has the first flush, the game reads, writes and flushes again.
+    // While the disk has the first flush, the game reads, writes and flushes again, more often than the disk can take.
     EXPECT_TRUE(std::get<std::string>(*store.Lookup("kept")) == large);
     EXPECT_EQ(store.Lookup("gone"), nullptr);
-    store.Set("later", 2);
-    store.Flush();
+    constexpr int Rounds = 10;
+    for (int round = 1; round <= Rounds; ++round) {
+        store.Set("later", round);
+        store.Set(fmt::format("round{}", round), round);
+        store.Flush();
+    }
     store.Set("unflushed", 3);
     for (const std::string_view key : {"kept", "gone", "later", "unflushed"})
         EXPECT_FALSE(store.IsStored(key)) << key;
@@ -484,7 +522,8 @@ TEST(PrefsStore, TheGameGoesOnWhileTheDiskTakesAFlush)
     EXPECT_FALSE(store.IsStored("unflushed"));
     EXPECT_TRUE(StoredText(file, "kept") == large);
     EXPECT_EQ(QueryInt(file, "SELECT count(*) FROM prefs WHERE key = 'gone'"), 0);
-    EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'later'"), 2);
+    EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'later'"), Rounds);
+    EXPECT_EQ(QueryInt(file, "SELECT count(*) FROM prefs WHERE key LIKE 'round%'"), Rounds);
 }
 
 [[noreturn]] void FlushForEver(const std::filesystem::path& file)

@@ -306,8 +306,8 @@ bool PrefsStore::Write(const Changes& changes)
         if (isDamaged())
             Rebuild(changes);
         return true;
-    } catch (const std::runtime_error& error) {
-        // Closing rolls back what was begun, and the next flush starts afresh.
+    } catch (const std::exception& error) {
+        // Closing rolls back what was begun, and the next flush starts afresh. Nothing may leave the writer's thread.
         m_Database.reset();
         Log::Error("Cannot write {}: {}", m_File.string(), error.what());
         return false;

@@ -154,8 +154,10 @@ void Runtime::SendApplicationNotices()
 
     if (std::exchange(m_WasPaused, state.IsPaused) != state.IsPaused) {
         World::Get().Broadcast([&](Component& component) { component.OnApplicationPause(m_WasPaused); });
-        // A phone may end a paused application without another word.
+        // A phone may end a paused application without another word, so the pause waits for the disk.
         PrefsStore::Get().Flush();
+        if (m_WasPaused)
+            PrefsStore::Get().Wait();
     }
 }
 

@@ -7,3 +7,12 @@ extern "C" int dlclose(void*) noexcept
     return 0;
 }
 #endif
+
+// The software rasteriser's threads order their work by means that the thread sanitizer cannot see, since the driver is
+// not built for it; what it reports inside the driver says nothing of our code.
+#ifdef THALOR_THREAD_SANITIZER
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:swrast_dri.so\n";
+}
+#endif

@@ -61,9 +61,9 @@ void DeleteAll()
     PrefsStore::Get().DeleteAll();
 }
 
-bool Flush()
+void Flush()
 {
-    return PrefsStore::Get().Flush();
+    PrefsStore::Get().Flush();
 }
 
 }  // namespace Thalor::Engine::Prefs

@@ -18,8 +18,8 @@ void SetFloat(std::string_view key, float value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-/// Stores every change in one durable transaction. On failure it logs an error, gives false and keeps the changes for
-/// the next try.
-bool Flush();
+/// Stores every change in one durable transaction, behind the game: the store's own thread waits for the disk. A write
+/// that fails logs an error and keeps the changes for the next flush.
+void Flush();
 
 }  // namespace Thalor::Engine::Prefs

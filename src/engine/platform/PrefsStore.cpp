@@ -117,10 +117,31 @@ void PrefsStore::Closer::operator()(sqlite3* database) const
 
 PrefsStore::PrefsStore(std::filesystem::path file) : m_File(std::move(file))
 {
+    ReadOrRebuild();
+    m_Writer = std::thread([this] { Serve(); });
+}
+
+PrefsStore::~PrefsStore()
+{
+    Flush();
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsStopping = true;
+    }
+    m_Wake.notify_one();
+    m_Writer.join();
+    // Leaving the log behind would make the file unreadable from a folder that cannot be written.
+    if (m_KnowsStoredEntries && m_Waiting.empty() && !m_IsDamaged && m_Database)
+        sqlite3_exec(m_Database.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+}
+
+void PrefsStore::ReadOrRebuild()
+{
     if (!Files::Exists(m_File))
         return;
     try {
         ReadAll();
+        m_Written = m_Entries;
         return;
     } catch (const DatabaseError& error) {
         Log::Error("Cannot read {}: {}", m_File.string(), error.what());
@@ -131,36 +152,34 @@ PrefsStore::PrefsStore(std::filesystem::path file) : m_File(std::move(file))
             return;
         }
     }
-    // What was read before the damage showed stays, and the rest is looked for when the file is replaced.
+    // What was read before the damage showed stays, and the rest is looked for when the file is replaced. That is done
+    // before the game goes on, so that it finds all that could be read.
     m_IsDamaged = true;
-    Flush();
-}
-
-PrefsStore::~PrefsStore()
-{
-    // Leaving the log behind would make the file unreadable from a folder that cannot be written.
-    if (Flush() && m_Database)
-        sqlite3_exec(m_Database.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    m_Written = m_Entries;
+    Write({});
+    TakeFound();
 }
 
 const PrefsStore::Value* PrefsStore::Lookup(std::string_view key) const
 {
     const auto found = m_Entries.find(key);
-    return found == m_Entries.end() ? nullptr : &found->second;
+    return found == m_Entries.end() ? nullptr : found->second.get();
 }
 
 void PrefsStore::Set(std::string_view key, Value value)
 {
     if (const Value* old = Lookup(key); old && *old == value)
         return;
-    m_Entries.insert_or_assign(std::string(key), std::move(value));
+    m_Entries.insert_or_assign(std::string(key), std::make_shared<const Value>(std::move(value)));
     m_ChangedKeys.emplace(key);
 }
 
 void PrefsStore::Delete(std::string_view key)
 {
-    if (m_Entries.erase(std::string(key)))
+    if (const auto found = m_Entries.find(key); found != m_Entries.end()) {
+        m_Entries.erase(found);
         m_ChangedKeys.emplace(key);
+    }
 }
 
 void PrefsStore::DeleteAll()
@@ -169,39 +188,130 @@ void PrefsStore::DeleteAll()
         m_ChangedKeys.insert(key);
 }
 
-bool PrefsStore::Flush()
+void PrefsStore::Flush()
 {
-    if (m_ChangedKeys.empty() && !m_IsDamaged)
-        return true;
+    TakeFound();
+    if (!m_KnowsStoredEntries) {
+        if (!m_ChangedKeys.empty())
+            Log::Error("Cannot write {}: it could not be read, and is left as it is", m_File.string());
+        return;
+    }
+    // Only the keys are copied: a value is shared with the writer, which never changes it.
+    Changes changes;
+    while (!m_ChangedKeys.empty()) {
+        auto key = m_ChangedKeys.extract(m_ChangedKeys.begin());
+        const auto entry = m_Entries.find(key.value());
+        changes.emplace(std::move(key.value()), entry == m_Entries.end() ? nullptr : entry->second);
+    }
+    {
+        const std::scoped_lock lock(m_Mutex);
+        if (changes.empty() && m_Waiting.empty() && !m_IsDamaged)
+            return;
+        if (m_Waiting.size() >= MaxWaitingFlushes) {
+            // The last never is the one being written. Its changes go with these, which count over them.
+            changes.merge(m_Waiting.back());
+            std::swap(changes, m_Waiting.back());
+        } else if (!changes.empty() || m_Waiting.empty()) {
+            // A damaged file is replaced also when nothing changed.
+            m_Waiting.push_back(std::move(changes));
+        }
+        m_IsRequested = true;
+    }
+    m_Wake.notify_one();
+}
+
+bool PrefsStore::Wait()
+{
+    std::unique_lock lock(m_Mutex);
+    m_Done.wait(lock, [this] { return !m_IsRequested && !m_IsBusy; });
+    return m_KnowsStoredEntries && m_Waiting.empty() && !m_IsDamaged;
+}
+
+bool PrefsStore::IsStored(std::string_view key) const
+{
+    if (!m_KnowsStoredEntries || m_ChangedKeys.contains(key))
+        return false;
+    const std::scoped_lock lock(m_Mutex);
+    return !m_IsDamaged && !IsWaiting(key);
+}
+
+void PrefsStore::TakeFound()
+{
+    const std::scoped_lock lock(m_Mutex);
+    // A key that the game has set or deleted since keeps what the game gave it.
+    for (auto& [key, value] : std::exchange(m_Found, {}))
+        if (!m_ChangedKeys.contains(key) && !IsWaiting(key))
+            m_Entries.emplace(key, std::move(value));
+}
+
+bool PrefsStore::IsWaiting(std::string_view key) const
+{
+    return std::ranges::any_of(m_Waiting, [key](const Changes& changes) { return changes.contains(key); });
+}
+
+void PrefsStore::Serve()
+{
+    std::unique_lock lock(m_Mutex);
+    for (;;) {
+        m_Wake.wait(lock, [this] { return m_IsRequested || m_IsStopping; });
+        if (!m_IsRequested)
+            return;
+        m_IsRequested = false;
+        m_IsBusy = true;
+        // Oldest first. One that fails stays first, and those after it wait with it for the next flush.
+        while (!m_Waiting.empty()) {
+            const Changes& first = m_Waiting.front();
+            lock.unlock();
+            const bool isStored = Write(first);
+            lock.lock();
+            if (!isStored)
+                break;
+            // Values that the game has replaced since are freed here, and not while the game waits for the lock.
+            Changes written = std::move(m_Waiting.front());
+            m_Waiting.pop_front();
+            lock.unlock();
+            written.clear();
+            lock.lock();
+        }
+        m_IsBusy = false;
+        m_Done.notify_all();
+    }
+}
+
+bool PrefsStore::Write(const Changes& changes)
+{
+    for (const auto& [key, value] : changes) {
+        if (value)
+            m_Written.insert_or_assign(key, value);
+        else
+            m_Written.erase(key);
+    }
+    const auto isDamaged = [this] {
+        const std::scoped_lock lock(m_Mutex);
+        return m_IsDamaged;
+    };
     try {
-        if (!m_KnowsStoredEntries)
-            throw std::runtime_error("it could not be read, and is left as it is");
-        if (!m_IsDamaged) {
+        if (!isDamaged()) {
             try {
-                WriteChanges();
+                WriteChanges(changes);
             } catch (const DatabaseError& error) {
                 // A full disk or a folder that cannot be written leaves the file as it is, to try again later.
                 if (!error.IsDamage())
                     throw;
                 Log::Error("Cannot write {}: {}", m_File.string(), error.what());
+                const std::scoped_lock lock(m_Mutex);
                 m_IsDamaged = true;
             }
         }
-        if (m_IsDamaged)
-            Rebuild();
-        m_ChangedKeys.clear();
+        if (isDamaged())
+            Rebuild(changes);
         return true;
-    } catch (const std::runtime_error& error) {
-        // Closing rolls back what was begun, and the next flush starts afresh.
+    } catch (const std::exception& error) {
+        // Closing rolls back what was begun, and the next flush starts afresh. Nothing may leave the writer's thread.
         m_Database.reset();
         Log::Error("Cannot write {}: {}", m_File.string(), error.what());
         return false;
     }
-}
-
-bool PrefsStore::IsStored(std::string_view key) const
-{
-    return m_KnowsStoredEntries && !m_IsDamaged && !m_ChangedKeys.contains(key);
 }
 
 void PrefsStore::Open()
@@ -223,7 +333,7 @@ void PrefsStore::ReadAll()
     if (!Statement(m_Database.get(), "SELECT 1 FROM sqlite_master").NextRow())
         return;
     for (Statement rows(m_Database.get(), "SELECT key, value FROM prefs"); rows.NextRow();)
-        m_Entries.emplace(rows.TextAt(0), rows.ValueAt(1));
+        m_Entries.emplace(rows.TextAt(0), std::make_shared<const Value>(rows.ValueAt(1)));
 
     // Reading passes by the pages that only a write needs, such as the key index and the free list. At this size the
     // whole file is checked in a moment.
@@ -250,7 +360,7 @@ PrefsStore::Entries PrefsStore::Salvage()
                                   "SELECT key, value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key"}) {
         try {
             for (Statement rows(database.get(), sql); rows.NextRow();)
-                found.emplace(rows.TextAt(0), rows.ValueAt(1));
+                found.emplace(rows.TextAt(0), std::make_shared<const Value>(rows.ValueAt(1)));
         } catch (const DatabaseError&) {
         }
     }
@@ -276,14 +386,18 @@ fs::path PrefsStore::KeepDamaged() const
     return target;
 }
 
-void PrefsStore::Rebuild()
+void PrefsStore::Rebuild(const Changes& changes)
 {
     m_Database.reset();
     Entries entries = Salvage();
     // What this run changed or deleted counts over the file, and so does all that it read.
-    for (const std::string& key : m_ChangedKeys)
+    for (const auto& [key, value] : changes)
         entries.erase(key);
-    for (const auto& [key, value] : m_Entries)
+    Entries found;
+    for (const auto& [key, value] : entries)
+        if (!m_Written.contains(key))
+            found.emplace(key, value);
+    for (const auto& [key, value] : m_Written)
         entries.insert_or_assign(key, value);
 
     const fs::path fresh = WithSuffix(m_File, ".new");
@@ -299,7 +413,7 @@ void PrefsStore::Rebuild()
         Statement(opened, CreateTable).Run();
         Statement put(opened, "INSERT INTO prefs VALUES(?, ?)");
         for (const auto& [key, value] : entries)
-            Put(put, key, value);
+            Put(put, key, *value);
         Statement(opened, "COMMIT").Run();
     } catch (const std::runtime_error&) {
         RemoveDatabase(fresh);
@@ -313,17 +427,23 @@ void PrefsStore::Rebuild()
     if (isThere)
         Log::Warning("The damaged preferences are kept as {}, and the {} entries that were known are in a new {}",
                      kept.string(), entries.size(), m_File.string());
-    m_Entries = std::move(entries);
+    m_Written = std::move(entries);
+
+    const std::scoped_lock lock(m_Mutex);
     m_IsDamaged = false;
+    // The game learns of them at its next flush. One that it has handed over since keeps what the game gave it.
+    for (auto& [key, value] : found)
+        if (!IsWaiting(key))
+            m_Found.insert_or_assign(key, std::move(value));
 }
 
-void PrefsStore::WriteChanges()
+void PrefsStore::WriteChanges(const Changes& changes)
 {
     if (!m_Database)
         Open();
     sqlite3* database = m_Database.get();
 
-    // With a write-ahead log a durable commit costs one sync, which a battle can afford.
+    // With a write-ahead log a durable commit costs one sync.
     Statement(database, "PRAGMA journal_mode = WAL").Run();
     Statement(database, "PRAGMA synchronous = FULL").Run();
     Statement(database, "BEGIN IMMEDIATE").Run();
@@ -331,8 +451,8 @@ void PrefsStore::WriteChanges()
 
     Statement put(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
     Statement erase(database, "DELETE FROM prefs WHERE key = ?");
-    for (const std::string& key : m_ChangedKeys) {
-        if (const Value* value = Lookup(key))
+    for (const auto& [key, value] : changes) {
+        if (value)
             Put(put, key, *value);
         else
             erase.Run(key);

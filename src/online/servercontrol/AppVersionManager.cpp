@@ -95,13 +95,14 @@ auto AppVersionManager::Parser() const -> FeedParser
     return [](std::string_view content) {
         const auto fresh = AppVersionData::CreateAppVersionData();
         SaveUtil::LoadFromXmlContent(*fresh, content);
-        return Parsed{fresh, SaveUtil::SaveToXmlContent(*fresh), {}};
+        return Parsed{fresh, SaveUtil::SaveToXmlContent(*fresh), IndexApps(fresh)};
     };
 }
 
 void AppVersionManager::Apply(Parsed feed)
 {
-    m_Data = std::static_pointer_cast<AppVersionData>(std::move(feed.Records));
+    TakeData(std::static_pointer_cast<AppVersionData>(std::move(feed.Records)),
+             std::any_cast<AppIndex>(std::move(feed.Made)));
     if (HasNewVersion()) {
         Prefs::SetString(CacheKey, feed.Kept);
         Prefs::Flush();
@@ -132,10 +133,30 @@ Coroutine AppVersionManager::ReadLargeCopy(std::shared_ptr<const std::string> ke
 {
     // Holds back the download, whose feed this older copy would otherwise replace.
     BeginLoadServerData();
-    BackgroundWork<std::shared_ptr<AppVersionData>> read([kept] { return ReadCopy(*kept); });
+    BackgroundWork<std::pair<std::shared_ptr<AppVersionData>, AppIndex>> read([kept] {
+        auto cached = ReadCopy(*kept);
+        return std::pair(cached, IndexApps(cached));
+    });
     co_await read;
     EndLoadServerData();
-    Log::Guard([&] { m_Data = read.Take(); });
+    Log::Guard([&] {
+        auto [cached, apps] = read.Take();
+        TakeData(std::move(cached), std::move(apps));
+    });
+}
+
+auto AppVersionManager::IndexApps(const std::shared_ptr<const AppVersionData>& data) -> AppIndex
+{
+    AppIndex apps;
+    apps.Find(data, data->Apps, std::string());
+    return apps;
+}
+
+void AppVersionManager::TakeData(std::shared_ptr<AppVersionData> data, AppIndex apps)
+{
+    // What they replace may be a feed of many thousands of entries, which the worker frees.
+    ReleaseInBackground(std::exchange(m_Data, std::move(data)));
+    ReleaseInBackground(std::exchange(m_Apps, std::move(apps)));
 }
 
 void AppVersionManager::SaveData() const

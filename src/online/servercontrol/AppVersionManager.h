@@ -48,13 +48,17 @@ protected:
     FeedParser Parser() const override;
     void Apply(Parsed feed) override;
     static std::shared_ptr<AppVersionData> ReadCopy(std::string_view kept);
+    using AppIndex = FirstOfEachIndex<&AppVersionData::App::Id>;
+    /// Made off the main thread with the data that it indexes.
+    static AppIndex IndexApps(const std::shared_ptr<const AppVersionData>& data);
+    void TakeData(std::shared_ptr<AppVersionData> data, AppIndex apps);
     Coroutine ReadLargeCopy(std::shared_ptr<const std::string> kept);
 
 private:
     static inline Ref<AppVersionManager> s_Instance;
     std::shared_ptr<AppVersionData> m_Data = AppVersionData::CreateAppVersionData();
     bool m_IsServerLoaded = false;
-    FirstOfEachIndex<&AppVersionData::App::Id> m_Apps;
+    AppIndex m_Apps;
     FirstOfEachIndex<&AppVersionData::AppVersion::VersionCode> m_Versions;  ///< Of this build's entry.
 };
 

@@ -9,10 +9,13 @@
 #include "support/FullDisk.h"
 #include "support/RandomKill.h"
 
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Thalor {
@@ -67,7 +70,8 @@ TEST_F(Preferences, AFullOrUnwritableDiskLosesNothing)
         {
             const FullDisk disk(bytesLeft);
             Prefs::SetString("large", large);
-            EXPECT_FALSE(Prefs::Flush());
+            Prefs::Flush();
+            EXPECT_FALSE(PrefsStore::Get().Wait());
             EXPECT_THROW(Files::Write(DataDir / "file", large), std::system_error);
         }
         EXPECT_EQ(Logs.Take(LogType::Error, "Cannot write"), 1);
@@ -111,12 +115,13 @@ TEST(PrefsStore, AReadOnlyFolderGivesALoggedErrorAndLosesNothing)
     const int failure = RunUnprivileged([&] {
         LogCapture childLogs;
         {
-            const PrefsStore store(folder / "prefs.db");
+            PrefsStore store(folder / "prefs.db");
             if (Prefs::GetString("stored") != "safe")
                 return 1;
             Prefs::SetString("stored", "changed");
             Prefs::SetString("new", "lost");
-            if (Prefs::Flush())
+            Prefs::Flush();
+            if (store.Wait())
                 return 2;
             try {
                 Files::Write(folder / "notes.txt", "new");
@@ -150,6 +155,22 @@ int QueryInt(const std::filesystem::path& file, const char* sql)
     sqlite3_finalize(statement);
     sqlite3_close(database);
     return value;
+}
+
+std::string StoredText(const std::filesystem::path& file, std::string_view key)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = ?", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.data(), int(key.size()), SQLITE_STATIC);
+    std::string text;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        text.assign(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                    size_t(sqlite3_column_bytes(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return text;
 }
 
 bool IsWhole(const std::filesystem::path& file)
@@ -236,7 +257,8 @@ TEST(PrefsStore, AStoreFoundDamagedIsKeptAsideAndWrittenAnewWithAllThatCouldBeRe
             EXPECT_EQ(Files::ReadBytes(kept), damaged);
             EXPECT_TRUE(IsWhole(file));
             store.Set("later", 1);
-            EXPECT_TRUE(store.Flush());
+            store.Flush();
+            EXPECT_TRUE(store.Wait());
         }
         if (test.IsDamagedBefore) {
             EXPECT_EQ(Files::ReadText(folder / "prefs.db.damaged1"), "older");
@@ -260,7 +282,8 @@ TEST(PrefsStore, AStoreDamagedUnderARunIsWrittenAnewWithWhatTheRunHolds)
         store.Delete("entry2");
         store.Set("new", 5);
         Spoil(file, Damage::KeyIndex);
-        EXPECT_TRUE(store.Flush());
+        store.Flush();
+        EXPECT_TRUE(store.Wait());
         EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 1);
         EXPECT_TRUE(store.IsStored("new"));
     }
@@ -291,17 +314,216 @@ TEST(PrefsStore, ADamagedStoreOnAFullDiskStaysInPlaceUntilANewOneFits)
     EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 1);
     ExpectMadeEntries(store);
     store.Set("more", 1);
-    EXPECT_FALSE(store.Flush());
+    store.Flush();
+    EXPECT_FALSE(store.Wait());
     EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 1);
     EXPECT_FALSE(store.IsStored("more"));
     EXPECT_EQ(Files::ReadBytes(file), damaged);
     EXPECT_FALSE(Files::Exists(folder / "prefs.db.damaged1"));
 
     disk.reset();
-    EXPECT_TRUE(store.Flush());
+    store.Flush();
+    EXPECT_TRUE(store.Wait());
     EXPECT_TRUE(store.IsStored("more"));
     EXPECT_EQ(Files::ReadBytes(folder / "prefs.db.damaged1"), damaged);
     EXPECT_TRUE(IsWhole(file));
+}
+
+TEST(PrefsStore, AFlushThatFailedIsStoredBeforeThoseAfterIt)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    PrefsStore store(file);
+    store.Set("kept", "old");
+    store.Flush();
+    ASSERT_TRUE(store.Wait());
+    {
+        const FullDisk disk(0);
+        const std::string large(100'000, 'x');
+        store.Set("kept", large);
+        store.Set("first", 1);
+        store.Set("early", 1);
+        store.Flush();
+        EXPECT_FALSE(store.Wait());
+        store.Set("kept", "last");
+        store.Delete("first");
+        store.Set("second", 2);
+        store.Flush();
+        EXPECT_FALSE(store.Wait());
+        EXPECT_FALSE(store.IsStored("kept"));
+    }
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 2);
+    store.Flush();
+    EXPECT_TRUE(store.Wait());
+    EXPECT_TRUE(store.IsStored("kept") && store.IsStored("first") && store.IsStored("second"));
+    EXPECT_TRUE(StoredText(file, "kept") == "last");
+    EXPECT_EQ(QueryInt(file, "SELECT count(*) FROM prefs WHERE key = 'first'"), 0);
+    EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'second'"), 2);
+    EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'early'"), 1);
+}
+
+/// Stands in for a disk whose syncs take as long as a test wants. While it exists it is the database's default file
+/// system, and it holds every sync while it is closed; a sync that nobody lets through goes on by itself after a while,
+/// so that a test that goes wrong still ends.
+class SlowDisk {
+public:
+    SlowDisk() : m_Real(sqlite3_vfs_find(nullptr))
+    {
+        s_This = this;
+        m_Vfs = *m_Real;
+        m_Vfs.zName = "slow";
+        m_Vfs.pNext = nullptr;
+        m_Vfs.szOsFile = int(sizeof(File)) + m_Real->szOsFile;
+        m_Vfs.xOpen = OpenFile;
+        sqlite3_vfs_register(&m_Vfs, 1);
+    }
+    ~SlowDisk()
+    {
+        LetSyncsThrough();
+        sqlite3_vfs_unregister(&m_Vfs);
+        sqlite3_vfs_register(m_Real, 1);
+        s_This = nullptr;
+    }
+    SlowDisk(const SlowDisk&) = delete;
+    SlowDisk& operator=(const SlowDisk&) = delete;
+
+    void HoldSyncs()
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsOpen = false;
+    }
+    void LetSyncsThrough()
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsOpen = true;
+        m_Change.notify_all();
+    }
+    /// Waits until a sync is held, and gives the thread that asked for the first; none when no sync came.
+    std::optional<std::thread::id> HeldThread()
+    {
+        std::unique_lock lock(m_Mutex);
+        m_Change.wait_for(lock, Patience, [this] { return m_Held.has_value(); });
+        return m_Held;
+    }
+
+private:
+    static constexpr auto Patience = std::chrono::seconds(5);
+
+    struct File {
+        sqlite3_file Base;
+        sqlite3_file* Real;
+    };
+
+    static sqlite3_file* RealOf(sqlite3_file* file) { return reinterpret_cast<File*>(file)->Real; }
+
+    static int OpenFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        auto* const slow = reinterpret_cast<File*>(file);
+        slow->Real = reinterpret_cast<sqlite3_file*>(slow + 1);
+        const int status = s_This->m_Real->xOpen(s_This->m_Real, name, slow->Real, flags, outFlags);
+        slow->Base.pMethods = slow->Real->pMethods ? &Methods : nullptr;
+        return status;
+    }
+
+    void AwaitOpening()
+    {
+        std::unique_lock lock(m_Mutex);
+        if (m_IsOpen)
+            return;
+        if (!m_Held)
+            m_Held = std::this_thread::get_id();
+        m_Change.notify_all();
+        m_Change.wait_for(lock, Patience, [this] { return m_IsOpen; });
+    }
+
+    // Everything but a sync goes straight to the real file.
+    template <auto Method, class... Args>
+    static int Pass(sqlite3_file* file, Args... args)
+    {
+        return (RealOf(file)->pMethods->*Method)(RealOf(file), args...);
+    }
+    static int Sync(sqlite3_file* file, int flags)
+    {
+        s_This->AwaitOpening();
+        return Pass<&sqlite3_io_methods::xSync>(file, flags);
+    }
+    static void ShmBarrier(sqlite3_file* file) { RealOf(file)->pMethods->xShmBarrier(RealOf(file)); }
+
+    static constexpr sqlite3_io_methods Methods{
+        .iVersion = 3,
+        .xClose = Pass<&sqlite3_io_methods::xClose>,
+        .xRead = Pass<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
+        .xWrite = Pass<&sqlite3_io_methods::xWrite, const void*, int, sqlite3_int64>,
+        .xTruncate = Pass<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+        .xSync = Sync,
+        .xFileSize = Pass<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+        .xLock = Pass<&sqlite3_io_methods::xLock, int>,
+        .xUnlock = Pass<&sqlite3_io_methods::xUnlock, int>,
+        .xCheckReservedLock = Pass<&sqlite3_io_methods::xCheckReservedLock, int*>,
+        .xFileControl = Pass<&sqlite3_io_methods::xFileControl, int, void*>,
+        .xSectorSize = Pass<&sqlite3_io_methods::xSectorSize>,
+        .xDeviceCharacteristics = Pass<&sqlite3_io_methods::xDeviceCharacteristics>,
+        .xShmMap = Pass<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+        .xShmLock = Pass<&sqlite3_io_methods::xShmLock, int, int, int>,
+        .xShmBarrier = ShmBarrier,
+        .xShmUnmap = Pass<&sqlite3_io_methods::xShmUnmap, int>,
+        .xFetch = Pass<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
+        .xUnfetch = Pass<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
+    };
+
+    static inline SlowDisk* s_This = nullptr;
+
+    sqlite3_vfs* m_Real;
+    sqlite3_vfs m_Vfs{};
+    std::mutex m_Mutex;
+    std::condition_variable m_Change;
+    bool m_IsOpen = true;
+    std::optional<std::thread::id> m_Held;
+};
+
+TEST(PrefsStore, TheGameGoesOnWhileTheDiskTakesAFlush)
+{
+    const LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    SlowDisk disk;
+    PrefsStore store(file);
+    store.Set("kept", "old");
+    store.Set("gone", 1);
+    store.Flush();
+    ASSERT_TRUE(store.Wait());
+
+    disk.HoldSyncs();
+    const std::string large(16 << 20, 'x');
+    store.Set("kept", large);
+    store.Delete("gone");
+    store.Flush();
+    ASSERT_NE(disk.HeldThread(), std::nullopt) << "The flush never reached the disk";
+    EXPECT_NE(disk.HeldThread(), std::this_thread::get_id()) << "The flush waited for the disk";
+    // While the disk has the first flush, the game reads, writes and flushes again, more often than the disk can take.
+    EXPECT_TRUE(std::get<std::string>(*store.Lookup("kept")) == large);
+    EXPECT_EQ(store.Lookup("gone"), nullptr);
+    constexpr int Rounds = 10;
+    for (int round = 1; round <= Rounds; ++round) {
+        store.Set("later", round);
+        store.Set(fmt::format("round{}", round), round);
+        store.Flush();
+    }
+    store.Set("unflushed", 3);
+    for (const std::string_view key : {"kept", "gone", "later", "unflushed"})
+        EXPECT_FALSE(store.IsStored(key)) << key;
+    EXPECT_TRUE(StoredText(file, "kept") == "old");
+
+    disk.LetSyncsThrough();
+    EXPECT_TRUE(store.Wait());
+    for (const std::string_view key : {"kept", "gone", "later"})
+        EXPECT_TRUE(store.IsStored(key)) << key;
+    EXPECT_FALSE(store.IsStored("unflushed"));
+    EXPECT_TRUE(StoredText(file, "kept") == large);
+    EXPECT_EQ(QueryInt(file, "SELECT count(*) FROM prefs WHERE key = 'gone'"), 0);
+    EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'later'"), Rounds);
+    EXPECT_EQ(QueryInt(file, "SELECT count(*) FROM prefs WHERE key LIKE 'round%'"), Rounds);
 }
 
 [[noreturn]] void FlushForEver(const std::filesystem::path& file)

@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/PrefsStore.h"
 #include "engine/platform/Screen.h"
 #include "support/EngineTest.h"
 
@@ -82,7 +83,8 @@ TEST_F(WindowTest, PauseAndFocusReachEveryComponentOnceAndAPauseFlushes)
     Send(SDL_WINDOWEVENT_MINIMIZED);
     Send(SDL_WINDOWEVENT_MINIMIZED);
     RunFrames();
-    EXPECT_TRUE(Files::Exists(store)) << "a phone may end a paused game without warning";
+    EXPECT_TRUE(Files::Exists(store) && PrefsStore::Get().IsStored("score"))
+        << "a phone may end a paused game without warning";
 
     Send(SDL_WINDOWEVENT_RESTORED);
     RunFrames();

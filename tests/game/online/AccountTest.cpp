@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/PrefsStore.h"
 #include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 #include "framework/io/SecurePrefs.h"
@@ -128,7 +129,8 @@ TEST_F(AccountService, AnIdThatTheServiceCannotHaveGivenIsRefusedAndTheOldOneKep
     EXPECT_NEAR(Profile().TotalPlayTime, cloud.TotalPlayTime, 1);
 
     Saves().Save();
-    ASSERT_TRUE(Prefs::Flush());
+    Prefs::Flush();
+    ASSERT_TRUE(PrefsStore::Get().Wait());
     EXPECT_LT(std::filesystem::file_size(Application::DataDir() / "prefs.db"), size_t(1) << 20);
 }
 

@@ -1,11 +1,14 @@
 #include "ads/custom/FileDownloader.h"
 #include "ads/mediation/BannerAdManager.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/scene/BackgroundWork.h"
 #include "framework/io/settings/GameSecrets.h"
 #include "framework/ui/PauseMenu.h"
 #include "game/ads/Feeds.h"
 #include "game/ads/InterstitialUI.h"
 #include "support/FakeAndroid.h"
+
+#include <thread>
 
 namespace Thalor::Game {
 namespace {
@@ -101,6 +104,42 @@ TEST_F(FeedsTest, AVideoListedTwiceIsFoundByItsFirstEntry)
         EXPECT_EQ(Own().FindVideo(3)->ShowCount, isChosen ? 9 : 0);
         EXPECT_EQ(Own().IsAnyVideoAvailable(), isChosen);
     }
+}
+
+TEST_F(FeedsTest, ViewsBookedWhileAFeedIsTakenInCountAndAreKept)
+{
+    // Enough videos that the worker takes a while to merge them.
+    Texts videos;
+    for (int id = 1; id <= 2000; ++id)
+        videos.push_back(Video(id));
+    ServeVideos(videos);
+    Server.Serve(VideoReport, "refused");
+    FetchFeeds();
+    const auto before = Own().FindVideo(7);
+
+    Own().LoadResources(CustomInterstitialManager::Load(Tag("Root", List("Videos", videos))));
+    // The worker's work is done in order: once this is done, so is the merge, which a frame has yet to take in.
+    const BackgroundWork<bool> merged([] { return true; });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!merged.IsDone() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+    Own().Success(*before);
+    int views = 1;
+    // And one in each of the frames after, which take the merged list in and write it.
+    for (int frame = 0; frame < 10; ++frame, ++views) {
+        RunFrames(1);
+        Own().Success(*Own().FindVideo(7));
+    }
+    AwaitTransfers();
+    ASSERT_NE(Own().FindVideo(7), before);
+    EXPECT_EQ(Own().FindVideo(7)->SuccessCount, views);
+    EXPECT_FALSE(Own().Data().IsDirty());
+
+    Relaunch();
+    AwaitTransfers();
+    ASSERT_TRUE(Own().FindVideo(7));
+    EXPECT_EQ(Own().FindVideo(7)->SuccessCount, views);
+    EXPECT_EQ(Own().Data().SuccessVidoeIds->size(), size_t(views));
 }
 
 TEST_F(FeedsTest, PendingReportsOutliveTheRunAndGoOutInHalves)

@@ -105,7 +105,7 @@ Coroutine CustomInterstitialManager::ReadLargeList()
         [path = CustomInterstitialListFilePath()] {
             auto data = Utility::LoadList<CustomInterstitialData>(path);
             Validate(*data);
-            return std::pair(data, IndexOf(*data->Videos));
+            return std::pair(data, IndexById(*data->Videos));
         });
     co_await read;
     EndLoadServerData();
@@ -236,29 +236,20 @@ auto CustomInterstitialManager::Choose(const CustomInterstitialData& newData,
                                        const std::string& marketMediaId) -> Merged
 {
     const auto isOwnId = [&](const std::string& id) { return id == mediaId || id == marketMediaId; };
-    Merged merged{.KnownIndex = std::move(knownIndex)};
-    for (const auto& video : *newData.Videos) {
-        if (std::ranges::none_of(*video->AppIds, isOwnId))
-            continue;
-        merged.Taken.push_back(video);
-        merged.Known.push_back(FindIn(*merged.KnownIndex, *video->Id));
-    }
-    merged.Index = IndexOf(merged.Taken);
+    Merged merged(std::move(knownIndex));
+    for (const auto& video : *newData.Videos)
+        if (std::ranges::any_of(*video->AppIds, isOwnId))
+            merged.Take(video);
+    merged.IndexTaken();
     return merged;
 }
 
 auto CustomInterstitialManager::TakeMerged(Merged merged) -> RecordList<Video>
 {
-    // The counts are read now, since a view may have been booked while the worker chose. A list read meanwhile has
-    // other records.
-    const bool isKnownCurrent = merged.KnownIndex == m_ById;
-    for (size_t index = 0; index < merged.Taken.size(); ++index) {
-        Video& video = *merged.Taken[index];
-        if (const std::shared_ptr<Video> known = isKnownCurrent ? merged.Known[index] : FindVideo(video.Id)) {
-            video.SuccessCount = known->SuccessCount;
-            video.LastViewTime = known->LastViewTime;
-        }
-    }
+    merged.KeepKnown(m_ById, [](Video& video, const Video& known) {
+        video.SuccessCount = known.SuccessCount;
+        video.LastViewTime = known.LastViewTime;
+    });
     RecordList<Video> replaced = std::exchange(m_Data->Videos.Untracked(), {});
     m_Data->Videos = std::move(merged.Taken);
     // Both may hold the last references to thousands of videos, which the worker frees.
@@ -269,12 +260,7 @@ auto CustomInterstitialManager::TakeMerged(Merged merged) -> RecordList<Video>
 
 void CustomInterstitialManager::IndexVideos()
 {
-    m_ById = IndexOf(*m_Data->Videos);
-}
-
-auto CustomInterstitialManager::IndexOf(const RecordList<Video>& videos) -> std::shared_ptr<const VideoIndex>
-{
-    return std::make_shared<VideoIndex>(FirstOfEach<int32_t>(videos, [](const Video& video) { return *video.Id; }));
+    m_ById = IndexById(*m_Data->Videos);
 }
 
 void CustomInterstitialManager::Validate(CustomInterstitialData& data)

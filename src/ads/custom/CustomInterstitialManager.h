@@ -78,15 +78,8 @@ protected:
     }
 
 private:
-    using VideoIndex = std::unordered_map<int32_t, std::shared_ptr<Video>>;
-    /// A feed's videos for this game, in feed order, each with the video of the same id that the list held when they
-    /// were chosen (null for a new one), and their index.
-    struct Merged {
-        RecordList<Video> Taken;
-        RecordList<Video> Known;
-        std::shared_ptr<const VideoIndex> KnownIndex;  ///< Where Known was found.
-        std::shared_ptr<const VideoIndex> Index;
-    };
+    using VideoIndex = IdIndex<Video>;
+    using Merged = FeedMerge<Video>;
 
     /// Chooses the videos of a validated feed. Touches nothing but what it is given, so it may run off the main thread.
     static Merged Choose(const CustomInterstitialData& newData, std::shared_ptr<const VideoIndex> knownIndex,
@@ -98,8 +91,6 @@ private:
     /// Writes the merged list, then discards the files of the videos that it dropped from `known`.
     Coroutine StoreMerged(RecordList<Video> known);
     Coroutine ReadLargeList();
-    /// The first video of each id. Touches nothing but the list, so it may be made off the main thread.
-    static std::shared_ptr<const VideoIndex> IndexOf(const RecordList<Video>& videos);
     void UseData(std::shared_ptr<CustomInterstitialData> data);
     bool IsDue(const Video& video) const;
     void RequireBannerView() const;

@@ -1,14 +1,11 @@
 #include "ads/custom/FileDownloader.h"
 #include "ads/mediation/BannerAdManager.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/scene/BackgroundWork.h"
 #include "framework/io/settings/GameSecrets.h"
 #include "framework/ui/PauseMenu.h"
 #include "game/ads/Feeds.h"
 #include "game/ads/InterstitialUI.h"
 #include "support/FakeAndroid.h"
-
-#include <thread>
 
 namespace Thalor::Game {
 namespace {
@@ -118,11 +115,8 @@ TEST_F(FeedsTest, ViewsBookedWhileAFeedIsTakenInCountAndAreKept)
     const auto before = Own().FindVideo(7);
 
     Own().LoadResources(CustomInterstitialManager::Load(Tag("Root", List("Videos", videos))));
-    // The worker's work is done in order: once this is done, so is the merge, which a frame has yet to take in.
-    const BackgroundWork<bool> merged([] { return true; });
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!merged.IsDone() && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::yield();
+    // Merged, and yet to be taken in by a frame.
+    AwaitWorker();
     Own().Success(*before);
     int views = 1;
     // And one in each of the frames after, which take the merged list in and write it.

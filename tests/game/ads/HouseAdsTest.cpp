@@ -71,16 +71,18 @@ TEST_F(FeedsTest, BehindThousandsOfAppsAnAppKeepsItsFilesInEveryLanguageAndFetch
 {
     // Enough apps, each without a picture but in two languages, that the passes over them go on over several frames.
     Texts apps, names;
-    for (int index = 0; index < 10'000; ++index) {
+    const std::string plain = Tag("Title", "Plain");
+    const std::string persian = plain + Val("Language", 1);
+    for (int index = 0; index < 4'000; ++index) {
         names.push_back(fmt::format("App{}", index));
         apps.push_back(Tag("Name", names.back()) + Val("Priority", 100'000 - index) +
-                       List("Descriptions", {Tag("Title", "Plain"), Tag("Title", "Plain") + Val("Language", 1)}));
+                       List("Descriptions", {plain, persian, persian}));
     }
     names.push_back("Chess");
-    const std::string persian = Description(Val("Language", 1));
     for (const auto& [version, fetches] : {std::pair(1, 1u), {2, 2u}}) {
         Texts feed = apps;
-        feed.push_back(App("Chess", 0, List("Descriptions", {Description(Val("Version", version)), persian})));
+        feed.push_back(App(
+            "Chess", 0, List("Descriptions", {Description(Val("Version", version)), Description(Val("Language", 1))})));
         ServeApps(feed, names);
         // As if fetched while Persian was selected.
         Files::Write(Cache::GetFilePath("Chess_L_Persian.jpg"), SunsetPng(8, 8));

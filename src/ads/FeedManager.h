@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ads/FeedRecords.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FrameBudget.h"
 #include "framework/core/time/TimeWatch.h"
 #include "framework/io/IStreamable.h"
 
@@ -79,6 +81,33 @@ protected:
     /// Deletes what the ad folder holds of `isOwn` files and this transfer did not keep: the folder keeps only what the
     /// current feed shows.
     void DiscardUnkeptFiles(const std::function<bool(std::string_view fileName)>& isOwn) const;
+
+    /// Makes each of the list's records a copy of its own, over as many frames as thousands of them take, so that the
+    /// worker may write the copies while the main thread goes on changing the originals. An original counts as saved
+    /// once it is copied: a change after that marks it again.
+    template <class Record>
+    static Coroutine CopyOverFrames(RecordList<Record>& records)
+    {
+        FrameBudget budget;
+        for (std::shared_ptr<Record>& record : records) {
+            if (record) {
+                const std::shared_ptr<Record> original = std::exchange(record, std::make_shared<Record>(*record));
+                original->ClearDirty();
+            }
+            if (budget.IsSpent()) {
+                co_await WaitNextFrame();
+                budget.Renew();
+            }
+        }
+    }
+    /// Marks a list saved whose records CopyOverFrames has marked already, without another look at each of them.
+    template <class List, class Record>
+    static void MarkSavedButRecords(List& list, Tracked<RecordList<Record>>& records)
+    {
+        RecordList<Record> held = std::exchange(records.Untracked(), {});
+        list.ClearDirty();
+        records.Untracked() = std::move(held);
+    }
 
     /// False for an empty text, and for a bad one, whose fault is logged.
     static bool TryParse(Framework::IO::IStreamable& data, std::string_view content);

@@ -64,6 +64,47 @@ auto FindIn(const Map& map, const Key& key) -> typename Map::mapped_type
     return found != map.end() ? found->second : nullptr;
 }
 
+/// The first record of each id.
+template <class Record>
+using IdIndex = std::unordered_map<int32_t, std::shared_ptr<Record>>;
+
+template <class Record>
+std::shared_ptr<const IdIndex<Record>> IndexById(const RecordList<Record>& records)
+{
+    return std::make_shared<const IdIndex<Record>>(
+        FirstOfEach<int32_t>(records, [](const Record& record) { return *record.Id; }));
+}
+
+/// The records of a feed that a merge takes, as the worker chose them: in feed order, each beside the record of the
+/// same id that the list held then (null for a new one), whose local state it keeps.
+template <class Record>
+struct FeedMerge {
+    RecordList<Record> Taken;
+    RecordList<Record> Known;
+    std::shared_ptr<const IdIndex<Record>> KnownIndex;  ///< The list's when they were chosen.
+    std::shared_ptr<const IdIndex<Record>> Index;       ///< Of Taken.
+
+    explicit FeedMerge(std::shared_ptr<const IdIndex<Record>> knownIndex) : KnownIndex(std::move(knownIndex)) {}
+
+    void Take(const std::shared_ptr<Record>& record)
+    {
+        Taken.push_back(record);
+        Known.push_back(FindIn(*KnownIndex, *record->Id));
+    }
+    void IndexTaken() { Index = IndexById(Taken); }
+
+    /// Hands `keep` each taken record with the one that it replaces. It runs on the main thread, where that local
+    /// state is current: it may have changed while the worker chose. A list read anew meanwhile has other records,
+    /// which `index`, the list's index now, finds.
+    template <class Keep>
+    void KeepKnown(const std::shared_ptr<const IdIndex<Record>>& index, Keep keep) const
+    {
+        for (size_t at = 0; at < Taken.size(); ++at)
+            if (const std::shared_ptr<Record> known = index == KnownIndex ? Known[at] : FindIn(*index, *Taken[at]->Id))
+                keep(*Taken[at], *known);
+    }
+};
+
 template <class Record>
 void DropEmptySlots(Tracked<RecordList<Record>>& records)
 {

@@ -101,12 +101,11 @@ Coroutine CustomInterstitialManager::ReadLargeList()
 {
     // Holds back the fetch, whose videos this older list would otherwise replace.
     BeginLoadServerData();
-    using VideoIndex = decltype(m_ById);
-    BackgroundWork<std::pair<std::shared_ptr<CustomInterstitialData>, VideoIndex>> read(
+    BackgroundWork<std::pair<std::shared_ptr<CustomInterstitialData>, std::shared_ptr<const VideoIndex>>> read(
         [path = CustomInterstitialListFilePath()] {
             auto data = Utility::LoadList<CustomInterstitialData>(path);
             Validate(*data);
-            return std::pair(data, VideoIndex(IndexOf(*data)));
+            return std::pair(data, IndexById(*data->Videos));
         });
     co_await read;
     EndLoadServerData();
@@ -146,9 +145,22 @@ void CustomInterstitialManager::LoadResources(std::shared_ptr<CustomInterstitial
 {
     if (!newData || IsServerLoading())
         return RetryLater();
-    const RecordList<Video> known = m_Data->Videos;
-    MergeInterstitials(*newData);
-    StartTask(StoreMerged(known));
+    StartTask(MergeAndStore(std::move(newData)));
+}
+
+Coroutine CustomInterstitialManager::MergeAndStore(std::shared_ptr<CustomInterstitialData> newData)
+{
+    // A feed may be as large as a reply: validated and merged here it would hold back a frame. The worker has the
+    // feed's records to itself, and reads of the list only its index, which is replaced rather than changed.
+    BeginLoadServerData();
+    BackgroundWork<Merged> merge([newData, known = m_ById, mediaId = MediaId, marketId = MarketMediaId()] {
+        Validate(*newData);
+        return Choose(*newData, known, mediaId, marketId);
+    });
+    co_await merge;
+    RecordList<Video> known = TakeMerged(merge.Take());
+    ReleaseInBackground(std::move(newData));
+    co_await StoreMerged(std::move(known));
 }
 
 Coroutine CustomInterstitialManager::StoreMerged(RecordList<Video> known)
@@ -160,8 +172,8 @@ Coroutine CustomInterstitialManager::StoreMerged(RecordList<Video> known)
     bool isStored = true;
     do {
         m_IsSaveDue = false;
-        std::shared_ptr<const CustomInterstitialData> copy;
-        co_await CopyData(copy);
+        auto copy = std::make_shared<CustomInterstitialData>(*m_Data);
+        co_await CopyOverFrames(copy->Videos.Untracked());
         BackgroundWork<bool> store(
             [copy, path = CustomInterstitialListFilePath()] { return Utility::WriteList(*copy, path); });
         co_await store;
@@ -170,28 +182,13 @@ Coroutine CustomInterstitialManager::StoreMerged(RecordList<Video> known)
     } while (m_IsSaveDue && isStored);
     m_IsStoring = false;
     if (isStored)
-        m_Data->ClearDirty();
+        MarkSavedButRecords(*m_Data, m_Data->Videos);
+    else
+        m_Data->SetDirty();
     // A list that cannot be stored leaves the last one current at the next start.
     if (isStored)
         co_await DiscardFilesOfDropped(std::move(known));
     EndLoadServerData();
-}
-
-Coroutine CustomInterstitialManager::CopyData(std::shared_ptr<const CustomInterstitialData>& copy)
-{
-    auto made = std::make_shared<CustomInterstitialData>(*m_Data);
-    RecordList<Video> videos;
-    videos.reserve(made->Videos->size());
-    FrameBudget budget;
-    for (const auto& video : *made->Videos) {
-        videos.push_back(std::make_shared<Video>(*video));
-        if (budget.IsSpent()) {
-            co_await WaitNextFrame();
-            budget.Renew();
-        }
-    }
-    made->Videos = std::move(videos);
-    copy = std::move(made);
 }
 
 Coroutine CustomInterstitialManager::DiscardFilesOfDropped(RecordList<Video> known) const
@@ -231,29 +228,39 @@ Coroutine CustomInterstitialManager::DiscardFilesOfDropped(RecordList<Video> kno
 void CustomInterstitialManager::MergeInterstitials(CustomInterstitialData& newData)
 {
     Validate(newData);
-    RecordList<Video> taken;
-    for (const auto& video : *newData.Videos) {
-        if (std::ranges::none_of(*video->AppIds, [this](const std::string& id) { return IsOwnId(id); }))
-            continue;
-        if (const std::shared_ptr<Video> known = FindVideo(video->Id)) {
-            video->SuccessCount = known->SuccessCount;
-            video->LastViewTime = known->LastViewTime;
-        }
-        taken.push_back(video);
-    }
-    m_Data->Videos = std::move(taken);
-    IndexVideos();
+    ReleaseInBackground(TakeMerged(Choose(newData, m_ById, MediaId, MarketMediaId())));
+}
+
+auto CustomInterstitialManager::Choose(const CustomInterstitialData& newData,
+                                       std::shared_ptr<const VideoIndex> knownIndex, const std::string& mediaId,
+                                       const std::string& marketMediaId) -> Merged
+{
+    const auto isOwnId = [&](const std::string& id) { return id == mediaId || id == marketMediaId; };
+    Merged merged(std::move(knownIndex));
+    for (const auto& video : *newData.Videos)
+        if (std::ranges::any_of(*video->AppIds, isOwnId))
+            merged.Take(video);
+    merged.IndexTaken();
+    return merged;
+}
+
+auto CustomInterstitialManager::TakeMerged(Merged merged) -> RecordList<Video>
+{
+    merged.KeepKnown(m_ById, [](Video& video, const Video& known) {
+        video.SuccessCount = known.SuccessCount;
+        video.LastViewTime = known.LastViewTime;
+    });
+    RecordList<Video> replaced = std::exchange(m_Data->Videos.Untracked(), {});
+    m_Data->Videos = std::move(merged.Taken);
+    // Both may hold the last references to thousands of videos, which the worker frees.
+    ReleaseInBackground(std::exchange(m_ById, std::move(merged.Index)));
+    ReleaseInBackground(std::move(merged.Known));
+    return replaced;
 }
 
 void CustomInterstitialManager::IndexVideos()
 {
-    m_ById = IndexOf(*m_Data);
-}
-
-auto CustomInterstitialManager::IndexOf(const CustomInterstitialData& data)
-    -> std::unordered_map<int32_t, std::shared_ptr<Video>>
-{
-    return FirstOfEach<int32_t>(*data.Videos, [](const Video& video) { return *video.Id; });
+    m_ById = IndexById(*m_Data->Videos);
 }
 
 void CustomInterstitialManager::Validate(CustomInterstitialData& data)
@@ -280,7 +287,7 @@ void CustomInterstitialManager::Validate(Video& video)
 
 auto CustomInterstitialManager::FindVideo(int id) const -> std::shared_ptr<Video>
 {
-    return FindIn(m_ById, id);
+    return FindIn(*m_ById, id);
 }
 
 auto CustomInterstitialManager::SelectVideoToShow() const -> std::shared_ptr<Video>

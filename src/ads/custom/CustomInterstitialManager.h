@@ -78,13 +78,19 @@ protected:
     }
 
 private:
+    using VideoIndex = IdIndex<Video>;
+    using Merged = FeedMerge<Video>;
+
+    /// Chooses the videos of a validated feed. Touches nothing but what it is given, so it may run off the main thread.
+    static Merged Choose(const CustomInterstitialData& newData, std::shared_ptr<const VideoIndex> knownIndex,
+                         const std::string& mediaId, const std::string& marketMediaId);
+    /// Makes the chosen videos the list, with the counts of those they replace. Gives the list that it replaced.
+    RecordList<Video> TakeMerged(Merged merged);
+    /// Merges the feed on the worker, then stores the list.
+    Coroutine MergeAndStore(std::shared_ptr<CustomInterstitialData> newData);
     /// Writes the merged list, then discards the files of the videos that it dropped from `known`.
     Coroutine StoreMerged(RecordList<Video> known);
-    /// A copy of the list that shares nothing with it: `copy` is set when it is made.
-    Coroutine CopyData(std::shared_ptr<const CustomInterstitialData>& copy);
     Coroutine ReadLargeList();
-    /// The first video of each id. Touches nothing but the list, so it may be made off the main thread.
-    static std::unordered_map<int32_t, std::shared_ptr<Video>> IndexOf(const CustomInterstitialData& data);
     void UseData(std::shared_ptr<CustomInterstitialData> data);
     bool IsDue(const Video& video) const;
     void RequireBannerView() const;
@@ -98,7 +104,8 @@ private:
 
     static inline Ref<CustomInterstitialManager> s_Instance;
     std::shared_ptr<CustomInterstitialData> m_Data = CustomInterstitialData::CreateCustomInterstitialData();
-    std::unordered_map<int32_t, std::shared_ptr<Video>> m_ById;  ///< The first of each.
+    /// The first of each. Replaced, never changed, so that the worker may read the one that it was given.
+    std::shared_ptr<const VideoIndex> m_ById = std::make_shared<VideoIndex>();
     Framework::TimeWatch m_PostTW;
     bool m_IsShowing = false;
     bool m_IsStoring = false;  ///< The worker writes the list.

@@ -116,7 +116,8 @@ void AdvertisementManager::LoadResources(std::shared_ptr<AdvertisementData> newD
     if (!newData || IsServerLoading())
         return RetryLater();
 
-    m_NewAdData = std::move(newData);
+    // The feed before may have been the last of its thousands of apps, which the worker frees.
+    ReleaseInBackground(std::exchange(m_NewAdData, std::move(newData)));
     StartTask(TryLoadResource());
 }
 
@@ -137,16 +138,18 @@ Coroutine AdvertisementManager::TryLoadResource()
     BackgroundWork<std::pair<bool, NameIndex>> store(
         [data = m_NewAdData, now = Calendar::UtcNow(), path = ListPath(), marketId = MarketMediaId(), id = MediaId] {
             const bool isStored = PrepareAndStore(*data, now, path);
+            // Marked saved here, where nothing else touches the feed: a look at each of thousands of apps would hold
+            // back a frame.
+            if (isStored)
+                data->ClearDirty();
             return std::pair(isStored, MakeIndex(data, marketId, id));
         });
     co_await store;
     auto [isStored, newIndex] = store.Take();
-    if (isStored)
-        m_NewAdData->ClearDirty();
     BeginFiles("house-ad feed");
     m_IsDownloadCompleted = true;
     if (!m_NewAdData->Apps->empty()) {
-        DiscardOutdatedFiles();
+        co_await DiscardOutdatedFiles();
         m_LocalAdData = m_NewAdData;
         TakeIndex(std::move(newIndex));
     }
@@ -166,7 +169,7 @@ Coroutine AdvertisementManager::TryLoadResource()
             budget.Renew();
         }
     }
-    KeepOtherLanguages();
+    co_await KeepOtherLanguages();
     if (isStored)
         DiscardUnkeptFiles(IsHouseAdFile);
 
@@ -175,9 +178,12 @@ Coroutine AdvertisementManager::TryLoadResource()
     EndLoadServerData();
 }
 
-void AdvertisementManager::DiscardOutdatedFiles() const
+Coroutine AdvertisementManager::DiscardOutdatedFiles() const
 {
-    for (const auto& app : *m_NewAdData->Apps) {
+    // Each of a feed's thousands of apps is looked for among those cached: the pass is spread over frames.
+    const std::shared_ptr<const AdvertisementData> feed = m_NewAdData;
+    FrameBudget budget;
+    for (const auto& app : *feed->Apps) {
         for (const auto& description : *app->Descriptions) {
             const std::shared_ptr<Description> cached = FindDescription(*app->Name, description->Language);
             if (!cached || cached->Version >= description->Version)
@@ -185,6 +191,10 @@ void AdvertisementManager::DiscardOutdatedFiles() const
             for (const auto fileOf :
                  {GetPortraitImageFile, GetLandscapeImageFile, GetSmallBannerImageFile, GetMovieFile})
                 Utility::DeleteFile(fileOf(*app->Name, cached->Language));
+        }
+        if (budget.IsSpent()) {
+            co_await WaitNextFrame();
+            budget.Renew();
         }
     }
 }
@@ -209,17 +219,23 @@ Coroutine AdvertisementManager::FetchMovie(std::string url, std::string file)
     co_await FetchFile(std::move(url), std::move(file), Utility::LargeDownload, std::move(keepMovie));
 }
 
-void AdvertisementManager::KeepOtherLanguages()
+Coroutine AdvertisementManager::KeepOtherLanguages()
 {
-    // Shown where the selected language has no description, and fetched while it was selected.
-    for (const auto& app : *m_LocalAdData->Apps) {
-        if (!m_Media || app->Name->empty() || !IsAppExistInMedia(*app->Name))
-            continue;
-        for (const auto& description : *app->Descriptions)
-            if (description->Language != Localization::SelectedLanguage())
-                for (const auto fileOf :
-                     {GetSmallBannerImageFile, GetLandscapeImageFile, GetPortraitImageFile, GetMovieFile})
-                    KeepCachedFile(fileOf(*app->Name, description->Language));
+    // Shown where the selected language has no description, and fetched while it was selected. Each of a feed's
+    // thousands of apps is looked for in the media: the pass is spread over frames.
+    const RecordList<App> apps = m_LocalAdData->Apps;
+    FrameBudget budget;
+    for (const auto& app : apps) {
+        if (m_Media && !app->Name->empty() && IsAppExistInMedia(*app->Name))
+            for (const auto& description : *app->Descriptions)
+                if (description->Language != Localization::SelectedLanguage())
+                    for (const auto fileOf :
+                         {GetSmallBannerImageFile, GetLandscapeImageFile, GetPortraitImageFile, GetMovieFile})
+                        KeepCachedFile(fileOf(*app->Name, description->Language));
+        if (budget.IsSpent()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
     }
 }
 

@@ -155,11 +155,12 @@ private:
     void Show(std::shared_ptr<App> app);
     static std::shared_ptr<Media> FindMediaIn(const RecordList<Media>& medias, std::string_view marketMediaId,
                                               std::string_view mediaId);
-    void DiscardOutdatedFiles() const;
+    /// Deletes the cached files of the descriptions that the new feed gives a higher version.
+    Coroutine DiscardOutdatedFiles() const;
     Coroutine FetchFiles(std::string name, std::shared_ptr<Description> description);
     Coroutine FetchMovie(std::string url, std::string file);
     /// Counts the cached files of the apps' other descriptions, after those of the selected language.
-    void KeepOtherLanguages();
+    Coroutine KeepOtherLanguages();
     /// Whether the name is one of an app's pictures or movies.
     static bool IsHouseAdFile(std::string_view fileName);
 

@@ -4,7 +4,6 @@
 #include "ads/houseads/AppSetting.h"
 #include "ads/houseads/Utility.h"
 #include "engine/scene/BackgroundWork.h"
-#include "engine/scene/FrameBudget.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/time/UniversalTime.h"
 
@@ -64,7 +63,7 @@ auto NotificationManager::GetNotifications() -> RecordList<Notification>
 
 auto NotificationManager::GetNotById(int id) const -> std::shared_ptr<Notification>
 {
-    return FindIn(m_ById, id);
+    return FindIn(*m_ById, id);
 }
 
 void NotificationManager::OpenLink(const std::shared_ptr<Notification>& notice)
@@ -89,55 +88,87 @@ void NotificationManager::LoadResources(std::shared_ptr<NotificationData> newDat
 {
     if (!newData || IsServerLoading())
         return RetryLater();
-    MergeNotifications(*newData);
-    StartTask(TryLoadResources());
+    StartTask(MergeAndStore(std::move(newData)));
+}
+
+Coroutine NotificationManager::MergeAndStore(std::shared_ptr<NotificationData> newData)
+{
+    // A feed may be as large as a reply: validated and merged here it would hold back a frame. The worker has the
+    // feed's records to itself, and reads of the list only its index, which is replaced rather than changed.
+    BeginLoadServerData();
+    BackgroundWork<Merged> merge([newData, known = m_ById, utcNow = Calendar::UtcNow(), now = UniversalTime::Now(),
+                                  mediaId = MediaId, marketId = MarketMediaId()] {
+        Validate(*newData, utcNow);
+        return Choose(*newData, known, now, mediaId, marketId);
+    });
+    co_await merge;
+    TakeMerged(merge.Take());
+    ReleaseInBackground(std::move(newData));
+    co_await TryLoadResources();
 }
 
 void NotificationManager::Validate(NotificationData& list)
 {
+    Validate(list, Calendar::UtcNow());
+}
+
+void NotificationManager::Validate(NotificationData& list, CalendarTime now)
+{
     DropEmptySlots(list.Notifications);
     for (const auto& notice : *list.Notifications)
-        StartIfUndated(*notice, Calendar::UtcNow());
+        StartIfUndated(*notice, now);
 }
 
 void NotificationManager::MergeNotifications(NotificationData& newList)
 {
     Validate(newList);
-    const CalendarTime now = UniversalTime::Now();
-    RecordList<Notification> taken;
-    for (const auto& notice : *newList.Notifications) {
-        if (!notice->EndDate->IsCalendarDate() || notice->EndDate->ToSystem() <= now || !IsOwnId(*notice->AppId))
-            continue;
-        if (const std::shared_ptr<Notification> known = GetNotById(notice->Id))
-            notice->Read = known->Read;
-        taken.push_back(notice);
-    }
-    m_List->Notifications = std::move(taken);
-    IndexList();
+    TakeMerged(Choose(newList, m_ById, UniversalTime::Now(), MediaId, MarketMediaId()));
 }
 
-void NotificationManager::IndexList()
+auto NotificationManager::Choose(const NotificationData& newList, std::shared_ptr<const NoticeIndex> knownIndex,
+                                 CalendarTime now, const std::string& mediaId, const std::string& marketMediaId)
+    -> Merged
 {
-    m_ById = FirstOfEach<int32_t>(*m_List->Notifications, [](const Notification& notice) { return *notice.Id; });
+    Merged merged(std::move(knownIndex));
+    for (const auto& notice : *newList.Notifications) {
+        const bool isOwn = *notice->AppId == mediaId || *notice->AppId == marketMediaId;
+        if (notice->EndDate->IsCalendarDate() && notice->EndDate->ToSystem() > now && isOwn)
+            merged.Take(notice);
+    }
+    merged.IndexTaken();
+    return merged;
+}
+
+void NotificationManager::TakeMerged(Merged merged)
+{
+    merged.KeepKnown(m_ById, [](Notification& notice, const Notification& known) { notice.Read = known.Read; });
+    // Both may hold the last references to thousands of notices, which the worker frees.
+    ReleaseInBackground(std::exchange(m_List->Notifications.Untracked(), {}));
+    m_List->Notifications = std::move(merged.Taken);
+    ReleaseInBackground(std::exchange(m_ById, std::move(merged.Index)));
+    ReleaseInBackground(std::move(merged.Known));
 }
 
 Coroutine NotificationManager::TryLoadResources()
 {
     BeginLoadServerData();
-    bool isStored = !m_List->IsDirty();
+    // A merge has replaced the list, which tells without a look at each of its notices.
+    bool isStored = !m_List->Notifications.IsDirty() && !m_List->IsDirty();
     if (!isStored) {
         // The list may be as large as a reply: written here it would hold back a frame. The worker writes a copy, made
-        // over a few frames, since a notice may be marked read meanwhile; the list is not stored again before the
-        // next feed either way.
-        std::shared_ptr<const NotificationData> copy;
-        co_await CopyList(copy);
+        // over a few frames, since a notice may be marked read meanwhile; one read after its copy was made stays
+        // marked for the next save.
+        auto copy = std::make_shared<NotificationData>(*m_List);
+        co_await CopyOverFrames(copy->Notifications.Untracked());
         BackgroundWork<bool> store(
             [copy, path = NotificationListFilePath()] { return Utility::WriteList(*copy, path); });
         co_await store;
         isStored = store.Take();
         ReleaseInBackground(std::move(copy));
         if (isStored)
-            m_List->ClearDirty();
+            MarkSavedButRecords(*m_List, m_List->Notifications);
+        else
+            m_List->SetDirty();
     }
     BeginFiles("news feed");
     m_IsDownloadCompleted = true;
@@ -173,35 +204,25 @@ Coroutine NotificationManager::ReadLargeList()
 {
     // Holds back the fetch, whose notices this older list would otherwise replace.
     BeginLoadServerData();
-    BackgroundWork<std::shared_ptr<NotificationData>> read(
-        [path = NotificationListFilePath()] { return Utility::LoadList<NotificationData>(path); });
+    BackgroundWork<std::pair<std::shared_ptr<NotificationData>, std::shared_ptr<const NoticeIndex>>> read(
+        [path = NotificationListFilePath(), now = Calendar::UtcNow()] {
+            auto list = Utility::LoadList<NotificationData>(path);
+            Validate(*list, now);
+            return std::pair(list, IndexById(*list->Notifications));
+        });
     co_await read;
     EndLoadServerData();
-    UseList(read.Take());
+    auto [list, byId] = read.Take();
+    // What they replace may be a list of thousands of notices, which the worker frees.
+    ReleaseInBackground(std::exchange(m_List, std::move(list)));
+    ReleaseInBackground(std::exchange(m_ById, std::move(byId)));
 }
 
 void NotificationManager::UseList(std::shared_ptr<NotificationData> list)
 {
     m_List = std::move(list);
     Validate(*m_List);
-    IndexList();
-}
-
-Coroutine NotificationManager::CopyList(std::shared_ptr<const NotificationData>& copy)
-{
-    auto made = std::make_shared<NotificationData>(*m_List);
-    RecordList<Notification> notices;
-    notices.reserve(m_List->Notifications->size());
-    FrameBudget budget;
-    for (const auto& notice : *made->Notifications) {
-        notices.push_back(std::make_shared<Notification>(*notice));
-        if (budget.IsSpent()) {
-            co_await WaitNextFrame();
-            budget.Renew();
-        }
-    }
-    made->Notifications = std::move(notices);
-    copy = std::move(made);
+    m_ById = IndexById(*m_List->Notifications);
 }
 
 bool NotificationManager::SaveNotificationList()

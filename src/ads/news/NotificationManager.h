@@ -28,6 +28,7 @@ public:
     void MergeNotifications(NotificationData& newList);
     /// Drops empty slots, and gives a notice without a start date 30 days from now.
     static void Validate(NotificationData& list);
+    static void Validate(NotificationData& list, CalendarTime now);
 
     void LoadNotificationList();
     /// Only when it has changed. False when it could not be written.
@@ -49,18 +50,26 @@ protected:
     }
 
 private:
+    using NoticeIndex = IdIndex<Notification>;
+    using Merged = FeedMerge<Notification>;
+
+    /// Chooses the notices of a validated feed. Touches nothing but what it is given, so it may run off the main
+    /// thread.
+    static Merged Choose(const NotificationData& newList, std::shared_ptr<const NoticeIndex> knownIndex,
+                         CalendarTime now, const std::string& mediaId, const std::string& marketMediaId);
+    /// Makes the chosen notices the list, read as those they replace.
+    void TakeMerged(Merged merged);
+    /// Merges the feed on the worker, then stores the list and caches its pictures.
+    Coroutine MergeAndStore(std::shared_ptr<NotificationData> newData);
     Coroutine ReadLargeList();
     void UseList(std::shared_ptr<NotificationData> list);
     /// Pictures are discarded only when the list is stored: one that cannot be stored leaves the last one current.
     Coroutine TryLoadResources();
-    /// A copy of the list that shares nothing with it: `copy` is set when it is made.
-    Coroutine CopyList(std::shared_ptr<const NotificationData>& copy);
-    /// Once for each list that takes the place of the one before.
-    void IndexList();
 
     static inline Ref<NotificationManager> s_Instance;
     std::shared_ptr<NotificationData> m_List = NotificationData::CreateNotificationData();
-    std::unordered_map<int32_t, std::shared_ptr<Notification>> m_ById;  ///< The first of each.
+    /// The first of each. Replaced, never changed, so that the worker may read the one that it was given.
+    std::shared_ptr<const NoticeIndex> m_ById = std::make_shared<NoticeIndex>();
 };
 
 }  // namespace Thalor::Advertisement

@@ -13,6 +13,7 @@
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/animation/WalkerEnemyAnimatorManager.h"
 #include "game/enemies/effects/BoneOffset.h"
+#include "game/enemies/effects/EnemyDamageTrigger.h"
 #include "game/enemies/effects/StandClearOfGun.h"
 #include "game/enemies/effects/WizardFly.h"
 #include "game/enemies/kinds/ArcherController.h"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace Thalor::Framework {
@@ -28,6 +30,47 @@ TEST(QuickSort, SortsEveryPermutationAndLeavesTiesInItsOwnFixedOrder)
     QuickSort(ties, [](const std::string& x, const std::string& y) { return x[0] - y[0]; });
     EXPECT_EQ(ties, (Texts{"1c", "1d", "1a", "1b"}));
     EXPECT_THROW(QuickSort(permutation, std::function<int(int, int)>()), std::invalid_argument);
+}
+
+TEST(QuickSort, SortsAListInOrderWithManyTiesInFewComparisonsAndLeavesTheTiesAsItsPartitionsDo)
+{
+    // A key that orders, and a tag that tells ties apart.
+    using Item = std::pair<int, int>;
+    int64_t comparisons = 0;
+    const auto byKey = [&comparisons](const Item& x, const Item& y) {
+        ++comparisons;
+        return x.first - y.first;
+    };
+    const auto inOrder = [](int count, const std::function<int(int)>& keyOf) {
+        std::vector<Item> items;
+        for (int index = 0; index < count; ++index)
+            items.emplace_back(keyOf(index), index);
+        return items;
+    };
+
+    // Each key four times: partitions around the first element would scan the whole rest for each tie.
+    constexpr int Count = 200'000;
+    std::vector<Item> items = inOrder(Count, [](int index) { return index / 4; });
+    QuickSort(items, byKey);
+    EXPECT_LT(comparisons, int64_t(2 * Count * std::log2(Count)));
+    EXPECT_TRUE(std::ranges::is_sorted(items, {}, &Item::first));
+
+    // Runs of ties of one length, and of lengths from 1 to 9.
+    uint32_t random = 1;
+    const auto mixed = [&random](int) {
+        random = random * 1'103'515'245 + 12'345;
+        return int(random >> 16) % 9;
+    };
+    int key = 0;
+    for (const std::function<int(int)>& keyOf :
+         std::vector<std::function<int(int)>>{[](int index) { return index / 3; }, [](int index) { return index / 50; },
+                                              [&](int index) { return key += mixed(index) == 0; }}) {
+        std::vector<Item> sorted = inOrder(2'000, keyOf);
+        std::vector<Item> partitioned = sorted;
+        Detail::SortRange(partitioned.begin(), partitioned.end(), byKey);
+        QuickSort(sorted, byKey);
+        EXPECT_EQ(sorted, partitioned);
+    }
 }
 
 TEST(ArrayUtil, EditsListsByIndexAndByValue)

@@ -15,10 +15,13 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/BackgroundWork.h"
 #include "framework/core/localization/Localization.h"
 #include "game/ads/ProductsAdvertimentManager.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
+
+#include <thread>
 
 namespace Thalor::Game {
 
@@ -125,6 +128,16 @@ protected:
             return !Ads().IsServerLoading() && !Ads().IsPostingViewedApps() && !News().IsServerLoading() &&
                    !Own().IsServerLoading();
         }));
+    }
+
+    /// Waits, without running a frame, until the engine's worker has done all that it was handed: it works in order.
+    static void AwaitWorker()
+    {
+        const BackgroundWork<bool> marker([] { return true; });
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!marker.IsDone() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+        ASSERT_TRUE(marker.IsDone());
     }
 
     /// Runs until the fetches that follow a start are over.

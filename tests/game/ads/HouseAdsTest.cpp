@@ -67,6 +67,35 @@ TEST_F(FeedsTest, OnlyAHigherVersionFetchesTheFilesAgain)
     }
 }
 
+TEST_F(FeedsTest, BehindThousandsOfAppsAnAppKeepsItsFilesInEveryLanguageAndFetchesThemAgainOnlyForAHigherVersion)
+{
+    // Enough apps, each without a picture but in two languages, that the passes over them go on over several frames.
+    Texts apps, names;
+    const std::string plain = Tag("Title", "Plain");
+    const std::string persian = plain + Val("Language", 1);
+    for (int index = 0; index < 4'000; ++index) {
+        names.push_back(fmt::format("App{}", index));
+        apps.push_back(Tag("Name", names.back()) + Val("Priority", 100'000 - index) +
+                       List("Descriptions", {plain, persian, persian}));
+    }
+    names.push_back("Chess");
+    for (const auto& [version, fetches] : {std::pair(1, 1u), {2, 2u}}) {
+        Texts feed = apps;
+        feed.push_back(App(
+            "Chess", 0, List("Descriptions", {Description(Val("Version", version)), Description(Val("Language", 1))})));
+        ServeApps(feed, names);
+        // As if fetched while Persian was selected.
+        Files::Write(Cache::GetFilePath("Chess_L_Persian.jpg"), SunsetPng(8, 8));
+        Relaunch();
+        // A large copy is read first, and holds the fetch back meanwhile.
+        AwaitTransfers();
+        FetchFeeds();
+        EXPECT_EQ(Server.Requests("/picture").size(), fetches);
+        EXPECT_TRUE(Cached().contains("Chess_L_English.jpg"));
+        EXPECT_TRUE(Cached().contains("Chess_L_Persian.jpg"));
+    }
+}
+
 TEST_F(FeedsTest, AHouseAdIsShownOpenedAndReportedWithoutLosingAView)
 {
     const TestMenu menu = OpenMenu();

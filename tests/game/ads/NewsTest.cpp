@@ -3,6 +3,8 @@
 #include "game/ads/Feeds.h"
 #include "support/FakeAndroid.h"
 
+#include <atomic>
+
 namespace Thalor::Game {
 namespace {
 
@@ -68,6 +70,58 @@ TEST_F(FeedsTest, ANoticeListedTwiceIsFoundAndKeptReadByItsFirstEntry)
     AwaitTransfers();
     EXPECT_EQ(*News().GetNotById(1)->Title, "Again");
     EXPECT_TRUE(News().GetNotById(1)->Read);
+}
+
+TEST_F(FeedsTest, NoticesReadWhileAFeedIsTakenInStayReadAndAreKept)
+{
+    // Enough notices that the worker takes a while with them.
+    Texts notices;
+    for (int id = 1; id <= 2000; ++id)
+        notices.push_back(Notice(id, Tag("ImageName", "")));
+    const std::string feed = Tag("Root", List("Notifications", notices));
+    ServeNotices(notices);
+    FetchFeeds();
+    const auto readIds = [] {
+        std::vector<int> ids;
+        for (int id = 1; id <= 20; ++id)
+            if (News().GetNotById(id)->Read)
+                ids.push_back(id);
+        return ids;
+    };
+    // As the news page does when it closes.
+    const auto closePageAndRestart = [&] {
+        EXPECT_TRUE(News().SaveNotificationList());
+        Relaunch();
+        AwaitTransfers();
+        EXPECT_EQ(News().GetNotifications().size(), notices.size());
+    };
+
+    // Read once the worker is done with what it was handed and before a frame takes that in.
+    News().LoadResources(NotificationManager::Load(feed));
+    AwaitWorker();
+    News().GetNotById(7)->Read = true;
+    AwaitTransfers();
+    EXPECT_EQ(readIds(), std::vector{7});
+    closePageAndRestart();
+    EXPECT_EQ(readIds(), std::vector{7});
+
+    // Read after the list was copied for the worker to write, while the worker is still busy.
+    News().LoadResources(NotificationManager::Load(feed));
+    AwaitWorker();
+    const auto isHeld = std::make_shared<std::atomic<bool>>(true);
+    const BackgroundWork<bool> hold([isHeld] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (*isHeld && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+        return true;
+    });
+    RunFrames(1);
+    News().GetNotById(8)->Read = true;
+    *isHeld = false;
+    AwaitTransfers();
+    EXPECT_EQ(readIds(), (std::vector{7, 8}));
+    closePageAndRestart();
+    EXPECT_EQ(readIds(), (std::vector{7, 8}));
 }
 
 TEST_F(FeedsTest, ANoticeOpensItsLinkAsItsLinkTypeSays)

@@ -103,6 +103,39 @@ TEST_F(FeedsTest, AVideoListedTwiceIsFoundByItsFirstEntry)
     }
 }
 
+TEST_F(FeedsTest, ViewsBookedWhileAFeedIsTakenInCountAndAreKept)
+{
+    // Enough videos that the worker takes a while to merge them.
+    Texts videos;
+    for (int id = 1; id <= 2000; ++id)
+        videos.push_back(Video(id));
+    ServeVideos(videos);
+    Server.Serve(VideoReport, "refused");
+    FetchFeeds();
+    const auto before = Own().FindVideo(7);
+
+    Own().LoadResources(CustomInterstitialManager::Load(Tag("Root", List("Videos", videos))));
+    // Merged, and yet to be taken in by a frame.
+    AwaitWorker();
+    Own().Success(*before);
+    int views = 1;
+    // And one in each of the frames after, which take the merged list in and write it.
+    for (int frame = 0; frame < 10; ++frame, ++views) {
+        RunFrames(1);
+        Own().Success(*Own().FindVideo(7));
+    }
+    AwaitTransfers();
+    ASSERT_NE(Own().FindVideo(7), before);
+    EXPECT_EQ(Own().FindVideo(7)->SuccessCount, views);
+    EXPECT_FALSE(Own().Data().IsDirty());
+
+    Relaunch();
+    AwaitTransfers();
+    ASSERT_TRUE(Own().FindVideo(7));
+    EXPECT_EQ(Own().FindVideo(7)->SuccessCount, views);
+    EXPECT_EQ(Own().Data().SuccessVidoeIds->size(), size_t(views));
+}
+
 TEST_F(FeedsTest, PendingReportsOutliveTheRunAndGoOutInHalves)
 {
     const auto pending = [] { return Own().Data().SuccessVidoeIds->size(); };

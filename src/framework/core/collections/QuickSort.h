@@ -63,6 +63,35 @@ bool IsStrictlyInOrder(Iterator first, Iterator last, Compare& compare, bool rev
     return true;
 }
 
+/// Whether no element comes after the next one.
+template <class Iterator, class Compare>
+bool IsInOrder(Iterator first, Iterator last, Compare& compare)
+{
+    for (Iterator next = first; first != last && ++next != last; first = next) {
+        if (compare(*first, *next) > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Sorts a list in order as SortRange does, one run of ties at a time. On such a list a partition around the first
+/// element moves nothing but that element's ties, so SortRange leaves every other element where it is and each run
+/// of ties as it leaves those ties alone, which it partitions about their middle. Its scans from the end over all the
+/// larger elements, once for each tie, would take quadratic time.
+template <class Iterator, class Compare>
+void SortRunsOfTies(Iterator first, Iterator last, Compare& compare)
+{
+    while (first != last) {
+        Iterator end = std::next(first);
+        while (end != last && compare(*first, *end) == 0) {
+            ++end;
+        }
+        SortRange(first, end, compare);
+        first = end;
+    }
+}
+
 }  // namespace Detail
 
 /// Sorts in place with a three-way comparer: `compare(x, y)` is below, equal to or above 0. Not stable, but unlike
@@ -80,10 +109,10 @@ void QuickSort(Array&& array, Compare compare)
     }
     const auto first = std::ranges::begin(array);
     const auto last = std::ranges::end(array);
-    // A list in order or in reverse order without a tie has but one sorted order. Partitions around their first
-    // element would take quadratic time to find it.
-    if (Detail::IsStrictlyInOrder(first, last, compare, false)) {
-        return;
+    // Partitions around their first element would take quadratic time over a list in order, or in reverse order
+    // without a tie, which has but one sorted order.
+    if (Detail::IsInOrder(first, last, compare)) {
+        return Detail::SortRunsOfTies(first, last, compare);
     }
     if (Detail::IsStrictlyInOrder(first, last, compare, true)) {
         return std::reverse(first, last);

@@ -91,6 +91,15 @@ Coroutine FeedManager::ReceiveFeed(std::string content)
     OnFeedFetched(std::move(feed));
 }
 
+Coroutine FeedManager::WriteOnWorker(std::shared_ptr<const Framework::IO::IStreamable> copy, std::string path,
+                                     bool& isStored)
+{
+    BackgroundWork<bool> store([copy, path = std::move(path)] { return Utility::WriteList(*copy, path); });
+    co_await store;
+    isStored = store.Take();
+    ReleaseInBackground(std::move(copy));
+}
+
 void FeedManager::BeginFiles(std::string_view feed)
 {
     m_Feed = feed;

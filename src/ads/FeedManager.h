@@ -100,6 +100,34 @@ protected:
             }
         }
     }
+    /// Writes a list that may be as large as a reply to `path` on the worker, so that it holds back no frame: from a
+    /// copy made over frames, and once more for a save asked for meanwhile (PutOffSave), which would otherwise race the
+    /// worker's write or be overwritten by its older copy. `isStored` gives whether the last write succeeded; the list
+    /// is marked saved, or changed again when it failed.
+    template <class List, class Record>
+    Coroutine StoreOnWorker(const std::shared_ptr<List>& list, Tracked<RecordList<Record>> List::*records,
+                            std::string path, bool& isStored)
+    {
+        m_IsStoring = true;
+        do {
+            m_IsSaveDue = false;
+            auto copy = std::make_shared<List>(*list);
+            co_await CopyOverFrames(((*copy).*records).Untracked());
+            co_await WriteOnWorker(std::move(copy), path, isStored);
+        } while (m_IsSaveDue && isStored);
+        m_IsStoring = false;
+        if (isStored)
+            MarkSavedButRecords(*list, (*list).*records);
+        else
+            list->SetDirty();
+    }
+    /// While StoreOnWorker writes, a save waits for it, to be written once it is done: gives true then.
+    bool PutOffSave()
+    {
+        m_IsSaveDue = m_IsSaveDue || m_IsStoring;
+        return m_IsStoring;
+    }
+
     /// Marks a list saved whose records CopyOverFrames has marked already, without another look at each of them.
     template <class List, class Record>
     static void MarkSavedButRecords(List& list, Tracked<RecordList<Record>>& records)
@@ -123,12 +151,17 @@ private:
     Coroutine TryLoadServer(std::string url);
     Coroutine ReceiveFeed(std::string content);
 
+    static Coroutine WriteOnWorker(std::shared_ptr<const Framework::IO::IStreamable> copy, std::string path,
+                                   bool& isStored);
+
     /// False past the bounds, and from then on for the rest of the transfer, which is warned of once.
     bool HasRoomFor(size_t bytes);
 
     std::string m_MarketMediaId;
     bool m_IsServerLoading = false;
     bool m_IsStopped = false;
+    bool m_IsStoring = false;  ///< The worker writes a list.
+    bool m_IsSaveDue = false;  ///< A save was asked for meanwhile.
 
     // The files of the current transfer.
     std::string m_Feed;

@@ -124,11 +124,7 @@ void CustomInterstitialManager::UseData(std::shared_ptr<CustomInterstitialData> 
 
 bool CustomInterstitialManager::SaveData()
 {
-    if (m_IsStoring) {
-        m_IsSaveDue = true;
-        return true;
-    }
-    return !m_Data->IsDirty() || Utility::SaveList(*m_Data, CustomInterstitialListFilePath());
+    return PutOffSave() || !m_Data->IsDirty() || Utility::SaveList(*m_Data, CustomInterstitialListFilePath());
 }
 
 void CustomInterstitialManager::LoadServerData()
@@ -168,23 +164,8 @@ Coroutine CustomInterstitialManager::StoreMerged(RecordList<Video> known)
     // The list may be as large as a reply: written here it would hold back a frame. The worker writes a copy, made
     // over a few frames, and a save asked for meanwhile writes the list again once it is done.
     BeginLoadServerData();
-    m_IsStoring = true;
     bool isStored = true;
-    do {
-        m_IsSaveDue = false;
-        auto copy = std::make_shared<CustomInterstitialData>(*m_Data);
-        co_await CopyOverFrames(copy->Videos.Untracked());
-        BackgroundWork<bool> store(
-            [copy, path = CustomInterstitialListFilePath()] { return Utility::WriteList(*copy, path); });
-        co_await store;
-        isStored = store.Take();
-        ReleaseInBackground(std::move(copy));
-    } while (m_IsSaveDue && isStored);
-    m_IsStoring = false;
-    if (isStored)
-        MarkSavedButRecords(*m_Data, m_Data->Videos);
-    else
-        m_Data->SetDirty();
+    co_await StoreOnWorker(m_Data, &CustomInterstitialData::Videos, CustomInterstitialListFilePath(), isStored);
     // A list that cannot be stored leaves the last one current at the next start.
     if (isStored)
         co_await DiscardFilesOfDropped(std::move(known));

@@ -108,8 +108,6 @@ private:
     std::shared_ptr<const VideoIndex> m_ById = std::make_shared<VideoIndex>();
     Framework::TimeWatch m_PostTW;
     bool m_IsShowing = false;
-    bool m_IsStoring = false;  ///< The worker writes the list.
-    bool m_IsSaveDue = false;  ///< A save was asked for meanwhile.
 };
 
 }  // namespace Thalor::Advertisement

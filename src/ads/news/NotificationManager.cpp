@@ -155,20 +155,9 @@ Coroutine NotificationManager::TryLoadResources()
     // A merge has replaced the list, which tells without a look at each of its notices.
     bool isStored = !m_List->Notifications.IsDirty() && !m_List->IsDirty();
     if (!isStored) {
-        // The list may be as large as a reply: written here it would hold back a frame. The worker writes a copy, made
-        // over a few frames, since a notice may be marked read meanwhile; one read after its copy was made stays
-        // marked for the next save.
-        auto copy = std::make_shared<NotificationData>(*m_List);
-        co_await CopyOverFrames(copy->Notifications.Untracked());
-        BackgroundWork<bool> store(
-            [copy, path = NotificationListFilePath()] { return Utility::WriteList(*copy, path); });
-        co_await store;
-        isStored = store.Take();
-        ReleaseInBackground(std::move(copy));
-        if (isStored)
-            MarkSavedButRecords(*m_List, m_List->Notifications);
-        else
-            m_List->SetDirty();
+        // The list may be as large as a reply: written here it would hold back a frame. A notice read after its copy
+        // was made stays marked for the next save.
+        co_await StoreOnWorker(m_List, &NotificationData::Notifications, NotificationListFilePath(), isStored);
     }
     BeginFiles("news feed");
     m_IsDownloadCompleted = true;
@@ -227,7 +216,7 @@ void NotificationManager::UseList(std::shared_ptr<NotificationData> list)
 
 bool NotificationManager::SaveNotificationList()
 {
-    return !m_List->IsDirty() || Utility::SaveList(*m_List, NotificationListFilePath());
+    return PutOffSave() || !m_List->IsDirty() || Utility::SaveList(*m_List, NotificationListFilePath());
 }
 
 }  // namespace Thalor::Advertisement

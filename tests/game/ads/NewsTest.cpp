@@ -105,23 +105,40 @@ TEST_F(FeedsTest, NoticesReadWhileAFeedIsTakenInStayReadAndAreKept)
     closePageAndRestart();
     EXPECT_EQ(readIds(), std::vector{7});
 
+    // Takes the feed in again, and holds the worker, which is then to write the list, until `isHeld` is cleared.
+    const auto takeInHeld = [&](const std::shared_ptr<std::atomic<bool>>& isHeld) {
+        News().LoadResources(NotificationManager::Load(feed));
+        AwaitWorker();
+        const BackgroundWork<bool> hold([isHeld] {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (*isHeld && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::yield();
+            return true;
+        });
+        RunFrames(1);
+    };
+
     // Read after the list was copied for the worker to write, while the worker is still busy.
-    News().LoadResources(NotificationManager::Load(feed));
-    AwaitWorker();
     const auto isHeld = std::make_shared<std::atomic<bool>>(true);
-    const BackgroundWork<bool> hold([isHeld] {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (*isHeld && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::yield();
-        return true;
-    });
-    RunFrames(1);
+    takeInHeld(isHeld);
     News().GetNotById(8)->Read = true;
     *isHeld = false;
     AwaitTransfers();
     EXPECT_EQ(readIds(), (std::vector{7, 8}));
     closePageAndRestart();
     EXPECT_EQ(readIds(), (std::vector{7, 8}));
+
+    // The page closed while the worker still has the list to write: its save is made after the worker's, and neither
+    // races it for the file nor is overwritten by the older copy.
+    const auto isHeldAgain = std::make_shared<std::atomic<bool>>(true);
+    takeInHeld(isHeldAgain);
+    News().GetNotById(9)->Read = true;
+    EXPECT_TRUE(News().SaveNotificationList());
+    *isHeldAgain = false;
+    AwaitTransfers();
+    Relaunch();
+    AwaitTransfers();
+    EXPECT_EQ(readIds(), (std::vector{7, 8, 9}));
 }
 
 TEST_F(FeedsTest, ANoticeOpensItsLinkAsItsLinkTypeSays)

@@ -62,7 +62,7 @@ bool SaveTextureToFile(const Texture& texture, const std::string& fileName);
 
 /// Bytes. A list's copy of a real feed's few dozen entries is a few kilobytes, and is read at once; one of this size or
 /// more would hold back a frame, and is read off the main thread.
-inline constexpr uintmax_t LargeList = uintmax_t(1) << 20;
+inline constexpr uintmax_t LargeList = uintmax_t(1) << 18;
 bool IsLargeList(const std::string& path);
 
 /// False when the file cannot be read, which is logged. A missing file leaves the list as it is.

@@ -173,7 +173,9 @@ void Mesh::MeasureBoneParts()
         const Vector3 size = box.Size();
         const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
         const float share = size[axis] > 0 ? (point[axis] - box.Min()[axis]) / size[axis] : 0;
-        encapsulate(stretches[bone * Stretches + std::min(int(share * Stretches), Stretches - 1)], point);
+        // A damaged model's bones can measure infinite or not a number, which puts a vertex nowhere in particular.
+        const int stretch = share >= 0 && share < 1 ? int(share * Stretches) : share >= 1 ? Stretches - 1 : 0;
+        encapsulate(stretches[bone * Stretches + stretch], point);
     }
     m_BoneParts.clear();
     for (size_t i = 0; i < stretches.size(); ++i)

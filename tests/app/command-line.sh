@@ -33,4 +33,24 @@ if [[ $help != *"--config FILE "* ]] || grep -E -- '--[a-z-]+ [A-Za-z]+:' <<<"$h
     echo "The help should read \"--config FILE\": $help"
     status=1
 fi
+
+# scripts/play prints the game's help from a copy beside the game's command line, which must match it.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+if ! diff <(sed 's|^Usage: [^ ]*thalor |Usage: thalor |' <<<"$help") <(echo "$(<"$source/src/app/thalor-help.txt")"); then
+    echo "src/app/thalor-help.txt differs from thalor --help"
+    status=1
+fi
+
+# In a fresh clone, scripts/play --help prints its options and the game's without installing or building anything.
+clone=$data/clone
+mkdir -p "$clone/scripts" "$clone/src/app" "$clone/bin"
+cp "$source/scripts/play" "$clone/scripts/"
+cp "$source/src/app/thalor-help.txt" "$clone/src/app/"
+printf '#!/bin/sh\necho "$0 ran" >&2\nexit 1\n' | tee "$clone/scripts/setup" >"$clone/bin/cmake"
+chmod +x "$clone/scripts/setup" "$clone/bin/cmake"
+if ! output=$(PATH="$clone/bin:$PATH" "$clone/scripts/play" --help 2>&1) || [[ $output != *"Options of this script"* ]] ||
+    [[ $output != *"--developer "* ]] || [[ $output == *ran* ]]; then
+    echo "scripts/play --help should print both helps without building, but gave: $output"
+    status=1
+fi
 exit $status

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace Thalor::Engine {
 namespace {
@@ -29,6 +30,52 @@ bool IsRightToLeftLetter(const TextLayout::Character& character)
     const char32_t code = character.Code;
     return (code >= 0x0621 && code <= 0x064A) || (code >= 0x0671 && code <= 0x06D3) ||
            (code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFC);
+}
+
+/// Latin, Greek and Cyrillic letters.
+bool IsLatinLetter(char32_t code)
+{
+    const bool isArithmetic = code == 0x00D7 || code == 0x00F7;
+    return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z') ||
+           (code >= 0x00C0 && code <= 0x052F && !isArithmetic);
+}
+
+bool IsLeftToRight(const TextLayout::Character& character)
+{
+    const char32_t code = character.Code;
+    const bool isDigit =
+        (code >= U'0' && code <= U'9') || (code >= 0x0660 && code <= 0x0669) || (code >= 0x06F0 && code <= 0x06F9);
+    return isDigit || IsLatinLetter(code);
+}
+
+/// The length of what joins two left-to-right words into one phrase, as in 1.5, 12:30, name@host or Google Play: a
+/// space only after a Latin word, so that numbers side by side are still read from the right.
+std::size_t GapLength(std::span<const TextLayout::Character> rest, bool hasLatin)
+{
+    constexpr std::u32string_view Connectors = U".,:/-_@&'\u066B\u066C";
+    constexpr std::u32string_view Scheme = U"://";
+    if (rest.size() >= Scheme.size() &&
+        std::ranges::equal(rest.first(Scheme.size()), Scheme, {}, &TextLayout::Character::Code))
+        return Scheme.size();
+    if (rest.empty())
+        return 0;
+    const char32_t code = rest.front().Code;
+    return Connectors.find(code) != std::u32string_view::npos || (hasLatin && code == U' ') ? 1 : 0;
+}
+
+/// The length of the left-to-right phrase that begins the text, or 0.
+std::size_t LeftToRightRunLength(std::span<const TextLayout::Character> text)
+{
+    std::size_t length = 0;
+    bool hasLatin = false;
+    for (std::size_t gap = 0; length + gap < text.size() && IsLeftToRight(text[length + gap]);) {
+        for (length += gap; length < text.size() && IsLeftToRight(text[length]); ++length)
+            hasLatin = hasLatin || IsLatinLetter(text[length].Code);
+        gap = GapLength(text.subspan(length), hasLatin);
+        if (gap == 0)
+            break;
+    }
+    return length;
 }
 
 }  // namespace
@@ -59,7 +106,7 @@ std::span<const TextLayout::Character> TextLayout::CharactersOf(const Line& line
 void TextLayout::Decode(std::string_view text, const TextFormat& format)
 {
     const Font& font = format.Font ? *format.Font : *Font::Default();
-    m_Characters.clear();
+    m_Written.clear();
     m_TextLength = text.size();
     bool inBoldMarks = false;
     for (std::size_t position = 0; position < text.size();) {
@@ -73,7 +120,7 @@ void TextLayout::Decode(std::string_view text, const TextFormat& format)
         const char32_t written = Utf8::Next(text, position);
         const char32_t shown = format.Mask != 0 ? format.Mask : written;
         const bool bold = inBoldMarks || HasStyle(format.Style, FontStyle::Bold);
-        m_Characters.push_back({&font.GlyphFor(shown, bold), shown, offset});
+        m_Written.push_back({&font.GlyphFor(shown, bold), shown, offset});
     }
 }
 
@@ -81,13 +128,17 @@ void TextLayout::Arrange(const TextFormat& format, Vector2 box)
 {
     box += FitTolerance;
     const float maxWidth = format.Wrap && m_FontSize > 0 ? box.x / m_FontSize : std::numeric_limits<float>::max();
-    const auto count = static_cast<std::uint32_t>(m_Characters.size());
+    const auto count = static_cast<std::uint32_t>(m_Written.size());
 
     m_Lines.clear();
+    m_Characters.clear();
+    m_Characters.reserve(count);
     bool wordsAreWhole = true;
     for (std::uint32_t begin = 0, end = 0; end <= count; ++end) {
-        if (end == count || m_Characters[end].Code == U'\n') {
+        if (end == count || m_Written[end].Code == U'\n') {
             wordsAreWhole &= BreakParagraph(begin, end, maxWidth);
+            if (end < count)
+                m_Characters.push_back(m_Written[end]);
             begin = end + 1;
         }
     }
@@ -100,16 +151,16 @@ void TextLayout::Arrange(const TextFormat& format, Vector2 box)
 /// Returns false when a word was wider than a line.
 bool TextLayout::BreakParagraph(std::uint32_t begin, std::uint32_t end, float maxWidth)
 {
-    // Places below count from the end of the paragraph at which reading starts.
-    const std::uint32_t length = end - begin;
-    const bool fromRight = std::ranges::any_of(std::span(m_Characters).subspan(begin, length), IsRightToLeftLetter);
-    const auto at = [&](std::uint32_t place) -> const Character& {
-        return m_Characters[fromRight ? end - 1 - place : begin + place];
-    };
+    // Places below count in reading order.
+    const std::span<const Character> paragraph = std::span(m_Written).subspan(begin, end - begin);
+    const auto length = static_cast<std::uint32_t>(paragraph.size());
+    FindReadingOrder(paragraph);
+    const auto at = [&](std::uint32_t place) -> const Character& { return paragraph[m_Reading[place]]; };
     const auto addLine = [&](std::uint32_t first, std::uint32_t last) {
-        while (last < length && last > first && at(last - 1).Code == U' ')
-            --last;
-        fromRight ? AddLine(end - last, end - first) : AddLine(begin + first, begin + last);
+        std::uint32_t shown = last;
+        while (shown < length && shown > first && at(shown - 1).Code == U' ')
+            --shown;
+        AddLine(paragraph, first, shown, last);
     };
 
     bool wordsAreWhole = true;
@@ -136,9 +187,34 @@ bool TextLayout::BreakParagraph(std::uint32_t begin, std::uint32_t end, float ma
     return wordsAreWhole;
 }
 
-void TextLayout::AddLine(std::uint32_t begin, std::uint32_t end)
+/// A right-to-left paragraph is read from its right end, each left-to-right phrase in it from its own left end.
+void TextLayout::FindReadingOrder(std::span<const Character> paragraph)
 {
-    Line& line = m_Lines.emplace_back(begin, end, 0.0f, Vector2(0));
+    const auto length = static_cast<std::uint32_t>(paragraph.size());
+    m_Reading.resize(length);
+    if (std::ranges::none_of(paragraph, IsRightToLeftLetter)) {
+        std::iota(m_Reading.begin(), m_Reading.end(), 0u);
+        return;
+    }
+    for (std::uint32_t begin = 0; begin < length;) {
+        const auto end = begin + std::max<std::uint32_t>(1, LeftToRightRunLength(paragraph.subspan(begin)));
+        std::iota(m_Reading.begin() + (length - end), m_Reading.begin() + (length - begin), begin);
+        begin = end;
+    }
+}
+
+/// Makes a line of the reading places `first` to `shown`, drawn in the order given, and keeps the spaces up to `last`
+/// at which it was broken after it.
+void TextLayout::AddLine(std::span<const Character> paragraph, std::uint32_t first, std::uint32_t shown,
+                         std::uint32_t last)
+{
+    const std::span<std::uint32_t> places = std::span(m_Reading).subspan(first, last - first);
+    std::ranges::sort(places.first(shown - first));
+    const auto begin = static_cast<std::uint32_t>(m_Characters.size());
+    for (const std::uint32_t place : places)
+        m_Characters.push_back(paragraph[place]);
+
+    Line& line = m_Lines.emplace_back(begin, begin + (shown - first), 0.0f, Vector2(0));
     for (const Character& character : CharactersOf(line))
         line.Width += character.Shape->Advance;
 }
@@ -160,10 +236,10 @@ std::size_t TextLayout::OffsetOf(std::uint32_t index) const
 
 Vector2 TextLayout::CaretPosition(std::size_t offset) const
 {
-    // The line that starts nearest before the caret; wrapping from the right leaves lines out of text order.
+    // The line whose left end is nearest before the caret; a right-to-left paragraph has its lines out of text order.
     const Line* found = nullptr;
     for (const Line& line : m_Lines) {
-        if (OffsetOf(line.Begin) <= offset && (!found || line.Begin >= found->Begin))
+        if (OffsetOf(line.Begin) <= offset && (!found || OffsetOf(line.Begin) >= OffsetOf(found->Begin)))
             found = &line;
     }
     const Line& line = found ? *found : m_Lines.front();

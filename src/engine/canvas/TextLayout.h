@@ -30,7 +30,8 @@ struct TextFormat {
 /// Places the glyphs of a text in a box. Needs no GL, and allocates only to hold a longer text than before.
 ///
 /// Glyphs run left to right exactly as given. A paragraph with right-to-left letters arrives shaped and reordered, so
-/// its first word is its last in the text: such a paragraph is wrapped from its right end.
+/// it is read from its right end, except that its Latin words and numbers keep their own order: it is broken into lines
+/// in that reading order, and each line then shows its characters in the order given.
 ///
 /// Positions are in the box's units, from its top left corner, y down.
 class TextLayout {
@@ -78,11 +79,14 @@ private:
     void Decode(std::string_view text, const TextFormat& format);
     void Arrange(const TextFormat& format, Vector2 box);
     bool BreakParagraph(std::uint32_t begin, std::uint32_t end, float maxWidth);
-    void AddLine(std::uint32_t begin, std::uint32_t end);
+    void FindReadingOrder(std::span<const Character> paragraph);
+    void AddLine(std::span<const Character> paragraph, std::uint32_t first, std::uint32_t shown, std::uint32_t last);
     void PlaceLines(const TextFormat& format, Vector2 box);
     std::size_t OffsetOf(std::uint32_t index) const;
 
-    std::vector<Character> m_Characters;
+    std::vector<Character> m_Written;      ///< In the text's order.
+    std::vector<Character> m_Characters;   ///< Line by line.
+    std::vector<std::uint32_t> m_Reading;  ///< The places in a paragraph in the order in which they are read.
     std::vector<Line> m_Lines;
     std::size_t m_TextLength = 0;
     Vector2 m_Size{0};

@@ -56,6 +56,22 @@ TEST(TextLayout, WrapsShapedPersianFromItsRightEnd)
     EXPECT_EQ(lines[1], PersianFour);
 }
 
+// "Sign in with Google Play" in Persian, as the framework hands it over: the Latin words keep their own order.
+const std::string PersianWith = "\uFE8E\uFE91";
+const std::string PersianEnter = "\uFEA9\uFEAD\uFE8D\uFEED";
+const std::string PersianBecome = "\uFEAA\uFBFE\uFEEE\uFEB7";
+const std::string PersianSignIn = PersianBecome + " " + PersianEnter + " Google Play " + PersianWith;
+
+TEST(TextLayout, BreaksMixedPersianInReadingOrderAndShowsEachLineInDrawingOrder)
+{
+    const auto linesIn = [](float width) { return LinesOf(LayOut(PersianSignIn, {width, 500})); };
+    EXPECT_EQ(linesIn(150), (Lines{"Google " + PersianWith, PersianBecome + " " + PersianEnter + " Play"}));
+    EXPECT_EQ(linesIn(WidthOf("Google " + PersianWith)),
+              (Lines{"Google " + PersianWith, PersianEnter + " Play", PersianBecome}));
+    EXPECT_EQ(linesIn(WidthOf("Google Play " + PersianWith)),
+              (Lines{"Google Play " + PersianWith, PersianBecome + " " + PersianEnter}));
+}
+
 TEST(TextLayout, ShrinksOnlyAsFarAsItMust)
 {
     const Vector2 box(WidthOf("Unbreakable", {.Size = 17}), 200);

@@ -35,6 +35,7 @@ TEST_F(PersianPictureTest, SentencesAreDrawnAgainstTheRightEdge)
         Shape("لطفاً وارد Google Play شوید، «لشکر» بالا می‌آید."),
         Shape("یک <b>دو سه</b> چهار؛ ساعت 12:30"),
         Text::Persian::Convert("j,lhk 456"),
+        Shape("مُحَمَّد و بچّه در خانۀ ما، ه\u200Dا، بلإ و لإ"),
         Shape("اول دروازه را نگه دارید، سپس سلاح را تعمیر کنید.", 26),
     };
 
@@ -47,7 +48,7 @@ TEST_F(PersianPictureTest, SentencesAreDrawnAgainstTheRightEdge)
         label.FontSize = 48;
         label.Alignment = TextAnchor::UpperRight;
         RectTransform& place = RectTransform::Of(label.GetObject());
-        place.Place(TextAnchor::UpperRight, {-20, -20 - 100 * float(rows.size())}, {1240, 64});
+        place.Place(TextAnchor::UpperRight, {-20, -20 - 90 * float(rows.size())}, {1240, 64});
         rows.push_back(MathHelper::GetScreenRect(place));
     }
     RunFrames();

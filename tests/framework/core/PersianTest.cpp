@@ -113,6 +113,34 @@ TEST(Persian, ShapeLeavesPlaceholdersTagsLatinWordsAndNumbersWhole)
     }
 }
 
+// The forms are those that the standard's joining types give: vowel marks and the shadda are transparent, the zero
+// width joiner joins both ways, heh with yeh above joins only the letter before it.
+TEST(Persian, ShapeJoinsAcrossMarksAndJoinersAndMakesEveryLamAlefOneLetter)
+{
+    const Case cases[] = {
+        {"بَد", "\uFEAA\u064E\uFE91"},
+        {"بچّه", "\uFEEA\u0651\uFB7D\uFE91"},
+        {"مُحَمَّد", "\uFEAA\u0651\u064E\uFEE4\u064E\uFEA4\u064F\uFEE3"},
+        {"بْد", "\uFEAA\u0652\uFE91"},
+        {"بِ", "\u0650\uFE8F"},
+        {"َب", "\uFE8F\u064E"},
+        {"خانۀ", "\uFBA5\uFEE7\uFE8E\uFEA7"},
+        {"ۀب", "\uFE8F\uFBA4"},
+        {"ب\u200D", "\uFE91"},
+        {"\u200Dب", "\uFE90"},
+        {"ه\u200Dا", "\uFE8E\uFEEB"},
+        {"لإ", "\uFEF9"},
+        {"بلإ", "\uFEFA\uFE91"},
+        {"لأ", "\uFEF7"},
+        {"بلآ", "\uFEF6\uFE91"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Persian::Shape(test.Logical), test.Drawn) << test.Logical;
+    }
+    // Latin keys for beh, fatha and dal.
+    EXPECT_EQ(Persian::Convert("fAn"), "\uFEAA\u064E\uFE91");
+}
+
 TEST(Persian, ShapeBreaksLongLinesInReadingOrder)
 {
     EXPECT_EQ(Persian::Shape("سلام بد سلام", 7), Bad + " " + Salam + "\n" + Salam);

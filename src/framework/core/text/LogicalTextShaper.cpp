@@ -42,6 +42,12 @@ bool IsPersianLetter(char32_t code)
     return (code >= U'\u0621' && code <= U'\u065F') || (code >= U'\u0670' && code <= U'\u06D5');
 }
 
+/// A zero-width joiner belongs to the word that it joins.
+bool IsInWord(char32_t code)
+{
+    return IsPersianLetter(code) || code == Shaping::ZeroWidthJoiner;
+}
+
 bool IsAlphanumeric(char32_t code)
 {
     return IsLatinLetter(code) || IsDigit(code);
@@ -174,6 +180,8 @@ LogicalTextShaper::LogicalTextShaper() : m_Converter(MakeMap(), Shaping::Minimum
     m_Converter.AddLigature(U"\uFE82\uFEE0", U"\uFEF6");
     m_Converter.AddLigature(U"\uFE84\uFEDF", U"\uFEF7");
     m_Converter.AddLigature(U"\uFE84\uFEE0", U"\uFEF8");
+    m_Converter.AddLigature(U"\uFE88\uFEDF", U"\uFEF9");
+    m_Converter.AddLigature(U"\uFE88\uFEE0", U"\uFEFA");
     // The map ends a word on the Arabic kaf, which to a Persian reader is a misprint.
     m_Converter.AddLigature(U"\uFED9", U"\uFB8E");
     m_Converter.AddLigature(U"\uFEDA", U"\uFB8F");
@@ -210,8 +218,9 @@ std::u32string LogicalTextShaper::ShapeLine(View line, std::vector<std::u32strin
             pieces.push_back(SwapTag(line.substr(0, length), openTags));
         } else if ((length = PhraseLength(line))) {
             pieces.push_back(ShapePhrase(line.substr(0, length)));
-        } else if ((length = line.starts_with(U'?') ? 1 : LengthWhile(line, IsPersianLetter))) {
+        } else if ((length = line.starts_with(U'?') ? 1 : LengthWhile(line, IsInWord))) {
             pieces.push_back(m_Converter.Convert(line.substr(0, length)));
+            std::erase(pieces.back(), Shaping::ZeroWidthJoiner);
         } else if (length = 1; !IsInvisible(line.front())) {
             pieces.emplace_back(1, Mirror(line.front()));
         }

@@ -64,6 +64,7 @@ constexpr Definition Definitions[] = {
     {&Map::AlefWithHamzaAbove, 0xFE83, Joins::Previous, U"\u0623", U"N"},
     {&Map::AlefWithHamzaBelow, 0xFE87, Joins::Previous, U"\u0625", U"B"},
     {&Map::YehWithHamzaAbove, 0xFE89, Joins::Both, U"\u0626", U"m"},
+    {&Map::HehWithYehAbove, 0xFBA4, Joins::Previous, U"\u06C0", U""},
     {&Map::LigatureLam, 0xFEFB, Joins::Previous, U"", U""},
     {&Map::Fathatan, 0x064B, Joins::None, U"", U"Q"},
     {&Map::Dammatan, 0x064C, Joins::None, U"", U"W"},

@@ -17,6 +17,7 @@ public:
     PersianCharacter RialSign, Comma, Semicolon;
     PersianCharacter AlefMadda, WawWithHamzaAbove, AlefWithHamzaAbove, AlefWithHamzaBelow, Hamza;
     PersianCharacter QuestionMark, Tatweel, LeftParenthesis, RightParenthesis, YehWithHamzaAbove;
+    PersianCharacter HehWithYehAbove;  ///< The Persian heh of the ezafe, as in خانۀ.
     PersianCharacter ExclamationMark, Dot, DollarSign, PercentSign, Ampersand, Asterisk, PlusSign, HyphenMinus,
         FullStop, EqualSign, LessThanSign, GreaterThanSign, CommercialAt, CircumflexAccent, LowLine, NewLine, Tab;
     PersianCharacter LigatureLam, LigatureAllah;

@@ -5,6 +5,24 @@
 namespace Thalor::Framework::Text::Shaping {
 namespace {
 
+/// Stands for the zero-width joiner, which asks both its neighbours to join it.
+const PersianCharacter JoinCauser(0x200D, 0x200D, true, true);
+
+/// The nearest letter in `step` direction that a join can reach, stepping over marks.
+const PersianCharacter* JoiningNeighbour(std::span<const CharInfo> displayed, std::size_t from, std::ptrdiff_t step)
+{
+    for (auto i = static_cast<std::ptrdiff_t>(from) + step; i >= 0 && i < std::ssize(displayed); i += step) {
+        const CharInfo& info = displayed[static_cast<std::size_t>(i)];
+        if (info.SourceChar == ZeroWidthJoiner) {
+            return &JoinCauser;
+        }
+        if (!IsTransparent(info.Character ? info.Character->IsolatedForm() : info.SourceChar)) {
+            return info.Character;
+        }
+    }
+    return nullptr;
+}
+
 PersianCharacterForm FormBetween(const PersianCharacter* previous, const PersianCharacter& character,
                                  const PersianCharacter* next)
 {
@@ -45,13 +63,21 @@ std::span<CharInfo> Describe(std::u32string_view text, const IPersianCharacterMa
     return std::span(buffer).first(text.size());
 }
 
+bool IsTransparent(char32_t code)
+{
+    return (code >= 0x0610 && code <= 0x061A) || (code >= 0x064B && code <= 0x065F) || code == 0x0670 ||
+           (code >= 0x06D6 && code <= 0x06DC) || (code >= 0x06DF && code <= 0x06E4) || code == 0x06E7 ||
+           code == 0x06E8 || (code >= 0x06EA && code <= 0x06ED);
+}
+
+// A mark sits on its letter and takes no place in the word: بَد and مُحَمَّد are written joined with their vowels, so
+// the letters on both sides of a mark join each other as if it were not there. The mark itself keeps its place.
 void ChooseForms(std::span<CharInfo> displayed)
 {
     for (std::size_t i = 0; i < displayed.size(); ++i) {
         if (const PersianCharacter* character = displayed[i].Character) {
-            const PersianCharacter* previous = i + 1 < displayed.size() ? displayed[i + 1].Character : nullptr;
-            const PersianCharacter* next = i > 0 ? displayed[i - 1].Character : nullptr;
-            displayed[i].Form = FormBetween(previous, *character, next);
+            displayed[i].Form =
+                FormBetween(JoiningNeighbour(displayed, i, +1), *character, JoiningNeighbour(displayed, i, -1));
         }
     }
 }

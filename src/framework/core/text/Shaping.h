@@ -31,6 +31,12 @@ namespace Shaping {
 /// The least capacity of a converter's record buffer.
 inline constexpr int MinimumCapacity = 10;
 
+/// Joins the letters on both sides of it, and is not drawn.
+inline constexpr char32_t ZeroWidthJoiner = 0x200D;
+
+/// A vowel mark, the shadda or another mark that a letter carries, which letters join across.
+bool IsTransparent(char32_t code);
+
 /// Passes the map through; throws when there is none.
 std::shared_ptr<const IPersianCharacterMap> RequireMap(std::shared_ptr<const IPersianCharacterMap> map);
 
@@ -38,7 +44,7 @@ std::shared_ptr<const IPersianCharacterMap> RequireMap(std::shared_ptr<const IPe
 std::span<CharInfo> Describe(std::u32string_view text, const IPersianCharacterMap& map, std::vector<CharInfo>& buffer);
 
 /// Gives every record the form that its neighbours call for. The records are in display order, so the logically
-/// previous character is the right-hand one.
+/// previous character is the right-hand one. Marks between two letters are passed over; a zero-width joiner joins.
 void ChooseForms(std::span<CharInfo> displayed);
 
 /// The display codes of the records, with the ligatures applied in order.

@@ -3,6 +3,7 @@
 #include "framework/input/InputManager.h"
 #include "game/attack/AttackManager.h"
 #include "game/battle/combo/Combo.h"
+#include "game/battle/hud/Crosshair.h"
 #include "game/battle/player/ArmsController.h"
 #include "game/battle/player/CloseKillCamera.h"
 #include "game/battle/results/Counter.h"
@@ -207,6 +208,9 @@ TEST_F(WaveTest, TheLastKillOfAnAttackIsShownFromCloseByUnlessItIsABlastAndAHeld
     EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
     EXPECT_LT(glm::distance(View().Position(), last.GetTransform().Position()), 10);
     EXPECT_FALSE(ThePlayer().WP->IsFiring());
+    // The middle of the screen is no longer where the gun points.
+    const auto& crosshair = Scenes::FindFirst<Crosshair>()->GetObject().Require<UiImage>();
+    EXPECT_FALSE(crosshair.IsEnabled());
 
     // The button has been held all along: once the player has the view back, the gun fires again.
     last.GetObject().Destroy();
@@ -218,6 +222,7 @@ TEST_F(WaveTest, TheLastKillOfAnAttackIsShownFromCloseByUnlessItIsABlastAndAHeld
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_LT(glm::length(View().Position()), 4);
     EXPECT_TRUE(InputManager::Instance()->IsEnabled());
+    EXPECT_TRUE(crosshair.IsEnabled());
     EXPECT_TRUE(ThePlayer().WP->IsFiring());
     Input::Inject(InputEvent::Release(Key::MouseLeft));
     RunFrames(3);

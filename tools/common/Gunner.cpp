@@ -110,8 +110,7 @@ void Gunner::Act()
     const float nearEnough = m_Skill.Tremor + std::atan2(BodyRadius, distance) * Math::RadToDeg;
     const bool isOnTarget = SteerTowards(*player, point) < nearEnough * m_Skill.FireCone;
     const bool mustCool = MustCool(*player);
-    const bool wantsFire = isOnTarget && !mustCool && distance < m_Skill.Range && IsInPlainView(*m_Target);
-    HoldFire(wantsFire && !IsRefused(*player));
+    HoldFire(isOnTarget && !mustCool && distance < m_Skill.Range && IsInPlainView(*m_Target));
 }
 
 void Gunner::WatchTarget()
@@ -192,15 +191,6 @@ void Gunner::LetHandWander()
         return;
     m_WandersAt = Time::RealNow() + WanderInterval;
     m_Wander = m_Dice.InsideUnitCircle() * m_Skill.Tremor;
-}
-
-bool Gunner::IsRefused(const Player& player)
-{
-    if (!Input::IsHeld(Key::MouseLeft) || player.WP->IsFiring())
-        m_RefusedAt.reset();
-    else if (!m_RefusedAt)
-        m_RefusedAt = Time::RealNow();
-    return m_RefusedAt && Time::RealNow() - *m_RefusedAt > m_Skill.ReactionTime;
 }
 
 bool Gunner::MustCool(const Player& player)

@@ -81,9 +81,6 @@ private:
     float SteerTowards(const Game::Player& player, Vector3 point);
     void LetHandWander();
     bool MustCool(const Game::Player& player);
-    /// Whether the gun has taken no notice of the held button for as long as it takes to see that, as it does while
-    /// it is overheated: the hand lets go, to press again.
-    bool IsRefused(const Game::Player& player);
 
     Skill m_Skill;
     RandomGenerator m_Dice;
@@ -96,7 +93,6 @@ private:
     double m_LooksRoundAt = 0;
     double m_WandersAt = 0;
     bool m_IsCooling = false;
-    std::optional<double> m_RefusedAt;  ///< Since when the button has been held in vain.
 };
 
 }  // namespace Thalor

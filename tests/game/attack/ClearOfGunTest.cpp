@@ -3,8 +3,10 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/attack/AISpawner.h"
+#include "game/battle/player/CloseKillCamera.h"
 #include "game/battle/player/GunReach.h"
 #include "game/core/GameEvents.h"
+#include "game/enemies/EnemyDencity.h"
 #include "game/enemies/WalkerEnemyController.h"
 #include "game/paths/AIWalker.h"
 #include "support/BattleTest.h"
@@ -218,6 +220,12 @@ class PostPictures : public ClearOfGun {
 protected:
     PostPictures() : ClearOfGun(Display::Offscreen) { Screen::SuspendDrawing(true); }
 
+    static void HoldBackEscorts()
+    {
+        for (EnemyDencity* escort : Scenes::FindAll<EnemyDencity>())
+            escort->SetEnabled(false);
+    }
+
     void Snap(std::string_view what)
     {
         EXPECT_FALSE(IsAnyEnemyInTheGun()) << what;
@@ -234,11 +242,13 @@ TEST_P(PostPictures, EachKindStandsAndFallsInSightAndClearOfTheWeapon)
         << "The software rasteriser under the sanitizers takes minutes a picture; the optimised build draws them";
 #endif
     for (const auto& [kind, type] : {std::pair{"soldier", Soldier2}, {"hyena", Hyena2}, {"giant", Giant1}}) {
-        const int count = type == Giant1 ? 1 : 3;
-        for (int i = 0; i < count; ++i) {
+        const bool isGiant = type == Giant1;
+        for (int i = 0; i < (isGiant ? 1 : 3); ++i) {
             Recruit(type);
             RunSeconds(0.6);
         }
+        // A giant comes alone: the soldiers that it calls up would stand between it and the gun.
+        HoldBackEscorts();
         ASSERT_TRUE(WaitForTheStand(60)) << kind;
         RunSeconds(2);
         WaitForTheStand(1);
@@ -246,12 +256,28 @@ TEST_P(PostPictures, EachKindStandsAndFallsInSightAndClearOfTheWeapon)
         const Actor* nearest = NearestEnemy();
         ASSERT_TRUE(nearest);
         EXPECT_TRUE(Camera::Main()->Sees({nearest->FireTarget->Position(), Vector3(0.3f)})) << kind;
+        // A lone giant's last hit is a blast, as of the big shot, which flings no giant: a bullet would bring the
+        // close-kill camera, and the view would leave the post.
         for (const Ref<Actor>& actor : ActorManager::AliveEnemies())
-            Kill(*actor, actor.Get() == nearest ? Framework::HitType::Bullet : Framework::HitType::Explosion);
+            Kill(*actor,
+                 actor.Get() == nearest && !isGiant ? Framework::HitType::Bullet : Framework::HitType::Explosion);
         RunSeconds(0.8);
+        EXPECT_FALSE(CloseKillCamera::IsMotionEnable()) << kind;
         Snap(fmt::format("{}-falling", kind));
         RunSeconds(8);
     }
+
+    // And the view that the last kill of an attack brings, when it is a giant that fought at the post.
+    Recruit(Giant1);
+    RunSeconds(0.6);
+    HoldBackEscorts();
+    ASSERT_TRUE(WaitForTheStand(60));
+    RunSeconds(2);
+    Kill(*NearestEnemy());
+    ASSERT_TRUE(CloseKillCamera::IsMotionEnable());
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }, 5));
+    RunSeconds(1);
+    Snap("giant-close-kill");
 }
 
 }  // namespace

@@ -167,6 +167,66 @@ TEST_F(BattleHud, TheMouseAimsWhileItFiresAndTheKeysWorkThePost)
     EXPECT_FALSE(Hero->IsAim() || Hero->WP->IsFiring());
 }
 
+TEST_F(BattleHud, AHeldButtonOrFingerFiresAgainOnceTheGunCan)
+{
+    Begin();
+    GunnerWeapon& gun = *Hero->WP;
+    WeaponEntity& entity = *gun.Entity();
+    entity.HotPerShoot = 25;
+    entity.CoolDelay = 1;
+    entity.CoolSpeed = 100;
+    const Vector2 fire = AreaOf("Fire").Center();
+    const Vector2 golden = AreaOf("GoldenBullet").Center();
+    const auto finger = [](InputEvent::Kind kind, int id, Vector2 at) {
+        Input::Inject(InputEvent::Finger(kind, id, at));
+    };
+    struct Hand {
+        std::string_view Name;
+        std::function<void()> Hold, SwitchToGolden, Release;
+    };
+    const Hand hands[] = {
+        {"mouse", [] { Input::Inject(InputEvent::Press(Key::MouseLeft)); }, [this] { Tap(Key::Digit1); },
+         [] { Input::Inject(InputEvent::Release(Key::MouseLeft)); }},
+        {"finger", [&] { finger(InputEvent::Kind::FingerDown, 0, fire); },
+         [&] {
+             finger(InputEvent::Kind::FingerDown, 1, golden);
+             RunFrames(2);
+             finger(InputEvent::Kind::FingerUp, 1, golden);
+         },
+         [&] { finger(InputEvent::Kind::FingerUp, 0, fire); }},
+    };
+    for (const Hand& hand : hands) {
+        SCOPED_TRACE(hand.Name);
+        hand.Hold();
+        ASSERT_TRUE(RunUntil([&] { return gun.HotPercent() == 1 && !gun.IsFiring(); }, 5));
+
+        // Still held, it stays silent while the lock holds, and fires again once the heat is back to 0.
+        const int shots = gun.SilverShootCount();
+        float heatWhileSilent = 1;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (!gun.IsFiring())
+                    heatWhileSilent = gun.HotPercent();
+                return gun.IsFiring();
+            },
+            5));
+        EXPECT_LT(heatWhileSilent, 0.05f);
+        EXPECT_TRUE(RunUntil([&] { return gun.SilverShootCount() > shots; }, 1));
+
+        // A change of bullets stops the fire, and the held button starts it again with the new ones.
+        const int goldenShots = gun.GoldenShootCount();
+        hand.SwitchToGolden();
+        EXPECT_TRUE(gun.IsGoldenFireEnable());
+        EXPECT_TRUE(RunUntil([&] { return gun.GoldenShootCount() > goldenShots; }, 2));
+        gun.SetIsGoldenFireEnable(false);
+
+        hand.Release();
+        RunFrames(3);
+        EXPECT_FALSE(gun.IsFiring());
+        ASSERT_TRUE(RunUntil([&] { return gun.HotPercent() == 0 && gun.State() == Weapons::WeaponState::Ready; }, 5));
+    }
+}
+
 TEST_F(BattleHud, EveryItemIsPaidForOnceWhenItIsCharged)
 {
     Begin(AllUnlocked);

@@ -3,6 +3,7 @@
 #include "framework/input/InputManager.h"
 #include "game/attack/AttackManager.h"
 #include "game/battle/combo/Combo.h"
+#include "game/battle/hud/Crosshair.h"
 #include "game/battle/player/ArmsController.h"
 #include "game/battle/player/CloseKillCamera.h"
 #include "game/battle/results/Counter.h"
@@ -186,7 +187,7 @@ TEST_F(WaveTest, AnIdlePlayerFallsPaysForALifeFallsAgainAndGetsTheResults)
     EXPECT_THAT(Ended, ElementsAre());
 }
 
-TEST_F(WaveTest, TheLastKillOfAnAttackIsShownFromCloseByUnlessItIsABlast)
+TEST_F(WaveTest, TheLastKillOfAnAttackIsShownFromCloseByUnlessItIsABlastAndAHeldTriggerFiresAfterIt)
 {
     StartBattle();
     Kill(LastEnemy(), HitType::Explosion);
@@ -195,6 +196,9 @@ TEST_F(WaveTest, TheLastKillOfAnAttackIsShownFromCloseByUnlessItIsABlast)
     ASSERT_TRUE(RunUntil([this] { return Begun.size() == 2; }, 20));
     Actor& last = LastEnemy();
     ThePlayer().SetIsAim(true);
+    Input::Inject(InputEvent::Press(Key::MouseLeft));
+    RunFrames(3);
+    EXPECT_TRUE(ThePlayer().WP->IsFiring());
     Kill(last);
     ASSERT_TRUE(CloseKillCamera::IsMotionEnable());
     EXPECT_FALSE(ThePlayer().IsAim());
@@ -203,13 +207,26 @@ TEST_F(WaveTest, TheLastKillOfAnAttackIsShownFromCloseByUnlessItIsABlast)
     RunSeconds(2);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
     EXPECT_LT(glm::distance(View().Position(), last.GetTransform().Position()), 10);
+    EXPECT_FALSE(ThePlayer().WP->IsFiring());
+    // The middle of the screen is no longer where the gun points.
+    const auto& crosshair = Scenes::FindFirst<Crosshair>()->GetObject().Require<UiImage>();
+    EXPECT_FALSE(crosshair.IsEnabled());
 
+    // The button has been held all along: once the player has the view back, the gun fires again.
     last.GetObject().Destroy();
-    ASSERT_TRUE(RunUntil([] { return !CloseKillCamera::IsMotionEnable(); }));
+    ASSERT_TRUE(RunUntil([] {
+        EXPECT_TRUE(!ThePlayer().WP->IsFiring() || !CloseKillCamera::IsMotionEnable());
+        return !CloseKillCamera::IsMotionEnable();
+    }));
     RunSeconds(0.2);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_LT(glm::length(View().Position()), 4);
     EXPECT_TRUE(InputManager::Instance()->IsEnabled());
+    EXPECT_TRUE(crosshair.IsEnabled());
+    EXPECT_TRUE(ThePlayer().WP->IsFiring());
+    Input::Inject(InputEvent::Release(Key::MouseLeft));
+    RunFrames(3);
+    EXPECT_FALSE(ThePlayer().WP->IsFiring());
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include "game/battle/hud/ControlHudButtons.h"
 
+#include "framework/core/Global.h"
 #include "framework/ui/PauseMenu.h"
 #include "game/battle/WaveManager.h"
 #include "game/battle/hud/HudTools.h"
+#include "game/battle/player/CloseKillCamera.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/weapons/GunnerWeapon.h"
 #include "game/core/ActorManager.h"
 
 namespace Thalor::Game {
 
+using Framework::Global;
 using HudTools::LivePlayer;
 using HudTools::MainGun;
 
@@ -20,13 +23,15 @@ void FireHudButton::Start()
 
 void FireHudButton::Update()
 {
-    if (m_IsWaitingForGun)
+    // A held button is a standing order to fire: it takes effect whenever the gun will have it, after the wait between
+    // two shots, an overheat that has cooled off, a change of bullets or a close-kill, as a new press would.
+    const GunnerWeapon* gun = MainGun();
+    if (m_Button->IsDown() && gun && !gun->IsFiring() && !Global::IsGamePaused && !Global::CutSceneEnable)
         OnPressed();
 }
 
 void FireHudButton::OnDisable()
 {
-    m_IsWaitingForGun = false;
     if (GunnerWeapon* gun = MainGun())
         gun->ForceStopFire();
 }
@@ -34,15 +39,13 @@ void FireHudButton::OnDisable()
 void FireHudButton::OnPressed()
 {
     const Player* player = LivePlayer();
-    const bool mayFire = player && !player->IsInCover();
-    m_IsWaitingForGun = mayFire && player->WP->State() != Framework::Weapons::WeaponState::Ready;
-    if (mayFire && !m_IsWaitingForGun)
+    if (player && !player->IsInCover() && !CloseKillCamera::IsMotionEnable() &&
+        player->WP->State() == Framework::Weapons::WeaponState::Ready)
         player->WP->StartFire();
 }
 
 void FireHudButton::OnReleased()
 {
-    m_IsWaitingForGun = false;
     if (GunnerWeapon* gun = MainGun())
         gun->StopFire();
 }

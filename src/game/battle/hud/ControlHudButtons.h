@@ -5,7 +5,9 @@
 
 namespace Thalor::Game {
 
-/// Fires the main gun while it is held. A press between two shots takes effect as soon as the gun is ready.
+/// Fires the main gun while it is held, whenever the gun can: a press between two shots takes effect as soon as the
+/// gun is ready, and fire that the gun stopped by itself (it overheated, changed bullets, or a close-kill took over)
+/// starts again once it can, for as long as the button is held.
 class FireHudButton : public HudButton {
 protected:
     void Start() override;
@@ -15,8 +17,6 @@ protected:
 
 private:
     void OnReleased();
-
-    bool m_IsWaitingForGun = false;
 };
 
 /// Goes to the sights and back.

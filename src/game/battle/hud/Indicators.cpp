@@ -152,7 +152,8 @@ void PlayerBulletPriceText::Update()
 void Crosshair::Update()
 {
     const Player* player = HudTools::LivePlayer();
-    m_Image->SetEnabled(player && !player->IsAim() && !player->IsInCover() &&
+    // A close-kill takes the camera away from the gun.
+    m_Image->SetEnabled(player && !player->IsAim() && !player->IsInCover() && !CloseKillCamera::IsMotionEnable() &&
                         GlobalSettings::MyInstance()->DynamicCamera());
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/GameDatabase.h"
 #include "game/core/GlobalSettings.h"
 #include "game/core/SceneNames.h"
+#include "game/core/profile/PrefsData.h"
 #include "game/core/profile/SaveGame.h"
 #include "game/menus/SettingsPage.h"
 #include "game/menus/showroom/MenuWeaponManager.h"
@@ -37,6 +38,9 @@ constexpr std::string_view MissingText = "There is no text for the key";
 
 /// Beyond this no new enemy comes.
 constexpr int LastAttack = 2000;
+
+/// Seconds in the first menu within which the graphics have been measured.
+constexpr double GraphicsCheckTime = 10;
 
 /// Where the version feed's last copy is kept, which the start-up reads.
 constexpr std::string_view VersionFeedKey = "APPVSKS";
@@ -77,6 +81,7 @@ public:
         if (sitting == 1) {
             StartUp(driver);
             Count();
+            AnswerGraphicsQuestion();
             VisitMenu();
         } else {
             if (sitting == 2)
@@ -178,6 +183,21 @@ private:
     {
         m_Driver->Click(answer);
         m_Driver->Wait(Moment);
+    }
+
+    /// A newcomer who looks round the menu before doing anything is asked about the graphics, when this machine's pace
+    /// calls for other settings than the first.
+    void AnswerGraphicsQuestion()
+    {
+        const double end = Time::RealNow() + GraphicsCheckTime;
+        m_Driver->WaitUntil("the graphics to be checked", [end] {
+            return Driver::IsInterrupted() || Game::PrefsData::PerformanceChecked || Time::RealNow() > end;
+        });
+        if (!Driver::IsInterrupted())
+            return;
+        m_Driver->Wait(Slide);
+        Shoot("graphics-question");
+        Answer("No");
     }
 
     /// An update that may be left for later.

@@ -16,6 +16,9 @@ namespace {
 /// Seconds in the menu within which whatever the first win brings has come.
 constexpr double Homecoming = 20;
 constexpr double GlanceTime = 0.5;
+/// Seconds for which a newcomer looks at the first thing asked before answering: long enough for anything else that
+/// wants the screen, such as the question on the graphics after its measuring, to come.
+constexpr double FirstLook = 8;
 
 /// A name for the picture of what asks for an answer now.
 std::string NameOfWhatAsks()
@@ -61,7 +64,7 @@ class FirstRun : public Scenario {
                 driver.Wait(GlanceTime);
                 continue;
             }
-            driver.Wait(GlanceTime);
+            driver.Wait(met.empty() ? FirstLook : GlanceTime);
             met.push_back(NameOfWhatAsks());
             driver.Screenshot(met.back());
             driver.Dismiss();

@@ -11,6 +11,7 @@
 #include "framework/ui/MenuManager.h"
 #include "framework/ui/Tutorial.h"
 
+#include <fmt/ranges.h>
 #include <thread>
 
 namespace Thalor::Playtest {
@@ -69,6 +70,20 @@ UI::MenuPage* OpenDialog()
     for (const UI::MenuManager* menu : Scenes::FindAll<UI::MenuManager>())
         found = menu->TopDialog() ? menu->TopDialog() : found;
     return found;
+}
+
+/// What asks for the player's attention on the screen: each dialog in view, and the lesson.
+std::vector<std::string> AskingNow()
+{
+    std::vector<std::string> asking;
+    if (UI::Tutorial::IsShowing())
+        asking.push_back("lesson " + UI::Tutorial::ShowingPage()->GetObject().Parent()->Name);
+    for (const UI::Dialog* dialog : Scenes::FindAll<UI::Dialog>())
+        asking.push_back(dialog->GetObject().Name);
+    // The results' request for a rating is a panel of its own.
+    if (const SceneObject* rating = Driver::Find("RateDialog"))
+        asking.push_back(rating->Name);
+    return asking;
 }
 
 size_t OpenPages()
@@ -187,8 +202,15 @@ bool Driver::IsInterrupted()
     return UI::Tutorial::IsShowing() || OpenDialog();
 }
 
+void Driver::ExpectOneThingAsked()
+{
+    const std::vector<std::string> asking = AskingNow();
+    Expect(asking.size() <= 1, fmt::format("one dialog or lesson at a time, not {}", fmt::join(asking, " with ")));
+}
+
 void Driver::Screenshot(std::string_view name)
 {
+    ExpectOneThingAsked();
     ++m_ScreenshotCount;
     if (m_Pictures.empty())
         return Frame();
@@ -235,6 +257,7 @@ bool Driver::Dismiss()
         return false;
     Hold(Key::MouseLeft, false);
     Wait(ReadingTime);
+    ExpectOneThingAsked();
     if (UI::Tutorial::IsShowing())
         AnswerLesson();
     else

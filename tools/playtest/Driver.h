@@ -60,8 +60,10 @@ public:
     /// Whether a lesson or a dialog wants an answer.
     static bool IsInterrupted();
 
+    /// Throws GoalMissed when two dialogs, or a dialog and a lesson, are on the screen at once.
+    static void ExpectOneThingAsked();
     /// Runs one frame and keeps its picture as "NN-name.png". The frame runs also when nothing is drawn, so that
-    /// pictures never change a run.
+    /// pictures never change a run. What it shows asks one thing at a time.
     void Screenshot(std::string_view name);
     int ScreenshotCount() const { return m_ScreenshotCount; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/UiButton.h"
 #include "framework/ui/MenuManager.h"
+#include "framework/ui/Tutorial.h"
 
 namespace Thalor::Framework::UI {
 
@@ -11,10 +12,11 @@ void Dialog::ShowDialog(std::string title, std::string message, std::shared_ptr<
     if (!Menu)
         return;
     DialogParameters show{std::move(title), std::move(message), std::move(icon), std::move(response), std::move(links)};
-    if (IsBusy())
-        m_ScheduledShows.push_back(std::move(show));
-    else
-        Open(std::move(show));
+    if (!IsBusy() && !Tutorial::IsShowing())
+        return Open(std::move(show));
+    m_ScheduledShows.push_back(std::move(show));
+    if (!IsBusy())
+        Menu->AwaitScreen(*this);
 }
 
 void Dialog::ShowDialog(std::string title, std::string message, Response response, TextLinks links)
@@ -56,8 +58,15 @@ void Dialog::Hide(bool isInStack)
     const DialogResult result = std::exchange(m_Result, DialogResult::None);
     if (response)
         response(result);
+    ShowNextScheduled();
+}
+
+void Dialog::ShowNextScheduled()
+{
     if (m_ScheduledShows.empty() || !Menu || IsBusy())
         return;
+    if (Tutorial::IsShowing())
+        return Menu->AwaitScreen(*this);
     DialogParameters next = std::move(m_ScheduledShows.front());
     m_ScheduledShows.pop_front();
     Open(std::move(next));

@@ -37,8 +37,8 @@ public:
     /// Raised by Close, and so not by the back key.
     Event<> Closed;
 
-    /// While the dialog is busy, the show waits for its turn. Without links the buttons keep the labels they have.
-    /// Does nothing without a manager.
+    /// While the dialog is busy, or a lesson shows, the show waits for its turn. Without links the buttons keep the
+    /// labels they have. Does nothing without a manager.
     void ShowDialog(std::string title, std::string message, std::shared_ptr<Sprite> icon, Response response,
                     TextLinks links = {});
     void ShowDialog(std::string title, std::string message, Response response, TextLinks links = {});
@@ -47,6 +47,8 @@ public:
 
     /// From a show until its answer is reported.
     virtual bool IsBusy() const;
+    /// Opens the oldest show that waits, unless the dialog is busy. When a lesson shows, it waits for it on the menu.
+    void ShowNextScheduled();
 
     void Show(bool wasInStack) override;
     void Hide(bool isInStack) override;

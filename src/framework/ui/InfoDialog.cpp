@@ -1,5 +1,7 @@
 #include "framework/ui/InfoDialog.h"
 
+#include "framework/ui/MenuManager.h"
+
 namespace Thalor::Framework::UI {
 
 RunWide<std::vector<InfoDialog::InfoDialogInfo>> InfoDialog::s_Dialogs;
@@ -42,9 +44,13 @@ void InfoDialog::Update()
     const auto due = std::ranges::find_if(*s_Dialogs, &TimeWatch::IsOver, &InfoDialogInfo::DelayTW);
     if (due == s_Dialogs->end())
         return;
+    // A pop-up does not stand over another dialog or a lesson: it waits for the screen to be free.
+    const Ref<Dialog> dialog = DialogOf(due->Size);
+    if (dialog && dialog->Menu && !dialog->Menu->IsScreenFree())
+        return;
     InfoDialogInfo info = std::move(*due);
     s_Dialogs->erase(due);
-    m_Showing = DialogOf(info.Size);
+    m_Showing = dialog;
     if (m_Showing)
         m_Showing->ShowDialog(std::move(info.Title), std::move(info.Message), std::move(info.Icon), nullptr);
 }

@@ -62,6 +62,7 @@ void MainMenu::Update()
     }
     if (!Tutorial::IsShowing() && UserPressedMenuButton() && TopPage())
         HandleBackPress();
+    MenuManager::Update();
 }
 
 Coroutine MainMenu::Startup()

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Input.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Tutorial.h"
 
 #include <ranges>
 
@@ -46,6 +48,8 @@ SceneObject& AddLayer(SceneObject& root, std::string name)
 }
 
 }  // namespace
+
+RunWide<std::vector<Ref<const Component>>> MenuManager::s_Reservations;
 
 void MenuManager::ShowPage(MenuPage& page)
 {
@@ -96,6 +100,48 @@ bool MenuManager::IsInStack(const MenuPage& page) const
     return Holds(m_PageStack, page) || Holds(m_DialogStack, page);
 }
 
+bool MenuManager::IsScreenFree() const
+{
+    return m_DialogStack.empty() && !HasWaitingDialog() && !IsDialogLeaving() && !Tutorial::IsShowing();
+}
+
+void MenuManager::Reserve(const Component& owner)
+{
+    std::erase(*s_Reservations, nullptr);
+    if (std::ranges::find(*s_Reservations, &owner) == s_Reservations->end())
+        s_Reservations->emplace_back(&owner);
+}
+
+void MenuManager::Release(const Component& owner)
+{
+    std::erase(*s_Reservations, &owner);
+}
+
+bool MenuManager::IsReservedBefore(const Component* owner)
+{
+    for (const Ref<const Component>& holder : *s_Reservations)
+        if (holder && holder->IsEnabled() && holder->GetObject().IsActiveInHierarchy())
+            return holder != owner;
+    return false;
+}
+
+void MenuManager::AwaitScreen(Dialog& dialog)
+{
+    if (std::ranges::find(m_Waiting, &dialog) == m_Waiting.end())
+        m_Waiting.emplace_back(dialog);
+}
+
+void MenuManager::Update()
+{
+    std::erase(m_Waiting, nullptr);
+    std::erase_if(m_Leaving, [](const Ref<MenuPage>& dialog) { return !dialog || !dialog->IsVisible(); });
+    if (m_Waiting.empty() || !m_DialogStack.empty() || IsDialogLeaving() || Tutorial::IsShowing())
+        return;
+    const Ref<Dialog> next = m_Waiting.front();
+    m_Waiting.erase(m_Waiting.begin());
+    next->ShowNextScheduled();
+}
+
 void MenuManager::OnCreate()
 {
     DynamicBehaviour::OnCreate();
@@ -127,12 +173,28 @@ void MenuManager::PutAwayPages(const MenuPage* except)
 void MenuManager::CloseTopmost()
 {
     MenuPage& closed = *Topmost();
-    (m_DialogStack.empty() ? m_PageStack : m_DialogStack).pop_back();
+    const bool isDialog = !m_DialogStack.empty();
+    (isDialog ? m_DialogStack : m_PageStack).pop_back();
     if (MenuPage* uncovered = Topmost())
         uncovered->Show(true);
     else
         OnExit();
     closed.Hide(false);
+    // One that plays its way out is still on the screen.
+    if (isDialog && closed.IsVisible())
+        m_Leaving.emplace_back(closed);
+}
+
+bool MenuManager::HasWaitingDialog() const
+{
+    return std::ranges::any_of(m_Waiting, [](const Ref<Dialog>& dialog) { return bool(dialog); });
+}
+
+bool MenuManager::IsDialogLeaving() const
+{
+    return std::ranges::any_of(m_Leaving, [this](const Ref<MenuPage>& dialog) {
+        return dialog && dialog->IsVisible() && !Holds(m_DialogStack, *dialog);
+    });
 }
 
 void MenuManager::UpdateBlockScreen()

@@ -46,6 +46,7 @@ void PauseMenu::Start()
 
 void PauseMenu::Update()
 {
+    MenuManager::Update();
     if (!UserPressedMenuButton())
         return;
     if (!m_IsVisible)

@@ -8,7 +8,8 @@ namespace {
 constexpr float PollInterval = 0.2f;   ///< Game seconds.
 constexpr double FreshPageTime = 0.4;  ///< Real seconds for which a page counts as just shown.
 
-bool CanShow(const Tutorial& tutorial)
+/// Whether the lesson's page is where the player is. A dialog over it does not count here: the lesson waits for it.
+bool IsOnItsPage(const Tutorial& tutorial)
 {
     if (Time::Scale() <= 0)
         return false;
@@ -20,7 +21,21 @@ bool CanShow(const Tutorial& tutorial)
     const bool isCovered = page->Menu && page->Menu->TopPage() && page->Menu->TopPage() != page;
     if (!isCovered && page->IsVisible() && Time::RealNow() - page->LastShowTime() <= FreshPageTime)
         return true;
-    return page->Menu && !page->Menu->TopDialog() && page->Menu->TopPage() == page;
+    return page->Menu && page->Menu->TopPage() == page;
+}
+
+/// A lesson over a dialog would hide it, and its mask would keep the player from answering it.
+bool HasTheScreen(const Tutorial& tutorial)
+{
+    if (MenuManager::IsReservedBefore())
+        return false;
+    const MenuPage* page = tutorial.StartPage.Get();
+    return !page || !page->Menu || page->Menu->IsScreenFree();
+}
+
+bool CanShow(const Tutorial& tutorial)
+{
+    return IsOnItsPage(tutorial) && HasTheScreen(tutorial);
 }
 
 }  // namespace
@@ -64,7 +79,7 @@ std::vector<Ref<Tutorial>> TutorialManager::FindAvailable()
 {
     std::vector<Ref<Tutorial>> available;
     for (Ref<Tutorial>& tutorial : m_Tutorials) {
-        if (!tutorial || !CanShow(*tutorial))
+        if (!tutorial || !IsOnItsPage(*tutorial))
             continue;
         if (IsViewed(tutorial->Id))
             std::exchange(tutorial, nullptr)->GetObject().SetActive(false);

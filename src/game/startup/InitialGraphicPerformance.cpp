@@ -20,10 +20,11 @@ namespace {
 /// Seconds. The first frames of a scene are slow on any machine.
 constexpr float SettlingTime = 1;
 
-bool IsDialogOpen()
+/// The question goes before any lesson or dialog that comes later, and after those already on the screen.
+bool IsScreenFreeFor(const Component& question)
 {
     const Ref<UI::MenuManager>& menu = SharedMenu::Instance()->ActiveMenu();
-    return menu && menu->TopDialog();
+    return menu && menu->IsScreenFree() && !UI::MenuManager::IsReservedBefore(&question);
 }
 
 /// A question that came up under a finger would take the touch that was meant for what lay beneath, and one asked
@@ -66,6 +67,18 @@ void InitialGraphicPerformance::Quality::Apply() const
     global.SaveSettings();
 }
 
+/// Before the first frame, so that no lesson of the menu's start comes first.
+void InitialGraphicPerformance::OnCreate()
+{
+    if (!PrefsData::PerformanceChecked)
+        UI::MenuManager::Reserve(*this);
+}
+
+void InitialGraphicPerformance::OnDisable()
+{
+    UI::MenuManager::Release(*this);
+}
+
 void InitialGraphicPerformance::Start()
 {
     if (PrefsData::PerformanceChecked)
@@ -78,7 +91,7 @@ void InitialGraphicPerformance::Start()
 void InitialGraphicPerformance::Update()
 {
     Measure();
-    if (!m_AnalizeFinished || IsDialogOpen() || IsPlayerBusy())
+    if (!m_AnalizeFinished || !IsScreenFreeFor(*this) || IsPlayerBusy())
         return;
     PrefsData::PerformanceChecked = true;
     Propose();

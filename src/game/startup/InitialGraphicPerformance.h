@@ -10,6 +10,7 @@ class ShowFPS;
 namespace Thalor::Game {
 
 /// Watches the frame rate of the first run's menu for a few seconds, and offers the graphics settings that suit it.
+/// Until it has asked, it holds the screen for its question: the menu's lessons wait for it.
 class InitialGraphicPerformance : public Component {
 public:
     /// The settings for a range of frame rates, both ends included.
@@ -32,6 +33,8 @@ public:
     std::vector<Quality> Qualities;
 
 protected:
+    void OnCreate() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 

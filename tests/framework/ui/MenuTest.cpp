@@ -360,10 +360,55 @@ TEST_F(TutorialTest, TheManagerMarksALessonOnlyWhenItReallyStarts)
     AddDialog("D").ShowDialog(nullptr);
     RunSeconds(0.5);
     manager.ShowIfAvailable();
-    EXPECT_FALSE(Tutorial::IsShowing());
+    RunSeconds(1);
+    EXPECT_FALSE(Tutorial::IsShowing() || manager.IsViewed(3));
     static_cast<Dialog*>(Menu.TopDialog())->Close(OK);
-    manager.ShowIfAvailable();
+    RunSeconds(0.3);
     EXPECT_TRUE(Tutorial::IsShowing() && manager.IsViewed(3));
+}
+
+/// The screen asks one thing at a time, and what reserved it first asks first.
+TEST_F(TutorialTest, DialogsAndLessonsWaitForEachOtherAndAReservationGoesFirst)
+{
+    using enum InfoDialog::DialogSize;
+    Dialog& question = AddDialog("Question");
+    Dialog& other = AddDialog("Other");
+    Spawn<InfoDialog>([&](InfoDialog& service) { service.SmallDialog = other; });
+    const Component& asker = Put<UiText>(Root);
+    MenuManager::Reserve(asker);
+    Menu.ShowPage(A);
+    SceneObject& holder = Root.AddChild("Lessons");
+    Lesson& lesson = AddLesson(holder, 1);
+    lesson.StartPage = A;
+    lesson.Pages[0]->MaxDuration = 1;
+    auto& manager = holder.Add<Lessons>();
+    const auto onScreen = [&] { return int(Tutorial::IsShowing()) + question.IsVisible() + other.IsVisible(); };
+
+    RunSeconds(1);
+    EXPECT_FALSE(Tutorial::IsShowing()) << "the screen is reserved";
+    EXPECT_FALSE(MenuManager::IsReservedBefore(&asker));
+    question.ShowDialog("first", "", Record());
+    MenuManager::Release(asker);
+    RunSeconds(2);
+    EXPECT_TRUE(question.IsVisible() && onScreen() == 1);
+
+    question.Close(No);
+    RunSeconds(0.3);
+    EXPECT_TRUE(Tutorial::IsShowing() && manager.IsViewed(1) && onScreen() == 1);
+    question.ShowDialog("second", "", Record());
+    InfoDialog::Show("pop-up", "", Small);
+    RunFrames();
+    EXPECT_EQ(onScreen(), 1);
+    EXPECT_EQ(Menu.TopDialog(), nullptr);
+
+    RunSeconds(1.2);
+    EXPECT_TRUE(!Tutorial::IsShowing() && question.IsVisible() && onScreen() == 1);
+    EXPECT_EQ(question.Title->Text, "second");
+    question.Close(Yes);
+    RunFrames(2);
+    EXPECT_TRUE(other.IsVisible() && onScreen() == 1);
+    EXPECT_EQ(other.Title->Text, "pop-up");
+    EXPECT_EQ(Answers, (std::vector{No, Yes}));
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/Fading.h"
 #include "framework/io/SaveUtil.h"
+#include "framework/ui/Tutorial.h"
+#include "game/core/GameEvents.h"
 #include "game/core/GlobalSettings.h"
 #include "game/core/SceneNames.h"
 #include "game/core/profile/PrefsData.h"
 #include "game/enemies/EnemyPreviewController.h"
 #include "game/menus/SharedMenu.h"
+#include "game/menus/pages/ChallengesPage.h"
 #include "game/menus/showroom/MissionSelect.h"
 #include "game/startup/InDelay.h"
 #include "game/startup/InitialGraphicPerformance.h"
@@ -285,6 +288,40 @@ TEST_F(GraphicsCheck, AsksNothingWhenNoEntryFits)
     RunSeconds(2);
     EXPECT_TRUE(PrefsData::PerformanceChecked);
     EXPECT_FALSE(Question().IsBusy());
+}
+
+/// A beginner's menu after the first won battle: the question is still to come, and a challenge waits to be claimed.
+TEST_F(GraphicsCheck, TheChallengesLessonWaitsForTheQuestionAndABeginnerGetsThroughBoth)
+{
+    using Framework::UI::Tutorial;
+    GameEvents::RaiseCombo(1000);
+    Scenes::Load(SceneNames::MainMenu);
+    RunFrames(2);
+    Check().Qualities = {{.MinFps = 0, .MaxFps = std::numeric_limits<int32_t>::max(), .QualityLevel = 0}};
+    bool together = false;
+    const auto first = [&](const std::function<bool()>& shown) {
+        return RunUntil([&] { return (together |= Tutorial::IsShowing() && Question().IsVisible(), shown()); }, 10);
+    };
+    const auto middleOf = [](const SceneObject& element) {
+        return element.Require<RectTransform>().ScreenRect().Center();
+    };
+
+    ASSERT_TRUE(first([] { return Question().IsVisible(); }));
+    RunSeconds(1);
+    EXPECT_FALSE(Tutorial::IsShowing()) << "the question first, and alone";
+    const auto buttons = Question().GetObject().GetAllInChildren<Framework::UI::DialogButton>();
+    const auto no = std::ranges::find(buttons, DialogResult::No, &Framework::UI::DialogButton::Result);
+    ASSERT_NE(no, buttons.end());
+    Click(middleOf((*no)->GetObject()));
+
+    ASSERT_TRUE(first(Tutorial::IsShowing));
+    const Ref<Framework::UI::TutorialPage> lesson = Tutorial::ShowingPage();
+    ASSERT_TRUE(lesson && lesson->TargetButton);
+    RunSeconds(lesson->MinDuration);
+    Click(middleOf(lesson->TargetButton->GetObject()));
+    EXPECT_TRUE(first([] { return Scenes::FindFirst<ChallengesPage>(Search::IncludeInactive)->IsVisible(); }));
+    EXPECT_FALSE(together) << "the lesson and the question at once";
+    EXPECT_TRUE(PrefsData::PerformanceChecked && !Question().IsBusy() && !Tutorial::IsShowing());
 }
 
 class MenuStart : public GameTest {};

@@ -1,4 +1,6 @@
+#include "ads/houseads/AppSetting.h"
 #include "common/Gunner.h"
+#include "engine/platform/Prefs.h"
 #include "framework/ui/Tutorial.h"
 #include "game/battle/GameStarter.h"
 #include "game/battle/WaveManager.h"
@@ -7,6 +9,7 @@
 #include "game/core/GameDatabase.h"
 #include "game/core/GlobalSettings.h"
 #include "game/core/SceneNames.h"
+#include "game/core/profile/PrefsData.h"
 #include "game/core/profile/SaveGame.h"
 #include "game/menus/SettingsPage.h"
 #include "game/menus/showroom/MenuWeaponManager.h"
@@ -35,6 +38,16 @@ constexpr std::string_view MissingText = "There is no text for the key";
 
 /// Beyond this no new enemy comes.
 constexpr int LastAttack = 2000;
+
+/// Seconds in the first menu within which the graphics have been measured.
+constexpr double GraphicsCheckTime = 10;
+
+/// Where the version feed's last copy is kept, which the start-up reads.
+constexpr std::string_view VersionFeedKey = "APPVSKS";
+/// Far above the game's own, and so a newer version.
+constexpr int NewerVersion = 900;
+/// After this a daily gift can be claimed, and no series is broken yet.
+constexpr TimeSpan TimeBetweenGifts{TimeSpan::TicksPerDay + 6 * TimeSpan::TicksPerHour};
 
 std::string_view NameOf(GlobalSettings::DayLight light)
 {
@@ -68,9 +81,15 @@ public:
         if (sitting == 1) {
             StartUp(driver);
             Count();
+            AnswerGraphicsQuestion();
             VisitMenu();
         } else {
+            if (sitting == 2)
+                ReadVersionNotice();
             ComeBack();
+            // A day later, the next gift.
+            if (sitting == 2)
+                VisitRewards();
         }
         MeetEnemy();
         if (sitting == 1) {
@@ -97,6 +116,16 @@ public:
 
     void Prepare() override
     {
+        // The second start is a day after the first, and finds a newer version announced, as the feed of a server
+        // would; the third no longer.
+        if (m_Sittings == 1) {
+            AnnounceNewerVersion();
+            Game::Profile& player = Game::SaveGame::MyInstance()->GetProfile();
+            player.LastGetDailyDateTime = Framework::IO::DateTime(Calendar::UtcNow() - TimeBetweenGifts);
+        } else {
+            Prefs::Delete(VersionFeedKey);
+        }
+
         Game::GameDatabase& database = *Game::GameDatabase::Instance();
         Game::Profile& profile = Game::SaveGame::MyInstance()->GetProfile();
         for (int attack = profile.AttackNumber; attack < LastAttack; ++attack) {
@@ -154,6 +183,42 @@ private:
     {
         m_Driver->Click(answer);
         m_Driver->Wait(Moment);
+    }
+
+    /// A newcomer who looks round the menu before doing anything is asked about the graphics, when this machine's pace
+    /// calls for other settings than the first.
+    void AnswerGraphicsQuestion()
+    {
+        const double end = Time::RealNow() + GraphicsCheckTime;
+        m_Driver->WaitUntil("the graphics to be checked", [end] {
+            return Driver::IsInterrupted() || Game::PrefsData::PerformanceChecked || Time::RealNow() > end;
+        });
+        if (!Driver::IsInterrupted())
+            return;
+        m_Driver->Wait(Slide);
+        Shoot("graphics-question");
+        Answer("No");
+    }
+
+    /// An update that may be left for later.
+    static void AnnounceNewerVersion()
+    {
+        Prefs::SetString(
+            VersionFeedKey,
+            fmt::format(R"(<Root><Apps Lenght="1"><I0><Id>{}</Id><MinVersion V="0"/>)"
+                        R"(<Versions Lenght="1"><I0><VersionCode V="{}"/></I0></Versions></I0></Apps></Root>)",
+                        Advertisement::AppSetting::Instance()->AppId, NewerVersion));
+    }
+
+    /// The start-up offers the update before the menu; a player who wants to play puts it off.
+    void ReadVersionNotice()
+    {
+        m_Driver->WaitForScene(Game::SceneNames::InitGame);
+        m_Driver->WaitUntil("the notice of a newer version", [] { return Driver::IsInterrupted(); });
+        m_Driver->Wait(Slide);
+        Shoot("version-notice");
+        m_Driver->Dismiss();
+        Expect(!Application::IsQuitting(), "the game to go on after the update is put off");
     }
 
     /// A returning player's start: the menu without the start-up's pictures, and its lessons.

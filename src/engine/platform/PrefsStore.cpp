@@ -112,6 +112,13 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix)
     return file.string() + std::string(suffix);
 }
 
+/// False also where the folder cannot be looked into.
+bool IsFolder(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
 /// A database file and the files that SQLite keeps beside it.
 void RemoveDatabase(const fs::path& file)
 {
@@ -332,7 +339,7 @@ void PrefsStore::Core::Close()
 
 void PrefsStore::Core::ReadOrRebuild(std::chrono::milliseconds startWait)
 {
-    if (fs::is_directory(m_File)) {
+    if (IsFolder(m_File)) {
         // Nothing of it can be read or written as a store. It is moved aside whole, and a new file takes its place.
         Log::Error("Cannot read {}: it is a folder", m_File.string());
     } else if (!Files::Exists(m_File)) {
@@ -638,7 +645,7 @@ fs::path PrefsStore::Core::KeepDamaged() const
     for (int number = 1; target.empty() || Files::Exists(target) || Files::Exists(WithSuffix(target, "-wal")); ++number)
         target = fmt::format("{}.damaged{}", m_File.string(), number);
 
-    if (fs::is_directory(m_File)) {
+    if (IsFolder(m_File)) {
         fs::rename(m_File, target);
         return target;
     }

@@ -150,6 +150,9 @@ TEST_F(SaveNoticePictureTest, TheNoticesAndTheQuitQuestionFitInBothLanguages)
         SCOPED_TRACE(NameOf(language));
         Localization::SetSelectedLanguage(language);
         Settle();
+        EXPECT_EQ(QuitMessage(), Localization::GetText("QuitGameMsg"));
+        Picture("quit-saved");
+        Choose("No");
         std::string message;
         {
             const FullDisk disk(0);

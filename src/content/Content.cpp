@@ -5,6 +5,7 @@
 #include "content/battle/Logic.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/enemies/Enemies.h"
+#include "content/menus/Account.h"
 #include "content/menus/MainMenu.h"
 #include "content/menus/Showroom.h"
 #include "content/services/Ads.h"
@@ -75,6 +76,7 @@ void CreateServices()
     SceneObject::Create("ButtonSounds", Kit::BuildButtonSounds);
     SceneObject::Create("Database", BuildCatalogue);
     SceneObject::Create("SaveGame").Add<Game::SaveGame>();
+    CreateStoreNotice();
 
     // The outside world
     CreateGamesServices();

@@ -66,8 +66,9 @@ void AddBattleButton(SceneObject& page)
 
 UI::Dialog& AddQuitDialog(GameMainMenu& menu)
 {
-    const auto quit = AddDialog(menu, "QuitDialog", "QuitGameTitle", {580, 290});
-    Label(quit.Body, "QuitGameMsg", At::Fill(), Style::Body.Sized(26).Wrapped());
+    const auto quit = AddDialog(menu, "QuitDialog", "QuitGameTitle", {620, 310});
+    // Its words tell what the store says as the dialog opens.
+    menu.QuitMessage = Value(quit.Body, At::Fill(), Style::Body.Sized(26).Wrapped());
     AddAnswer(quit.Dialog, quit.Buttons, {DialogResult::Yes, "Yes", Look::Danger});
     AddAnswer(quit.Dialog, quit.Buttons, {DialogResult::No, "No"});
     return quit.Dialog;

@@ -4,7 +4,11 @@
 #include "engine/platform/FileHandle.h"
 #include "engine/platform/Files.h"
 
+#include <condition_variable>
+#include <deque>
 #include <fcntl.h>
+#include <mutex>
+#include <unistd.h>
 
 #include <sqlite3.h>
 
@@ -22,6 +26,10 @@ public:
     bool IsDamage() const { return m_Code == SQLITE_CORRUPT || m_Code == SQLITE_NOTADB; }
     /// A file that opens but whose entries cannot be read is taken to be damaged as well.
     bool IsUnreadable() const { return IsDamage() || m_Code == SQLITE_ERROR; }
+    /// Another program holds the file.
+    bool IsBusy() const { return m_Code == SQLITE_BUSY || m_Code == SQLITE_LOCKED; }
+    /// The file takes no writes: its rights, a folder that cannot be written, or a header that claims a newer format.
+    bool IsReadOnly() const { return m_Code == SQLITE_READONLY; }
 
 private:
     static constexpr int PrimaryCodeMask = 0xff;
@@ -88,6 +96,10 @@ private:
 
 namespace fs = std::filesystem;
 
+struct Closer {
+    void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+};
+
 constexpr const char* CreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
 
 void Put(Statement& put, const std::string& key, const PrefsStore::Value& value)
@@ -100,6 +112,13 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix)
     return file.string() + std::string(suffix);
 }
 
+/// False also where the folder cannot be looked into.
+bool IsFolder(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
 /// A database file and the files that SQLite keeps beside it.
 void RemoveDatabase(const fs::path& file)
 {
@@ -110,63 +129,272 @@ void RemoveDatabase(const fs::path& file)
 
 }  // namespace
 
-void PrefsStore::Closer::operator()(sqlite3* database) const
-{
-    sqlite3_close_v2(database);
-}
+/// All that the writer's thread shares with the game. A run whose end cannot wait for the disk leaves it to the writer.
+class PrefsStore::Core {
+public:
+    Core(fs::path file, std::chrono::milliseconds startWait);
 
-PrefsStore::PrefsStore(std::filesystem::path file) : m_File(std::move(file))
+    const Value* Lookup(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+    void Flush();
+    bool Wait(std::optional<std::chrono::milliseconds> longest);
+    bool IsStored(std::string_view key) const;
+    bool IsFailing() const;
+    std::optional<fs::path> UnreadableKeptAs() const;
+    const fs::path& File() const { return m_File; }
+
+    /// The writer's loop, until Stop.
+    void Serve();
+    /// Lets the writer finish what was handed to it, and gives whether it did within `longest`. If it did not, it is
+    /// left to finish alone.
+    bool Stop(std::chrono::milliseconds longest);
+
+    static bool AwaitLeftBehind(std::chrono::milliseconds longest);
+
+private:
+    /// Entries are never changed in place, so that the writer can go on reading one that the game has replaced.
+    using Entries = std::map<std::string, std::shared_ptr<const Value>, std::less<>>;
+    /// Changed keys with their new values; a null value deletes the key.
+    using Changes = Entries;
+
+    /// Flushes that come faster than the disk takes them join the last of this many that wait, so that what waits
+    /// stays bounded.
+    static constexpr size_t MaxWaitingFlushes = 4;
+    static constexpr int BusyMilliseconds = 250;
+
+    /// Reads the file, and replaces it at once when it is damaged.
+    void ReadOrRebuild(std::chrono::milliseconds startWait);
+    /// Reads, waiting up to `startWait` for a file that another program holds.
+    void ReadWaiting(std::chrono::milliseconds startWait);
+    /// Under m_Mutex.
+    bool IsWaiting(std::string_view key) const;
+    /// Under m_Mutex.
+    bool IsAllStored() const;
+    /// Gives whether the changes were stored. On the writer, or in the constructor before it starts.
+    bool Write(const Changes& changes);
+    /// Whether a write that failed so is a fault of the file that a new file mends.
+    bool IsMendedByNewFile(const DatabaseError& error) const;
+    void Open(int busyMilliseconds = BusyMilliseconds);
+    void ReadAll(int busyMilliseconds);
+    void WriteChanges(const Changes& changes);
+    /// Puts a new file in place of a damaged one, with all that it still gives and this run's entries over that.
+    void Rebuild(const Changes& changes);
+    Entries Salvage();
+    fs::path KeepDamaged() const;
+    /// Takes into this run's entries those that a new file found and the game did not know of.
+    void TakeFound();
+    /// On the writer, last: leaves the file readable on its own.
+    void Close();
+
+    const fs::path m_File;
+    Entries m_Entries;
+    std::set<std::string, std::less<>> m_ChangedKeys;  ///< Not yet handed to the writer.
+    /// False when stored entries may exist that could not be read. This run's values must then not replace them.
+    bool m_KnowsStoredEntries = true;
+    bool m_HasReadEntries = false;  ///< The start read some entries of the file.
+
+    // The writer's own.
+    std::unique_ptr<sqlite3, Closer> m_Database;
+    Entries m_Written;  ///< This run's entries as the last changes that the writer took leave them.
+
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_Wake, m_Done;
+    /// Guarded by m_Mutex, but for the first, which the writer reads while it is busy. Each flush is one, oldest first.
+    std::deque<Changes> m_Waiting;
+    Entries m_Found;                             ///< Guarded by m_Mutex.
+    std::optional<fs::path> m_UnreadableKeptAs;  ///< Guarded by m_Mutex.
+    bool m_IsDamaged = false;                    ///< Guarded by m_Mutex. The file still waits to be replaced.
+    bool m_HasFailed = false;                    ///< Guarded by m_Mutex. The last write failed.
+    bool m_IsRequested = false;                  ///< Guarded by m_Mutex.
+    bool m_IsBusy = false;                       ///< Guarded by m_Mutex.
+    bool m_IsStopping = false;                   ///< Guarded by m_Mutex.
+    bool m_IsServing = true;                     ///< Guarded by m_Mutex.
+    bool m_IsLeftBehind = false;                 ///< Guarded by m_Mutex.
+};
+
+namespace {
+
+/// The writers that ends of runs left behind. Taken after a store's own mutex.
+std::mutex s_LeftBehindMutex;
+std::condition_variable s_LeftBehindDone;
+int s_LeftBehind = 0;
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::filesystem::path file) : PrefsStore(std::move(file), Waits{}) {}
+
+PrefsStore::PrefsStore(std::filesystem::path file, Waits waits)
+    : m_Core(std::make_shared<Core>(std::move(file), waits.Start)), m_EndWait(waits.End)
 {
-    ReadOrRebuild();
-    m_Writer = std::thread([this] { Serve(); });
+    m_Writer = std::thread([core = m_Core] { core->Serve(); });
 }
 
 PrefsStore::~PrefsStore()
 {
-    Flush();
+    m_Core->Flush();
+    if (m_Core->Stop(m_EndWait)) {
+        m_Writer.join();
+        return;
+    }
+    // A desktop ends a program that takes longer than this to quit. The log keeps every write that was synced, so
+    // what is lost is at most the write that the disk still has, as with a kill.
+    Log::Warning("The disk has not taken the last changes to {} after {} s; the game ends without waiting for them, "
+                 "and the file keeps what was stored before",
+                 m_Core->File().string(), std::chrono::duration<double>(m_EndWait).count());
+    m_Writer.detach();
+}
+
+const PrefsStore::Value* PrefsStore::Lookup(std::string_view key) const
+{
+    return m_Core->Lookup(key);
+}
+
+void PrefsStore::Set(std::string_view key, Value value)
+{
+    m_Core->Set(key, std::move(value));
+}
+
+void PrefsStore::Delete(std::string_view key)
+{
+    m_Core->Delete(key);
+}
+
+void PrefsStore::DeleteAll()
+{
+    m_Core->DeleteAll();
+}
+
+void PrefsStore::Flush()
+{
+    m_Core->Flush();
+}
+
+bool PrefsStore::Wait(std::optional<std::chrono::milliseconds> longest)
+{
+    return m_Core->Wait(longest);
+}
+
+bool PrefsStore::IsStored(std::string_view key) const
+{
+    return m_Core->IsStored(key);
+}
+
+bool PrefsStore::IsFailing() const
+{
+    return m_Core->IsFailing();
+}
+
+std::optional<std::filesystem::path> PrefsStore::UnreadableKeptAs() const
+{
+    return m_Core->UnreadableKeptAs();
+}
+
+const std::filesystem::path& PrefsStore::File() const
+{
+    return m_Core->File();
+}
+
+bool PrefsStore::AwaitWritersLeftBehind(std::chrono::milliseconds longest)
+{
+    return Core::AwaitLeftBehind(longest);
+}
+
+PrefsStore::Core::Core(fs::path file, std::chrono::milliseconds startWait) : m_File(std::move(file))
+{
+    ReadOrRebuild(startWait);
+}
+
+bool PrefsStore::Core::Stop(std::chrono::milliseconds longest)
+{
+    std::unique_lock lock(m_Mutex);
+    m_IsStopping = true;
+    m_Wake.notify_one();
+    if (m_Done.wait_for(lock, longest, [this] { return !m_IsServing; }))
+        return true;
+    m_IsLeftBehind = true;
+    const std::scoped_lock count(s_LeftBehindMutex);
+    ++s_LeftBehind;
+    return false;
+}
+
+bool PrefsStore::Core::AwaitLeftBehind(std::chrono::milliseconds longest)
+{
+    std::unique_lock lock(s_LeftBehindMutex);
+    return s_LeftBehindDone.wait_for(lock, longest, [] { return s_LeftBehind == 0; });
+}
+
+void PrefsStore::Core::Close()
+{
     {
         const std::scoped_lock lock(m_Mutex);
-        m_IsStopping = true;
+        if (!m_KnowsStoredEntries || !IsAllStored())
+            return;
     }
-    m_Wake.notify_one();
-    m_Writer.join();
     // Leaving the log behind would make the file unreadable from a folder that cannot be written.
-    if (m_KnowsStoredEntries && m_Waiting.empty() && !m_IsDamaged && m_Database)
+    if (m_Database)
         sqlite3_exec(m_Database.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
 }
 
-void PrefsStore::ReadOrRebuild()
+void PrefsStore::Core::ReadOrRebuild(std::chrono::milliseconds startWait)
 {
-    if (!Files::Exists(m_File))
+    if (IsFolder(m_File)) {
+        // Nothing of it can be read or written as a store. It is moved aside whole, and a new file takes its place.
+        Log::Error("Cannot read {}: it is a folder", m_File.string());
+    } else if (!Files::Exists(m_File)) {
         return;
-    try {
-        ReadAll();
-        m_Written = m_Entries;
-        return;
-    } catch (const DatabaseError& error) {
-        Log::Error("Cannot read {}: {}", m_File.string(), error.what());
-        m_Database.reset();
-        if (!error.IsUnreadable()) {
-            m_Entries.clear();
-            m_KnowsStoredEntries = false;
+    } else {
+        try {
+            ReadWaiting(startWait);
+            m_Written = m_Entries;
+            m_HasReadEntries = !m_Entries.empty();
             return;
+        } catch (const DatabaseError& error) {
+            Log::Error("Cannot read {}: {}", m_File.string(), error.what());
+            m_Database.reset();
+            if (!error.IsUnreadable()) {
+                m_Entries.clear();
+                m_KnowsStoredEntries = false;
+                return;
+            }
         }
     }
     // What was read before the damage showed stays, and the rest is looked for when the file is replaced. That is done
     // before the game goes on, so that it finds all that could be read.
+    m_HasReadEntries = !m_Entries.empty();
     m_IsDamaged = true;
     m_Written = m_Entries;
     Write({});
     TakeFound();
 }
 
-const PrefsStore::Value* PrefsStore::Lookup(std::string_view key) const
+void PrefsStore::Core::ReadWaiting(std::chrono::milliseconds startWait)
+{
+    try {
+        ReadAll(BusyMilliseconds);
+        return;
+    } catch (const DatabaseError& error) {
+        if (!error.IsBusy())
+            throw;
+    }
+    // A backup, a synchronising tool or a database browser may hold the file for a few seconds. The game's progress
+    // must not start empty for that, so the start waits for it.
+    Log::Warning("{} is in use by another program; waiting up to {} s for it", m_File.string(),
+                 std::chrono::duration<double>(startWait).count());
+    m_Entries.clear();
+    m_Database.reset();
+    ReadAll(int(startWait.count()));
+    sqlite3_busy_timeout(m_Database.get(), BusyMilliseconds);
+}
+
+const PrefsStore::Value* PrefsStore::Core::Lookup(std::string_view key) const
 {
     const auto found = m_Entries.find(key);
     return found == m_Entries.end() ? nullptr : found->second.get();
 }
 
-void PrefsStore::Set(std::string_view key, Value value)
+void PrefsStore::Core::Set(std::string_view key, Value value)
 {
     if (const Value* old = Lookup(key); old && *old == value)
         return;
@@ -174,7 +402,7 @@ void PrefsStore::Set(std::string_view key, Value value)
     m_ChangedKeys.emplace(key);
 }
 
-void PrefsStore::Delete(std::string_view key)
+void PrefsStore::Core::Delete(std::string_view key)
 {
     if (const auto found = m_Entries.find(key); found != m_Entries.end()) {
         m_Entries.erase(found);
@@ -182,13 +410,13 @@ void PrefsStore::Delete(std::string_view key)
     }
 }
 
-void PrefsStore::DeleteAll()
+void PrefsStore::Core::DeleteAll()
 {
     for (const auto& [key, value] : std::exchange(m_Entries, {}))
         m_ChangedKeys.insert(key);
 }
 
-void PrefsStore::Flush()
+void PrefsStore::Core::Flush()
 {
     TakeFound();
     if (!m_KnowsStoredEntries) {
@@ -220,14 +448,37 @@ void PrefsStore::Flush()
     m_Wake.notify_one();
 }
 
-bool PrefsStore::Wait()
+bool PrefsStore::Core::Wait(std::optional<std::chrono::milliseconds> longest)
 {
     std::unique_lock lock(m_Mutex);
-    m_Done.wait(lock, [this] { return !m_IsRequested && !m_IsBusy; });
-    return m_KnowsStoredEntries && m_Waiting.empty() && !m_IsDamaged;
+    const auto isIdle = [this] { return !m_IsRequested && !m_IsBusy; };
+    if (!longest)
+        m_Done.wait(lock, isIdle);
+    else if (!m_Done.wait_for(lock, *longest, isIdle))
+        return false;
+    return m_KnowsStoredEntries && IsAllStored();
 }
 
-bool PrefsStore::IsStored(std::string_view key) const
+bool PrefsStore::Core::IsAllStored() const
+{
+    return m_Waiting.empty() && !m_IsDamaged;
+}
+
+bool PrefsStore::Core::IsFailing() const
+{
+    if (!m_KnowsStoredEntries)
+        return !m_ChangedKeys.empty();
+    const std::scoped_lock lock(m_Mutex);
+    return m_HasFailed;
+}
+
+std::optional<fs::path> PrefsStore::Core::UnreadableKeptAs() const
+{
+    const std::scoped_lock lock(m_Mutex);
+    return m_UnreadableKeptAs;
+}
+
+bool PrefsStore::Core::IsStored(std::string_view key) const
 {
     if (!m_KnowsStoredEntries || m_ChangedKeys.contains(key))
         return false;
@@ -235,7 +486,7 @@ bool PrefsStore::IsStored(std::string_view key) const
     return !m_IsDamaged && !IsWaiting(key);
 }
 
-void PrefsStore::TakeFound()
+void PrefsStore::Core::TakeFound()
 {
     const std::scoped_lock lock(m_Mutex);
     // A key that the game has set or deleted since keeps what the game gave it.
@@ -244,18 +495,18 @@ void PrefsStore::TakeFound()
             m_Entries.emplace(key, std::move(value));
 }
 
-bool PrefsStore::IsWaiting(std::string_view key) const
+bool PrefsStore::Core::IsWaiting(std::string_view key) const
 {
     return std::ranges::any_of(m_Waiting, [key](const Changes& changes) { return changes.contains(key); });
 }
 
-void PrefsStore::Serve()
+void PrefsStore::Core::Serve()
 {
     std::unique_lock lock(m_Mutex);
     for (;;) {
         m_Wake.wait(lock, [this] { return m_IsRequested || m_IsStopping; });
         if (!m_IsRequested)
-            return;
+            break;
         m_IsRequested = false;
         m_IsBusy = true;
         // Oldest first. One that fails stays first, and those after it wait with it for the next flush.
@@ -264,6 +515,7 @@ void PrefsStore::Serve()
             lock.unlock();
             const bool isStored = Write(first);
             lock.lock();
+            m_HasFailed = !isStored;
             if (!isStored)
                 break;
             // Values that the game has replaced since are freed here, and not while the game waits for the lock.
@@ -276,9 +528,20 @@ void PrefsStore::Serve()
         m_IsBusy = false;
         m_Done.notify_all();
     }
+    lock.unlock();
+    Close();
+    lock.lock();
+    m_IsServing = false;
+    m_Done.notify_all();
+    if (m_IsLeftBehind) {
+        m_Database.reset();
+        const std::scoped_lock count(s_LeftBehindMutex);
+        --s_LeftBehind;
+        s_LeftBehindDone.notify_all();
+    }
 }
 
-bool PrefsStore::Write(const Changes& changes)
+bool PrefsStore::Core::Write(const Changes& changes)
 {
     for (const auto& [key, value] : changes) {
         if (value)
@@ -296,7 +559,7 @@ bool PrefsStore::Write(const Changes& changes)
                 WriteChanges(changes);
             } catch (const DatabaseError& error) {
                 // A full disk or a folder that cannot be written leaves the file as it is, to try again later.
-                if (!error.IsDamage())
+                if (!IsMendedByNewFile(error))
                     throw;
                 Log::Error("Cannot write {}: {}", m_File.string(), error.what());
                 const std::scoped_lock lock(m_Mutex);
@@ -314,7 +577,17 @@ bool PrefsStore::Write(const Changes& changes)
     }
 }
 
-void PrefsStore::Open()
+bool PrefsStore::Core::IsMendedByNewFile(const DatabaseError& error) const
+{
+    if (error.IsDamage())
+        return true;
+    // A file that refuses writes in a folder that takes them: its header may claim a format newer than this one, or
+    // its rights may have been taken away. Replaced, it is kept aside as it is.
+    return error.IsReadOnly() && Files::Exists(m_File) &&
+           access(fs::absolute(m_File).parent_path().c_str(), W_OK | X_OK) == 0;
+}
+
+void PrefsStore::Core::Open(int busyMilliseconds)
 {
     sqlite3* database = nullptr;
     const int status = sqlite3_open(m_File.c_str(), &database);
@@ -322,13 +595,12 @@ void PrefsStore::Open()
     if (status != SQLITE_OK)
         throw DatabaseError(database);
 
-    constexpr int BusyMilliseconds = 250;
-    sqlite3_busy_timeout(database, BusyMilliseconds);
+    sqlite3_busy_timeout(database, busyMilliseconds);
 }
 
-void PrefsStore::ReadAll()
+void PrefsStore::Core::ReadAll(int busyMilliseconds)
 {
-    Open();
+    Open(busyMilliseconds);
     // A run that was killed during its very first flush leaves a database with nothing in it.
     if (!Statement(m_Database.get(), "SELECT 1 FROM sqlite_master").NextRow())
         return;
@@ -345,7 +617,7 @@ void PrefsStore::ReadAll()
     }
 }
 
-PrefsStore::Entries PrefsStore::Salvage()
+PrefsStore::Core::Entries PrefsStore::Core::Salvage()
 {
     Entries found;
     if (!Files::Exists(m_File))
@@ -367,12 +639,16 @@ PrefsStore::Entries PrefsStore::Salvage()
     return found;
 }
 
-fs::path PrefsStore::KeepDamaged() const
+fs::path PrefsStore::Core::KeepDamaged() const
 {
     fs::path target;
     for (int number = 1; target.empty() || Files::Exists(target) || Files::Exists(WithSuffix(target, "-wal")); ++number)
         target = fmt::format("{}.damaged{}", m_File.string(), number);
 
+    if (IsFolder(m_File)) {
+        fs::rename(m_File, target);
+        return target;
+    }
     // A second name keeps the file in place until the new one replaces it; where there are no links, a copy does.
     std::error_code linkError;
     fs::create_hard_link(m_File, target, linkError);
@@ -386,10 +662,11 @@ fs::path PrefsStore::KeepDamaged() const
     return target;
 }
 
-void PrefsStore::Rebuild(const Changes& changes)
+void PrefsStore::Core::Rebuild(const Changes& changes)
 {
     m_Database.reset();
     Entries entries = Salvage();
+    const bool isNothingRead = entries.empty() && !m_HasReadEntries;
     // What this run changed or deleted counts over the file, and so does all that it read.
     for (const auto& [key, value] : changes)
         entries.erase(key);
@@ -431,13 +708,15 @@ void PrefsStore::Rebuild(const Changes& changes)
 
     const std::scoped_lock lock(m_Mutex);
     m_IsDamaged = false;
+    if (isThere && isNothingRead)
+        m_UnreadableKeptAs = kept;
     // The game learns of them at its next flush. One that it has handed over since keeps what the game gave it.
     for (auto& [key, value] : found)
         if (!IsWaiting(key))
             m_Found.insert_or_assign(key, std::move(value));
 }
 
-void PrefsStore::WriteChanges(const Changes& changes)
+void PrefsStore::Core::WriteChanges(const Changes& changes)
 {
     if (!m_Database)
         Open();

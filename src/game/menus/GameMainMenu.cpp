@@ -1,6 +1,11 @@
 #include "game/menus/GameMainMenu.h"
 
 #include "ads/mediation/BannerAdManager.h"
+#include "engine/canvas/UiText.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PrefsStore.h"
+#include "framework/core/localization/Localization.h"
 #include "framework/io/settings/SettingsManager.h"
 #include "framework/ui/AdOffset.h"
 #include "game/core/GlobalSettings.h"
@@ -32,10 +37,27 @@ void GameMainMenu::Save()
 void GameMainMenu::QuitGame()
 {
     Save();
-    if (QuitDialog)
-        QuitDialog->ShowDialog(IfYes(*this, [this] { MainMenu::QuitGame(); }));
-    else
+    if (!QuitDialog) {
         MainMenu::QuitGame();
+        return;
+    }
+    TellWhetherSaved();
+    QuitDialog->ShowDialog(IfYes(*this, [this] { MainMenu::QuitGame(); }));
+}
+
+void GameMainMenu::TellWhetherSaved()
+{
+    // A disk that takes longer than this is not to be waited for with the menu frozen; what it has not taken by then
+    // is not said to be saved.
+    constexpr std::chrono::milliseconds LongestWait{2000};
+    if (!QuitMessage)
+        return;
+    if (PrefsStore::Get().Wait(LongestWait)) {
+        QuitMessage->Text = Framework::Localization::GetText("QuitGameMsg");
+        return;
+    }
+    const std::filesystem::path folder = std::filesystem::absolute(PrefsStore::Get().File()).parent_path();
+    QuitMessage->Text = Strings::Format(Framework::Localization::GetText("QuitGameNotSavedMsg"), folder.string());
 }
 
 void GameMainMenu::OnCreate()

@@ -9,6 +9,7 @@ namespace Thalor::Game {
 class GameMainMenu : public Framework::UI::MainMenu {
 public:
     Ref<Framework::UI::Dialog> QuitDialog;  ///< Without one, quitting asks nothing.
+    Ref<UiText> QuitMessage;                ///< In QuitDialog: whether the progress is saved.
 
     static Ref<GameMainMenu> Instance() { return s_Instance; }
     /// The deployment's board of experience.
@@ -26,6 +27,9 @@ protected:
     void OnExit() override;
 
 private:
+    /// Says in QuitMessage whether the store holds the progress now.
+    void TellWhetherSaved();
+
     static inline Ref<GameMainMenu> s_Instance;
     static inline RunWide<int> s_Counter;
 };

@@ -46,15 +46,33 @@ TEST_F(Preferences, EntriesAndTheDeviceIdSurviveARestart)
     EXPECT_FALSE(Prefs::Has("text"));
 }
 
-TEST_F(Preferences, AnUnreadableStoreIsMovedAside)
+TEST_F(Preferences, AnUnreadableStoreIsMovedAsideAndSaysSo)
 {
     const std::string rubbish(5000, 'x');
     Files::Write(DataDir / "prefs.db", rubbish);
     Restart();
     EXPECT_EQ(Logs.Take(LogType::Error, "prefs.db"), 1);
     EXPECT_EQ(Files::ReadText(DataDir / "prefs.db.damaged1"), rubbish);
+    EXPECT_EQ(PrefsStore::Get().UnreadableKeptAs(), DataDir / "prefs.db.damaged1");
 
     Prefs::SetInt("fresh", 1);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+    EXPECT_EQ(PrefsStore::Get().UnreadableKeptAs(), std::nullopt);
+}
+
+TEST_F(Preferences, AFolderInPlaceOfTheStoreIsMovedAsideWithAllItHolds)
+{
+    std::filesystem::create_directory(DataDir / "prefs.db");
+    Files::Write(DataDir / "prefs.db" / "notes.txt", "mine");
+    Restart();
+    EXPECT_EQ(Logs.Take(LogType::Error, "prefs.db"), 1);
+    EXPECT_EQ(Files::ReadText(DataDir / "prefs.db.damaged1" / "notes.txt"), "mine");
+    EXPECT_EQ(PrefsStore::Get().UnreadableKeptAs(), DataDir / "prefs.db.damaged1");
+
+    Prefs::SetInt("fresh", 1);
+    Prefs::Flush();
+    EXPECT_TRUE(PrefsStore::Get().Wait());
     Restart();
     EXPECT_EQ(Prefs::GetInt("fresh"), 1);
 }
@@ -72,6 +90,7 @@ TEST_F(Preferences, AFullOrUnwritableDiskLosesNothing)
             Prefs::SetString("large", large);
             Prefs::Flush();
             EXPECT_FALSE(PrefsStore::Get().Wait());
+            EXPECT_TRUE(PrefsStore::Get().IsFailing());
             EXPECT_THROW(Files::Write(DataDir / "file", large), std::system_error);
         }
         EXPECT_EQ(Logs.Take(LogType::Error, "Cannot write"), 1);
@@ -253,6 +272,7 @@ TEST(PrefsStore, AStoreFoundDamagedIsKeptAsideAndWrittenAnewWithAllThatCouldBeRe
             PrefsStore store(file);
             EXPECT_EQ(logs.Take(LogType::Error, "Cannot read"), 1);
             ExpectMadeEntries(store);
+            EXPECT_EQ(store.UnreadableKeptAs(), std::nullopt);
             ASSERT_TRUE(Files::Exists(kept));
             EXPECT_EQ(Files::ReadBytes(kept), damaged);
             EXPECT_TRUE(IsWhole(file));
@@ -297,6 +317,106 @@ TEST(PrefsStore, AStoreDamagedUnderARunIsWrittenAnewWithWhatTheRunHolds)
     EXPECT_EQ(Prefs::GetInt("new"), 5);
     EXPECT_EQ(Prefs::GetString("entry4"), std::string(3000, 'e'));
     EXPECT_TRUE(IsWhole(file));
+}
+
+/// Sets the byte of the header that names the format a writer must know, as a newer program or a bad sector might.
+void ClaimNewerWriteFormat(const std::filesystem::path& file)
+{
+    constexpr size_t WriteVersion = 18;
+    Bytes content = Files::ReadBytes(file);
+    content[WriteVersion] = 3;
+    FileHandle(file, O_WRONLY).Write(content);
+}
+
+TEST(PrefsStore, AStoreThatRefusesWritesInAFolderThatTakesThemIsWrittenAnew)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    ClaimNewerWriteFormat(file);
+    const Bytes refusing = Files::ReadBytes(file);
+    {
+        PrefsStore store(file);
+        ExpectMadeEntries(store);
+        store.Set("new", 5);
+        store.Flush();
+        EXPECT_TRUE(store.Wait());
+        EXPECT_FALSE(store.IsFailing());
+        EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 1);
+    }
+    EXPECT_EQ(Files::ReadBytes(folder / "prefs.db.damaged1"), refusing);
+    const PrefsStore store(file);
+    ExpectMadeEntries(store);
+    EXPECT_EQ(Prefs::GetInt("new"), 5);
+    EXPECT_TRUE(IsWhole(file));
+}
+
+/// Another program's connection that holds the whole file until it lets go, or until it is destroyed.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::filesystem::path& file)
+    {
+        sqlite3_open(file.c_str(), &m_Database);
+        EXPECT_EQ(sqlite3_exec(m_Database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~OtherProgram() { sqlite3_close(m_Database); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    void LetGo() { sqlite3_exec(m_Database, "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* m_Database = nullptr;
+};
+
+TEST(PrefsStore, AStoreThatAnotherProgramHoldsAtTheStartIsWaitedFor)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    {
+        OtherProgram other(file);
+        // Longer than a write waits, and far shorter than the start waits.
+        std::thread letGo([&other] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            other.LetGo();
+        });
+        PrefsStore store(file);
+        letGo.join();
+        EXPECT_EQ(logs.Take(LogType::Warning, "in use by another program"), 1);
+        ExpectMadeEntries(store);
+        store.Set("new", 5);
+        store.Flush();
+        EXPECT_TRUE(store.Wait());
+    }
+    const PrefsStore store(file);
+    ExpectMadeEntries(store);
+    EXPECT_EQ(Prefs::GetInt("new"), 5);
+}
+
+TEST(PrefsStore, AStoreHeldPastTheStartsWaitIsNotWrittenOverAndSaysSo)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    {
+        const OtherProgram other(file);
+        PrefsStore store(file, {.Start = std::chrono::milliseconds(300)});
+        EXPECT_EQ(logs.Take(LogType::Warning, "in use by another program"), 1);
+        EXPECT_EQ(logs.Take(LogType::Error, "Cannot read"), 1);
+        EXPECT_FALSE(store.IsFailing());
+        store.Set("count", 0);
+        store.Flush();
+        EXPECT_FALSE(store.Wait());
+        EXPECT_TRUE(store.IsFailing());
+    }
+    // The flush, and the one at the end.
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 2);
+    const PrefsStore store(file);
+    ExpectMadeEntries(store);
 }
 
 TEST(PrefsStore, ADamagedStoreOnAFullDiskStaysInPlaceUntilANewOneFits)
@@ -354,8 +474,10 @@ TEST(PrefsStore, AFlushThatFailedIsStoredBeforeThoseAfterIt)
         EXPECT_FALSE(store.IsStored("kept"));
     }
     EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 2);
+    EXPECT_TRUE(store.IsFailing());
     store.Flush();
     EXPECT_TRUE(store.Wait());
+    EXPECT_FALSE(store.IsFailing());
     EXPECT_TRUE(store.IsStored("kept") && store.IsStored("first") && store.IsStored("second"));
     EXPECT_TRUE(StoredText(file, "kept") == "last");
     EXPECT_EQ(QueryInt(file, "SELECT count(*) FROM prefs WHERE key = 'first'"), 0);
@@ -392,6 +514,12 @@ public:
     {
         const std::scoped_lock lock(m_Mutex);
         m_IsOpen = false;
+    }
+    /// Whether a sync waits for it now.
+    bool IsHolding()
+    {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Holding > 0;
     }
     void LetSyncsThrough()
     {
@@ -433,8 +561,10 @@ private:
             return;
         if (!m_Held)
             m_Held = std::this_thread::get_id();
+        ++m_Holding;
         m_Change.notify_all();
         m_Change.wait_for(lock, Patience, [this] { return m_IsOpen; });
+        --m_Holding;
     }
 
     // Everything but a sync goes straight to the real file.
@@ -479,6 +609,7 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Change;
     bool m_IsOpen = true;
+    int m_Holding = 0;
     std::optional<std::thread::id> m_Held;
 };
 
@@ -524,6 +655,35 @@ TEST(PrefsStore, TheGameGoesOnWhileTheDiskTakesAFlush)
     EXPECT_EQ(QueryInt(file, "SELECT count(*) FROM prefs WHERE key = 'gone'"), 0);
     EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'later'"), Rounds);
     EXPECT_EQ(QueryInt(file, "SELECT count(*) FROM prefs WHERE key LIKE 'round%'"), Rounds);
+}
+
+TEST(PrefsStore, TheEndOfARunWaitsForTheDiskOnlySoLong)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    {
+        SlowDisk disk;
+        {
+            PrefsStore store(file, {.End = std::chrono::milliseconds(300)});
+            store.Set("kept", "old");
+            store.Flush();
+            ASSERT_TRUE(store.Wait());
+            disk.HoldSyncs();
+            store.Set("kept", "new");
+            store.Flush();
+            ASSERT_NE(disk.HeldThread(), std::nullopt) << "The flush never reached the disk";
+        }
+        EXPECT_TRUE(disk.IsHolding()) << "The end waited for the disk";
+        EXPECT_EQ(logs.Take(LogType::Warning, "ends without waiting"), 1);
+        EXPECT_TRUE(StoredText(file, "kept") == "old");
+        disk.LetSyncsThrough();
+        ASSERT_TRUE(PrefsStore::AwaitWritersLeftBehind(std::chrono::seconds(20)));
+    }
+    // What the disk took after the end is there, whole.
+    const PrefsStore store(file);
+    EXPECT_EQ(Prefs::GetString("kept"), "new");
+    EXPECT_TRUE(IsWhole(file));
 }
 
 [[noreturn]] void FlushForEver(const std::filesystem::path& file)

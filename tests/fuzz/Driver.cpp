@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
+#include "support/LargestAllocation.h"
 
 #include <sys/resource.h>
 
@@ -17,7 +18,9 @@ constexpr int DefaultRuns = 20'000;
 constexpr int MaxEditsPerInput = 6;
 /// Generous even under the sanitizers: a decoder that takes longer over a few kilobytes has run away.
 constexpr double MaxSecondsPerInput = 2;
-constexpr long MaxResidentKilobytes = 1024 * 1024;
+/// As libFuzzer's -rss_limit_mb, which also bounds what one request of memory may ask for: a block sized by what the
+/// input claims is a fault even when its pages are never touched and so never become resident.
+constexpr long MaxMegabytes = 1024;
 
 long PeakResidentKilobytes()
 {
@@ -59,6 +62,7 @@ bool Survives(const Bytes& input)
 {
     std::string fault;
     const auto start = std::chrono::steady_clock::now();
+    const LargestAllocation largest;
     try {
         FuzzOne(input);
     } catch (const std::exception& error) {
@@ -67,8 +71,10 @@ bool Survives(const Bytes& input)
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     if (fault.empty() && took.count() > MaxSecondsPerInput)
         fault = fmt::format("took {:.1f} s", took.count());
-    if (fault.empty() && PeakResidentKilobytes() > MaxResidentKilobytes)
+    if (fault.empty() && PeakResidentKilobytes() > MaxMegabytes * 1024)
         fault = fmt::format("reached {} MiB", PeakResidentKilobytes() / 1024);
+    if (fault.empty() && largest.Size() >> 20 >= size_t(MaxMegabytes))
+        fault = fmt::format("asked for {} MiB at once", largest.Size() >> 20);
     if (!fault.empty())
         fmt::print(stderr, "{}\nInput, in Base64: {}\n", fault, Crypto::ToBase64(input));
     return fault.empty();

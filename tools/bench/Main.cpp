@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "bench/AllocationCounter.h"
 #include "bench/FeedLoad.h"
+#include "bench/LoggedErrors.h"
 #include "bench/Measure.h"
 #include "bench/SteadyBattle.h"
 #include "common/Memory.h"
@@ -44,6 +45,7 @@ struct Setup {
     bool Feeds = false;
     double FeedMegabytes = 16;
     std::string Feed;
+    bool Errors = false;
 };
 
 /// The largest reply that the game takes, less a little.
@@ -163,6 +165,12 @@ int Run(Setup setup)
         results.Print(line.dump());
         return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
+    if (setup.Errors) {
+        Json line = MeasureLoggedErrors(runtime, setup.Frames);
+        line["errors"] = errors.load() - line["errors_logged"].get<int>();
+        results.Print(line.dump());
+        return line["errors"] == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     Json line{{"enemies", setup.Enemies}, {"frames", setup.Frames}, {"first_frame_ms", int(MillisecondsSinceLaunch())}};
 
     Screen::SuspendDrawing(true);
@@ -211,6 +219,10 @@ void AddOptions(CLI::App& parser, Setup& setup)
     parser.add_option("--feed", setup.Feed, "Only this manager's, as the line names it")
         ->type_name("NAME")
         ->needs(feeds);
+    parser
+        .add_flag("--errors", setup.Errors,
+                  "Instead, log an error in each of the frames, which the logger posts to a loopback server")
+        ->excludes(feeds);
 }
 
 }  // namespace

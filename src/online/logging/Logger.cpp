@@ -18,6 +18,8 @@ constexpr float PostDelay = 1;
 constexpr float PollInterval = 1;
 constexpr float RetryDelay = 30;
 constexpr float LongRetryDelay = 60;
+/// Real seconds that the quit gives the queue file's last write, for a disk that does not answer.
+constexpr double LongestSaveAtQuit = 2;
 
 RunWide<std::filesystem::path> s_FileName;
 /// Up while the log file is written, so that the report of a failed write does not try the file again.
@@ -48,6 +50,7 @@ void Logger::OnCreate()
     if (IsPostEnable())
         LoadPosts();
     BeginSending();
+    StartTask(SavePostsBehind());
     if (AppId.empty())
         Engine::Log::Error("invalid GameId. plaese set GameId for Logger");
 }
@@ -56,6 +59,7 @@ void Logger::OnDestroy()
 {
     m_Hook.reset();
     QueuedSender::OnDestroy();
+    FinishSaving();
     if (s_Instance == this)
         s_Instance = nullptr;
 }
@@ -76,7 +80,7 @@ void Logger::HandleLogMessage(std::string_view condition, std::string_view stack
     post.Condition = std::string(condition);
     post.StackTrace = std::string(stackTrace);
     post.LogType = type;
-    SavePosts();
+    m_ArePostsChanged = true;
     Wake(PostDelay);
 }
 
@@ -165,13 +169,53 @@ void Logger::LoadPosts()
 
 void Logger::SavePosts()
 {
+    m_ArePostsChanged = false;
     LoggerPostDataCollection stored;
     stored.Posts = Newest(m_Posts, MaxLogMemory);
+    if (!m_PostFile)
+        m_PostFile = std::make_unique<Engine::FileWrittenBehind>(PostFilename());
     try {
-        IO::SaveUtil::SaveToXmlFile(stored, PostFilename());
+        m_PostFile->Write(IO::SaveUtil::SaveToXmlContent(stored));
     } catch (const std::exception& error) {
         ReportOwnFailure(error);
     }
+}
+
+/// Every error of a frame would otherwise cost a write of the whole queue, with its syncs.
+Coroutine Logger::SavePostsBehind()
+{
+    while (true) {
+        co_await WaitEndOfFrame();
+        ReportFailedSave();
+        if (m_ArePostsChanged)
+            SavePosts();
+    }
+}
+
+void Logger::ReportFailedSave()
+{
+    if (const std::exception_ptr failure = m_PostFile ? m_PostFile->TakeFailure() : nullptr) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            ReportOwnFailure(error);
+        }
+    }
+}
+
+void Logger::FinishSaving()
+{
+    if (m_ArePostsChanged)
+        SavePosts();
+    if (!m_PostFile)
+        return;
+    if (!m_PostFile->Wait(LongestSaveAtQuit)) {
+        Engine::Log::Warning("{} is still being written after {} s, and is left to the disk", PostFilename().string(),
+                             LongestSaveAtQuit);
+        m_PostFile->Abandon();
+    }
+    ReportFailedSave();
+    m_PostFile.reset();
 }
 
 Coroutine Logger::SendFirst()
@@ -184,7 +228,7 @@ Coroutine Logger::SendFirst()
 
     if (m_Success) {
         std::erase(m_Posts, post);
-        SavePosts();
+        m_ArePostsChanged = true;
     }
     CountAttempt(m_Success);
     ScheduleNext(KeepsFailing() ? LongRetryDelay : m_Success ? PostDelay : RetryDelay);

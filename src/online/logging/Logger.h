@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/Http.h"
+#include "engine/platform/FileWrittenBehind.h"
 #include "online/web/QueuedSender.h"
 
 namespace Thalor::Framework {
@@ -41,6 +42,8 @@ public:
     bool IsPostEnable() const;
     static std::filesystem::path PostFilename();
     void LoadPosts();
+    /// Hands the queue to the thread that writes its file. A change made in a frame is handed over at the frame's end,
+    /// and the quit waits for the file.
     void SavePosts();
 
 protected:
@@ -59,10 +62,15 @@ private:
     Coroutine Post(HttpForm form);
     bool IsPosted(LogType type) const;
     static void ReportOwnFailure(const std::exception& error);
+    Coroutine SavePostsBehind();
+    void ReportFailedSave();
+    void FinishSaving();
 
     static inline Ref<Logger> s_Instance;
     std::optional<Engine::Log::Hook> m_Hook;
     std::deque<std::shared_ptr<LoggerPostData>> m_Posts;
+    bool m_ArePostsChanged = false;
+    std::unique_ptr<Engine::FileWrittenBehind> m_PostFile;
     bool m_IgnoreMyLog = false;
     bool m_Done = false;
     bool m_Success = false;

@@ -8,6 +8,9 @@
 namespace Thalor {
 namespace {
 
+/// The README tells a deployment that a chain of redirects ends after so many.
+constexpr long PromisedRedirects = 5;
+
 class Http : public EngineTest {
 protected:
     HttpRequest Finish(HttpRequest request)
@@ -67,7 +70,7 @@ TEST_F(Http, EveryWayOfFailingIsAnOrdinaryResult)
         EXPECT_THAT(request.Error(), testing::HasSubstr(error)) << url;
         EXPECT_EQ(request.Text(), body) << url;
     }
-    EXPECT_EQ(Server.Requests("/loop").size(), size_t(HttpRequest::MaxRedirects + 1));
+    EXPECT_EQ(Server.Requests("/loop").size(), size_t(PromisedRedirects + 1));
     EXPECT_TRUE(Server.Requests("/ftp").size() == 1 && Server.Requests("/file").size() == 1);
 }
 
@@ -75,13 +78,12 @@ TEST_F(Http, FollowsOnlyAFewRedirects)
 {
     // /hop/N sends the request on to /hop/N-1, and /hop/0 answers.
     Server.Serve("/hop/0", "arrived");
-    for (long hop = 1; hop <= HttpRequest::MaxRedirects + 1; ++hop)
+    for (long hop = 1; hop <= PromisedRedirects + 1; ++hop)
         Answer(fmt::format("/hop/{}", hop), {.RedirectTo = fmt::format("/hop/{}", hop - 1)});
 
-    const HttpRequest few = Finish(HttpRequest::Get(Server.Url(fmt::format("/hop/{}", HttpRequest::MaxRedirects))));
+    const HttpRequest few = Finish(HttpRequest::Get(Server.Url(fmt::format("/hop/{}", PromisedRedirects))));
     EXPECT_EQ(few.Text(), "arrived");
-    const HttpRequest many =
-        Finish(HttpRequest::Get(Server.Url(fmt::format("/hop/{}", HttpRequest::MaxRedirects + 1))));
+    const HttpRequest many = Finish(HttpRequest::Get(Server.Url(fmt::format("/hop/{}", PromisedRedirects + 1))));
     EXPECT_THAT(many.Error(), testing::HasSubstr("redirects"));
     EXPECT_EQ(Server.Requests("/hop/0").size(), 1u);
 }

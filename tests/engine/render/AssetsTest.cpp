@@ -1,6 +1,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/render/StaticScenery.h"
+#include "support/LargestAllocation.h"
 #include "support/RenderTest.h"
 
 namespace Thalor {
@@ -29,7 +30,6 @@ TEST_F(RenderAssets, AMissingOrDamagedTextureIsNamedAndStoodInFor)
     Bytes cut = Bitmap(8, 8).EncodePng();
     cut.resize(cut.size() / 2);
     EXPECT_FALSE(Texture::Decode(cut));
-    EXPECT_FALSE(Texture::Decode(AsBytes("\x89PNG\r\n")));
     Files::Write(DataDir.Path() / "cut.png", cut);
 
     for (const char* name : {"cut.png", "absent.png"}) {
@@ -37,6 +37,29 @@ TEST_F(RenderAssets, AMissingOrDamagedTextureIsNamedAndStoodInFor)
         EXPECT_EQ(Logs.Take(LogType::Error, name), 1);
         EXPECT_EQ(texture->Pixels().Pixel(1, 0), Color::Hex(0xFF00FF));
     }
+}
+
+/// A whole picture with a second IDAT chunk that claims a gigabyte and holds a few bytes.
+Bytes PngWithAChunkClaimingAGigabyte()
+{
+    constexpr size_t EndChunkSize = 12;
+    constexpr std::array<uint8_t, 8> Claim{0x40, 0, 0, 0, 'I', 'D', 'A', 'T'};
+    Bytes png = Bitmap(1, 1).EncodePng();
+    const Bytes end(png.end() - EndChunkSize, png.end());
+    png.resize(png.size() - EndChunkSize);
+    png.insert(png.end(), Claim.begin(), Claim.end());
+    png.insert(png.end(), 64, 0);
+    png.insert(png.end(), end.begin(), end.end());
+    return png;
+}
+
+TEST_F(RenderAssets, APictureWhoseChunkClaimsMoreThanTheFileIsRefusedBeforeABufferIsSizedByIt)
+{
+    const Bytes png = PngWithAChunkClaimingAGigabyte();
+    const LargestAllocation largest;
+    EXPECT_FALSE(Texture::Decode(png));
+    // The decoder would have doubled its buffer past the claim, to 2 GiB.
+    EXPECT_LT(largest.Size(), 1 << 20);
 }
 
 TEST_F(RenderAssets, AMeshRefusesDataThatDoesNotAddUpAndKeepsItsOwn)

@@ -10,7 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/inotify.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Thalor {
 namespace {
@@ -107,6 +109,63 @@ TEST_F(RemoteLog, TheNewestPostsOutliveABadServerAndARestartAndGoOutInOrder)
     EXPECT_FALSE(Boot(Server.Url("/log")).IsEnabled());
 }
 
+/// Counts the files of a folder that are renamed into place, each of which is one whole write of Files::Write.
+class RenameWatch {
+public:
+    explicit RenameWatch(const std::filesystem::path& folder) : m_Descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        // Both ends of each rename, since the system joins an event to the same one unread before it.
+        if (m_Descriptor < 0 || inotify_add_watch(m_Descriptor, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO) < 0)
+            throw std::system_error(errno, std::generic_category(), "Cannot watch " + folder.string());
+    }
+    ~RenameWatch() { close(m_Descriptor); }
+    RenameWatch(const RenameWatch&) = delete;
+    RenameWatch& operator=(const RenameWatch&) = delete;
+
+    /// So far.
+    int Count(std::string_view name)
+    {
+        alignas(inotify_event) std::array<char, 4096> events{};
+        for (ssize_t size; (size = read(m_Descriptor, events.data(), events.size())) > 0;)
+            for (ssize_t at = 0; at < size;) {
+                const auto& event = *reinterpret_cast<const inotify_event*>(events.data() + at);
+                if (event.mask & IN_MOVED_TO)
+                    m_Counts[event.len ? event.name : ""]++;
+                at += ssize_t(sizeof(inotify_event) + event.len);
+            }
+        return m_Counts[std::string(name)];
+    }
+
+private:
+    int m_Descriptor;
+    std::map<std::string, int> m_Counts;
+};
+
+TEST_F(RemoteLog, TheMessagesOfAFrameRewriteTheQueueFileOnceBehindTheGame)
+{
+    Boot(Server.Url("/log"));
+    RenameWatch renames(DataDir.Path());
+    for (const char* message : {"one", "two", "three", "four", "five"})
+        Log::Info("{}", message);
+    RunFrames();
+    ASSERT_TRUE(AwaitUntil([&] { return renames.Count("PostExp.txt") > 0; }));
+    RunFrames(2);
+    EXPECT_EQ(renames.Count("PostExp.txt"), 1);
+}
+
+TEST_F(RemoteLog, WhatWasLoggedJustBeforeAQuitIsSentAfterTheNextStart)
+{
+    Boot(Server.Url("/log"));
+    Log::Info("a frame before");
+    RunFrames();
+    for (const char* message : {"oldest", "in the last frame", "just before the quit"})
+        Log::Info("{}", message);
+    Server.Serve("/log", "success");
+    const Logger& second = Boot(Server.Url("/log"));
+    ASSERT_TRUE(AwaitUntil([&] { return !second.IsEnabled(); }));
+    EXPECT_THAT(Sent("/log", "condition"), ElementsAre("oldest", "in the last frame", "just before the quit"));
+}
+
 class TimedLogger : public Logger {
 public:
     bool Accepts = false;
@@ -141,7 +200,9 @@ TEST_F(RemoteLog, FilesThatCannotBeWrittenAreReportedOnceAndNeverQueued)
     logger.Accepts = true;
     std::filesystem::create_directories(Logger::PostFilename() / "in the way");
     Log::Info("first");
-    EXPECT_EQ(Logs.Take(LogType::Exception), 1);
+    int reports = 0;
+    ASSERT_TRUE(AwaitUntil([&] { return (reports += Logs.Take(LogType::Exception)) > 0; }));
+    EXPECT_EQ(reports, 1);
     EXPECT_THAT(Files::ReadText(Logger::GetFileName()), HasSubstr("PostExp.txt"));
 
     std::filesystem::remove_all(Logger::PostFilename());
@@ -157,9 +218,11 @@ TEST_F(RemoteLog, AQueueFileThatCannotBeRewrittenKeepsWhatItHeld)
 {
     Boot(Server.Url("/log"));
     Log::Info("stored");
+    ASSERT_TRUE(AwaitUntil([] { return Files::Exists(Logger::PostFilename()); }));
     {
         const FullDisk disk(0);
         Log::Info("kept in memory only");
+        ASSERT_TRUE(AwaitUntil([&] { return Logs.Take(LogType::Exception, "PostExp.txt") > 0; }));
     }
     EXPECT_GE(Logs.Take(LogType::Exception), 1);
 

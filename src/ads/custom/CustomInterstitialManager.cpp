@@ -72,8 +72,11 @@ void CustomInterstitialManager::Update()
 
 void CustomInterstitialManager::OnDestroy()
 {
-    if (s_Instance == this)
-        s_Instance = nullptr;
+    if (s_Instance != this)
+        return;
+    // At a quit too: a view booked while the list was being stored is not to be lost, nor its report.
+    SaveOwed(*m_Data, CustomInterstitialListFilePath());
+    s_Instance = nullptr;
 }
 
 void CustomInterstitialManager::RequireBannerView() const
@@ -100,7 +103,7 @@ void CustomInterstitialManager::LoadData()
 Coroutine CustomInterstitialManager::ReadLargeList()
 {
     // Holds back the fetch, whose videos this older list would otherwise replace.
-    BeginLoadServerData();
+    HeldFlag::Hold loading = BeginLoadServerData();
     BackgroundWork<std::pair<std::shared_ptr<CustomInterstitialData>, std::shared_ptr<const VideoIndex>>> read(
         [path = CustomInterstitialListFilePath()] {
             auto data = Utility::LoadList<CustomInterstitialData>(path);
@@ -108,7 +111,7 @@ Coroutine CustomInterstitialManager::ReadLargeList()
             return std::pair(data, IndexById(*data->Videos));
         });
     co_await read;
-    EndLoadServerData();
+    loading.Release();
     auto [data, byId] = read.Take();
     // What they replace may be a list of thousands of videos, which the worker frees.
     ReleaseInBackground(std::exchange(m_Data, std::move(data)));
@@ -124,7 +127,7 @@ void CustomInterstitialManager::UseData(std::shared_ptr<CustomInterstitialData> 
 
 bool CustomInterstitialManager::SaveData()
 {
-    return PutOffSave() || !m_Data->IsDirty() || Utility::SaveList(*m_Data, CustomInterstitialListFilePath());
+    return SaveOrPutOff(*m_Data, CustomInterstitialListFilePath());
 }
 
 void CustomInterstitialManager::LoadServerData()
@@ -148,7 +151,7 @@ Coroutine CustomInterstitialManager::MergeAndStore(std::shared_ptr<CustomInterst
 {
     // A feed may be as large as a reply: validated and merged here it would hold back a frame. The worker has the
     // feed's records to itself, and reads of the list only its index, which is replaced rather than changed.
-    BeginLoadServerData();
+    const HeldFlag::Hold loading = BeginLoadServerData();
     BackgroundWork<Merged> merge([newData, known = m_ById, mediaId = MediaId, marketId = MarketMediaId()] {
         Validate(*newData);
         return Choose(*newData, known, mediaId, marketId);
@@ -163,13 +166,12 @@ Coroutine CustomInterstitialManager::StoreMerged(RecordList<Video> known)
 {
     // The list may be as large as a reply: written here it would hold back a frame. The worker writes a copy, made
     // over a few frames, and a save asked for meanwhile writes the list again once it is done.
-    BeginLoadServerData();
+    const HeldFlag::Hold loading = BeginLoadServerData();
     bool isStored = true;
     co_await StoreOnWorker(m_Data, &CustomInterstitialData::Videos, CustomInterstitialListFilePath(), isStored);
     // A list that cannot be stored leaves the last one current at the next start.
     if (isStored)
         co_await DiscardFilesOfDropped(std::move(known));
-    EndLoadServerData();
 }
 
 Coroutine CustomInterstitialManager::DiscardFilesOfDropped(RecordList<Video> known) const
@@ -393,7 +395,7 @@ void CustomInterstitialManager::PostSuccess(const CustomInterstitialData& data)
 /// The list shrinks while the attempts count up, so a pass sends half of it at most and spares the server a burst.
 Coroutine CustomInterstitialManager::PostPending()
 {
-    BeginLoadServerData();
+    const HeldFlag::Hold loading = BeginLoadServerData();
     for (size_t attempt = 0; attempt < m_Data->SuccessVidoeIds->size(); ++attempt) {
         const HttpRequest request = HttpRequest::Post(PostUrl, ReportOn(m_Data->SuccessVidoeIds->front()));
         co_await request;
@@ -409,7 +411,6 @@ Coroutine CustomInterstitialManager::PostPending()
     }
     if (!m_Data->SuccessVidoeIds->empty())
         m_PostTW.Begin(ReportRetryDelay);
-    EndLoadServerData();
 }
 
 HttpForm CustomInterstitialManager::ReportOn(int videoId) const

@@ -428,15 +428,16 @@ std::shared_ptr<AdvertisementData> AdvertisementManager::ReadLocalCopy(const std
 
 void AdvertisementManager::UseAppData(std::shared_ptr<AdvertisementData> copy)
 {
-    if (copy)
+    if (copy) {
+        Validate(*copy);
         m_LocalAdData = std::move(copy);
+    }
     if (TakeAppData())
         Next();
 }
 
 bool AdvertisementManager::TakeAppData()
 {
-    Validate(*m_LocalAdData);
     FindMedia(m_LocalAdData->Medias);
 
     const RecordList<App>& apps = m_LocalAdData->Apps;

@@ -165,9 +165,16 @@ Coroutine NotificationManager::TryLoadResources()
     BeginFiles("news feed");
     m_IsDownloadCompleted = true;
     const RecordList<Notification> notices = m_List->Notifications;
-    for (const auto& notice : notices)
+    // Each picture is looked for on the disk: a list of many thousands would hold back a frame.
+    FrameBudget budget;
+    for (const auto& notice : notices) {
         if (!notice->ImageName->empty())
             co_await FetchPicture(*notice->ImageUrl, Utility::GetNoteImageFile(*notice->ImageName));
+        if (budget.IsSpent()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
     // Every notice's picture is named so: that of a notice with no name.
     const std::string pictureEnd = std::filesystem::path(Utility::GetNoteImageFile("")).filename().string();
     if (isStored)

@@ -95,9 +95,10 @@ std::string CustomInterstitialManager::CustomInterstitialListFilePath()
 void CustomInterstitialManager::LoadData()
 {
     // At once, so that the first frame has the videos. Only a list of thousands waits for the worker.
-    if (!Utility::IsLargeList(CustomInterstitialListFilePath()) || IsServerLoading())
-        return UseData(Utility::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath()));
-    StartTask(ReadLargeList());
+    if (Utility::IsLargeList(CustomInterstitialListFilePath()) && !IsServerLoading())
+        return void(StartTask(ReadLargeList()));
+    UseData(Utility::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath()));
+    StartTask(AdoptFormerCopies());
 }
 
 Coroutine CustomInterstitialManager::ReadLargeList()
@@ -116,6 +117,33 @@ Coroutine CustomInterstitialManager::ReadLargeList()
     // What they replace may be a list of thousands of videos, which the worker frees.
     ReleaseInBackground(std::exchange(m_Data, std::move(data)));
     ReleaseInBackground(std::exchange(m_ById, std::move(byId)));
+    co_await AdoptFormerCopies();
+}
+
+Coroutine CustomInterstitialManager::AdoptFormerCopies() const
+{
+    // The ad folder's file of a video without a directory is that video's own.
+    FrameBudget budget;
+    const auto pause = [&budget] { return budget.IsSpent(); };
+    std::set<std::string> own;
+    const RecordList<Video> videos = m_Data->Videos;
+    for (const auto& video : videos) {
+        if (video->Directory->empty())
+            own.insert(*video->VideoFileName);
+        if (pause()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
+    for (const auto& video : videos) {
+        if (!video->Directory->empty() && !own.contains(*video->VideoFileName))
+            Utility::AdoptFormerCopy(*video->Directory, *video->VideoFileName);
+        if (pause()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
+    ReleaseInBackground(std::move(own));
 }
 
 void CustomInterstitialManager::UseData(std::shared_ptr<CustomInterstitialData> data)

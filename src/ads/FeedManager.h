@@ -102,9 +102,9 @@ protected:
         }
     }
     /// Writes a list that may be as large as a reply to `path` on the worker, so that it holds back no frame: from a
-    /// copy made over frames, and once more for a save asked for meanwhile (PutOffSave), which would otherwise race the
-    /// worker's write or be overwritten by its older copy. `isStored` gives whether the last write succeeded; the list
-    /// is marked saved, or changed again when it failed.
+    /// copy made over frames, and once more for a save asked for meanwhile (SaveOrPutOff), which would otherwise race
+    /// the worker's write or be overwritten by its older copy. `isStored` gives whether the last write succeeded; the
+    /// list is marked saved, or changed again when it failed.
     ///
     /// A store whose task is stopped halfway (its object deactivated or destroyed) has marked records saved that it
     /// may not have written: it leaves the list changed, and its save owed (SaveOwed).

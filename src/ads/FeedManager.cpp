@@ -33,13 +33,13 @@ bool FeedManager::CheckMediaId() const
 void FeedManager::StartDownload()
 {
     m_IsStopped = false;
-    if (!m_IsServerLoading)
+    if (!IsServerLoading())
         m_RetryTW.Begin(StartDelay);
 }
 
 bool FeedManager::FetchFeedIfDue()
 {
-    if (!m_RetryTW.IsEnabledAndOver() || m_IsStopped || m_IsServerLoading)
+    if (!m_RetryTW.IsEnabledAndOver() || m_IsStopped || IsServerLoading())
         return false;
     m_RetryTW.End();
     LoadServerData();
@@ -55,28 +55,27 @@ void FeedManager::FetchFeed(const std::string& url, std::string_view warning)
 {
     if (url.empty())
         AppSetting::WarnOfMissingAddress(warning);
-    else if (!m_IsServerLoading)
+    else if (!IsServerLoading())
         StartTask(TryLoadServer(url));
 }
 
 Coroutine FeedManager::TryLoadServer(std::string url)
 {
-    BeginLoadServerData();
+    HeldFlag::Hold loading = BeginLoadServerData();
     const HttpRequest request = HttpRequest::Get(Framework::Utility::UntiCacheURL(url));
     co_await request;
 
-    co_await ReceiveFeed(Utility::ReadReply(request));
+    co_await ReceiveFeed(Utility::ReadReply(request), std::move(loading));
 }
 
 void FeedManager::TakeReply(std::string content)
 {
-    if (!m_IsServerLoading)
-        StartTask(ReceiveFeed(std::move(content)));
+    if (!IsServerLoading())
+        StartTask(ReceiveFeed(std::move(content), BeginLoadServerData()));
 }
 
-Coroutine FeedManager::ReceiveFeed(std::string content)
+Coroutine FeedManager::ReceiveFeed(std::string content, HeldFlag::Hold loading)
 {
-    BeginLoadServerData();
     std::shared_ptr<Framework::IO::IStreamable> feed;
     if (content.empty()) {
         m_IsDownloadCompleted = false;
@@ -87,7 +86,7 @@ Coroutine FeedManager::ReceiveFeed(std::string content)
         co_await parse;
         feed = parse.Take();
     }
-    EndLoadServerData();
+    loading.Release();
     OnFeedFetched(std::move(feed));
 }
 
@@ -95,9 +94,29 @@ Coroutine FeedManager::WriteOnWorker(std::shared_ptr<const Framework::IO::IStrea
                                      bool& isStored)
 {
     BackgroundWork<bool> store([copy, path = std::move(path)] { return Utility::WriteList(*copy, path); });
+    // Stopped, the task waits for a write begun, which would otherwise replace the file after a later save.
+    store.WaitIfReleasedMidWork();
     co_await store;
     isStored = store.Take();
     ReleaseInBackground(std::move(copy));
+}
+
+bool FeedManager::SaveOrPutOff(Framework::IO::ISavable& list, const std::string& path)
+{
+    if (m_Storing.IsRaised()) {
+        m_IsSaveDue = true;
+        return true;
+    }
+    const bool isSaved = !list.IsDirty() || Utility::SaveList(list, path);
+    m_IsSaveDue = !isSaved;
+    return isSaved;
+}
+
+void FeedManager::SaveOwed(Framework::IO::ISavable& list, const std::string& path)
+{
+    // The tasks have ended, and a write that the worker had begun with them.
+    if (m_IsSaveDue && !m_Storing.IsRaised())
+        SaveOrPutOff(list, path);
 }
 
 void FeedManager::BeginFiles(std::string_view feed)

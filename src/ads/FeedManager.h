@@ -4,6 +4,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FrameBudget.h"
+#include "engine/scene/HeldFlag.h"
 #include "framework/core/time/TimeWatch.h"
 #include "framework/io/IStreamable.h"
 
@@ -36,9 +37,9 @@ public:
     /// Holds back a fetch that falls due.
     void StopDownload() { m_IsStopped = true; }
 
-    bool IsServerLoading() const { return m_IsServerLoading; }
-    void BeginLoadServerData() { m_IsServerLoading = true; }
-    void EndLoadServerData() { m_IsServerLoading = false; }
+    bool IsServerLoading() const { return m_ServerLoading.IsRaised(); }
+    /// IsServerLoading holds until the hold is released or goes, with its task too.
+    HeldFlag::Hold BeginLoadServerData() { return m_ServerLoading.Raise(); }
     /// Whether every file of the last transfer arrived.
     bool IsDownloadCompleted() const { return m_IsDownloadCompleted; }
     /// Takes a reply's text as a fetch does: parses it off the main thread, then hands the records on. Empty is a
@@ -101,32 +102,35 @@ protected:
         }
     }
     /// Writes a list that may be as large as a reply to `path` on the worker, so that it holds back no frame: from a
-    /// copy made over frames, and once more for a save asked for meanwhile (PutOffSave), which would otherwise race the
-    /// worker's write or be overwritten by its older copy. `isStored` gives whether the last write succeeded; the list
-    /// is marked saved, or changed again when it failed.
+    /// copy made over frames, and once more for a save asked for meanwhile (SaveOrPutOff), which would otherwise race
+    /// the worker's write or be overwritten by its older copy. `isStored` gives whether the last write succeeded; the
+    /// list is marked saved, or changed again when it failed.
+    ///
+    /// A store whose task is stopped halfway (its object deactivated or destroyed) has marked records saved that it
+    /// may not have written: it leaves the list changed, and its save owed (SaveOwed).
     template <class List, class Record>
     Coroutine StoreOnWorker(const std::shared_ptr<List>& list, Tracked<RecordList<Record>> List::*records,
                             std::string path, bool& isStored)
     {
-        m_IsStoring = true;
+        StoreHold storing(*this, [&list] { list->SetDirty(); });
         do {
             m_IsSaveDue = false;
             auto copy = std::make_shared<List>(*list);
             co_await CopyOverFrames(((*copy).*records).Untracked());
             co_await WriteOnWorker(std::move(copy), path, isStored);
         } while (m_IsSaveDue && isStored);
-        m_IsStoring = false;
+        storing.Finish();
         if (isStored)
             MarkSavedButRecords(*list, (*list).*records);
         else
             list->SetDirty();
     }
-    /// While StoreOnWorker writes, a save waits for it, to be written once it is done: gives true then.
-    bool PutOffSave()
-    {
-        m_IsSaveDue = m_IsSaveDue || m_IsStoring;
-        return m_IsStoring;
-    }
+    /// Writes the list when it has changed, unless StoreOnWorker is writing it: then the save waits for that write,
+    /// to be made once it is done (or when the manager goes), and counts as made. False when it could not be written.
+    bool SaveOrPutOff(Framework::IO::ISavable& list, const std::string& path);
+    /// Makes a save that was put off, or that a store stopped halfway owes, now, as the manager goes: on the main
+    /// thread, once the worker is done with the list's file.
+    void SaveOwed(Framework::IO::ISavable& list, const std::string& path);
 
     /// Marks a list saved whose records CopyOverFrames has marked already, without another look at each of them.
     template <class List, class Record>
@@ -149,19 +153,48 @@ protected:
 
 private:
     Coroutine TryLoadServer(std::string url);
-    Coroutine ReceiveFeed(std::string content);
+    /// Takes over the hold of the fetch, and lets go of it before the records are handed on.
+    Coroutine ReceiveFeed(std::string content, HeldFlag::Hold loading);
 
     static Coroutine WriteOnWorker(std::shared_ptr<const Framework::IO::IStreamable> copy, std::string path,
                                    bool& isStored);
+
+    /// Holds up the flag that a list is being stored; released before Finish, it marks the save owed and calls
+    /// `onStopped`.
+    class StoreHold {
+    public:
+        StoreHold(FeedManager& manager, std::function<void()> onStopped)
+            : m_Manager(manager), m_OnStopped(std::move(onStopped)), m_Storing(manager.m_Storing.Raise())
+        {}
+        StoreHold(const StoreHold&) = delete;
+        StoreHold& operator=(const StoreHold&) = delete;
+        ~StoreHold()
+        {
+            if (!m_OnStopped)
+                return;
+            m_Manager.m_IsSaveDue = true;
+            m_OnStopped();
+        }
+        void Finish()
+        {
+            m_OnStopped = nullptr;
+            m_Storing.Release();
+        }
+
+    private:
+        FeedManager& m_Manager;
+        std::function<void()> m_OnStopped;
+        HeldFlag::Hold m_Storing;
+    };
 
     /// False past the bounds, and from then on for the rest of the transfer, which is warned of once.
     bool HasRoomFor(size_t bytes);
 
     std::string m_MarketMediaId;
-    bool m_IsServerLoading = false;
+    HeldFlag m_ServerLoading;
     bool m_IsStopped = false;
-    bool m_IsStoring = false;  ///< The worker writes a list.
-    bool m_IsSaveDue = false;  ///< A save was asked for meanwhile.
+    HeldFlag m_Storing;        ///< The worker writes a list.
+    bool m_IsSaveDue = false;  ///< A save was asked for meanwhile, or is owed by a store that was stopped.
 
     // The files of the current transfer.
     std::string m_Feed;

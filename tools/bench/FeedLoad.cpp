@@ -120,13 +120,15 @@ Filled HouseAdFeed(size_t bytes, const std::string& mediaId)
     return Fill(bytes - bytes / 10, "Apps", app, wrap);
 }
 
-/// Notices of this game, without pictures, each with its own id.
+/// Notices of this game, each with its own id and a picture of its own that has not arrived, and that names no address,
+/// so that the manager looks for every picture on the disk and fetches none.
 Filled NewsFeed(size_t bytes, const std::string& appId)
 {
     const auto notice = [&](int index) {
         return Val("Id", index) + Tag("AppId", appId) + Tag("Title", Name("Notice", index)) +
-               Tag("Text", "The winds have changed.") + Tag("Link", "https://example.com/news") +
-               Date("StartDate", 2020) + Date("EndDate", 2200) + Val("Language", Language());
+               Tag("ImageName", Name("picture", index) + ".png") + Tag("Text", "The winds have changed.") +
+               Tag("Link", "https://example.com/news") + Date("StartDate", 2020) + Date("EndDate", 2200) +
+               Val("Language", Language());
     };
     return Fill(bytes, "Notifications", notice, [](const std::string& list, int) { return Tag("Root", list); });
 }

@@ -72,8 +72,11 @@ void CustomInterstitialManager::Update()
 
 void CustomInterstitialManager::OnDestroy()
 {
-    if (s_Instance == this)
-        s_Instance = nullptr;
+    if (s_Instance != this)
+        return;
+    // At a quit too: a view booked while the list was being stored is not to be lost, nor its report.
+    SaveOwed(*m_Data, CustomInterstitialListFilePath());
+    s_Instance = nullptr;
 }
 
 void CustomInterstitialManager::RequireBannerView() const
@@ -92,15 +95,16 @@ std::string CustomInterstitialManager::CustomInterstitialListFilePath()
 void CustomInterstitialManager::LoadData()
 {
     // At once, so that the first frame has the videos. Only a list of thousands waits for the worker.
-    if (!Utility::IsLargeList(CustomInterstitialListFilePath()) || IsServerLoading())
-        return UseData(Utility::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath()));
-    StartTask(ReadLargeList());
+    if (Utility::IsLargeList(CustomInterstitialListFilePath()) && !IsServerLoading())
+        return void(StartTask(ReadLargeList()));
+    UseData(Utility::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath()));
+    StartTask(AdoptFormerCopies());
 }
 
 Coroutine CustomInterstitialManager::ReadLargeList()
 {
     // Holds back the fetch, whose videos this older list would otherwise replace.
-    BeginLoadServerData();
+    HeldFlag::Hold loading = BeginLoadServerData();
     BackgroundWork<std::pair<std::shared_ptr<CustomInterstitialData>, std::shared_ptr<const VideoIndex>>> read(
         [path = CustomInterstitialListFilePath()] {
             auto data = Utility::LoadList<CustomInterstitialData>(path);
@@ -108,11 +112,38 @@ Coroutine CustomInterstitialManager::ReadLargeList()
             return std::pair(data, IndexById(*data->Videos));
         });
     co_await read;
-    EndLoadServerData();
+    loading.Release();
     auto [data, byId] = read.Take();
     // What they replace may be a list of thousands of videos, which the worker frees.
     ReleaseInBackground(std::exchange(m_Data, std::move(data)));
     ReleaseInBackground(std::exchange(m_ById, std::move(byId)));
+    co_await AdoptFormerCopies();
+}
+
+Coroutine CustomInterstitialManager::AdoptFormerCopies() const
+{
+    // The ad folder's file of a video without a directory is that video's own.
+    FrameBudget budget;
+    const auto pause = [&budget] { return budget.IsSpent(); };
+    std::set<std::string> own;
+    const RecordList<Video> videos = m_Data->Videos;
+    for (const auto& video : videos) {
+        if (video->Directory->empty())
+            own.insert(*video->VideoFileName);
+        if (pause()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
+    for (const auto& video : videos) {
+        if (!video->Directory->empty() && !own.contains(*video->VideoFileName))
+            Utility::AdoptFormerCopy(*video->Directory, *video->VideoFileName);
+        if (pause()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
+    ReleaseInBackground(std::move(own));
 }
 
 void CustomInterstitialManager::UseData(std::shared_ptr<CustomInterstitialData> data)
@@ -124,7 +155,7 @@ void CustomInterstitialManager::UseData(std::shared_ptr<CustomInterstitialData> 
 
 bool CustomInterstitialManager::SaveData()
 {
-    return PutOffSave() || !m_Data->IsDirty() || Utility::SaveList(*m_Data, CustomInterstitialListFilePath());
+    return SaveOrPutOff(*m_Data, CustomInterstitialListFilePath());
 }
 
 void CustomInterstitialManager::LoadServerData()
@@ -148,7 +179,7 @@ Coroutine CustomInterstitialManager::MergeAndStore(std::shared_ptr<CustomInterst
 {
     // A feed may be as large as a reply: validated and merged here it would hold back a frame. The worker has the
     // feed's records to itself, and reads of the list only its index, which is replaced rather than changed.
-    BeginLoadServerData();
+    const HeldFlag::Hold loading = BeginLoadServerData();
     BackgroundWork<Merged> merge([newData, known = m_ById, mediaId = MediaId, marketId = MarketMediaId()] {
         Validate(*newData);
         return Choose(*newData, known, mediaId, marketId);
@@ -163,13 +194,12 @@ Coroutine CustomInterstitialManager::StoreMerged(RecordList<Video> known)
 {
     // The list may be as large as a reply: written here it would hold back a frame. The worker writes a copy, made
     // over a few frames, and a save asked for meanwhile writes the list again once it is done.
-    BeginLoadServerData();
+    const HeldFlag::Hold loading = BeginLoadServerData();
     bool isStored = true;
     co_await StoreOnWorker(m_Data, &CustomInterstitialData::Videos, CustomInterstitialListFilePath(), isStored);
     // A list that cannot be stored leaves the last one current at the next start.
     if (isStored)
         co_await DiscardFilesOfDropped(std::move(known));
-    EndLoadServerData();
 }
 
 Coroutine CustomInterstitialManager::DiscardFilesOfDropped(RecordList<Video> known) const
@@ -393,7 +423,7 @@ void CustomInterstitialManager::PostSuccess(const CustomInterstitialData& data)
 /// The list shrinks while the attempts count up, so a pass sends half of it at most and spares the server a burst.
 Coroutine CustomInterstitialManager::PostPending()
 {
-    BeginLoadServerData();
+    const HeldFlag::Hold loading = BeginLoadServerData();
     for (size_t attempt = 0; attempt < m_Data->SuccessVidoeIds->size(); ++attempt) {
         const HttpRequest request = HttpRequest::Post(PostUrl, ReportOn(m_Data->SuccessVidoeIds->front()));
         co_await request;
@@ -409,7 +439,6 @@ Coroutine CustomInterstitialManager::PostPending()
     }
     if (!m_Data->SuccessVidoeIds->empty())
         m_PostTW.Begin(ReportRetryDelay);
-    EndLoadServerData();
 }
 
 HttpForm CustomInterstitialManager::ReportOn(int videoId) const

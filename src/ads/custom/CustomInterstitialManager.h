@@ -91,6 +91,9 @@ private:
     /// Writes the merged list, then discards the files of the videos that it dropped from `known`.
     Coroutine StoreMerged(RecordList<Video> known);
     Coroutine ReadLargeList();
+    /// Moves to the shared storage what a desktop kept of the listed videos in the ad folder before it had a folder
+    /// for that storage.
+    Coroutine AdoptFormerCopies() const;
     void UseData(std::shared_ptr<CustomInterstitialData> data);
     bool IsDue(const Video& video) const;
     void RequireBannerView() const;

@@ -132,7 +132,7 @@ bool AdvertisementManager::PrepareAndStore(AdvertisementData& data, CalendarTime
 
 Coroutine AdvertisementManager::TryLoadResource()
 {
-    BeginLoadServerData();
+    const HeldFlag::Hold loading = BeginLoadServerData();
     // A feed may be as large as a reply: sorted and written here it would hold back a frame. Nothing else reads the
     // new feed's records meanwhile, and the work holds them should the manager go first.
     BackgroundWork<std::pair<bool, NameIndex>> store(
@@ -175,7 +175,6 @@ Coroutine AdvertisementManager::TryLoadResource()
 
     if (!m_ShowingApp)
         co_await ReadCopyAside(true);
-    EndLoadServerData();
 }
 
 Coroutine AdvertisementManager::DiscardOutdatedFiles() const
@@ -396,9 +395,8 @@ void AdvertisementManager::LoadAppData()
 Coroutine AdvertisementManager::ReadLargeCopy()
 {
     // Holds back the fetch, whose feed would otherwise be replaced by this older one.
-    BeginLoadServerData();
+    const HeldFlag::Hold loading = BeginLoadServerData();
     co_await ReadCopyAside(false);
-    EndLoadServerData();
 }
 
 Coroutine AdvertisementManager::ReadCopyAside(bool unlessShowing)
@@ -430,15 +428,16 @@ std::shared_ptr<AdvertisementData> AdvertisementManager::ReadLocalCopy(const std
 
 void AdvertisementManager::UseAppData(std::shared_ptr<AdvertisementData> copy)
 {
-    if (copy)
+    if (copy) {
+        Validate(*copy);
         m_LocalAdData = std::move(copy);
+    }
     if (TakeAppData())
         Next();
 }
 
 bool AdvertisementManager::TakeAppData()
 {
-    Validate(*m_LocalAdData);
     FindMedia(m_LocalAdData->Medias);
 
     const RecordList<App>& apps = m_LocalAdData->Apps;

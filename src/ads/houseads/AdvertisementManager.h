@@ -149,7 +149,7 @@ private:
     Coroutine ReadCopyAside(bool unlessShowing);
     /// Takes what ReadLocalCopy gave in use, and chooses the app after the one that was shown last.
     void UseAppData(std::shared_ptr<AdvertisementData> copy);
-    /// What UseAppData does before the choice; false when there is nothing to choose from.
+    /// What UseAppData does with the validated list before the choice; false when there is nothing to choose from.
     bool TakeAppData();
     Coroutine NextOverFrames();
     void Show(std::shared_ptr<App> app);

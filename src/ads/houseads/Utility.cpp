@@ -55,6 +55,12 @@ std::string_view TrimSeparators(std::string_view text)
     return text.substr(0, text.find_last_not_of(Separators) + 1);
 }
 
+/// How a feed's directory is joined to the storage: trimmed, and with "/" between its names.
+std::string JoinedDirectory(std::string_view directory)
+{
+    return Strings::Replace(TrimSeparators(directory), "\\", "/");
+}
+
 std::vector<std::string> PartsOf(std::string_view path)
 {
     std::vector<std::string> parts = Strings::Split(Strings::Replace(path, "\\", "/"), '/');
@@ -135,8 +141,24 @@ std::string GetRootPath(std::string_view directory, std::string_view fileName)
 {
     const std::optional<std::string> storage = directory.empty() ? std::nullopt : SharedStorage();
     if (storage)
-        return fmt::format("{}/{}/{}", *storage, TrimSeparators(directory), TrimSeparators(fileName));
+        return fmt::format("{}/{}/{}", *storage, JoinedDirectory(directory), TrimSeparators(fileName));
     return GetFilePath(fileName);
+}
+
+void AdoptFormerCopy(std::string_view directory, std::string_view fileName)
+{
+    if (directory.empty() || Services::Get().Android)
+        return;
+    const std::string former = GetFilePath(fileName);
+    if (!FileExists(former))
+        return;
+    const std::string path = GetRootPath(directory, fileName);
+    if (FileExists(path))
+        return DeleteFile(former);
+    Log::Guard([&] {
+        fs::create_directories(fs::path(path).parent_path());
+        fs::rename(former, path);
+    });
 }
 
 bool IsPlainFileName(std::string_view fileName)
@@ -151,21 +173,16 @@ bool IsPlainFileName(std::string_view fileName)
 
 bool IsPlainDirectory(std::string_view directory)
 {
-    // Only "Movies" or "Movies/Ours", with one "/" at the end at most: anything that the system could read as another
-    // root (a leading "/", "C:", "\\host") or another folder (".", "..", "a//b") is refused.
+    // A directory is joined to the storage trimmed of its outer separators, so "/Movies/" names the same folder as
+    // "Movies", and "Movies\Ours" as "Movies/Ours". Refused are the names that would leave the storage or name no
+    // folder of it: "." and "..", an empty one ("/", "a//b"), a drive ("C:") and one with a control character.
     if (directory.empty())
         return true;
-    if (directory.starts_with('/'))
-        return false;
-    if (directory.ends_with('/'))
-        directory.remove_suffix(1);
     const auto isPlainPart = [](std::string_view part) {
-        const auto isOdd = [](char c) {
-            return c == '\\' || c == ':' || static_cast<unsigned char>(c) < ' ' || c == 0x7F;
-        };
+        const auto isOdd = [](char c) { return c == ':' || static_cast<unsigned char>(c) < ' ' || c == 0x7F; };
         return !part.empty() && part != "." && part != ".." && std::ranges::none_of(part, isOdd);
     };
-    return std::ranges::all_of(Strings::Split(directory, '/'), isPlainPart);
+    return std::ranges::all_of(Strings::Split(JoinedDirectory(directory), '/'), isPlainPart);
 }
 
 // Files

@@ -42,9 +42,15 @@ std::string ImageFileName(std::string_view fileName, std::string_view add);
 /// In that folder of the device's shared storage; in the ad folder without a directory or without such storage. On a
 /// desktop the shared storage is a folder of the data folder.
 std::string GetRootPath(std::string_view directory, std::string_view fileName);
+/// Before a desktop had its folder for the shared storage, GetRootPath put there the ad folder's file: moves such a
+/// copy to where it goes now, or deletes it when a copy is there already, so that it is neither fetched again nor left
+/// for ever. It must be the file of a video that names this directory. Nothing on a phone, where the place is as it
+/// was.
+void AdoptFormerCopy(std::string_view directory, std::string_view fileName);
 /// Whether a feed may name this file: it lies in the folder that it is joined to, and is none of our lists.
 bool IsPlainFileName(std::string_view fileName);
-/// Whether a feed may name this folder: a relative path of plain names, which stays inside the storage.
+/// Whether a feed may name this folder: trimmed of leading and trailing "/" and "\", as it is joined, a path of plain
+/// names, which stays inside the storage.
 bool IsPlainDirectory(std::string_view directory);
 
 /// False for a folder.

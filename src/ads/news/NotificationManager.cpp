@@ -42,8 +42,11 @@ void NotificationManager::Start()
 
 void NotificationManager::OnDestroy()
 {
-    if (s_Instance == this)
-        s_Instance = nullptr;
+    if (s_Instance != this)
+        return;
+    // At a quit too: a notice read while the list was being stored is not to be lost.
+    SaveOwed(*m_List, NotificationListFilePath());
+    s_Instance = nullptr;
 }
 
 auto NotificationManager::GetNotifications() -> RecordList<Notification>
@@ -95,7 +98,7 @@ Coroutine NotificationManager::MergeAndStore(std::shared_ptr<NotificationData> n
 {
     // A feed may be as large as a reply: validated and merged here it would hold back a frame. The worker has the
     // feed's records to itself, and reads of the list only its index, which is replaced rather than changed.
-    BeginLoadServerData();
+    const HeldFlag::Hold loading = BeginLoadServerData();
     BackgroundWork<Merged> merge([newData, known = m_ById, utcNow = Calendar::UtcNow(), now = UniversalTime::Now(),
                                   mediaId = MediaId, marketId = MarketMediaId()] {
         Validate(*newData, utcNow);
@@ -151,7 +154,7 @@ void NotificationManager::TakeMerged(Merged merged)
 
 Coroutine NotificationManager::TryLoadResources()
 {
-    BeginLoadServerData();
+    const HeldFlag::Hold loading = BeginLoadServerData();
     // A merge has replaced the list, which tells without a look at each of its notices.
     bool isStored = !m_List->Notifications.IsDirty() && !m_List->IsDirty();
     if (!isStored) {
@@ -162,16 +165,22 @@ Coroutine NotificationManager::TryLoadResources()
     BeginFiles("news feed");
     m_IsDownloadCompleted = true;
     const RecordList<Notification> notices = m_List->Notifications;
-    for (const auto& notice : notices)
+    // Each picture is looked for on the disk: a list of many thousands would hold back a frame.
+    FrameBudget budget;
+    for (const auto& notice : notices) {
         if (!notice->ImageName->empty())
             co_await FetchPicture(*notice->ImageUrl, Utility::GetNoteImageFile(*notice->ImageName));
+        if (budget.IsSpent()) {
+            co_await WaitNextFrame();
+            budget.Renew();
+        }
+    }
     // Every notice's picture is named so: that of a notice with no name.
     const std::string pictureEnd = std::filesystem::path(Utility::GetNoteImageFile("")).filename().string();
     if (isStored)
         DiscardUnkeptFiles([&](std::string_view name) { return name.ends_with(pictureEnd); });
     if (!m_IsDownloadCompleted)
         RetryLater();
-    EndLoadServerData();
 }
 
 // The local list
@@ -192,7 +201,7 @@ void NotificationManager::LoadNotificationList()
 Coroutine NotificationManager::ReadLargeList()
 {
     // Holds back the fetch, whose notices this older list would otherwise replace.
-    BeginLoadServerData();
+    HeldFlag::Hold loading = BeginLoadServerData();
     BackgroundWork<std::pair<std::shared_ptr<NotificationData>, std::shared_ptr<const NoticeIndex>>> read(
         [path = NotificationListFilePath(), now = Calendar::UtcNow()] {
             auto list = Utility::LoadList<NotificationData>(path);
@@ -200,7 +209,7 @@ Coroutine NotificationManager::ReadLargeList()
             return std::pair(list, IndexById(*list->Notifications));
         });
     co_await read;
-    EndLoadServerData();
+    loading.Release();
     auto [list, byId] = read.Take();
     // What they replace may be a list of thousands of notices, which the worker frees.
     ReleaseInBackground(std::exchange(m_List, std::move(list)));
@@ -216,7 +225,7 @@ void NotificationManager::UseList(std::shared_ptr<NotificationData> list)
 
 bool NotificationManager::SaveNotificationList()
 {
-    return PutOffSave() || !m_List->IsDirty() || Utility::SaveList(*m_List, NotificationListFilePath());
+    return SaveOrPutOff(*m_List, NotificationListFilePath());
 }
 
 }  // namespace Thalor::Advertisement

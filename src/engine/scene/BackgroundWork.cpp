@@ -6,7 +6,7 @@ namespace Thalor::Engine {
 
 void BackgroundJob::Run()
 {
-    if (!IsDropped()) {
+    if (Stage queued = Stage::Queued; m_Stage.compare_exchange_strong(queued, Stage::Running)) {
         try {
             Work();
         } catch (...) {
@@ -14,6 +14,21 @@ void BackgroundJob::Run()
         }
     }
     m_IsDone.store(true, std::memory_order_release);
+    m_IsDone.notify_all();
+}
+
+void BackgroundJob::Drop()
+{
+    Stage queued = Stage::Queued;
+    m_Stage.compare_exchange_strong(queued, Stage::Dropped);
+}
+
+void BackgroundJob::DropOrWait()
+{
+    Drop();
+    // Dropped, it may never be reached: the worker leaves what is queued when the run ends.
+    if (m_Stage.load() == Stage::Running)
+        m_IsDone.wait(false, std::memory_order_acquire);
 }
 
 void BackgroundJob::Enqueue(std::shared_ptr<BackgroundJob> job)

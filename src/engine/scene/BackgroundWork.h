@@ -21,8 +21,9 @@ public:
     void Run();
     bool IsDone() const { return m_IsDone.load(std::memory_order_acquire); }
     /// Work that has not begun never will.
-    void Drop() { m_IsDropped.store(true, std::memory_order_relaxed); }
-    bool IsDropped() const { return m_IsDropped.load(std::memory_order_relaxed); }
+    void Drop();
+    /// Drops work that has not begun, and waits for work that has: once it returns, the work does nothing more.
+    void DropOrWait();
     /// Hands it to the worker; without a running engine it runs at once, on the calling thread.
     static void Enqueue(std::shared_ptr<BackgroundJob> job);
 
@@ -31,15 +32,18 @@ protected:
     std::exception_ptr m_Failure;
 
 private:
+    enum class Stage : uint8_t { Queued, Running, Dropped };
+
+    /// Settles at once whether the work runs, between a Drop and the worker taking it.
+    std::atomic<Stage> m_Stage = Stage::Queued;
     std::atomic<bool> m_IsDone = false;
-    std::atomic<bool> m_IsDropped = false;
 };
 
 /// Runs `work` on the engine's worker thread while a task waits for it, so that a long piece of pure work (parsing a
 /// large reply, writing a file) holds back no frame. The work must touch nothing that the main thread may touch in the
 /// meantime: no scene object, no Ref, no preference, no clock, only what it was given. It may log. Releasing it before
-/// it is done drops the result: the worker ends what it began and frees what that made, and work not yet begun never
-/// runs. Main thread only.
+/// it is done drops the result: the worker ends what it began (while the release waits for it, where
+/// WaitIfReleasedMidWork asks so) and frees what that made, and work not yet begun never runs. Main thread only.
 ///
 ///     BackgroundWork<std::shared_ptr<Feed>> parse([text = std::move(text)] { return Feed::Parse(text); });
 ///     co_await parse;
@@ -51,14 +55,24 @@ public:
     {
         BackgroundJob::Enqueue(m_Job);
     }
-    BackgroundWork(BackgroundWork&&) noexcept = default;
-    BackgroundWork& operator=(BackgroundWork&&) noexcept = default;
-    ~BackgroundWork()
+    BackgroundWork(BackgroundWork&& other) noexcept
+        : m_Job(std::move(other.m_Job)), m_WaitsIfReleased(other.m_WaitsIfReleased)
+    {}
+    /// Releases the work that it held, as the destructor does.
+    BackgroundWork& operator=(BackgroundWork&& other) noexcept
     {
-        if (m_Job)
-            m_Job->Drop();
+        if (this != &other) {
+            Release();
+            m_Job = std::move(other.m_Job);
+            m_WaitsIfReleased = other.m_WaitsIfReleased;
+        }
+        return *this;
     }
+    ~BackgroundWork() { Release(); }
 
+    /// Has a release before the work is done wait for work that has begun, so that nothing it does comes after the
+    /// release: for work such as a file's write, which the main thread may make again once the work is given up.
+    void WaitIfReleasedMidWork() { m_WaitsIfReleased = true; }
     bool IsDone() const { return m_Job->IsDone(); }
     /// What the work gave, once it is done; throws what the work threw. Once only.
     T Take() { return m_Job->Take(); }
@@ -88,7 +102,19 @@ private:
         std::optional<T> m_Result;
     };
 
+    void Release() noexcept
+    {
+        if (!m_Job)
+            return;
+        if (m_WaitsIfReleased)
+            m_Job->DropOrWait();
+        else
+            m_Job->Drop();
+        m_Job = nullptr;
+    }
+
     std::shared_ptr<Job> m_Job;
+    bool m_WaitsIfReleased = false;
 };
 
 /// Hands what the main thread no longer uses to the worker to be freed there, since freeing a structure of many

@@ -132,13 +132,13 @@ std::shared_ptr<AppVersionData> AppVersionManager::ReadCopy(std::string_view kep
 Coroutine AppVersionManager::ReadLargeCopy(std::shared_ptr<const std::string> kept)
 {
     // Holds back the download, whose feed this older copy would otherwise replace.
-    BeginLoadServerData();
+    HeldFlag::Hold loading = BeginLoadServerData();
     BackgroundWork<std::pair<std::shared_ptr<AppVersionData>, AppIndex>> read([kept] {
         auto cached = ReadCopy(*kept);
         return std::pair(cached, IndexApps(cached));
     });
     co_await read;
-    EndLoadServerData();
+    loading.Release();
     Log::Guard([&] {
         auto [cached, apps] = read.Take();
         TakeData(std::move(cached), std::move(apps));

@@ -3,7 +3,6 @@
 #include "ads/houseads/AppSetting.h"
 #include "engine/scene/BackgroundWork.h"
 #include "framework/core/Utility.h"
-#include "online/web/RaisedFlag.h"
 #include "online/web/Reply.h"
 
 namespace Thalor::ServerControl {
@@ -12,7 +11,7 @@ FeedManager::FeedManager(std::string_view path) : Url(Advertisement::AppSetting:
 
 void FeedManager::Update()
 {
-    if (!m_RetryTW.IsEnabledAndOver() || m_IsServerLoading)
+    if (!m_RetryTW.IsEnabledAndOver() || IsDownloading())
         return;
     m_RetryTW.End();
     LoadServerData();
@@ -20,14 +19,14 @@ void FeedManager::Update()
 
 void FeedManager::DownloadSoon()
 {
-    if (!m_IsServerLoading)
+    if (!IsDownloading())
         Retry(0);
 }
 
 Coroutine FeedManager::Download(std::optional<float> refreshDelay)
 {
     constexpr float RetryDelay = 60;
-    const Web::RaisedFlag loading(m_IsServerLoading);
+    const HeldFlag::Hold loading = BeginLoadServerData();
     const Web::Reply reply = co_await Web::ReplyTo(HttpRequest::Get(Framework::Utility::UntiCacheURL(Url)));
 
     if (reply.Failed() || reply.Text.empty()) {
@@ -42,7 +41,7 @@ Coroutine FeedManager::Download(std::optional<float> refreshDelay)
 
 void FeedManager::TakeReply(std::string content)
 {
-    if (!m_IsServerLoading)
+    if (!IsDownloading())
         StartTask(Receive(std::move(content)));
 }
 
@@ -50,7 +49,7 @@ Coroutine FeedManager::Receive(std::string content)
 {
     if (content.empty())
         co_return;
-    const Web::RaisedFlag loading(m_IsServerLoading);
+    const HeldFlag::Hold loading = BeginLoadServerData();
     // Every build's entries, as large as a reply may be: parsed and written out here they would hold back a frame.
     BackgroundWork<Parsed> parse([parser = Parser(), content = std::move(content)] { return parser(content); });
     co_await parse;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/HeldFlag.h"
 #include "framework/core/time/TimeWatch.h"
 #include "framework/io/IStreamable.h"
 
@@ -15,15 +16,15 @@ public:
 
     /// Downloads after so many seconds of game time.
     void Retry(float delay) { m_RetryTW.Begin(delay); }
-    void BeginLoadServerData() { m_IsServerLoading = true; }
-    void EndLoadServerData() { m_IsServerLoading = false; }
+    /// IsDownloading holds until the hold is released or goes, with its task too.
+    HeldFlag::Hold BeginLoadServerData() { return m_ServerLoading.Raise(); }
     virtual void LoadServerData() = 0;
     /// Applies a feed's text. One that does not parse is logged and changes nothing.
     void Load(std::string_view content);
     /// The same for a fetched reply, as a download does: parsed off the main thread, applied in a later frame.
     /// Ignored while a download runs.
     void TakeReply(std::string content);
-    bool IsDownloading() const { return m_IsServerLoading; }
+    bool IsDownloading() const { return m_ServerLoading.IsRaised(); }
 
 protected:
     /// `path` is the feed's place on the deployment's game-data server.
@@ -52,7 +53,7 @@ private:
     Coroutine Receive(std::string content);
 
     Framework::TimeWatch m_RetryTW;
-    bool m_IsServerLoading = false;
+    HeldFlag m_ServerLoading;
 };
 
 }  // namespace Thalor::ServerControl

@@ -168,13 +168,13 @@ std::shared_ptr<PriceCollection> PriceManager::ReadCopy(std::string_view kept)
 Coroutine PriceManager::ReadLargeCopy(std::shared_ptr<const std::string> kept)
 {
     // Holds back the download, whose feed this older copy would otherwise replace.
-    BeginLoadServerData();
+    HeldFlag::Hold loading = BeginLoadServerData();
     BackgroundWork<std::pair<std::shared_ptr<PriceCollection>, GameIndex>> read([kept] {
         auto cached = ReadCopy(*kept);
         return std::pair(cached, IndexGames(cached));
     });
     co_await read;
-    EndLoadServerData();
+    loading.Release();
     Log::Guard([&] {
         auto [cached, games] = read.Take();
         TakeCollection(std::move(cached), std::move(games));

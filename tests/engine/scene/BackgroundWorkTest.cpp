@@ -122,6 +122,52 @@ TEST_F(BackgroundWorkTest, AnOwnerDestroyedMidWorkFreesTheResultAndDropsWorkNotB
     EXPECT_FALSE(secondRan);
 }
 
+TEST_F(BackgroundWorkTest, WorkReplacedByAnotherIsDroppedAsWhenItIsReleased)
+{
+    std::latch begun(1), release(1);
+    const BackgroundWork<Parsed> holding([&] {
+        begun.count_down();
+        release.wait();
+        return Parsed{};
+    });
+    begun.wait();
+    std::atomic<bool> replacedRan = false;
+    BackgroundWork<Parsed> work([&] {
+        replacedRan = true;
+        return Parsed{};
+    });
+    work = BackgroundWork<Parsed>([] { return Parsed{}; });
+    release.count_down();
+    // The worker works in order.
+    ASSERT_TRUE(RunFramesUntil([&] { return work.IsDone(); }));
+    EXPECT_FALSE(replacedRan);
+}
+
+TEST_F(BackgroundWorkTest, AReleaseThatIsToWaitOutlastsTheWorkBegunAndDropsWorkNotBegun)
+{
+    std::latch begun(1);
+    std::atomic<bool> finished = false, queuedRan = false;
+    {
+        BackgroundWork<Parsed> write([&] {
+            begun.count_down();
+            std::this_thread::sleep_for(50ms);
+            finished = true;
+            return Parsed{};
+        });
+        write.WaitIfReleasedMidWork();
+        BackgroundWork<Parsed> queued([&] {
+            queuedRan = true;
+            return Parsed{};
+        });
+        queued.WaitIfReleasedMidWork();
+        begun.wait();
+    }
+    EXPECT_TRUE(finished);
+    const BackgroundWork<bool> marker([] { return true; });
+    ASSERT_TRUE(RunFramesUntil([&] { return marker.IsDone(); }));
+    EXPECT_FALSE(queuedRan);
+}
+
 TEST_F(BackgroundWorkTest, TheEndOfTheRunWaitsForTheJobInHand)
 {
     Reader& reader = Spawn<Reader>();

@@ -112,12 +112,31 @@ TEST_F(FeedsTest, AHostileFeedReachesNothingOutsideTheAdFolderAndOpensNothing)
     EXPECT_EQ(Files::ReadText(victim), SunsetPng(8, 8));
 }
 
-TEST_F(FeedsTest, AVideoForTheSharedStorageStaysInTheDataFolderAndAnyOtherDirectoryIsRefused)
+TEST_F(FeedsTest, AVideoForTheSharedStorageStaysInTheDataFolderAndOnlyADirectoryThatLeavesItIsRefused)
 {
-    const Texts hostile{"/tmp",       "/",        "//Movies",        "../Movies",     "Movies/../..",  "Movies/..",
-                        "..",         ".",        "./Movies",        "Movies/./Ours", "Movies//Ours",  "C:",
-                        "C:\\Movies", "D:Movies", "\\\\host\\share", "Movies\\Ours",  "Movies\\..\\.."};
-    Texts videos{Video(1, Tag("Directory", "Movies/Ours/"))};
+    // Trimmed of their outer separators, as the storage joins them, these are plain folders of it.
+    const std::vector<std::pair<std::string, std::string>> plain{
+        {"Movies/Ours/", "Movies/Ours"}, {"/Movies", "Movies"}, {"/DCIM/Thalor", "DCIM/Thalor"},
+        {"Movies\\Ours", "Movies/Ours"}, {"//tmp/", "tmp"},     {"\\\\host\\share", "host/share"}};
+    const Texts hostile{"/",
+                        "\\",
+                        "../Movies",
+                        "Movies/../..",
+                        "Movies/..",
+                        "..",
+                        ".",
+                        "./Movies",
+                        "/..",
+                        "Movies/./Ours",
+                        "Movies//Ours",
+                        "C:",
+                        "C:\\Movies",
+                        "D:Movies",
+                        "Movies\\..\\..",
+                        "\\..\\Movies"};
+    Texts videos;
+    for (const auto& [directory, joined] : plain)
+        videos.push_back(Video(int(videos.size()) + 1, Tag("Directory", directory)));
     for (const std::string& directory : hostile)
         videos.push_back(Video(int(videos.size()) + 1, Tag("Directory", directory)));
     ServeVideos(videos);
@@ -125,12 +144,48 @@ TEST_F(FeedsTest, AVideoForTheSharedStorageStaysInTheDataFolderAndAnyOtherDirect
     for (const std::string& directory : hostile)
         EXPECT_EQ(Logs.Take(LogType::Warning, fmt::format("directory \"{}\" names a place", directory)), 1)
             << directory;
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Skipped video"), 0);
+    for (const std::string directory : {"Movies\tOurs", "Movies\nOurs", "Mov\x7Fies"})
+        EXPECT_FALSE(Cache::IsPlainDirectory(directory)) << directory;
 
+    for (int id = 1; const auto& [directory, joined] : plain) {
+        ASSERT_TRUE(Own().FindVideo(id)) << directory;
+        EXPECT_EQ(Own().FindVideo(id++)->VideoPath(), (Application::DataDir() / "Shared" / joined / "clip").string());
+    }
     ASSERT_EQ(Own().SelectVideoToShow(), Own().FindVideo(1));
     CacheVideo();
     const std::filesystem::path shared = Application::DataDir() / "Shared/Movies/Ours/clip";
-    EXPECT_EQ(Own().FindVideo(1)->VideoPath(), shared.string());
     EXPECT_EQ(Files::ReadText(shared), Files::ReadText(TestData("clip.mp4")));
+}
+
+TEST_F(FeedsTest, TheCopiesThatADesktopKeptInTheAdFolderBeforeItHadASharedFolderAreMovedThere)
+{
+    const std::filesystem::path shared = Application::DataDir() / "Shared";
+    ServeVideos(
+        {Video(1, Tag("Directory", "Movies")), Video(2, Tag("Directory", "/DCIM/") + Tag("VideoFileName", "old")),
+         Video(3, Tag("VideoFileName", "own")), Video(4, Tag("Directory", "Movies") + Tag("VideoFileName", "own"))});
+    FetchFeeds();
+    // As a run before left them: in the ad folder, where the videos that name a directory went then.
+    Files::Write(Cache::GetFilePath("clip"), Files::ReadText(TestData("clip.mp4")));
+    Files::Write(Cache::GetFilePath("old"), "fetched before");
+    std::filesystem::create_directories(shared / "DCIM");
+    Files::Write(shared / "DCIM/old", "fetched since");
+    Files::Write(Cache::GetFilePath("own"), "of the video without a directory");
+
+    Relaunch();
+    RunFrames(2);
+    EXPECT_EQ(Files::ReadText(shared / "Movies/clip"), Files::ReadText(TestData("clip.mp4")));
+    EXPECT_EQ(Files::ReadText(shared / "DCIM/old"), "fetched since");
+    EXPECT_EQ(Files::ReadText(Cache::GetFilePath("own")), "of the video without a directory");
+    EXPECT_FALSE(Files::Exists(shared / "Movies/own"));
+    for (const char* gone : {"clip", "old"})
+        EXPECT_FALSE(Files::Exists(Cache::GetFilePath(gone))) << gone;
+
+    // Moved, the first video's file is not fetched again.
+    const size_t fetched = Server.Requests("/clip").size();
+    ASSERT_EQ(Own().SelectVideoToShow(), Own().FindVideo(1));
+    CacheVideo();
+    EXPECT_EQ(Server.Requests("/clip").size(), fetched);
 }
 
 TEST_F(FeedsTest, TheAdFolderKeepsNoMoreThanOneFeedMayAndOnlyWhatTheCurrentFeedShows)

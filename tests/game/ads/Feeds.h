@@ -140,6 +140,19 @@ protected:
         ASSERT_TRUE(marker.IsDone());
     }
 
+    /// Holds the engine's worker, from when it is done with what it was handed, until the flag given is cleared.
+    static std::shared_ptr<std::atomic<bool>> HoldWorker()
+    {
+        auto isHeld = std::make_shared<std::atomic<bool>>(true);
+        const BackgroundWork<bool> hold([isHeld] {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (*isHeld && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::yield();
+            return true;
+        });
+        return isHeld;
+    }
+
     /// Runs until the fetches that follow a start are over.
     void FetchFeeds()
     {

@@ -105,22 +105,17 @@ TEST_F(FeedsTest, NoticesReadWhileAFeedIsTakenInStayReadAndAreKept)
     closePageAndRestart();
     EXPECT_EQ(readIds(), std::vector{7});
 
-    // Takes the feed in again, and holds the worker, which is then to write the list, until `isHeld` is cleared.
-    const auto takeInHeld = [&](const std::shared_ptr<std::atomic<bool>>& isHeld) {
+    // Takes the feed in again, and holds the worker, which is then to write the list, until the flag is cleared.
+    const auto takeInHeld = [&] {
         News().LoadResources(NotificationManager::Load(feed));
         AwaitWorker();
-        const BackgroundWork<bool> hold([isHeld] {
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (*isHeld && std::chrono::steady_clock::now() < giveUp)
-                std::this_thread::yield();
-            return true;
-        });
+        auto isHeld = HoldWorker();
         RunFrames(1);
+        return isHeld;
     };
 
     // Read after the list was copied for the worker to write, while the worker is still busy.
-    const auto isHeld = std::make_shared<std::atomic<bool>>(true);
-    takeInHeld(isHeld);
+    const auto isHeld = takeInHeld();
     News().GetNotById(8)->Read = true;
     *isHeld = false;
     AwaitTransfers();
@@ -130,8 +125,7 @@ TEST_F(FeedsTest, NoticesReadWhileAFeedIsTakenInStayReadAndAreKept)
 
     // The page closed while the worker still has the list to write: its save is made after the worker's, and neither
     // races it for the file nor is overwritten by the older copy.
-    const auto isHeldAgain = std::make_shared<std::atomic<bool>>(true);
-    takeInHeld(isHeldAgain);
+    const auto isHeldAgain = takeInHeld();
     News().GetNotById(9)->Read = true;
     EXPECT_TRUE(News().SaveNotificationList());
     *isHeldAgain = false;
@@ -139,6 +133,54 @@ TEST_F(FeedsTest, NoticesReadWhileAFeedIsTakenInStayReadAndAreKept)
     Relaunch();
     AwaitTransfers();
     EXPECT_EQ(readIds(), (std::vector{7, 8, 9}));
+}
+
+TEST_F(FeedsTest, ANoticeReadWhileTheListIsStoredIsKeptAtAQuitAndAStoppedStoreHoldsNothingBack)
+{
+    // Enough notices that the worker takes a while with them.
+    Texts notices;
+    for (int id = 1; id <= 2000; ++id)
+        notices.push_back(Notice(id, Tag("ImageName", "")));
+    const std::string feed = Tag("Root", List("Notifications", notices));
+    ServeNotices(notices);
+    FetchFeeds();
+    // A feed arrives, and the worker is to write the list once it is free.
+    const auto takeInHeld = [&] {
+        News().LoadResources(NotificationManager::Load(feed));
+        AwaitWorker();
+        auto isHeld = HoldWorker();
+        RunFrames(1);
+        return isHeld;
+    };
+    const auto isReadOnDisk = [](int id) {
+        const auto stored =
+            Cache::LoadList<Advertisement::NotificationData>(NotificationManager::NotificationListFilePath());
+        const auto notice = FindRecord(*stored->Notifications, [&](const auto& each) { return each.Id == id; });
+        return notice && notice->Read;
+    };
+
+    // The player reads a notice and closes the page, whose save waits for the worker's write, and quits.
+    *takeInHeld() = false;
+    News().GetNotById(7)->Read = true;
+    EXPECT_TRUE(News().SaveNotificationList());
+    Relaunch();
+    AwaitTransfers();
+    EXPECT_TRUE(News().GetNotById(7)->Read);
+
+    // The store's task stops halfway, with the object that it runs on: the next save writes, and the feed comes again.
+    const auto isHeld = takeInHeld();
+    News().GetObject().SetActive(false);
+    *isHeld = false;
+    News().GetObject().SetActive(true);
+    EXPECT_FALSE(News().IsServerLoading());
+    News().GetNotById(8)->Read = true;
+    EXPECT_TRUE(News().SaveNotificationList());
+    EXPECT_TRUE(isReadOnDisk(8));
+    const size_t fetched = Server.Requests(NewsFeed).size();
+    News().StartDownload();
+    FetchFeeds();
+    EXPECT_EQ(Server.Requests(NewsFeed).size(), fetched + 1);
+    EXPECT_EQ(News().GetNotifications().size(), notices.size());
 }
 
 TEST_F(FeedsTest, ANoticeOpensItsLinkAsItsLinkTypeSays)

@@ -136,6 +136,49 @@ TEST_F(FeedsTest, ViewsBookedWhileAFeedIsTakenInCountAndAreKept)
     EXPECT_EQ(Own().Data().SuccessVidoeIds->size(), size_t(views));
 }
 
+TEST_F(FeedsTest, AViewBookedWhileTheListIsStoredIsKeptWithItsReportAtAQuitAndAStoppedStoreHoldsNothingBack)
+{
+    // Enough videos that the worker takes a while with them.
+    Texts videos;
+    for (int id = 1; id <= 2000; ++id)
+        videos.push_back(Video(id));
+    const std::string feed = Tag("Root", List("Videos", videos));
+    ServeVideos(videos);
+    Server.Serve(VideoReport, "refused");
+    FetchFeeds();
+    // A feed arrives, and the worker is to write the list once it is free.
+    const auto takeInHeld = [&] {
+        Own().LoadResources(CustomInterstitialManager::Load(feed));
+        AwaitWorker();
+        auto isHeld = HoldWorker();
+        RunFrames(1);
+        return isHeld;
+    };
+
+    // A view is booked, whose save waits for the worker's write, and the player quits.
+    *takeInHeld() = false;
+    Own().Success(*Own().FindVideo(7));
+    Relaunch();
+    AwaitTransfers();
+    EXPECT_EQ(Own().FindVideo(7)->SuccessCount, 1);
+    EXPECT_EQ(*Own().Data().SuccessVidoeIds, std::vector<int32_t>{7});
+
+    // The store's task stops halfway, with the object that it runs on: the next save writes, and reports go out.
+    const auto isHeld = takeInHeld();
+    Own().GetObject().SetActive(false);
+    *isHeld = false;
+    Own().GetObject().SetActive(true);
+    EXPECT_FALSE(Own().IsServerLoading());
+    Own().Success(*Own().FindVideo(7));
+    const auto stored = Cache::LoadList<Advertisement::CustomInterstitialData>(
+        CustomInterstitialManager::CustomInterstitialListFilePath());
+    EXPECT_EQ(stored->SuccessVidoeIds->size(), 2u);
+    // Once the feed that follows the start has come.
+    FetchFeeds();
+    SkipGameTime(1);
+    EXPECT_FALSE(Server.Requests(VideoReport).empty());
+}
+
 TEST_F(FeedsTest, PendingReportsOutliveTheRunAndGoOutInHalves)
 {
     const auto pending = [] { return Own().Data().SuccessVidoeIds->size(); };

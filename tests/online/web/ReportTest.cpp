@@ -216,7 +216,8 @@ TEST_F(RemoteLog, FilesThatCannotBeWrittenAreReportedOnceAndNeverQueued)
 
 TEST_F(RemoteLog, AQueueFileThatCannotBeRewrittenKeepsWhatItHeld)
 {
-    Boot(Server.Url("/log"));
+    // The first run posts elsewhere, so that its own tries while it waits for the full disk are not counted.
+    Boot(Server.Url("/unanswered"));
     Log::Info("stored");
     ASSERT_TRUE(AwaitUntil([] { return Files::Exists(Logger::PostFilename()); }));
     {

@@ -46,7 +46,7 @@ void CatchUpWithSave()
         Calendar::Set(saved.ToSystem());
 }
 
-/// As a player would: on the screen that says so, which is pictured.
+/// Waits for a store that another program holds as a player would, on the screen that says so, which is pictured.
 void AwaitHeldStore(Driver& driver)
 {
     if (!PrefsStore::Get().IsHeld())

@@ -13,6 +13,7 @@ namespace {
 
 /// As behind the wave number, so that the words stand out.
 constexpr Color BackdropTint{0.6f, 0.6f, 0.72f};
+constexpr float SmallestTextShare = 0.6f;  ///< Of a style's size, when a text has to shrink.
 
 /// Asks nothing of the selected language: choosing one now would store it over the player's.
 UiText& Words(Node parent, std::string words, const Box& box, const TextStyle& style)
@@ -21,7 +22,7 @@ UiText& Words(Node parent, std::string words, const Box& box, const TextStyle& s
     text.Text = std::move(words);
     text.Color = style.Tint;
     text.FontSize = style.Size;
-    text.MinFontSize = std::floor(style.Size * 0.6f);
+    text.MinFontSize = std::floor(style.Size * SmallestTextShare);
     text.BestFit = true;
     return text;
 }

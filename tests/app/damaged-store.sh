@@ -25,9 +25,10 @@ damage_index() {
 }
 # The header's byte that names the format a writer must know: the file still reads, and refuses every write.
 damage_write_version() { poke 18 '\x03'; }
-# Another program holds the whole file for 4 s from the moment the game starts.
+# Another program holds the whole file from the moment the game starts, for longer than a start ever waited before.
+held_seconds=20
 hold() {
-    { echo 'BEGIN EXCLUSIVE;'; echo 'SELECT count(*) FROM prefs;'; sleep 4; echo 'COMMIT;'; } |
+    { echo 'BEGIN EXCLUSIVE;'; echo 'SELECT count(*) FROM prefs;'; sleep $held_seconds; echo 'COMMIT;'; } |
         sqlite3 "$store" >/dev/null &
     for _ in $(seq 100); do
         sqlite3 "$store" 'SELECT count(*) FROM prefs' >/dev/null 2>&1 || return
@@ -41,19 +42,22 @@ replace_by_folder() {
     echo mine >"$store/notes.txt"
 }
 
-# check HOW DAMAGE KEPT LOGGED: plays a wave on a store damaged so, is killed right after that save, and starts again.
-# KEPT is the number of waves of before that the damage leaves; LOGGED is what the game must log of it.
+# check HOW DAMAGE KEPT LOGGED [PICTURE]: plays a wave on a store damaged so, is killed right after that save, and starts
+# again. KEPT is the number of waves of before that the damage leaves; LOGGED is what the game must log of it; PICTURE,
+# a screenshot that the damaged run must take before its first wave.
 check() {
-    local how=$1 damage=$2 kept=$3 logged=$4
+    local how=$1 damage=$2 kept=$3 logged=$4 picture=${5:-}
     local folder log=$logs/$how
     folder=$(mktemp -d "$folders/XXXX")
     store=$folder/prefs.db
     "$playtest" campaign --waves 1 --data-dir "$folder" >"$log.first" 2>/dev/null || fail "$how: $(cat "$log.first")"
     $damage
 
-    "$playtest" campaign --waves 30 --data-dir "$folder" >/dev/null 2>"$log.second" &
+    local out=()
+    [[ -n $picture ]] && out=(--out "$folder/pictures")
+    "$playtest" campaign --waves 30 --data-dir "$folder" "${out[@]}" >/dev/null 2>"$log.second" &
     game=$!
-    for _ in $(seq 600); do
+    for _ in $(seq 1200); do
         (($(won "$log.second") >= 1)) && break
         kill -0 $game 2>/dev/null || break
         sleep 0.05
@@ -67,6 +71,9 @@ check() {
     ((played >= 1)) || fail "$how: no wave was won: $(tail -5 "$log.second")"
     grep -qE "$logged" "$log.second" || fail "$how: the game did not log '$logged'"
     grep -q 'could not be read, and is left as it is' "$log.second" && fail "$how: the run's saves were refused"
+    if [[ -n $picture ]]; then
+        [[ -s $folder/pictures/01-$picture.png ]] || fail "$how: the run showed no $picture screen first"
+    fi
 
     "$playtest" idle --data-dir "$folder" >"$log.kept" 2>/dev/null || fail "$how: the restart failed: $(cat "$log.kept")"
     local waves=$((kept + played))
@@ -84,7 +91,7 @@ check() {
 
 check "a damaged index" damage_index 1 'Cannot read .*prefs.db'
 check "a header that claims a newer write format" damage_write_version 1 'Cannot write .*prefs.db'
-check "a lock of 4 s at the start" hold 1 'prefs.db is in use by another program'
+check "a lock of $held_seconds s at the start" hold 1 'prefs.db is in use by another program; the game waits for it' held-store
 check "a folder in place of the store" replace_by_folder 0 'Cannot read .*prefs.db: it is a folder'
 [[ $(cat "$folders"/*/prefs.db.damaged1/notes.txt 2>/dev/null) == mine ]] || fail "The folder was not kept whole"
 

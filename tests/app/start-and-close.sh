@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game starts beside an unreadable preference store, keeps that file aside, and closes cleanly when it is told to.
+# The game starts beside an unreadable preference store, keeps that file aside, and closes cleanly when it is told to;
+# told to close while another program holds the store, it ends at once and leaves the store as it was.
 set -u
 thalor=$1
 data=$(mktemp -d)
@@ -33,4 +34,29 @@ fail() {
 cmp -s "$data/rubbish" "$data/prefs.db.damaged1" || fail "The unreadable store was not kept as it was"
 [[ $(head -c 15 "$data/prefs.db") == "SQLite format 3" ]] || fail "No new store was written"
 grep -q "exception" "$data/log" && fail "Something went wrong on the way"
+
+cp "$data/prefs.db" "$data/before"
+{ echo 'BEGIN EXCLUSIVE;'; echo 'SELECT count(*) FROM prefs;'; sleep 30; echo 'COMMIT;'; } 2>/dev/null |
+    sqlite3 "$data/prefs.db" >/dev/null 2>&1 &
+holder=$!
+trap 'kill $holder 2>/dev/null; rm -rf "$data"' EXIT
+for _ in $(seq 100); do
+    sqlite3 "$data/prefs.db" 'SELECT count(*) FROM prefs' >/dev/null 2>&1 || break
+    sleep 0.02
+done
+"$thalor" --data-dir "$data" 2>"$data/log" &
+game=$!
+for _ in $(seq 600); do
+    grep -q "in use by another program" "$data/log" || ! kill -0 $game 2>/dev/null && break
+    sleep 0.1
+done
+sleep 1
+kill -TERM $game
+wait $game
+status=$?
+kill -0 $holder 2>/dev/null || fail "The other program let go of the store before the game was told to close"
+((status == 0)) || fail "The game, waiting for the store, ended with $status"
+grep -q "in use by another program" "$data/log" || fail "The game did not find the store held"
+cmp -s "$data/before" "$data/prefs.db" || fail "The game, waiting for the store, changed it"
+grep -qE "^(error|exception)" "$data/log" && fail "Something went wrong while the game waited"
 exit 0

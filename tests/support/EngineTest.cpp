@@ -17,9 +17,14 @@ EngineTest::~EngineTest() = default;
 
 void EngineTest::Restart()
 {
-    m_Runtime.reset();
+    EndRun();
     m_Runtime.emplace(Options);
     Calendar::Set({2025, 6, 1, 12});
+}
+
+void EngineTest::EndRun()
+{
+    m_Runtime.reset();
 }
 
 void EngineTest::RestartLater(TimeSpan absence)

@@ -25,6 +25,8 @@ protected:
 
     /// Ends the run and begins another with `Options`, on the same data folder.
     void Restart();
+    /// Ends the run, for a test that changes the data folder between two runs. Restart begins the next.
+    void EndRun();
     /// The same, with the calendar moved on by `absence` from where it stood.
     void RestartLater(TimeSpan absence);
 

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "common/ResultLine.h"
 #include "engine/core/Calendar.h"
+#include "engine/platform/PrefsStore.h"
 #include "engine/platform/TempDir.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/time/UniversalTime.h"
@@ -12,11 +13,14 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
+#include <thread>
 
 namespace Thalor::Playtest {
 namespace {
 
 constexpr double FrameTime = 1.0 / 60;
+/// Seconds that another program may hold the store before the run is failed.
+constexpr double LongestHold = 600;
 
 struct Setup {
     RunOptions Options{.VirtualFrameTime = FrameTime};
@@ -42,6 +46,22 @@ void CatchUpWithSave()
         Calendar::Set(saved.ToSystem());
 }
 
+/// Waits for a store that another program holds as a player would, on the screen that says so, which is pictured.
+void AwaitHeldStore(Driver& driver)
+{
+    if (!PrefsStore::Get().IsHeld())
+        return;
+    driver.Screenshot("held-store");
+    driver.WaitUntil(
+        "the store that another program holds to be read",
+        [] {
+            // The other program lets go by the wall clock, which the virtual one would leave far behind.
+            std::this_thread::sleep_for(std::chrono::duration<double>(0.1));
+            return Game::SaveGame::MyInstance() != nullptr;
+        },
+        LongestHold);
+}
+
 /// Gives the number of screenshots so far.
 int Play(Scenario& scenario, const Setup& setup, Report& report, SoundCapture* sound, int screenshotsBefore)
 {
@@ -50,7 +70,6 @@ int Play(Scenario& scenario, const Setup& setup, Report& report, SoundCapture* s
     if (!setup.Language.empty())
         Framework::Localization::SetSavedLanguage(*Framework::LanguageOfCode(setup.Language));
     App::Boot();
-    CatchUpWithSave();
 
     Driver driver(runtime, setup.Pictures, setup.DrawEvery, screenshotsBefore);
     driver.Linger = setup.Linger;
@@ -58,6 +77,8 @@ int Play(Scenario& scenario, const Setup& setup, Report& report, SoundCapture* s
     if (sound)
         sound->Watch(driver);
     try {
+        AwaitHeldStore(driver);
+        CatchUpWithSave();
         scenario.Play(driver, report);
     } catch (const std::exception& error) {
         report.Fail(error.what());
@@ -73,6 +94,8 @@ void OpenSave(RunOptions options, const std::function<void()>& use)
     options.Output = Display::None;
     const Runtime runtime(options);
     SetCalendar();
+    while (PrefsStore::Get().IsHeld())
+        std::this_thread::sleep_for(std::chrono::duration<double>(0.1));
     App::StartServices();
     CatchUpWithSave();
     Framework::UniversalTime::Instance()->Sync(Calendar::UtcNow());

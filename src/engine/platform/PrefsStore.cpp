@@ -132,7 +132,7 @@ void RemoveDatabase(const fs::path& file)
 /// All that the writer's thread shares with the game. A run whose end cannot wait for the disk leaves it to the writer.
 class PrefsStore::Core {
 public:
-    Core(fs::path file, std::chrono::milliseconds startWait);
+    explicit Core(fs::path file);
 
     const Value* Lookup(std::string_view key) const;
     void Set(std::string_view key, Value value);
@@ -141,6 +141,7 @@ public:
     void Flush();
     bool Wait(std::optional<std::chrono::milliseconds> longest);
     bool IsStored(std::string_view key) const;
+    bool IsHeld();
     bool IsFailing() const;
     std::optional<fs::path> UnreadableKeptAs() const;
     const fs::path& File() const { return m_File; }
@@ -163,11 +164,17 @@ private:
     /// stays bounded.
     static constexpr size_t MaxWaitingFlushes = 4;
     static constexpr int BusyMilliseconds = 250;
+    /// Between two tries of a file that another program holds, where SQLite gives up at once.
+    static constexpr std::chrono::milliseconds HeldRetry{100};
 
-    /// Reads the file, and replaces it at once when it is damaged.
-    void ReadOrRebuild(std::chrono::milliseconds startWait);
-    /// Reads, waiting up to `startWait` for a file that another program holds.
-    void ReadWaiting(std::chrono::milliseconds startWait);
+    /// Reads the file, and replaces it at once when it is damaged. A file that another program holds is left to the
+    /// writer.
+    void ReadOrRebuild();
+    /// On the writer, before anything else: reads the file that another program held at the start once it lets go.
+    void ReadHeld();
+    /// On the writer: the file held at the start cannot be read. A damaged one is replaced as the start does, and the
+    /// game finds what could be read of it.
+    void FailHeld(const DatabaseError& error, Entries read);
     /// Under m_Mutex.
     bool IsWaiting(std::string_view key) const;
     /// Under m_Mutex.
@@ -176,8 +183,9 @@ private:
     bool Write(const Changes& changes);
     /// Whether a write that failed so is a fault of the file that a new file mends.
     bool IsMendedByNewFile(const DatabaseError& error) const;
-    void Open(int busyMilliseconds = BusyMilliseconds);
-    void ReadAll(int busyMilliseconds);
+    void Open();
+    /// Into `entries`, which keep what was read before an error.
+    void ReadAll(Entries& entries);
     void WriteChanges(const Changes& changes);
     /// Puts a new file in place of a damaged one, with all that it still gives and this run's entries over that.
     void Rebuild(const Changes& changes);
@@ -191,9 +199,7 @@ private:
     const fs::path m_File;
     Entries m_Entries;
     std::set<std::string, std::less<>> m_ChangedKeys;  ///< Not yet handed to the writer.
-    /// False when stored entries may exist that could not be read. This run's values must then not replace them.
-    bool m_KnowsStoredEntries = true;
-    bool m_HasReadEntries = false;  ///< The start read some entries of the file.
+    bool m_HasReadEntries = false;  ///< The start read some entries of the file. The writer's after the start.
 
     // The writer's own.
     std::unique_ptr<sqlite3, Closer> m_Database;
@@ -212,6 +218,11 @@ private:
     bool m_IsStopping = false;                   ///< Guarded by m_Mutex.
     bool m_IsServing = true;                     ///< Guarded by m_Mutex.
     bool m_IsLeftBehind = false;                 ///< Guarded by m_Mutex.
+    /// Guarded by m_Mutex. Another program has held the file since the start: its entries are not known yet.
+    bool m_IsHeld = false;
+    /// Guarded by m_Mutex. False when stored entries may exist that could not be read. This run's values must then not
+    /// replace them.
+    bool m_KnowsStoredEntries = true;
 };
 
 namespace {
@@ -226,7 +237,7 @@ int s_LeftBehind = 0;
 PrefsStore::PrefsStore(std::filesystem::path file) : PrefsStore(std::move(file), Waits{}) {}
 
 PrefsStore::PrefsStore(std::filesystem::path file, Waits waits)
-    : m_Core(std::make_shared<Core>(std::move(file), waits.Start)), m_EndWait(waits.End)
+    : m_Core(std::make_shared<Core>(std::move(file))), m_EndWait(waits.End)
 {
     m_Writer = std::thread([core = m_Core] { core->Serve(); });
 }
@@ -281,6 +292,11 @@ bool PrefsStore::IsStored(std::string_view key) const
     return m_Core->IsStored(key);
 }
 
+bool PrefsStore::IsHeld()
+{
+    return m_Core->IsHeld();
+}
+
 bool PrefsStore::IsFailing() const
 {
     return m_Core->IsFailing();
@@ -301,9 +317,9 @@ bool PrefsStore::AwaitWritersLeftBehind(std::chrono::milliseconds longest)
     return Core::AwaitLeftBehind(longest);
 }
 
-PrefsStore::Core::Core(fs::path file, std::chrono::milliseconds startWait) : m_File(std::move(file))
+PrefsStore::Core::Core(fs::path file) : m_File(std::move(file))
 {
-    ReadOrRebuild(startWait);
+    ReadOrRebuild();
 }
 
 bool PrefsStore::Core::Stop(std::chrono::milliseconds longest)
@@ -337,7 +353,7 @@ void PrefsStore::Core::Close()
         sqlite3_exec(m_Database.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
 }
 
-void PrefsStore::Core::ReadOrRebuild(std::chrono::milliseconds startWait)
+void PrefsStore::Core::ReadOrRebuild()
 {
     if (IsFolder(m_File)) {
         // Nothing of it can be read or written as a store. It is moved aside whole, and a new file takes its place.
@@ -346,13 +362,21 @@ void PrefsStore::Core::ReadOrRebuild(std::chrono::milliseconds startWait)
         return;
     } else {
         try {
-            ReadWaiting(startWait);
+            ReadAll(m_Entries);
             m_Written = m_Entries;
             m_HasReadEntries = !m_Entries.empty();
             return;
         } catch (const DatabaseError& error) {
-            Log::Error("Cannot read {}: {}", m_File.string(), error.what());
             m_Database.reset();
+            if (error.IsBusy()) {
+                // A backup, a synchronising tool or a database browser may hold the file for as long as it likes. The
+                // game's progress is in it, so the game neither starts without it nor writes over it meanwhile.
+                Log::Warning("{} is in use by another program; the game waits for it", m_File.string());
+                m_Entries.clear();
+                m_IsHeld = true;
+                return;
+            }
+            Log::Error("Cannot read {}: {}", m_File.string(), error.what());
             if (!error.IsUnreadable()) {
                 m_Entries.clear();
                 m_KnowsStoredEntries = false;
@@ -369,23 +393,52 @@ void PrefsStore::Core::ReadOrRebuild(std::chrono::milliseconds startWait)
     TakeFound();
 }
 
-void PrefsStore::Core::ReadWaiting(std::chrono::milliseconds startWait)
+void PrefsStore::Core::ReadHeld()
 {
-    try {
-        ReadAll(BusyMilliseconds);
-        return;
-    } catch (const DatabaseError& error) {
-        if (!error.IsBusy())
-            throw;
+    std::unique_lock lock(m_Mutex);
+    while (m_IsHeld && !m_IsStopping) {
+        lock.unlock();
+        Entries read;
+        try {
+            ReadAll(read);
+            Log::Info("{} is read, now that the other program has let go of it", m_File.string());
+            m_Written = read;
+            m_HasReadEntries = !read.empty();
+            lock.lock();
+            m_Found = std::move(read);
+            m_IsHeld = false;
+            return;
+        } catch (const DatabaseError& error) {
+            m_Database.reset();
+            if (!error.IsBusy())
+                return FailHeld(error, std::move(read));
+        }
+        lock.lock();
+        m_Wake.wait_for(lock, HeldRetry, [this] { return m_IsStopping; });
     }
-    // A backup, a synchronising tool or a database browser may hold the file for a few seconds. The game's progress
-    // must not start empty for that, so the start waits for it.
-    Log::Warning("{} is in use by another program; waiting up to {} s for it", m_File.string(),
-                 std::chrono::duration<double>(startWait).count());
-    m_Entries.clear();
-    m_Database.reset();
-    ReadAll(int(startWait.count()));
-    sqlite3_busy_timeout(m_Database.get(), BusyMilliseconds);
+}
+
+void PrefsStore::Core::FailHeld(const DatabaseError& error, Entries read)
+{
+    Log::Error("Cannot read {}: {}", m_File.string(), error.what());
+    if (!error.IsUnreadable()) {
+        const std::scoped_lock lock(m_Mutex);
+        m_KnowsStoredEntries = false;
+        m_IsHeld = false;
+        return;
+    }
+    // As at the start: what was read stays, and the new file takes it with all else that can still be read.
+    m_HasReadEntries = !read.empty();
+    m_Written = read;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsDamaged = true;
+        m_Found = std::move(read);
+    }
+    // One that fails is tried again at each flush.
+    Write({});
+    const std::scoped_lock lock(m_Mutex);
+    m_IsHeld = false;
 }
 
 const PrefsStore::Value* PrefsStore::Core::Lookup(std::string_view key) const
@@ -419,7 +472,17 @@ void PrefsStore::Core::DeleteAll()
 void PrefsStore::Core::Flush()
 {
     TakeFound();
-    if (!m_KnowsStoredEntries) {
+    bool isHeld = false;
+    bool knowsStoredEntries = true;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        isHeld = m_IsHeld;
+        knowsStoredEntries = m_KnowsStoredEntries;
+    }
+    // The changes of a held file wait for it to be read, and are written over it then.
+    if (isHeld)
+        return;
+    if (!knowsStoredEntries) {
         if (!m_ChangedKeys.empty())
             Log::Error("Cannot write {}: it could not be read, and is left as it is", m_File.string());
         return;
@@ -461,14 +524,28 @@ bool PrefsStore::Core::Wait(std::optional<std::chrono::milliseconds> longest)
 
 bool PrefsStore::Core::IsAllStored() const
 {
-    return m_Waiting.empty() && !m_IsDamaged;
+    return m_Waiting.empty() && !m_IsDamaged && !m_IsHeld;
+}
+
+bool PrefsStore::Core::IsHeld()
+{
+    {
+        const std::scoped_lock lock(m_Mutex);
+        if (m_IsHeld)
+            return true;
+    }
+    TakeFound();
+    return false;
 }
 
 bool PrefsStore::Core::IsFailing() const
 {
+    const std::scoped_lock lock(m_Mutex);
+    // What waits for a held file is not lost: it is written once the file reads.
+    if (m_IsHeld)
+        return false;
     if (!m_KnowsStoredEntries)
         return !m_ChangedKeys.empty();
-    const std::scoped_lock lock(m_Mutex);
     return m_HasFailed;
 }
 
@@ -480,10 +557,10 @@ std::optional<fs::path> PrefsStore::Core::UnreadableKeptAs() const
 
 bool PrefsStore::Core::IsStored(std::string_view key) const
 {
-    if (!m_KnowsStoredEntries || m_ChangedKeys.contains(key))
+    if (m_ChangedKeys.contains(key))
         return false;
     const std::scoped_lock lock(m_Mutex);
-    return !m_IsDamaged && !IsWaiting(key);
+    return m_KnowsStoredEntries && !m_IsHeld && !m_IsDamaged && !IsWaiting(key);
 }
 
 void PrefsStore::Core::TakeFound()
@@ -502,6 +579,7 @@ bool PrefsStore::Core::IsWaiting(std::string_view key) const
 
 void PrefsStore::Core::Serve()
 {
+    ReadHeld();
     std::unique_lock lock(m_Mutex);
     for (;;) {
         m_Wake.wait(lock, [this] { return m_IsRequested || m_IsStopping; });
@@ -587,7 +665,7 @@ bool PrefsStore::Core::IsMendedByNewFile(const DatabaseError& error) const
            access(fs::absolute(m_File).parent_path().c_str(), W_OK | X_OK) == 0;
 }
 
-void PrefsStore::Core::Open(int busyMilliseconds)
+void PrefsStore::Core::Open()
 {
     sqlite3* database = nullptr;
     const int status = sqlite3_open(m_File.c_str(), &database);
@@ -595,17 +673,17 @@ void PrefsStore::Core::Open(int busyMilliseconds)
     if (status != SQLITE_OK)
         throw DatabaseError(database);
 
-    sqlite3_busy_timeout(database, busyMilliseconds);
+    sqlite3_busy_timeout(database, BusyMilliseconds);
 }
 
-void PrefsStore::Core::ReadAll(int busyMilliseconds)
+void PrefsStore::Core::ReadAll(Entries& entries)
 {
-    Open(busyMilliseconds);
+    Open();
     // A run that was killed during its very first flush leaves a database with nothing in it.
     if (!Statement(m_Database.get(), "SELECT 1 FROM sqlite_master").NextRow())
         return;
     for (Statement rows(m_Database.get(), "SELECT key, value FROM prefs"); rows.NextRow();)
-        m_Entries.emplace(rows.TextAt(0), std::make_shared<const Value>(rows.ValueAt(1)));
+        entries.emplace(rows.TextAt(0), std::make_shared<const Value>(rows.ValueAt(1)));
 
     // Reading passes by the pages that only a write needs, such as the key index and the free list. At this size the
     // whole file is checked in a moment.

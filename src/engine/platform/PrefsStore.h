@@ -21,19 +21,17 @@ class PrefsStore : public FacilityOf<PrefsStore> {
 public:
     using Value = std::variant<std::string, int, float>;
 
-    /// How long a store that another program holds is waited for at the start, before the run goes on without it.
-    static constexpr std::chrono::milliseconds DefaultStartWait{15'000};
     /// How long the end of a run waits for the disk to take what is still to be written. What was synced before
     /// stays in the file.
     static constexpr std::chrono::milliseconds DefaultEndWait{4'000};
 
     struct Waits {
-        std::chrono::milliseconds Start = DefaultStartWait;
         std::chrono::milliseconds End = DefaultEndWait;
     };
 
     /// Never fails. A damaged file, or anything else in its place, is moved aside as `file.damagedN`, and a new one
-    /// takes at once whatever could still be read from it; without a usable file the entries last only for this run.
+    /// takes at once whatever could still be read from it; without a usable file the entries last only for this run. A
+    /// file that another program holds is tried again behind the game until it reads: see IsHeld.
     explicit PrefsStore(std::filesystem::path file);
     PrefsStore(std::filesystem::path file, Waits waits);
     /// Waits, for a while, for what is still to be written, and tries once more what failed.
@@ -52,6 +50,11 @@ public:
     bool Wait(std::optional<std::chrono::milliseconds> longest = std::nullopt);
     /// Whether the file holds the entry as this run has it, present or absent.
     bool IsStored(std::string_view key) const;
+
+    /// Whether another program has held the file since the start, so that none of its entries is known yet: Lookup then
+    /// gives only what this run has set, and nothing is written, not even at the end of the run. The first call after
+    /// the file has been read takes its entries in, under what this run has set or deleted.
+    bool IsHeld();
 
     /// Whether this run has changes that the last write could not store, or that cannot be stored at all. Cleared by
     /// the next write that stores them.

@@ -7,6 +7,7 @@
 #include "engine/platform/PrefsStore.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/OtherProgram.h"
 #include "support/RandomKill.h"
 
 #include <condition_variable>
@@ -352,25 +353,79 @@ TEST(PrefsStore, AStoreThatRefusesWritesInAFolderThatTakesThemIsWrittenAnew)
     EXPECT_TRUE(IsWhole(file));
 }
 
-/// Another program's connection that holds the whole file until it lets go, or until it is destroyed.
-class OtherProgram {
-public:
-    explicit OtherProgram(const std::filesystem::path& file)
+/// Gives whether the store has read the file within a few seconds.
+bool AwaitRead(PrefsStore& store)
+{
+    for (int tries = 0; tries < 100 && store.IsHeld(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return !store.IsHeld();
+}
+
+/// Far longer than a read waits for a lock, many times over.
+constexpr auto LongHold = std::chrono::seconds(2);
+
+TEST(PrefsStore, AStoreHeldByAnotherProgramIsReadOnceItLetsGoAndTakesTheRunsChangesOverWhatItHolds)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    const Bytes made = Files::ReadBytes(file);
     {
-        sqlite3_open(file.c_str(), &m_Database);
-        EXPECT_EQ(sqlite3_exec(m_Database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        OtherProgram other(file);
+        PrefsStore store(file);
+        EXPECT_EQ(logs.Take(LogType::Warning, "in use by another program"), 1);
+        EXPECT_TRUE(store.IsHeld());
+        EXPECT_EQ(store.Lookup("entry0"), nullptr);
+        store.Set("entry2", "mine");
+        store.Set("new", 5);
+        store.Flush();
+        EXPECT_FALSE(store.Wait());
+        EXPECT_FALSE(store.IsStored("new"));
+        EXPECT_FALSE(store.IsFailing()) << "What waits for the file is not lost";
+
+        std::this_thread::sleep_for(LongHold);
+        EXPECT_TRUE(store.IsHeld());
+        EXPECT_EQ(Files::ReadBytes(file), made);
+        other.LetGo();
+        ASSERT_TRUE(AwaitRead(store));
+        EXPECT_EQ(Prefs::GetString("entry0"), std::string(3000, 'a'));
+        EXPECT_FALSE(Prefs::Has("entry1"));
+        EXPECT_EQ(Prefs::GetString("entry2"), "mine");
+        EXPECT_EQ(Prefs::GetInt("new"), 5);
+        store.Flush();
+        EXPECT_TRUE(store.Wait());
     }
-    ~OtherProgram() { sqlite3_close(m_Database); }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
+    EXPECT_EQ(logs.Take(LogType::Error, ""), 0);
+    const PrefsStore store(file);
+    EXPECT_EQ(Prefs::GetString("entry0"), std::string(3000, 'a'));
+    EXPECT_EQ(Prefs::GetString("entry2"), "mine");
+    EXPECT_EQ(Prefs::GetInt("count"), 40);
+    EXPECT_EQ(Prefs::GetInt("new"), 5);
+}
 
-    void LetGo() { sqlite3_exec(m_Database, "COMMIT", nullptr, nullptr, nullptr); }
+TEST(PrefsStore, ARunThatEndsWhileAnotherProgramHoldsTheStoreLeavesItAsItIs)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    const Bytes made = Files::ReadBytes(file);
+    {
+        const OtherProgram other(file);
+        {
+            PrefsStore store(file);
+            store.Set("count", 0);
+            store.Flush();
+        }
+        EXPECT_EQ(logs.Take(LogType::Error, ""), 0);
+    }
+    EXPECT_EQ(Files::ReadBytes(file), made);
+    const PrefsStore store(file);
+    ExpectMadeEntries(store);
+}
 
-private:
-    sqlite3* m_Database = nullptr;
-};
-
-TEST(PrefsStore, AStoreThatAnotherProgramHoldsAtTheStartIsWaitedFor)
+TEST(PrefsStore, AStoreFoundUnreadableWhenAnotherProgramLetsGoIsKeptAsideAndWrittenAnew)
 {
     LogCapture logs;
     const TempDir folder;
@@ -378,45 +433,21 @@ TEST(PrefsStore, AStoreThatAnotherProgramHoldsAtTheStartIsWaitedFor)
     MakeStore(file);
     {
         OtherProgram other(file);
-        // Longer than a write waits, and far shorter than the start waits.
-        std::thread letGo([&other] {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            other.LetGo();
-        });
         PrefsStore store(file);
-        letGo.join();
-        EXPECT_EQ(logs.Take(LogType::Warning, "in use by another program"), 1);
-        ExpectMadeEntries(store);
         store.Set("new", 5);
+        ASSERT_TRUE(store.IsHeld());
+        // The header's magic.
+        FileHandle(file, O_WRONLY).Write(Bytes(16));
+        other.LetGo();
+        ASSERT_TRUE(AwaitRead(store));
+        EXPECT_EQ(logs.Take(LogType::Error, "Cannot read"), 1);
+        EXPECT_EQ(store.UnreadableKeptAs(), folder / "prefs.db.damaged1");
         store.Flush();
         EXPECT_TRUE(store.Wait());
     }
     const PrefsStore store(file);
-    ExpectMadeEntries(store);
     EXPECT_EQ(Prefs::GetInt("new"), 5);
-}
-
-TEST(PrefsStore, AStoreHeldPastTheStartsWaitIsNotWrittenOverAndSaysSo)
-{
-    LogCapture logs;
-    const TempDir folder;
-    const auto file = folder / "prefs.db";
-    MakeStore(file);
-    {
-        const OtherProgram other(file);
-        PrefsStore store(file, {.Start = std::chrono::milliseconds(300)});
-        EXPECT_EQ(logs.Take(LogType::Warning, "in use by another program"), 1);
-        EXPECT_EQ(logs.Take(LogType::Error, "Cannot read"), 1);
-        EXPECT_FALSE(store.IsFailing());
-        store.Set("count", 0);
-        store.Flush();
-        EXPECT_FALSE(store.Wait());
-        EXPECT_TRUE(store.IsFailing());
-    }
-    // The flush, and the one at the end.
-    EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 2);
-    const PrefsStore store(file);
-    ExpectMadeEntries(store);
+    EXPECT_TRUE(IsWhole(file));
 }
 
 TEST(PrefsStore, ADamagedStoreOnAFullDiskStaysInPlaceUntilANewOneFits)

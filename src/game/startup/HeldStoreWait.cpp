@@ -1,0 +1,20 @@
+#include "game/startup/HeldStoreWait.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PrefsStore.h"
+
+namespace Thalor::Game {
+
+void HeldStoreWait::Update()
+{
+    if (Input::WentDown(Key::Escape))
+        return Application::Quit();
+    if (PrefsStore::Get().IsHeld())
+        return;
+    GetObject().Destroy();
+    if (const auto next = std::exchange(Continue, nullptr))
+        next();
+}
+
+}  // namespace Thalor::Game

@@ -3,7 +3,7 @@
 #include "ads/houseads/AppSetting.h"
 #include "ads/houseads/Utility.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 

@@ -3,8 +3,8 @@
 #include "ads/FeedRecords.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FrameBudget.h"
-#include "engine/scene/HeldFlag.h"
+#include "engine/tasks/FrameBudget.h"
+#include "engine/tasks/HeldFlag.h"
 #include "framework/core/time/TimeWatch.h"
 #include "framework/io/IStreamable.h"
 

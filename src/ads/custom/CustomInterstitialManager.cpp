@@ -9,8 +9,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/movie/Movie.h"
 #include "engine/platform/Device.h"
-#include "engine/scene/BackgroundWork.h"
-#include "engine/scene/FrameBudget.h"
+#include "engine/tasks/BackgroundWork.h"
+#include "engine/tasks/FrameBudget.h"
 #include "framework/core/localization/Localization.h"
 #include "plugins/AndroidUtil.h"
 

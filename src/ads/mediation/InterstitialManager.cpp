@@ -7,7 +7,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Prefs.h"
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 

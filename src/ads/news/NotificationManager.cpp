@@ -3,7 +3,7 @@
 #include "ads/RootInstance.h"
 #include "ads/houseads/AppSetting.h"
 #include "ads/houseads/Utility.h"
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/time/UniversalTime.h"
 

@@ -4,7 +4,7 @@
 #include "ads/houseads/AppSetting.h"
 #include "ads/houseads/Utility.h"
 #include "engine/platform/Prefs.h"
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "framework/io/SaveUtil.h"
 
 namespace Thalor::ServerControl {

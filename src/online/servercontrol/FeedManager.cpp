@@ -1,7 +1,7 @@
 #include "online/servercontrol/FeedManager.h"
 
 #include "ads/houseads/AppSetting.h"
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "framework/core/Utility.h"
 #include "online/web/Reply.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/HeldFlag.h"
+#include "engine/tasks/HeldFlag.h"
 #include "framework/core/time/TimeWatch.h"
 #include "framework/io/IStreamable.h"
 

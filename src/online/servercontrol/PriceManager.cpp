@@ -3,7 +3,7 @@
 #include "ads/RootInstance.h"
 #include "ads/houseads/Utility.h"
 #include "engine/platform/Prefs.h"
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "framework/core/time/UniversalTime.h"
 #include "framework/io/SaveUtil.h"
 

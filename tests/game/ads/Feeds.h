@@ -15,7 +15,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "framework/core/localization/Localization.h"
 #include "game/ads/ProductsAdvertimentManager.h"
 #include "support/GameTest.h"

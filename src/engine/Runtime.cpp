@@ -13,9 +13,9 @@
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/BackgroundWorker.h"
 #include "engine/scene/World.h"
 #include "engine/services/Services.h"
+#include "engine/tasks/BackgroundWorker.h"
 
 #include <random>
 #include <thread>

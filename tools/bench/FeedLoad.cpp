@@ -370,7 +370,7 @@ std::vector<FeedCase> Cases(size_t bytes)
                          },
                      .Arrive = [&mediation](const std::string& text) { mediation.TakeReply(text); },
                      .Ask = [&mediation, zone] { Keep(mediation.IsZoneAvailable(zone)); },
-                     .IsBusy = [&mediation] { return mediation.IsDownloading(); },
+                     .IsBusy = [&mediation] { return mediation.IsServerLoading(); },
                      .Took =
                          [&mediation] {
                              return Json{{"custom_priority", mediation.FindService("custom")->Priority}};

@@ -1,6 +1,6 @@
 #include "ads/custom/CustomInterstitialBannerView.h"
 
-#include "ads/houseads/Utility.h"
+#include "ads/AdFolder.h"
 #include "ads/mediation/BannerAdManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Input.h"

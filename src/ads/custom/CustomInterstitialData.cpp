@@ -1,6 +1,6 @@
 #include "ads/custom/CustomInterstitialData.h"
 
-#include "ads/houseads/Utility.h"
+#include "ads/AdFolder.h"
 
 namespace Thalor::Advertisement {
 

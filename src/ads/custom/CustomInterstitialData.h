@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ads/FeedRecords.h"
 #include "ads/houseads/Links.h"
 #include "ads/houseads/MarketUtility.h"
 #include "framework/core/localization/Language.h"
+#include "framework/feeds/FeedRecords.h"
 
 namespace Thalor::Advertisement {
+
+using Framework::FeedDate, Framework::IO::Tracked, Framework::RecordList, Framework::Written;
 
 /// The feed of our own videos; in the local copy, also what this device has watched.
 struct CustomInterstitialData : Framework::IO::SavableRecord {

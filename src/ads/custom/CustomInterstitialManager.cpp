@@ -1,17 +1,18 @@
 #include "ads/custom/CustomInterstitialManager.h"
 
+#include "ads/AdFolder.h"
 #include "ads/RootInstance.h"
 #include "ads/custom/CustomInterstitialBannerView.h"
 #include "ads/custom/FileDownloader.h"
 #include "ads/houseads/AppSetting.h"
-#include "ads/houseads/Utility.h"
 #include "ads/mediation/BannerAdManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/movie/Movie.h"
 #include "engine/platform/Device.h"
-#include "engine/scene/BackgroundWork.h"
-#include "engine/scene/FrameBudget.h"
+#include "engine/tasks/BackgroundWork.h"
+#include "engine/tasks/FrameBudget.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/feeds/FeedLists.h"
 #include "plugins/AndroidUtil.h"
 
 #include <set>
@@ -54,7 +55,7 @@ void CustomInterstitialManager::OnCreate()
 
 void CustomInterstitialManager::Start()
 {
-    FeedManager::Start();
+    AdFeedOf::Start();
     m_RetryTW.Begin(FirstFeedDelay);
     if (!FileDownloader::Instance())
         GetObject().Add<FileDownloader>();
@@ -95,9 +96,9 @@ std::string CustomInterstitialManager::CustomInterstitialListFilePath()
 void CustomInterstitialManager::LoadData()
 {
     // At once, so that the first frame has the videos. Only a list of thousands waits for the worker.
-    if (Utility::IsLargeList(CustomInterstitialListFilePath()) && !IsServerLoading())
+    if (Framework::FeedLists::IsLargeList(CustomInterstitialListFilePath()) && !IsServerLoading())
         return void(StartTask(ReadLargeList()));
-    UseData(Utility::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath()));
+    UseData(Framework::FeedLists::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath()));
     StartTask(AdoptFormerCopies());
 }
 
@@ -107,7 +108,7 @@ Coroutine CustomInterstitialManager::ReadLargeList()
     HeldFlag::Hold loading = BeginLoadServerData();
     BackgroundWork<std::pair<std::shared_ptr<CustomInterstitialData>, std::shared_ptr<const VideoIndex>>> read(
         [path = CustomInterstitialListFilePath()] {
-            auto data = Utility::LoadList<CustomInterstitialData>(path);
+            auto data = Framework::FeedLists::LoadList<CustomInterstitialData>(path);
             Validate(*data);
             return std::pair(data, IndexById(*data->Videos));
         });
@@ -161,11 +162,6 @@ bool CustomInterstitialManager::SaveData()
 void CustomInterstitialManager::LoadServerData()
 {
     FetchFeed(GetUrl, "Invalid custom interstitial address");
-}
-
-std::shared_ptr<CustomInterstitialData> CustomInterstitialManager::Load(std::string_view content)
-{
-    return Parse<CustomInterstitialData>(content);
 }
 
 void CustomInterstitialManager::LoadResources(std::shared_ptr<CustomInterstitialData> newData)

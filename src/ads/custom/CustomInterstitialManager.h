@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/FeedManager.h"
+#include "ads/AdFeedManager.h"
 #include "ads/custom/CustomInterstitialData.h"
 #include "engine/net/Http.h"
 
@@ -10,7 +10,7 @@ class CustomInterstitialBannerView;
 
 /// Our own videos. It keeps their list, fetches only the one that is next, plays it with a banner after it, and reports
 /// each complete view until the server accepts it.
-class CustomInterstitialManager : public FeedManager {
+class CustomInterstitialManager : public AdFeedOf<CustomInterstitialData> {
 public:
     using Video = CustomInterstitialData::InterstitialVideo;
     using Result = std::function<void(bool success)>;
@@ -41,9 +41,8 @@ public:
     virtual void PostSuccess(const CustomInterstitialData& data);
 
     void LoadServerData() override;
-    static std::shared_ptr<CustomInterstitialData> Load(std::string_view content);
     /// Merges and stores a feed. Null has it fetched again later.
-    void LoadResources(std::shared_ptr<CustomInterstitialData> newData);
+    void LoadResources(std::shared_ptr<CustomInterstitialData> newData) override;
     /// The feed's videos for this game replace the list, and keep their counts by Id.
     void MergeInterstitials(CustomInterstitialData& newData);
     /// Deletes the cached files of the videos that the feed no longer names, so that the ad folder keeps only what it
@@ -68,14 +67,6 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    FeedParser Parser() const override
-    {
-        return [](std::string_view content) -> std::shared_ptr<Framework::IO::IStreamable> { return Load(content); };
-    }
-    void OnFeedFetched(std::shared_ptr<Framework::IO::IStreamable> feed) override
-    {
-        LoadResources(std::static_pointer_cast<CustomInterstitialData>(std::move(feed)));
-    }
 
 private:
     using VideoIndex = IdIndex<Video>;

@@ -1,6 +1,6 @@
 #include "ads/custom/DownloadListData.h"
 
-#include "ads/houseads/Utility.h"
+#include "ads/AdFolder.h"
 
 namespace Thalor::Advertisement {
 

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ads/FeedRecords.h"
+#include "framework/feeds/FeedRecords.h"
 
 namespace Thalor::Advertisement {
+
+using Framework::IO::Tracked, Framework::RecordList;
 
 /// The file downloader's queue.
 struct DownloadListData : Framework::IO::SavableRecord {

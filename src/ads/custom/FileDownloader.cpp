@@ -1,7 +1,8 @@
 #include "ads/custom/FileDownloader.h"
 
+#include "ads/AdFolder.h"
 #include "ads/RootInstance.h"
-#include "ads/houseads/Utility.h"
+#include "framework/feeds/FeedLists.h"
 
 namespace Thalor::Advertisement {
 namespace {
@@ -102,13 +103,13 @@ void FileDownloader::DropFinished()
 
 void FileDownloader::LoadData()
 {
-    m_Data = Utility::LoadList<DownloadListData>(DownloadListFilePath());
+    m_Data = Framework::FeedLists::LoadList<DownloadListData>(DownloadListFilePath());
     Validate(*m_Data);
 }
 
 void FileDownloader::SaveData()
 {
-    Utility::SaveList(*m_Data, DownloadListFilePath());
+    Framework::FeedLists::SaveList(*m_Data, DownloadListFilePath());
 }
 
 std::string FileDownloader::DownloadListFilePath()

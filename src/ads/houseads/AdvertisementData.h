@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ads/FeedRecords.h"
 #include "ads/houseads/Links.h"
 #include "ads/houseads/MarketUtility.h"
 #include "framework/core/localization/Language.h"
+#include "framework/feeds/FeedRecords.h"
 
 namespace Thalor::Advertisement {
+
+using Framework::FeedDate, Framework::IO::Tracked, Framework::RecordList, Framework::Written;
 
 /// The house-ad feed: our other apps, and which game advertises which.
 struct AdvertisementData : Framework::IO::SavableRecord {

@@ -1,16 +1,17 @@
 #include "ads/houseads/AdvertisementManager.h"
 
+#include "ads/AdFolder.h"
 #include "ads/houseads/AppSetting.h"
-#include "ads/houseads/Utility.h"
 #include "engine/movie/Movie.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/BackgroundWork.h"
-#include "engine/scene/FrameBudget.h"
+#include "engine/tasks/BackgroundWork.h"
+#include "engine/tasks/FrameBudget.h"
 #include "framework/core/collections/ArrayUtil.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/text/Persian.h"
 #include "framework/core/time/UniversalTime.h"
+#include "framework/feeds/FeedLists.h"
 #include "plugins/AndroidUtil.h"
 
 #include <regex>
@@ -65,7 +66,7 @@ void AdvertisementManager::OnCreate()
 
 void AdvertisementManager::Start()
 {
-    FeedManager::Start();
+    AdFeedOf::Start();
     LoadAppData();
     LoadViewedApps();
     if (IsMain)
@@ -85,11 +86,6 @@ void AdvertisementManager::LoadServerData()
 {
     if (!m_NewAdData)
         FetchFeed(Url, "Invalid advertisment address");
-}
-
-std::shared_ptr<AdvertisementData> AdvertisementManager::Load(std::string_view content)
-{
-    return Parse<AdvertisementData>(content);
 }
 
 void AdvertisementManager::Validate(AdvertisementData& data)
@@ -127,7 +123,7 @@ bool AdvertisementManager::PrepareAndStore(AdvertisementData& data, CalendarTime
     ArrayUtil::QuickSort(data.Apps.Edit(), [](const auto& x, const auto& y) {
         return int(*x->Priority < *y->Priority) - int(*x->Priority > *y->Priority);
     });
-    return Utility::WriteList(data, path);
+    return Framework::FeedLists::WriteList(data, path);
 }
 
 Coroutine AdvertisementManager::TryLoadResource()
@@ -387,7 +383,7 @@ std::string AdvertisementManager::FindUrl(Language language) const
 void AdvertisementManager::LoadAppData()
 {
     // So that the first frame has its app. Only a copy of a feed of thousands waits for the worker.
-    if (!Utility::IsLargeList(ListPath()) || IsServerLoading())
+    if (!Framework::FeedLists::IsLargeList(ListPath()) || IsServerLoading())
         return UseAppData(ReadLocalCopy(ListPath()));
     StartTask(ReadLargeCopy());
 }
@@ -423,7 +419,7 @@ Coroutine AdvertisementManager::ReadCopyAside(bool unlessShowing)
 
 std::shared_ptr<AdvertisementData> AdvertisementManager::ReadLocalCopy(const std::string& path)
 {
-    return Utility::FileExists(path) ? Utility::LoadList<AdvertisementData>(path) : nullptr;
+    return Utility::FileExists(path) ? Framework::FeedLists::LoadList<AdvertisementData>(path) : nullptr;
 }
 
 void AdvertisementManager::UseAppData(std::shared_ptr<AdvertisementData> copy)

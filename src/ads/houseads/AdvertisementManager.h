@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/FeedManager.h"
+#include "ads/AdFeedManager.h"
 #include "ads/houseads/AdvertisementData.h"
 
 namespace Thalor::Engine {
@@ -11,7 +11,7 @@ namespace Thalor::Advertisement {
 
 /// Advertises our other apps. It caches the feed with its pictures and movies, makes the next app in turn current in
 /// each run, and reports how often each was opened.
-class AdvertisementManager : public FeedManager {
+class AdvertisementManager : public AdFeedOf<AdvertisementData> {
 public:
     using App = AdvertisementData::App;
     using Description = AdvertisementData::AppDescription;
@@ -59,9 +59,8 @@ public:
     // The feed
 
     void LoadServerData() override;
-    static std::shared_ptr<AdvertisementData> Load(std::string_view content);
     /// Accepts a feed for this run and caches its files. Null has it fetched again later.
-    void LoadResources(std::shared_ptr<AdvertisementData> newData);
+    void LoadResources(std::shared_ptr<AdvertisementData> newData) override;
     /// Reads the local copy, and chooses the app after the one that was shown last. A copy of a huge feed is read off
     /// the main thread, and taken in a few frames later.
     void LoadAppData();
@@ -114,14 +113,6 @@ protected:
     void OnCreate() override;
     void Start() override;
     void Update() override;
-    FeedParser Parser() const override
-    {
-        return [](std::string_view content) -> std::shared_ptr<Framework::IO::IStreamable> { return Load(content); };
-    }
-    void OnFeedFetched(std::shared_ptr<Framework::IO::IStreamable> feed) override
-    {
-        LoadResources(std::static_pointer_cast<AdvertisementData>(std::move(feed)));
-    }
 
 private:
     using ViewCounts = std::vector<std::pair<std::string, int>>;

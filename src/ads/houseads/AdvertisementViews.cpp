@@ -2,7 +2,7 @@
 
 #include "ads/houseads/AdvertisementManager.h"
 
-#include "ads/houseads/Utility.h"
+#include "ads/AdFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "framework/core/collections/ArrayUtil.h"

@@ -7,7 +7,6 @@
 #include "engine/core/Calendar.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Prefs.h"
-#include "engine/scene/BackgroundWork.h"
 #include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 
@@ -89,7 +88,7 @@ void InterstitialManager::Start()
 void InterstitialManager::Update()
 {
     WatchLoadTime();
-    WatchFeed();
+    FetchIfDue();
     LoadInBackground();
 }
 
@@ -421,11 +420,8 @@ Coroutine InterstitialManager::HideOverlaysLater()
 
 // The feed
 
-void InterstitialManager::WatchFeed()
+void InterstitialManager::LoadServerData()
 {
-    if (!m_RetryTW.IsEnabledAndOver() || m_IsDownloading)
-        return;
-    m_RetryTW.End();
     if (Url.empty())
         AppSetting::WarnOfMissingAddress("Invalid InterstitialManager address");
     else
@@ -434,7 +430,7 @@ void InterstitialManager::WatchFeed()
 
 Coroutine InterstitialManager::TryAgain()
 {
-    m_IsDownloading = true;
+    const HeldFlag::Hold loading = BeginLoadServerData();
     const HttpRequest request = HttpRequest::Get(Framework::Utility::UntiCacheURL(Url));
     co_await request;
 
@@ -445,48 +441,22 @@ Coroutine InterstitialManager::TryAgain()
     else {
         std::string text;
         Log::Guard([&] { text = Framework::Utility::GetText(request); });
-        co_await Receive(std::move(text));
+        // The whole feed, every build's entry, may be as large as a reply: parsed here it would hold back a frame.
+        co_await ReceiveFeed(std::move(text), BeginLoadServerData());
     }
-    m_IsDownloading = false;
 }
 
-void InterstitialManager::TakeReply(std::string xmlContent)
+void InterstitialManager::OnFeedFetched(Parsed feed)
 {
-    if (!m_IsDownloading)
-        StartTask(Receive(std::move(xmlContent)));
-}
-
-Coroutine InterstitialManager::Receive(std::string xmlContent)
-{
-    if (xmlContent.empty())
-        co_return;
-    m_IsDownloading = true;
-    // The whole feed, every build's entry, may be as large as a reply: parsed here it would hold back a frame.
-    BackgroundWork<std::shared_ptr<InterstitialData>> parse(
-        [content = std::move(xmlContent)] { return Parse(content); });
-    co_await parse;
-    m_IsDownloading = false;
-    if (const std::shared_ptr<InterstitialData> feed = parse.Take())
-        Log::Guard([&] { Apply(*feed); });
-}
-
-std::shared_ptr<InterstitialData> InterstitialManager::Parse(std::string_view xmlContent)
-{
-    auto feed = std::make_shared<InterstitialData>();
-    try {
-        SaveUtil::LoadFromXmlContent(*feed, xmlContent);
-        return feed;
-    } catch (const std::exception& error) {
-        Log::Info("{}", error.what());
-        return nullptr;
-    }
+    if (feed.Records)
+        Log::Guard([&] { Apply(static_cast<const InterstitialData&>(*feed.Records)); });
 }
 
 void InterstitialManager::Load(std::string_view xmlContent)
 {
     if (xmlContent.empty())
         return;
-    if (const std::shared_ptr<InterstitialData> feed = Parse(xmlContent))
+    if (const std::shared_ptr<InterstitialData> feed = Parse<InterstitialData>(xmlContent))
         Apply(*feed);
 }
 

@@ -2,8 +2,8 @@
 
 #include "ads/mediation/InterstitialData.h"
 #include "ads/mediation/InterstitialService.h"
-#include "engine/scene/Component.h"
 #include "framework/core/time/TimeWatch.h"
+#include "framework/feeds/FeedManager.h"
 
 namespace Thalor::Advertisement {
 
@@ -12,7 +12,7 @@ namespace Thalor::Advertisement {
 ///
 ///     videos->SetActiveZone(zone);
 ///     videos->Show(this, [this](bool completed, bool rewarded) { ... });
-class InterstitialManager : public Component {
+class InterstitialManager : public Framework::FeedManager {
 public:
     /// A place in the game where videos are offered.
     struct AdZone : Framework::IO::Record {
@@ -95,10 +95,8 @@ public:
     /// Applies this build's entry. Text that is no feed is logged and changes nothing.
     void Load(std::string_view xmlContent);
     void Load(const InterstitialData::Game& game);
-    /// Applies a fetched reply's text as a download does: parsed off the main thread, over the next frames. Ignored
-    /// while a download runs.
-    void TakeReply(std::string xmlContent);
-    bool IsDownloading() const { return m_IsDownloading; }
+    /// Starts the download task.
+    void LoadServerData() override;
 
 protected:
     InterstitialManager() = default;
@@ -109,6 +107,8 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    FeedParser Parser() const override { return ParseRecords<InterstitialData>; }
+    void OnFeedFetched(Parsed feed) override;
 
 private:
     void LoadZones();
@@ -122,12 +122,8 @@ private:
     void ClearFailures();
 
     void WatchLoadTime();
-    void WatchFeed();
     void LoadInBackground();
     Coroutine TryAgain();
-    Coroutine Receive(std::string xmlContent);
-    /// Null for text that is no feed, which is logged.
-    static std::shared_ptr<InterstitialData> Parse(std::string_view xmlContent);
     void Apply(const InterstitialData& feed);
 
     void LoadForShow();
@@ -152,11 +148,9 @@ private:
     ServiceList m_Services;
     size_t m_ServiceIndex = 0;
     bool m_UsePriorityAsChance = false;
-    bool m_IsDownloading = false;
     Result m_Result;
     Framework::TimeWatch m_LoadTW;
     Framework::TimeWatch m_CacheTW;
-    Framework::TimeWatch m_RetryTW;
 };
 
 }  // namespace Thalor::Advertisement

@@ -1,11 +1,12 @@
 #include "ads/news/NotificationManager.h"
 
+#include "ads/AdFolder.h"
 #include "ads/RootInstance.h"
 #include "ads/houseads/AppSetting.h"
-#include "ads/houseads/Utility.h"
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/time/UniversalTime.h"
+#include "framework/feeds/FeedLists.h"
 
 namespace Thalor::Advertisement {
 namespace {
@@ -36,7 +37,7 @@ void NotificationManager::OnCreate()
 
 void NotificationManager::Start()
 {
-    FeedManager::Start();
+    AdFeedOf::Start();
     StartDownload();
 }
 
@@ -80,11 +81,6 @@ void NotificationManager::OpenLink(const std::shared_ptr<Notification>& notice)
 void NotificationManager::LoadServerData()
 {
     FetchFeed(Url, "Invalid notification address");
-}
-
-std::shared_ptr<NotificationData> NotificationManager::Load(std::string_view content)
-{
-    return Parse<NotificationData>(content);
 }
 
 void NotificationManager::LoadResources(std::shared_ptr<NotificationData> newData)
@@ -193,8 +189,8 @@ std::string NotificationManager::NotificationListFilePath()
 void NotificationManager::LoadNotificationList()
 {
     // At once, so that the first frame has the notices. Only a list of thousands waits for the worker.
-    if (!Utility::IsLargeList(NotificationListFilePath()) || IsServerLoading())
-        return UseList(Utility::LoadList<NotificationData>(NotificationListFilePath()));
+    if (!Framework::FeedLists::IsLargeList(NotificationListFilePath()) || IsServerLoading())
+        return UseList(Framework::FeedLists::LoadList<NotificationData>(NotificationListFilePath()));
     StartTask(ReadLargeList());
 }
 
@@ -204,7 +200,7 @@ Coroutine NotificationManager::ReadLargeList()
     HeldFlag::Hold loading = BeginLoadServerData();
     BackgroundWork<std::pair<std::shared_ptr<NotificationData>, std::shared_ptr<const NoticeIndex>>> read(
         [path = NotificationListFilePath(), now = Calendar::UtcNow()] {
-            auto list = Utility::LoadList<NotificationData>(path);
+            auto list = Framework::FeedLists::LoadList<NotificationData>(path);
             Validate(*list, now);
             return std::pair(list, IndexById(*list->Notifications));
         });

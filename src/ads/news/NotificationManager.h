@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ads/FeedManager.h"
+#include "ads/AdFeedManager.h"
 #include "ads/news/NotificationData.h"
 
 namespace Thalor::Advertisement {
 
 /// Keeps this game's news notices, their pictures and what has been read of them.
-class NotificationManager : public FeedManager {
+class NotificationManager : public AdFeedOf<NotificationData> {
 public:
     using Notification = NotificationData::Notification;
 
@@ -21,9 +21,8 @@ public:
     static void OpenLink(const std::shared_ptr<Notification>& notice);
 
     void LoadServerData() override;
-    static std::shared_ptr<NotificationData> Load(std::string_view content);
     /// Merges and stores a feed, and caches its pictures. Null has it fetched again later.
-    void LoadResources(std::shared_ptr<NotificationData> newData);
+    void LoadResources(std::shared_ptr<NotificationData> newData) override;
     /// The feed's running and coming notices for this game replace the list, and stay read by Id.
     void MergeNotifications(NotificationData& newList);
     /// Drops empty slots, and gives a notice without a start date 30 days from now.
@@ -40,14 +39,6 @@ protected:
     void Start() override;
     void Update() override { FetchFeedIfDue(); }
     void OnDestroy() override;
-    FeedParser Parser() const override
-    {
-        return [](std::string_view content) -> std::shared_ptr<Framework::IO::IStreamable> { return Load(content); };
-    }
-    void OnFeedFetched(std::shared_ptr<Framework::IO::IStreamable> feed) override
-    {
-        LoadResources(std::static_pointer_cast<NotificationData>(std::move(feed)));
-    }
 
 private:
     using NoticeIndex = IdIndex<Notification>;

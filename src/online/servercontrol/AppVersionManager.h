@@ -1,13 +1,13 @@
 #pragma once
 
 #include "online/servercontrol/AppVersionData.h"
-#include "online/servercontrol/FeedManager.h"
+#include "online/servercontrol/BuildFeedManager.h"
 
 namespace Thalor::ServerControl {
 
 /// Knows whether a newer build is out, and whether this one may still be played. It reads the version feed once a run;
 /// until that has arrived, the copy kept by an earlier run answers. Every query works without an instance.
-class AppVersionManager : public FeedManager {
+class AppVersionManager : public BuildFeedManager<AppVersionData, &AppVersionData::Apps> {
 public:
     struct VersionDescription {
         std::string Version;
@@ -29,7 +29,7 @@ public:
     /// The running version's name, and its text in the selected language.
     static VersionDescription GetDescription();
 
-    static bool IsServerLoading() { return s_Instance && s_Instance->IsDownloading(); }
+    static bool IsServerLoading() { return s_Instance && s_Instance->FeedManager::IsServerLoading(); }
     /// Whether a downloaded feed is in use. True without an instance, so that nobody waits for one.
     static bool IsServerLoaded() { return !s_Instance || s_Instance->m_IsServerLoaded; }
     /// Downloads in the next frame, unless a download is running.
@@ -40,25 +40,16 @@ public:
     void LoadData();
     void SaveData() const;
     /// This build's entry; null when the feed has none.
-    std::shared_ptr<const AppVersionData::App> GetApp() const;
+    std::shared_ptr<const AppVersionData::App> GetApp() const { return ThisBuild(); }
 
 protected:
     void OnCreate() override;
     void Start() override;
-    FeedParser Parser() const override;
     void Apply(Parsed feed) override;
-    static std::shared_ptr<AppVersionData> ReadCopy(std::string_view kept);
-    using AppIndex = FirstOfEachIndex<&AppVersionData::App::Id>;
-    /// Made off the main thread with the data that it indexes.
-    static AppIndex IndexApps(const std::shared_ptr<const AppVersionData>& data);
-    void TakeData(std::shared_ptr<AppVersionData> data, AppIndex apps);
-    Coroutine ReadLargeCopy(std::shared_ptr<const std::string> kept);
 
 private:
     static inline Ref<AppVersionManager> s_Instance;
-    std::shared_ptr<AppVersionData> m_Data = AppVersionData::CreateAppVersionData();
     bool m_IsServerLoaded = false;
-    AppIndex m_Apps;
     FirstOfEachIndex<&AppVersionData::AppVersion::VersionCode> m_Versions;  ///< Of this build's entry.
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ads/FeedRecords.h"
 #include "framework/core/localization/Language.h"
+#include "framework/feeds/FeedRecords.h"
 #include "framework/io/Record.h"
 
 namespace Thalor::ServerControl {
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    using Map = std::conditional_t<std::is_same_v<Key, std::string>, Advertisement::TextMap<std::shared_ptr<const T>>,
+    using Map = std::conditional_t<std::is_same_v<Key, std::string>, Framework::TextMap<std::shared_ptr<const T>>,
                                    std::unordered_map<Key, std::shared_ptr<const T>>>;
 
     mutable std::shared_ptr<const void> m_Owner;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "online/servercontrol/FeedManager.h"
+#include "online/servercontrol/BuildFeedManager.h"
 #include "online/servercontrol/PriceCollection.h"
 
 namespace Thalor::ServerControl {
 
 /// Knows the sale that runs now, from the offer feed or the copy kept of it. The offer is chosen at the start and after
 /// each download; HasOff and TimeUntilEndOfCurrentOff drop it once it has ended. Every query works without an instance.
-class PriceManager : public FeedManager {
+class PriceManager : public BuildFeedManager<PriceCollection, &PriceCollection::Games> {
 public:
     float Interval = 600;  ///< Real seconds between downloads.
 
@@ -31,29 +31,22 @@ public:
     /// Downloads in the next frame, unless a download is running.
     static void LoadServer();
 
-    bool IsServerLoading() const { return IsDownloading(); }
     void LoadServerData() override;
-    using FeedManager::Load;
+    using GameDataFeedManager::Load;
     // The kept copy
     void Load();
     void Save() const;
 
     void FindActiveOff();
     /// This build's entry; null when the feed has none.
-    std::shared_ptr<const PriceCollection::Game> GetGame() const;
+    std::shared_ptr<const PriceCollection::Game> GetGame() const { return ThisBuild(); }
     static CalendarTime GetNow();
 
 protected:
     void OnCreate() override;
     void Start() override;
-    FeedParser Parser() const override;
     void Apply(Parsed feed) override;
-    static std::shared_ptr<PriceCollection> ReadCopy(std::string_view kept);
-    using GameIndex = FirstOfEachIndex<&PriceCollection::Game::Id>;
-    /// Made off the main thread with the collection that it indexes.
-    static GameIndex IndexGames(const std::shared_ptr<const PriceCollection>& collection);
-    void TakeCollection(std::shared_ptr<PriceCollection> collection, GameIndex games);
-    Coroutine ReadLargeCopy(std::shared_ptr<const std::string> kept);
+    void OnLargeCopyRead() override { FindActiveOff(); }
 
 private:
     static const PriceCollection::OffPrice* ActiveOff() { return s_Instance ? s_Instance->m_ActiveOff.get() : nullptr; }
@@ -61,9 +54,7 @@ private:
     Coroutine Refresh();
 
     static inline Ref<PriceManager> s_Instance;
-    std::shared_ptr<PriceCollection> m_Collection = PriceCollection::CreatePriceCollection();
     std::shared_ptr<const PriceCollection::OffPrice> m_ActiveOff;
-    GameIndex m_Games;
     FirstOfEachIndex<&PriceCollection::BuyPackage::Id> m_Packages;         ///< Of this build's entry.
     FirstOfEachIndex<&PriceCollection::OffPackage::Name> m_OfferPackages;  ///< Of the active offer.
 };

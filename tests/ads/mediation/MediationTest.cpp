@@ -327,6 +327,23 @@ TEST_F(MediationTest, TheFeedIsRetriedUntilItComesAndItsTuningOutlastsTheRun)
     EXPECT_FALSE(Videos().IsZoneAvailable("Free"));
 }
 
+TEST_F(MediationTest, ADownloadStoppedWithItsObjectHoldsBackNoLaterFeed)
+{
+    LoopbackServer server;
+    server.Handle("/feed", [](const auto&) { return LoopbackServer::Reply{.Body = Feed, .Delay = 30}; });
+    Url = server.Url("/feed");
+    Begin();
+    ASSERT_TRUE(AwaitUntil([&] { return server.Requests().size() == 1; }));
+
+    // Deactivated, the object stops the download halfway.
+    SceneObject& object = Videos().GetObject();
+    object.SetActive(false);
+    RunFrames();
+    object.SetActive(true);
+    Videos().TakeReply(Feed);
+    EXPECT_TRUE(AwaitUntil([] { return !Videos().IsZoneAvailable("Free"); }, 5));
+}
+
 TEST(MediationRecordsTest, ServicesStoreTheirFlagLastInXmlAndFirstInBinary)
 {
     InterstitialManager::ServiceCollection saved, loaded;

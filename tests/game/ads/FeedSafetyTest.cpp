@@ -190,6 +190,14 @@ TEST_F(FeedsTest, TheCopiesThatADesktopKeptInTheAdFolderBeforeItHadASharedFolder
 
 TEST_F(FeedsTest, TheAdFolderKeepsNoMoreThanOneFeedMayAndOnlyWhatTheCurrentFeedShows)
 {
+    // What ships, as the README gives it: the cases below set bounds of their own.
+    const auto expectShippedBounds = [](const Advertisement::AdFeedManager& feed) {
+        EXPECT_EQ(feed.FileCountBound, 100);
+        EXPECT_EQ(feed.FileSizeBound, size_t(100) << 20);
+    };
+    expectShippedBounds(Ads());
+    expectShippedBounds(News());
+
     const std::string picture = SunsetPng(8, 8);
     const size_t pictureSize = Texture::Decode(AsBytes(picture))->Pixels().EncodeJpg().size();
     Server.Serve("/small", picture);

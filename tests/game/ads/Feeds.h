@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ads/AdFolder.h"
 #include "ads/custom/CustomInterstitialBannerView.h"
 #include "ads/custom/CustomInterstitialManager.h"
 #include "ads/houseads/AdvertisementPage.h"
-#include "ads/houseads/Utility.h"
 #include "ads/news/NotificationButton.h"
 #include "ads/news/NotificationManager.h"
 #include "ads/news/NotificationPage.h"
@@ -15,8 +15,9 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/feeds/FeedLists.h"
 #include "game/ads/ProductsAdvertimentManager.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"

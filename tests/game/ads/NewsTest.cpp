@@ -153,8 +153,8 @@ TEST_F(FeedsTest, ANoticeReadWhileTheListIsStoredIsKeptAtAQuitAndAStoppedStoreHo
         return isHeld;
     };
     const auto isReadOnDisk = [](int id) {
-        const auto stored =
-            Cache::LoadList<Advertisement::NotificationData>(NotificationManager::NotificationListFilePath());
+        const auto stored = Framework::FeedLists::LoadList<Advertisement::NotificationData>(
+            NotificationManager::NotificationListFilePath());
         const auto notice = FindRecord(*stored->Notifications, [&](const auto& each) { return each.Id == id; });
         return notice && notice->Read;
     };

@@ -170,7 +170,7 @@ TEST_F(FeedsTest, AViewBookedWhileTheListIsStoredIsKeptWithItsReportAtAQuitAndAS
     Own().GetObject().SetActive(true);
     EXPECT_FALSE(Own().IsServerLoading());
     Own().Success(*Own().FindVideo(7));
-    const auto stored = Cache::LoadList<Advertisement::CustomInterstitialData>(
+    const auto stored = Framework::FeedLists::LoadList<Advertisement::CustomInterstitialData>(
         CustomInterstitialManager::CustomInterstitialListFilePath());
     EXPECT_EQ(stored->SuccessVidoeIds->size(), 2u);
     // Once the feed that follows the start has come.

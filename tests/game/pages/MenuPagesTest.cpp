@@ -1,6 +1,6 @@
 #include "PageTest.h"
 
-#include "ads/houseads/Utility.h"
+#include "ads/AdFolder.h"
 #include "ads/news/NotificationManager.h"
 #include "engine/canvas/UiButton.h"
 #include "engine/core/Strings.h"

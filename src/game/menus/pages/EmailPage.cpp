@@ -1,6 +1,6 @@
 #include "game/menus/pages/EmailPage.h"
 
-#include "ads/houseads/Utility.h"
+#include "ads/AdFolder.h"
 #include "ads/news/NotificationManager.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/text/Persian.h"

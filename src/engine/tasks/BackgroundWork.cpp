@@ -1,6 +1,6 @@
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 
-#include "engine/scene/BackgroundWorker.h"
+#include "engine/tasks/BackgroundWorker.h"
 
 namespace Thalor::Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "support/EngineTest.h"
 
 #include <chrono>

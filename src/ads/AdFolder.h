@@ -6,11 +6,6 @@ namespace Thalor::Engine {
 class Texture;
 }
 
-namespace Thalor::Framework::IO {
-class ISavable;
-class IStreamable;
-}  // namespace Thalor::Framework::IO
-
 /// The ad folder, where the house ads, our own videos and the news keep their lists and files. Nothing here throws.
 namespace Thalor::Advertisement::Utility {
 
@@ -65,26 +60,5 @@ bool SaveFile(ByteSpan content, const std::string& path);
 std::shared_ptr<Texture> LoadTexture(const std::string& path);
 /// As JPEG. A failure is logged.
 bool SaveTextureToFile(const Texture& texture, const std::string& fileName);
-
-/// Bytes. A list's copy of a real feed's few dozen entries is a few kilobytes, and is read at once; one of this size or
-/// more would hold back a frame, and is read off the main thread.
-inline constexpr uintmax_t LargeList = uintmax_t(1) << 18;
-bool IsLargeList(const std::string& path);
-
-/// False when the file cannot be read, which is logged. A missing file leaves the list as it is.
-bool TryLoadList(Framework::IO::ISavable& list, const std::string& path);
-/// Replaces the file in one step and marks the list saved. A failure is logged, and gives false.
-bool SaveList(Framework::IO::ISavable& list, const std::string& path);
-/// The same, but leaves the list's marks alone: it only reads the list, so it may run off the main thread while
-/// nothing changes the list.
-bool WriteList(const Framework::IO::IStreamable& list, const std::string& path);
-
-/// An empty list when the file is missing or unreadable.
-template <class List>
-std::shared_ptr<List> LoadList(const std::string& path)
-{
-    auto list = std::make_shared<List>();
-    return TryLoadList(*list, path) ? list : std::make_shared<List>();
-}
 
 }  // namespace Thalor::Advertisement::Utility

@@ -1,11 +1,11 @@
-#include "ads/FeedManager.h"
+#include "ads/AdFeedManager.h"
 
+#include "ads/AdFolder.h"
 #include "ads/houseads/AppSetting.h"
-#include "ads/houseads/Utility.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "framework/core/Utility.h"
-#include "framework/io/SaveUtil.h"
+#include "framework/feeds/FeedLists.h"
 
 namespace Thalor::Advertisement {
 namespace {
@@ -15,7 +15,7 @@ constexpr float RetryDelay = 200;  ///< Seconds of real time.
 
 }  // namespace
 
-void FeedManager::Start()
+void AdFeedManager::Start()
 {
     if (MediaId.empty() && AppSetting::Instance())
         MediaId = AppSetting::Instance()->AppId;
@@ -23,35 +23,31 @@ void FeedManager::Start()
         m_MarketMediaId = AppSetting::CreateMarketId(MediaId);
 }
 
-bool FeedManager::CheckMediaId() const
+bool AdFeedManager::CheckMediaId() const
 {
     if (MediaId.empty())
         Log::Error("MediaId is invalid");
     return !MediaId.empty();
 }
 
-void FeedManager::StartDownload()
+void AdFeedManager::StartDownload()
 {
     m_IsStopped = false;
     if (!IsServerLoading())
         m_RetryTW.Begin(StartDelay);
 }
 
-bool FeedManager::FetchFeedIfDue()
+bool AdFeedManager::FetchFeedIfDue()
 {
-    if (!m_RetryTW.IsEnabledAndOver() || m_IsStopped || IsServerLoading())
-        return false;
-    m_RetryTW.End();
-    LoadServerData();
-    return true;
+    return !m_IsStopped && FetchIfDue();
 }
 
-void FeedManager::RetryLater()
+void AdFeedManager::RetryLater()
 {
     m_RetryTW.Begin(RetryDelay, true);
 }
 
-void FeedManager::FetchFeed(const std::string& url, std::string_view warning)
+void AdFeedManager::FetchFeed(const std::string& url, std::string_view warning)
 {
     if (url.empty())
         AppSetting::WarnOfMissingAddress(warning);
@@ -59,7 +55,7 @@ void FeedManager::FetchFeed(const std::string& url, std::string_view warning)
         StartTask(TryLoadServer(url));
 }
 
-Coroutine FeedManager::TryLoadServer(std::string url)
+Coroutine AdFeedManager::TryLoadServer(std::string url)
 {
     HeldFlag::Hold loading = BeginLoadServerData();
     const HttpRequest request = HttpRequest::Get(Framework::Utility::UntiCacheURL(url));
@@ -68,32 +64,10 @@ Coroutine FeedManager::TryLoadServer(std::string url)
     co_await ReceiveFeed(Utility::ReadReply(request), std::move(loading));
 }
 
-void FeedManager::TakeReply(std::string content)
+Coroutine AdFeedManager::WriteOnWorker(std::shared_ptr<const Framework::IO::IStreamable> copy, std::string path,
+                                       bool& isStored)
 {
-    if (!IsServerLoading())
-        StartTask(ReceiveFeed(std::move(content), BeginLoadServerData()));
-}
-
-Coroutine FeedManager::ReceiveFeed(std::string content, HeldFlag::Hold loading)
-{
-    std::shared_ptr<Framework::IO::IStreamable> feed;
-    if (content.empty()) {
-        m_IsDownloadCompleted = false;
-    } else {
-        // A feed may be as large as a reply: its parse would hold back a frame for the better part of a second.
-        BackgroundWork<std::shared_ptr<Framework::IO::IStreamable>> parse(
-            [parser = Parser(), content = std::move(content)] { return parser(content); });
-        co_await parse;
-        feed = parse.Take();
-    }
-    loading.Release();
-    OnFeedFetched(std::move(feed));
-}
-
-Coroutine FeedManager::WriteOnWorker(std::shared_ptr<const Framework::IO::IStreamable> copy, std::string path,
-                                     bool& isStored)
-{
-    BackgroundWork<bool> store([copy, path = std::move(path)] { return Utility::WriteList(*copy, path); });
+    BackgroundWork<bool> store([copy, path = std::move(path)] { return Framework::FeedLists::WriteList(*copy, path); });
     // Stopped, the task waits for a write begun, which would otherwise replace the file after a later save.
     store.WaitIfReleasedMidWork();
     co_await store;
@@ -101,25 +75,25 @@ Coroutine FeedManager::WriteOnWorker(std::shared_ptr<const Framework::IO::IStrea
     ReleaseInBackground(std::move(copy));
 }
 
-bool FeedManager::SaveOrPutOff(Framework::IO::ISavable& list, const std::string& path)
+bool AdFeedManager::SaveOrPutOff(Framework::IO::ISavable& list, const std::string& path)
 {
     if (m_Storing.IsRaised()) {
         m_IsSaveDue = true;
         return true;
     }
-    const bool isSaved = !list.IsDirty() || Utility::SaveList(list, path);
+    const bool isSaved = !list.IsDirty() || Framework::FeedLists::SaveList(list, path);
     m_IsSaveDue = !isSaved;
     return isSaved;
 }
 
-void FeedManager::SaveOwed(Framework::IO::ISavable& list, const std::string& path)
+void AdFeedManager::SaveOwed(Framework::IO::ISavable& list, const std::string& path)
 {
     // The tasks have ended, and a write that the worker had begun with them.
     if (m_IsSaveDue && !m_Storing.IsRaised())
         SaveOrPutOff(list, path);
 }
 
-void FeedManager::BeginFiles(std::string_view feed)
+void AdFeedManager::BeginFiles(std::string_view feed)
 {
     m_Feed = feed;
     m_KeptFiles.clear();
@@ -127,7 +101,7 @@ void FeedManager::BeginFiles(std::string_view feed)
     m_IsBoundReached = false;
 }
 
-bool FeedManager::HasRoomFor(size_t bytes)
+bool AdFeedManager::HasRoomFor(size_t bytes)
 {
     if (m_IsBoundReached)
         return false;
@@ -141,7 +115,7 @@ bool FeedManager::HasRoomFor(size_t bytes)
     return !m_IsBoundReached;
 }
 
-bool FeedManager::KeepCachedFile(const std::string& path)
+bool AdFeedManager::KeepCachedFile(const std::string& path)
 {
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(path, error);
@@ -155,7 +129,7 @@ bool FeedManager::KeepCachedFile(const std::string& path)
     return true;
 }
 
-Coroutine FeedManager::FetchPicture(std::string url, std::string file)
+Coroutine AdFeedManager::FetchPicture(std::string url, std::string file)
 {
     // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
     const std::string name = std::filesystem::path(file).filename().string();
@@ -168,8 +142,8 @@ Coroutine FeedManager::FetchPicture(std::string url, std::string file)
     co_await FetchFile(std::move(url), std::move(file), {}, std::move(toJpeg));
 }
 
-Coroutine FeedManager::FetchFile(std::string url, std::string file, HttpOptions options,
-                                 std::function<std::optional<Bytes>(ByteSpan)> prepare)
+Coroutine AdFeedManager::FetchFile(std::string url, std::string file, HttpOptions options,
+                                   std::function<std::optional<Bytes>(ByteSpan)> prepare)
 {
     if (KeepCachedFile(file) || url.empty() || !HasRoomFor(0))
         co_return;
@@ -191,7 +165,7 @@ Coroutine FeedManager::FetchFile(std::string url, std::string file, HttpOptions 
         m_IsDownloadCompleted = false;
 }
 
-void FeedManager::DiscardUnkeptFiles(const std::function<bool(std::string_view fileName)>& isOwn) const
+void AdFeedManager::DiscardUnkeptFiles(const std::function<bool(std::string_view fileName)>& isOwn) const
 {
     std::vector<std::string> unkept;
     Log::Guard([&] {
@@ -204,19 +178,6 @@ void FeedManager::DiscardUnkeptFiles(const std::function<bool(std::string_view f
     });
     for (const std::string& path : unkept)
         Utility::DeleteFile(path);
-}
-
-bool FeedManager::TryParse(Framework::IO::IStreamable& data, std::string_view content)
-{
-    if (content.empty())
-        return false;
-    try {
-        Framework::IO::SaveUtil::LoadFromXmlContent(data, content);
-        return true;
-    } catch (const std::exception& error) {
-        Log::Info("{}", error.what());
-        return false;
-    }
 }
 
 }  // namespace Thalor::Advertisement

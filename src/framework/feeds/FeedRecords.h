@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/io/DateTime.h"
+#include "framework/io/Tracked.h"
 
 #include <algorithm>
 #include <string>
@@ -8,16 +9,14 @@
 #include <unordered_map>
 #include <unordered_set>
 
-// What the records of the feeds are made of.
+// What the records of the feeds are made of, and how their lists are looked up and merged.
 
-namespace Thalor::Advertisement {
-
-using Framework::IO::Tracked;
+namespace Thalor::Framework {
 
 /// A field that counts as changed by every write.
 template <class T>
-using Written = Tracked<T, Framework::IO::MarkDirty::OnEveryWrite>;
-using FeedDate = Written<Framework::IO::DateTime>;
+using Written = IO::Tracked<T, IO::MarkDirty::OnEveryWrite>;
+using FeedDate = Written<IO::DateTime>;
 
 /// Records are shared, since a new feed replaces them while views still hold the old ones. A slot may be empty.
 template <class Record>
@@ -106,7 +105,7 @@ struct FeedMerge {
 };
 
 template <class Record>
-void DropEmptySlots(Tracked<RecordList<Record>>& records)
+void DropEmptySlots(IO::Tracked<RecordList<Record>>& records)
 {
     std::erase(records.Untracked(), nullptr);
 }
@@ -123,4 +122,4 @@ inline bool IsInPeriod(CalendarTime time, const FeedDate& start, const FeedDate&
     return start->IsCalendarDate() && end->IsCalendarDate() && start->ToSystem() <= time && time <= end->ToSystem();
 }
 
-}  // namespace Thalor::Advertisement
+}  // namespace Thalor::Framework

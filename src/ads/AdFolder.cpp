@@ -1,4 +1,4 @@
-#include "ads/houseads/Utility.h"
+#include "ads/AdFolder.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -7,13 +7,11 @@
 #include "engine/render/Texture.h"
 #include "engine/services/Services.h"
 #include "framework/core/Utility.h"
-#include "framework/io/SaveUtil.h"
 
 namespace Thalor::Advertisement::Utility {
 namespace {
 
 namespace fs = std::filesystem;
-namespace SaveUtil = Framework::IO::SaveUtil;
 
 constexpr std::string_view Separators = "/\\";
 /// A phone's shared storage, where the gallery finds our videos.
@@ -232,31 +230,6 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path)
 bool SaveTextureToFile(const Texture& texture, const std::string& fileName)
 {
     return Attempt([&] { Files::Write(fileName, texture.Pixels().EncodeJpg()); });
-}
-
-bool IsLargeList(const std::string& path)
-{
-    std::error_code missing;
-    const uintmax_t size = fs::file_size(path, missing);
-    return !missing && size >= LargeList;
-}
-
-bool TryLoadList(Framework::IO::ISavable& list, const std::string& path)
-{
-    return !FileExists(path) || Attempt([&] { SaveUtil::LoadFromXmlFile(list, path); });
-}
-
-bool SaveList(Framework::IO::ISavable& list, const std::string& path)
-{
-    if (!WriteList(list, path))
-        return false;
-    list.ClearDirty();
-    return true;
-}
-
-bool WriteList(const Framework::IO::IStreamable& list, const std::string& path)
-{
-    return Attempt([&] { SaveUtil::SaveToXmlFile(list, path); });
 }
 
 }  // namespace Thalor::Advertisement::Utility

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Facility.h"
-#include "engine/scene/BackgroundWork.h"
+#include "engine/tasks/BackgroundWork.h"
 
 #include <condition_variable>
 #include <deque>

@@ -1,21 +1,22 @@
 #pragma once
 
-#include "ads/FeedRecords.h"
 #include "engine/net/Http.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/FrameBudget.h"
-#include "engine/scene/HeldFlag.h"
-#include "framework/core/time/TimeWatch.h"
-#include "framework/io/IStreamable.h"
+#include "engine/tasks/FrameBudget.h"
+#include "framework/feeds/FeedManager.h"
+#include "framework/feeds/FeedRecords.h"
 
 #include <functional>
 #include <set>
 
 namespace Thalor::Advertisement {
 
+using Framework::DropEmptySlots, Framework::FeedMerge, Framework::FindIn, Framework::FindRecord, Framework::IdIndex,
+    Framework::IndexById, Framework::IsInPeriod, Framework::IsUnset, Framework::RecordList, Framework::TextMap,
+    Framework::TextSet, Framework::IO::Tracked;
+
 /// What the managers of the house ads, our own videos and the news have in common: each finds this game's entries in a
-/// feed that it fetches on a timer, keeps a copy in the ad folder, and runs one transfer at a time.
-class FeedManager : public Component {
+/// feed of the ad server, keeps a copy in the ad folder, and fetches the files that it names.
+class AdFeedManager : public Framework::FeedManager {
 public:
     // What the files of one feed may take of the ad folder. A feed shows one entry at a time and names a picture or
     // two, or a short movie, for each; a real one names a few dozen entries. A hundred files and 100 MB hold that
@@ -30,34 +31,19 @@ public:
     /// MediaId followed by the market's name; empty before the first frame.
     const std::string& MarketMediaId() const { return m_MarketMediaId; }
 
-    /// Fetches the feed now.
-    virtual void LoadServerData() = 0;
     /// Lifts StopDownload and, unless a transfer runs, fetches the feed in a second.
     void StartDownload();
     /// Holds back a fetch that falls due.
     void StopDownload() { m_IsStopped = true; }
 
-    bool IsServerLoading() const { return m_ServerLoading.IsRaised(); }
-    /// IsServerLoading holds until the hold is released or goes, with its task too.
-    HeldFlag::Hold BeginLoadServerData() { return m_ServerLoading.Raise(); }
     /// Whether every file of the last transfer arrived.
     bool IsDownloadCompleted() const { return m_IsDownloadCompleted; }
-    /// Takes a reply's text as a fetch does: parses it off the main thread, then hands the records on. Empty is a
-    /// failed fetch. Ignored while a transfer runs.
-    void TakeReply(std::string content);
 
 protected:
-    Framework::TimeWatch m_RetryTW;  ///< The only trigger of fetches.
     bool m_IsDownloadCompleted = false;
 
     void Start() override;
-
-    /// Parses a feed's text into its records, or gives null for an empty or bad one. It runs on the engine's worker,
-    /// so it touches nothing but the text: a static function.
-    using FeedParser = std::shared_ptr<Framework::IO::IStreamable> (*)(std::string_view content);
-    virtual FeedParser Parser() const = 0;
-    /// Takes the fetched feed, parsed; null when none arrived or it did not parse.
-    virtual void OnFeedFetched(std::shared_ptr<Framework::IO::IStreamable> feed) = 0;
+    void OnNothingArrived() override { m_IsDownloadCompleted = false; }
 
     /// Logs an error when there is none.
     bool CheckMediaId() const;
@@ -141,20 +127,8 @@ protected:
         records.Untracked() = std::move(held);
     }
 
-    /// False for an empty text, and for a bad one, whose fault is logged.
-    static bool TryParse(Framework::IO::IStreamable& data, std::string_view content);
-    /// Null in the same cases.
-    template <class Data>
-    static std::shared_ptr<Data> Parse(std::string_view content)
-    {
-        auto data = std::make_shared<Data>();
-        return TryParse(*data, content) ? data : nullptr;
-    }
-
 private:
     Coroutine TryLoadServer(std::string url);
-    /// Takes over the hold of the fetch, and lets go of it before the records are handed on.
-    Coroutine ReceiveFeed(std::string content, HeldFlag::Hold loading);
 
     static Coroutine WriteOnWorker(std::shared_ptr<const Framework::IO::IStreamable> copy, std::string path,
                                    bool& isStored);
@@ -163,7 +137,7 @@ private:
     /// `onStopped`.
     class StoreHold {
     public:
-        StoreHold(FeedManager& manager, std::function<void()> onStopped)
+        StoreHold(AdFeedManager& manager, std::function<void()> onStopped)
             : m_Manager(manager), m_OnStopped(std::move(onStopped)), m_Storing(manager.m_Storing.Raise())
         {}
         StoreHold(const StoreHold&) = delete;
@@ -182,7 +156,7 @@ private:
         }
 
     private:
-        FeedManager& m_Manager;
+        AdFeedManager& m_Manager;
         std::function<void()> m_OnStopped;
         HeldFlag::Hold m_Storing;
     };
@@ -191,7 +165,6 @@ private:
     bool HasRoomFor(size_t bytes);
 
     std::string m_MarketMediaId;
-    HeldFlag m_ServerLoading;
     bool m_IsStopped = false;
     HeldFlag m_Storing;        ///< The worker writes a list.
     bool m_IsSaveDue = false;  ///< A save was asked for meanwhile, or is owed by a store that was stopped.
@@ -201,6 +174,20 @@ private:
     std::set<std::string> m_KeptFiles;  ///< File names in the ad folder.
     size_t m_KeptBytes = 0;
     bool m_IsBoundReached = false;
+};
+
+/// An AdFeedManager whose feed's records are a `Data`.
+template <class Data>
+class AdFeedOf : public AdFeedManager {
+public:
+    /// The records of a feed's text; null for an empty or a bad one, whose fault is logged.
+    static std::shared_ptr<Data> Load(std::string_view content) { return Parse<Data>(content); }
+    /// Takes a fetched feed into use. Null, when none arrived or it did not parse, has it fetched again later.
+    virtual void LoadResources(std::shared_ptr<Data> newData) = 0;
+
+protected:
+    FeedParser Parser() const final { return ParseRecords<Data>; }
+    void OnFeedFetched(Parsed feed) final { LoadResources(std::static_pointer_cast<Data>(std::move(feed.Records))); }
 };
 
 }  // namespace Thalor::Advertisement

@@ -199,10 +199,14 @@ TEST_F(RemoteLog, FilesThatCannotBeWrittenAreReportedOnceAndNeverQueued)
     auto& logger = Boot<TimedLogger>("anywhere");
     logger.Accepts = true;
     std::filesystem::create_directories(Logger::PostFilename() / "in the way");
+    // Game time stands still until the failed write is reported, so that no post is sent, and written, meanwhile.
+    Time::SetScale(0);
     Log::Info("first");
     int reports = 0;
     ASSERT_TRUE(AwaitUntil([&] { return (reports += Logs.Take(LogType::Exception)) > 0; }));
-    EXPECT_EQ(reports, 1);
+    RunFrames(2);
+    EXPECT_EQ(reports + Logs.Take(LogType::Exception), 1);
+    Time::SetScale(1);
     EXPECT_THAT(Files::ReadText(Logger::GetFileName()), HasSubstr("PostExp.txt"));
 
     std::filesystem::remove_all(Logger::PostFilename());

@@ -9,9 +9,11 @@
 #include "support/FullDisk.h"
 #include "support/RandomKill.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -316,6 +318,39 @@ TEST(PrefsStore, AStoreDamagedUnderARunIsWrittenAnewWithWhatTheRunHolds)
     EXPECT_FALSE(Prefs::Has("entry2"));
     EXPECT_EQ(Prefs::GetInt("new"), 5);
     EXPECT_EQ(Prefs::GetString("entry4"), std::string(3000, 'e'));
+    EXPECT_TRUE(IsWhole(file));
+}
+
+TEST(PrefsStore, WhateverAWriteThrowsFailsThatWriteAndItsChangesWaitForTheNextFlush)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    PrefsStore store(file);
+    // Memory runs out on the store's thread as it tells of the damage that it found, before it mends it.
+    const auto gameThread = std::this_thread::get_id();
+    std::atomic<bool> hasThrown = false;
+    const Log::Hook outOfMemory([&](LogType, std::string_view message, std::string_view) {
+        if (std::this_thread::get_id() != gameThread && message.starts_with("Cannot write") &&
+            !hasThrown.exchange(true))
+            throw std::bad_alloc();
+    });
+    store.Set("new", 5);
+    Spoil(file, Damage::KeyIndex);
+    store.Flush();
+    EXPECT_FALSE(store.Wait());
+    ASSERT_TRUE(hasThrown);
+    EXPECT_TRUE(store.IsFailing());
+    EXPECT_FALSE(store.IsStored("new"));
+
+    store.Flush();
+    EXPECT_TRUE(store.Wait());
+    EXPECT_FALSE(store.IsFailing());
+    EXPECT_TRUE(store.IsStored("new"));
+    // The damage, the failed write, and the damage again on the next flush, which replaces the file.
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 3);
+    EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'new'"), 5);
     EXPECT_TRUE(IsWhole(file));
 }
 

@@ -484,6 +484,29 @@ TEST(PrefsStore, ADamagedStoreOnAFullDiskStaysInPlaceUntilANewOneFits)
     EXPECT_TRUE(IsWhole(file));
 }
 
+TEST(PrefsStore, ADamagedStoreDeletedBeforeItIsReplacedLeavesNoEmptyOneBesideTheNew)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    Spoil(file, Damage::FreeList);
+
+    std::optional<FullDisk> disk(std::in_place, 0);
+    PrefsStore store(file);
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot read"), 1);
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 1);
+    disk.reset();
+    for (const char* const suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix);
+    store.Flush();
+    EXPECT_TRUE(store.Wait());
+    EXPECT_FALSE(Files::Exists(folder / "prefs.db.damaged1"));
+    EXPECT_EQ(logs.Take(LogType::Warning, "damaged preferences are kept"), 0);
+    EXPECT_TRUE(IsWhole(file));
+    EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'count'"), 40);
+}
+
 TEST(PrefsStore, AFlushThatFailedIsStoredBeforeThoseAfterIt)
 {
     LogCapture logs;

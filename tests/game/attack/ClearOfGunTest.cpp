@@ -8,6 +8,7 @@
 #include "game/core/GameEvents.h"
 #include "game/enemies/EnemyDencity.h"
 #include "game/enemies/WalkerEnemyController.h"
+#include "game/enemies/effects/StandClearOfGun.h"
 #include "game/paths/AIWalker.h"
 #include "support/BattleTest.h"
 
@@ -167,6 +168,26 @@ protected:
             seconds);
     }
 
+    /// Keeps in `deepest` the metres by which a walk that has just ended came nearer the post than it was to end.
+    void NoteWhereWalksEnd(float& deepest)
+    {
+        for (const Ref<Actor>& actor : ActorManager::AliveEnemies()) {
+            const auto* enemy = dynamic_cast<const WalkerEnemyController*>(actor.Get());
+            const auto* clear = enemy ? enemy->GetObject().Get<StandClearOfGun>() : nullptr;
+            if (!clear || enemy->Walker->IsMoving)
+                continue;
+            const float within =
+                clear->StopDistance() - Framework::MathHelper::HorizontalDistance(ActorManager::EnemyTarget(),
+                                                                                  enemy->GetTransform().Position());
+            // A walker that has not set out yet stands far beyond.
+            if (within > -AtThePost && m_Stood.insert(enemy).second)
+                deepest = std::max(deepest, within);
+        }
+    }
+
+    static constexpr float AtThePost = 4;  ///< Metres beyond its walk's end within which a walker stands at the post.
+
+    std::set<const Actor*> m_Stood;  ///< Those whose walk has ended.
     std::map<const Actor*, double> m_StandingSince;
     int m_Kills = 0;
 };
@@ -191,6 +212,7 @@ TEST_P(ClearOfGun, NoEnemyAliveOrFallingIsDrawnThroughTheWeaponOrTheArms)
     });
     int framesInTheGun = 0;
     int framesAtThePost = 0;
+    float overrun = 0;
     size_t recruited = 0;
     double nextRecruit = Time::Now();
     const double end = Time::Now() + Battle;
@@ -205,14 +227,19 @@ TEST_P(ClearOfGun, NoEnemyAliveOrFallingIsDrawnThroughTheWeaponOrTheArms)
         RunFrames();
         framesInTheGun += IsAnyEnemyInTheGun();
         framesAtThePost += !m_StandingSince.empty();
+        NoteWhereWalksEnd(overrun);
     }
-    fmt::print("weapon {}: reach {:.2f} m, {} kills, {} frames with someone in the gun\n", GetParam(), reach, m_Kills,
-               framesInTheGun);
+    fmt::print(
+        "weapon {}: reach {:.2f} m, {} kills, {} frames with someone in the gun, walks ended up to {:.2f} m past "
+        "their end\n",
+        GetParam(), reach, m_Kills, framesInTheGun, overrun);
     GameEvents::PlayerInjored.Remove(listening);
     EXPECT_EQ(struck, std::set<EnemyType>(Recruits.begin(), Recruits.end()));
     EXPECT_GE(m_Kills, int(Recruits.size()) / 2);
     EXPECT_GT(framesAtThePost, 0);
     EXPECT_EQ(framesInTheGun, 0);
+    // A walker brakes before its walk's end, and not past it.
+    EXPECT_LT(overrun, 0.05f);
 }
 
 /// The smallest weapon and the largest, with each kind at the post, as the player sees them, standing and falling.

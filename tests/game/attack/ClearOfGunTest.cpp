@@ -242,6 +242,56 @@ TEST_P(ClearOfGun, NoEnemyAliveOrFallingIsDrawnThroughTheWeaponOrTheArms)
     EXPECT_LT(overrun, 0.05f);
 }
 
+/// A beam 8 m long, held level across the way to the post, whose vertices lie in pairs of slices, one pair to each
+/// quarter of its length, so that each quarter's box is nearly 2 m long. The box of the third quarter has its middle
+/// within the weapon's reach and its corners out of it.
+class ClubAcrossTheReach : public BattleTest {
+protected:
+    static constexpr float Length = 8, Thickness = 0.1f, Within = 0.15f;
+    static constexpr float ToTheThirdQuarter = Length / 8;
+
+    ClubAcrossTheReach() { StartPeace(); }
+
+    /// Holds the beam so high in the world for a few frames, and gives how near the post its third quarter then is.
+    float Hold(float height)
+    {
+        const GunReach::Extent gun = GunReach::Of();
+        const Vector3 post = ActorManager::EnemyTarget();
+        MeshData data;
+        for (const float x : {-0.5f, -0.26f, -0.24f, -0.01f, 0.01f, 0.24f, 0.26f, 0.5f})
+            for (const float y : {-0.5f, 0.5f})
+                for (const float z : {-0.5f, 0.5f})
+                    data.Positions.emplace_back(x, y, z);
+        data.BindPoses.assign(1, Matrix4(1));
+        data.BoneWeights.assign(data.Positions.size(), BoneWeight{});
+        SceneObject& walker = SceneObject::Create("Walker");
+        walker.GetTransform().SetPosition(
+            {post.x - ToTheThirdQuarter, height, post.z + gun.Radius - Within + Thickness / 2});
+        SceneObject& club = walker.AddChild("Club");
+        club.GetTransform().SetLocalScale({Length, Thickness, Thickness});
+        auto& skin = club.Add<SkinnedMeshRenderer>();
+        skin.SharedMesh = std::make_shared<Mesh>(std::move(data));
+        skin.Bones = {club.GetTransform()};
+        walker.Add<StandClearOfGun>();
+
+        RunFrames(2);
+        const Vector3 middle = walker.GetTransform().Position() + Vector3(ToTheThirdQuarter, 0, 0);
+        walker.Destroy();
+        RunFrames();
+        return Framework::MathHelper::HorizontalDistance(post, middle) - Thickness / 2;
+    }
+};
+
+TEST_F(ClubAcrossTheReach, IsPushedOutThoughNoCornerOfItComesIn)
+{
+    EXPECT_NEAR(Hold(GunReach::Of().Top - 0.5f), GunReach::Radius(), 0.01f);
+}
+
+TEST_F(ClubAcrossTheReach, RaisedOverTheWeaponStaysWhereItIs)
+{
+    EXPECT_NEAR(Hold(GunReach::Of().Top + 0.5f), GunReach::Radius() - Within, 0.01f);
+}
+
 /// The smallest weapon and the largest, with each kind at the post, as the player sees them, standing and falling.
 class PostPictures : public ClearOfGun {
 protected:

@@ -242,54 +242,72 @@ TEST_P(ClearOfGun, NoEnemyAliveOrFallingIsDrawnThroughTheWeaponOrTheArms)
     EXPECT_LT(overrun, 0.05f);
 }
 
-/// A beam 8 m long, held level across the way to the post, whose vertices lie in pairs of slices, one pair to each
-/// quarter of its length, so that each quarter's box is nearly 2 m long. The box of the third quarter has its middle
-/// within the weapon's reach and its corners out of it.
+/// Clubs on one bone of a walker that stands at the post, held level across the way to it.
 class ClubAcrossTheReach : public BattleTest {
 protected:
-    static constexpr float Length = 8, Thickness = 0.1f, Within = 0.15f;
-    static constexpr float ToTheThirdQuarter = Length / 8;
+    static constexpr float Thickness = 0.1f;
+    /// Metres that a part of a club comes within the weapon's reach.
+    static constexpr float Within = 0.15f;
 
     ClubAcrossTheReach() { StartPeace(); }
 
-    /// Holds the beam so high in the world for a few frames, and gives how near the post its third quarter then is.
-    float Hold(float height)
+    /// A beam 8 m long whose near side is so far from the post, and whose vertices lie in pairs of slices, one pair
+    /// to each quarter of its length, so that each quarter's box is nearly 2 m long. The third quarter is the one
+    /// straight before the post, from 0.9 m to the left of it to 0.9 m to the right.
+    static std::vector<Vector3> Beam(float nearSide)
     {
-        const GunReach::Extent gun = GunReach::Of();
+        std::vector<Vector3> vertices;
+        for (const float x : {-5.0f, -3.08f, -2.92f, -1.08f, -0.92f, 0.92f, 1.3f, 3.0f})
+            for (const float y : {-Thickness, Thickness})
+                for (const float z : {nearSide, nearSide + Thickness})
+                    vertices.emplace_back(x, y / 2, z);
+        return vertices;
+    }
+
+    /// Holds the club so high in the world for a few frames, and gives how far the walker was moved.
+    float Moved(float height, std::vector<Vector3> vertices)
+    {
         const Vector3 post = ActorManager::EnemyTarget();
         MeshData data;
-        for (const float x : {-0.5f, -0.26f, -0.24f, -0.01f, 0.01f, 0.24f, 0.26f, 0.5f})
-            for (const float y : {-0.5f, 0.5f})
-                for (const float z : {-0.5f, 0.5f})
-                    data.Positions.emplace_back(x, y, z);
+        data.Positions = std::move(vertices);
         data.BindPoses.assign(1, Matrix4(1));
         data.BoneWeights.assign(data.Positions.size(), BoneWeight{});
         SceneObject& walker = SceneObject::Create("Walker");
-        walker.GetTransform().SetPosition(
-            {post.x - ToTheThirdQuarter, height, post.z + gun.Radius - Within + Thickness / 2});
+        walker.GetTransform().SetPosition({post.x, height, post.z});
         SceneObject& club = walker.AddChild("Club");
-        club.GetTransform().SetLocalScale({Length, Thickness, Thickness});
         auto& skin = club.Add<SkinnedMeshRenderer>();
         skin.SharedMesh = std::make_shared<Mesh>(std::move(data));
         skin.Bones = {club.GetTransform()};
         walker.Add<StandClearOfGun>();
 
         RunFrames(2);
-        const Vector3 middle = walker.GetTransform().Position() + Vector3(ToTheThirdQuarter, 0, 0);
+        const float moved = Framework::MathHelper::HorizontalDistance(post, walker.GetTransform().Position());
         walker.Destroy();
         RunFrames();
-        return Framework::MathHelper::HorizontalDistance(post, middle) - Thickness / 2;
+        return moved;
     }
 };
 
 TEST_F(ClubAcrossTheReach, IsPushedOutThoughNoCornerOfItComesIn)
 {
-    EXPECT_NEAR(Hold(GunReach::Of().Top - 0.5f), GunReach::Radius(), 0.01f);
+    EXPECT_NEAR(Moved(GunReach::Of().Top - 0.5f, Beam(GunReach::Radius() - Within)), Within, 0.01f);
 }
 
 TEST_F(ClubAcrossTheReach, RaisedOverTheWeaponStaysWhereItIs)
 {
-    EXPECT_NEAR(Hold(GunReach::Of().Top + 0.5f), GunReach::Radius() - Within, 0.01f);
+    EXPECT_EQ(Moved(GunReach::Of().Top + 0.5f, Beam(GunReach::Radius() - Within)), 0);
+}
+
+TEST_F(ClubAcrossTheReach, WithAHookAtItsEndStaysWhereItIsWhileNeitherComesIn)
+{
+    // The hook comes back towards the post, 3 m to the right of it: a box round the whole club would take in the
+    // room between the two, which the weapon reaches.
+    const float reach = GunReach::Radius();
+    std::vector<Vector3> club = Beam(reach + 2 * Within);
+    for (const float x : {2.9f, 3.0f})
+        for (const float y : {-Thickness, Thickness})
+            club.emplace_back(x, y / 2, reach - 2 * Within);
+    EXPECT_EQ(Moved(GunReach::Of().Top - 0.5f, club), 0);
 }
 
 /// The smallest weapon and the largest, with each kind at the post, as the player sees them, standing and falling.

@@ -10,9 +10,11 @@
 #include "support/OtherProgram.h"
 #include "support/RandomKill.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -320,6 +322,39 @@ TEST(PrefsStore, AStoreDamagedUnderARunIsWrittenAnewWithWhatTheRunHolds)
     EXPECT_TRUE(IsWhole(file));
 }
 
+TEST(PrefsStore, WhateverAWriteThrowsFailsThatWriteAndItsChangesWaitForTheNextFlush)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    PrefsStore store(file);
+    // Memory runs out on the store's thread as it tells of the damage that it found, before it mends it.
+    const auto gameThread = std::this_thread::get_id();
+    std::atomic<bool> hasThrown = false;
+    const Log::Hook outOfMemory([&](LogType, std::string_view message, std::string_view) {
+        if (std::this_thread::get_id() != gameThread && message.starts_with("Cannot write") &&
+            !hasThrown.exchange(true))
+            throw std::bad_alloc();
+    });
+    store.Set("new", 5);
+    Spoil(file, Damage::KeyIndex);
+    store.Flush();
+    EXPECT_FALSE(store.Wait());
+    ASSERT_TRUE(hasThrown);
+    EXPECT_TRUE(store.IsFailing());
+    EXPECT_FALSE(store.IsStored("new"));
+
+    store.Flush();
+    EXPECT_TRUE(store.Wait());
+    EXPECT_FALSE(store.IsFailing());
+    EXPECT_TRUE(store.IsStored("new"));
+    // The damage, the failed write, and the damage again on the next flush, which replaces the file.
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 3);
+    EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'new'"), 5);
+    EXPECT_TRUE(IsWhole(file));
+}
+
 /// Sets the byte of the header that names the format a writer must know, as a newer program or a bad sector might.
 void ClaimNewerWriteFormat(const std::filesystem::path& file)
 {
@@ -478,6 +513,29 @@ TEST(PrefsStore, ADamagedStoreOnAFullDiskStaysInPlaceUntilANewOneFits)
     EXPECT_TRUE(store.IsStored("more"));
     EXPECT_EQ(Files::ReadBytes(folder / "prefs.db.damaged1"), damaged);
     EXPECT_TRUE(IsWhole(file));
+}
+
+TEST(PrefsStore, ADamagedStoreDeletedBeforeItIsReplacedLeavesNoEmptyOneBesideTheNew)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    MakeStore(file);
+    Spoil(file, Damage::FreeList);
+
+    std::optional<FullDisk> disk(std::in_place, 0);
+    PrefsStore store(file);
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot read"), 1);
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 1);
+    disk.reset();
+    for (const char* const suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix);
+    store.Flush();
+    EXPECT_TRUE(store.Wait());
+    EXPECT_FALSE(Files::Exists(folder / "prefs.db.damaged1"));
+    EXPECT_EQ(logs.Take(LogType::Warning, "damaged preferences are kept"), 0);
+    EXPECT_TRUE(IsWhole(file));
+    EXPECT_EQ(QueryInt(file, "SELECT value FROM prefs WHERE key = 'count'"), 40);
 }
 
 TEST(PrefsStore, AFlushThatFailedIsStoredBeforeThoseAfterIt)

@@ -32,6 +32,23 @@ TEST(QuickSort, SortsEveryPermutationAndLeavesTiesInItsOwnFixedOrder)
     EXPECT_THROW(QuickSort(permutation, std::function<int(int, int)>()), std::invalid_argument);
 }
 
+TEST(QuickSort, SortsAListInOrderOrInReverseOrderInFewComparisons)
+{
+    // Partitions around the first element would scan the whole rest for each element: some 200 million comparisons.
+    constexpr int Count = 20'000;
+    for (const bool isReversed : {false, true}) {
+        SCOPED_TRACE(isReversed);
+        std::vector<int> values(Count);
+        std::iota(values.begin(), values.end(), 0);
+        if (isReversed)
+            std::ranges::reverse(values);
+        int64_t comparisons = 0;
+        QuickSort(values, [&comparisons](int x, int y) { return ++comparisons, x - y; });
+        EXPECT_LT(comparisons, int64_t(2 * Count * std::log2(Count)));
+        EXPECT_TRUE(std::ranges::is_sorted(values));
+    }
+}
+
 TEST(QuickSort, SortsAListInOrderWithManyTiesInFewComparisonsAndLeavesTheTiesAsItsPartitionsDo)
 {
     // A key that orders, and a tag that tells ties apart.

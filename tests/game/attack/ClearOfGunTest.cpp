@@ -8,6 +8,7 @@
 #include "game/core/GameEvents.h"
 #include "game/enemies/EnemyDencity.h"
 #include "game/enemies/WalkerEnemyController.h"
+#include "game/enemies/effects/StandClearOfGun.h"
 #include "game/paths/AIWalker.h"
 #include "support/BattleTest.h"
 
@@ -167,6 +168,26 @@ protected:
             seconds);
     }
 
+    /// Keeps in `deepest` the metres by which a walk that has just ended came nearer the post than it was to end.
+    void NoteWhereWalksEnd(float& deepest)
+    {
+        for (const Ref<Actor>& actor : ActorManager::AliveEnemies()) {
+            const auto* enemy = dynamic_cast<const WalkerEnemyController*>(actor.Get());
+            const auto* clear = enemy ? enemy->GetObject().Get<StandClearOfGun>() : nullptr;
+            if (!clear || enemy->Walker->IsMoving)
+                continue;
+            const float within =
+                clear->StopDistance() - Framework::MathHelper::HorizontalDistance(ActorManager::EnemyTarget(),
+                                                                                  enemy->GetTransform().Position());
+            // A walker that has not set out yet stands far beyond.
+            if (within > -AtThePost && m_Stood.insert(enemy).second)
+                deepest = std::max(deepest, within);
+        }
+    }
+
+    static constexpr float AtThePost = 4;  ///< Metres beyond its walk's end within which a walker stands at the post.
+
+    std::set<const Actor*> m_Stood;  ///< Those whose walk has ended.
     std::map<const Actor*, double> m_StandingSince;
     int m_Kills = 0;
 };
@@ -191,6 +212,7 @@ TEST_P(ClearOfGun, NoEnemyAliveOrFallingIsDrawnThroughTheWeaponOrTheArms)
     });
     int framesInTheGun = 0;
     int framesAtThePost = 0;
+    float overrun = 0;
     size_t recruited = 0;
     double nextRecruit = Time::Now();
     const double end = Time::Now() + Battle;
@@ -205,14 +227,87 @@ TEST_P(ClearOfGun, NoEnemyAliveOrFallingIsDrawnThroughTheWeaponOrTheArms)
         RunFrames();
         framesInTheGun += IsAnyEnemyInTheGun();
         framesAtThePost += !m_StandingSince.empty();
+        NoteWhereWalksEnd(overrun);
     }
-    fmt::print("weapon {}: reach {:.2f} m, {} kills, {} frames with someone in the gun\n", GetParam(), reach, m_Kills,
-               framesInTheGun);
+    fmt::print(
+        "weapon {}: reach {:.2f} m, {} kills, {} frames with someone in the gun, walks ended up to {:.2f} m past "
+        "their end\n",
+        GetParam(), reach, m_Kills, framesInTheGun, overrun);
     GameEvents::PlayerInjored.Remove(listening);
     EXPECT_EQ(struck, std::set<EnemyType>(Recruits.begin(), Recruits.end()));
     EXPECT_GE(m_Kills, int(Recruits.size()) / 2);
     EXPECT_GT(framesAtThePost, 0);
     EXPECT_EQ(framesInTheGun, 0);
+    // A walker brakes before its walk's end, and not past it.
+    EXPECT_LT(overrun, 0.05f);
+}
+
+/// Clubs on one bone of a walker that stands at the post, held level across the way to it.
+class ClubAcrossTheReach : public BattleTest {
+protected:
+    static constexpr float Thickness = 0.1f;
+    /// Metres that a part of a club comes within the weapon's reach.
+    static constexpr float Within = 0.15f;
+
+    ClubAcrossTheReach() { StartPeace(); }
+
+    /// A beam 8 m long whose near side is so far from the post, and whose vertices lie in pairs of slices, one pair
+    /// to each quarter of its length, so that each quarter's box is nearly 2 m long. The third quarter is the one
+    /// straight before the post, from 0.9 m to the left of it to 0.9 m to the right.
+    static std::vector<Vector3> Beam(float nearSide)
+    {
+        std::vector<Vector3> vertices;
+        for (const float x : {-5.0f, -3.08f, -2.92f, -1.08f, -0.92f, 0.92f, 1.3f, 3.0f})
+            for (const float y : {-Thickness, Thickness})
+                for (const float z : {nearSide, nearSide + Thickness})
+                    vertices.emplace_back(x, y / 2, z);
+        return vertices;
+    }
+
+    /// Holds the club so high in the world for a few frames, and gives how far the walker was moved.
+    float Moved(float height, std::vector<Vector3> vertices)
+    {
+        const Vector3 post = ActorManager::EnemyTarget();
+        MeshData data;
+        data.Positions = std::move(vertices);
+        data.BindPoses.assign(1, Matrix4(1));
+        data.BoneWeights.assign(data.Positions.size(), BoneWeight{});
+        SceneObject& walker = SceneObject::Create("Walker");
+        walker.GetTransform().SetPosition({post.x, height, post.z});
+        SceneObject& club = walker.AddChild("Club");
+        auto& skin = club.Add<SkinnedMeshRenderer>();
+        skin.SharedMesh = std::make_shared<Mesh>(std::move(data));
+        skin.Bones = {club.GetTransform()};
+        walker.Add<StandClearOfGun>();
+
+        RunFrames(2);
+        const float moved = Framework::MathHelper::HorizontalDistance(post, walker.GetTransform().Position());
+        walker.Destroy();
+        RunFrames();
+        return moved;
+    }
+};
+
+TEST_F(ClubAcrossTheReach, IsPushedOutThoughNoCornerOfItComesIn)
+{
+    EXPECT_NEAR(Moved(GunReach::Of().Top - 0.5f, Beam(GunReach::Radius() - Within)), Within, 0.01f);
+}
+
+TEST_F(ClubAcrossTheReach, RaisedOverTheWeaponStaysWhereItIs)
+{
+    EXPECT_EQ(Moved(GunReach::Of().Top + 0.5f, Beam(GunReach::Radius() - Within)), 0);
+}
+
+TEST_F(ClubAcrossTheReach, WithAHookAtItsEndStaysWhereItIsWhileNeitherComesIn)
+{
+    // The hook comes back towards the post, 3 m to the right of it: a box round the whole club would take in the
+    // room between the two, which the weapon reaches.
+    const float reach = GunReach::Radius();
+    std::vector<Vector3> club = Beam(reach + 2 * Within);
+    for (const float x : {2.9f, 3.0f})
+        for (const float y : {-Thickness, Thickness})
+            club.emplace_back(x, y / 2, reach - 2 * Within);
+    EXPECT_EQ(Moved(GunReach::Of().Top - 0.5f, club), 0);
 }
 
 /// The smallest weapon and the largest, with each kind at the post, as the player sees them, standing and falling.

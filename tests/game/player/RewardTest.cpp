@@ -1,6 +1,8 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/canvas/UiText.h"
 #include "framework/core/scenes/SceneLoadManager.h"
+#include "framework/core/settings/Settings.h"
 #include "framework/modules/InternetChecker.h"
 #include "game/battle/combo/Combo.h"
 #include "game/battle/combo/XpEntityAdder.h"
@@ -109,6 +111,24 @@ TEST_F(RewardTest, TheCoinsOfAWatchedVideoAreSavedAtOnce)
     RunFrames();
     RestartGame();
     EXPECT_EQ(Coins(), expected);
+}
+
+TEST_F(RewardTest, TheResultsThemePlaysAtTheMusicVolumeAndFadesOutAsTheMenuLoads)
+{
+    Framework::Settings& settings = GlobalSettings::MyInstance()->GetSettings();
+    settings.MusicVolume = 0.5f;
+    ShowResults();
+    const Ref<AudioSource> theme = Results().GetObject().RequireDescendant("Bed").Require<AudioSource>();
+    ASSERT_TRUE(RunUntil([&] { return theme->IsPlaying(); }, 3));
+    const float music = settings.GetVolume(Framework::SoundCategory::Music);
+    EXPECT_NEAR(music, 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(theme->Volume, music);
+
+    Results().Continue();
+    float last = music;
+    ASSERT_TRUE(RunUntil([&] { return !theme || (last = theme->Volume, false); }, 5)) << "The menu never loaded";
+    // The fade is a spring that has not quite come to rest as the scene goes.
+    EXPECT_LT(last, music / 5);
 }
 
 TEST_F(RewardTest, ReachingAnEvenLevelPaysOnceAndAsksForARatingBeforeLeaving)

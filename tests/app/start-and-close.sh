@@ -10,20 +10,25 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$data
 # are unloaded. The game's own leaks are the business of the other tests and the playtests, which draw off screen.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
+# Starts the game, waits until the command given succeeds or the game has ended, then tells the game to close, and
+# leaves its exit status in `status`.
+start_and_close() {
+    "$thalor" --data-dir "$data" 2>"$data/log" &
+    local game=$!
+    for _ in $(seq 600); do
+        "$@" || ! kill -0 $game 2>/dev/null && break
+        sleep 0.1
+    done
+    sleep 1
+    kill -TERM $game
+    wait $game
+    status=$?
+}
+
 head -c 5000 /dev/zero | tr '\0' x >"$data/prefs.db"
 cp "$data/prefs.db" "$data/rubbish"
-"$thalor" --data-dir "$data" 2>"$data/log" &
-game=$!
-
 # The store is read after the window is open, so from then on the game hears the signal as a request to close.
-for _ in $(seq 600); do
-    [[ -f $data/prefs.db.damaged1 ]] || ! kill -0 $game 2>/dev/null && break
-    sleep 0.1
-done
-sleep 1
-kill -TERM $game
-wait $game
-status=$?
+start_and_close test -f "$data/prefs.db.damaged1"
 
 fail() {
     echo "$1"
@@ -40,20 +45,14 @@ cp "$data/prefs.db" "$data/before"
     sqlite3 "$data/prefs.db" >/dev/null 2>&1 &
 holder=$!
 trap 'kill $holder 2>/dev/null; rm -rf "$data"' EXIT
-for _ in $(seq 100); do
-    sqlite3 "$data/prefs.db" 'SELECT count(*) FROM prefs' >/dev/null 2>&1 || break
+# The other program may take a while to start on a busy machine: the game must not start before it holds the store.
+is_held() { ! sqlite3 "$data/prefs.db" 'SELECT count(*) FROM prefs' >/dev/null 2>&1; }
+for _ in $(seq 500); do
+    is_held && break
     sleep 0.02
 done
-"$thalor" --data-dir "$data" 2>"$data/log" &
-game=$!
-for _ in $(seq 600); do
-    grep -q "in use by another program" "$data/log" || ! kill -0 $game 2>/dev/null && break
-    sleep 0.1
-done
-sleep 1
-kill -TERM $game
-wait $game
-status=$?
+is_held || fail "The other program did not take the store"
+start_and_close grep -q "in use by another program" "$data/log"
 kill -0 $holder 2>/dev/null || fail "The other program let go of the store before the game was told to close"
 ((status == 0)) || fail "The game, waiting for the store, ended with $status"
 grep -q "in use by another program" "$data/log" || fail "The game did not find the store held"

@@ -204,6 +204,16 @@ protected:
         Server.Serve(AdFeed, Tag("Root", List("Apps", apps) + List("Medias", {Tag("AppId", "thalor"), "", media})));
     }
     void ServeNotices(const Texts& notices) { Server.Serve(NewsFeed, Tag("Root", List("Notifications", notices))); }
+    /// Serves and takes in enough notices that the worker takes a while with them, and gives their feed.
+    std::string FetchManyNotices(int count = 2000)
+    {
+        Texts notices;
+        for (int id = 1; id <= count; ++id)
+            notices.push_back(Notice(id, Tag("ImageName", "")));
+        ServeNotices(notices);
+        FetchFeeds();
+        return Tag("Root", List("Notifications", notices));
+    }
     void ServeVideos(const Texts& videos) { Server.Serve(VideoFeed, Tag("Root", List("Videos", videos))); }
 
     void CacheVideo()

@@ -74,13 +74,8 @@ TEST_F(FeedsTest, ANoticeListedTwiceIsFoundAndKeptReadByItsFirstEntry)
 
 TEST_F(FeedsTest, NoticesReadWhileAFeedIsTakenInStayReadAndAreKept)
 {
-    // Enough notices that the worker takes a while with them.
-    Texts notices;
-    for (int id = 1; id <= 2000; ++id)
-        notices.push_back(Notice(id, Tag("ImageName", "")));
-    const std::string feed = Tag("Root", List("Notifications", notices));
-    ServeNotices(notices);
-    FetchFeeds();
+    const int count = 2000;
+    const std::string feed = FetchManyNotices(count);
     const auto readIds = [] {
         std::vector<int> ids;
         for (int id = 1; id <= 20; ++id)
@@ -93,7 +88,7 @@ TEST_F(FeedsTest, NoticesReadWhileAFeedIsTakenInStayReadAndAreKept)
         EXPECT_TRUE(News().SaveNotificationList());
         Relaunch();
         AwaitTransfers();
-        EXPECT_EQ(News().GetNotifications().size(), notices.size());
+        EXPECT_EQ(News().GetNotifications().size(), size_t(count));
     };
 
     // Read once the worker is done with what it was handed and before a frame takes that in.
@@ -137,13 +132,8 @@ TEST_F(FeedsTest, NoticesReadWhileAFeedIsTakenInStayReadAndAreKept)
 
 TEST_F(FeedsTest, ANoticeReadWhileTheListIsStoredIsKeptAtAQuitAndAStoppedStoreHoldsNothingBack)
 {
-    // Enough notices that the worker takes a while with them.
-    Texts notices;
-    for (int id = 1; id <= 2000; ++id)
-        notices.push_back(Notice(id, Tag("ImageName", "")));
-    const std::string feed = Tag("Root", List("Notifications", notices));
-    ServeNotices(notices);
-    FetchFeeds();
+    const int count = 2000;
+    const std::string feed = FetchManyNotices(count);
     // A feed arrives, and the worker is to write the list once it is free.
     const auto takeInHeld = [&] {
         News().LoadResources(NotificationManager::Load(feed));
@@ -180,7 +170,7 @@ TEST_F(FeedsTest, ANoticeReadWhileTheListIsStoredIsKeptAtAQuitAndAStoppedStoreHo
     News().StartDownload();
     FetchFeeds();
     EXPECT_EQ(Server.Requests(NewsFeed).size(), fetched + 1);
-    EXPECT_EQ(News().GetNotifications().size(), notices.size());
+    EXPECT_EQ(News().GetNotifications().size(), size_t(count));
 }
 
 TEST_F(FeedsTest, ANoticeOpensItsLinkAsItsLinkTypeSays)

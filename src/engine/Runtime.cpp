@@ -154,10 +154,15 @@ void Runtime::SendApplicationNotices()
 
     if (std::exchange(m_WasPaused, state.IsPaused) != state.IsPaused) {
         World::Get().Broadcast([&](Component& component) { component.OnApplicationPause(m_WasPaused); });
-        // A phone may end a paused application without another word, so the pause waits for the disk.
-        PrefsStore::Get().Flush();
-        if (m_WasPaused)
-            PrefsStore::Get().Wait();
+        // A phone may end a paused application without another word, so the pause waits for the disk, but only so
+        // long: a stalled disk must not freeze the frame loop, nor keep the game from hearing that it is to end.
+        PrefsStore& store = PrefsStore::Get();
+        store.Flush();
+        const std::chrono::milliseconds longest = store.GetWaits().Pause;
+        if (m_WasPaused && !store.Wait(longest) && store.IsWriting())
+            Log::Warning("The disk has not taken the last changes to {} after {} s; the game is put away without "
+                         "waiting for them, and the disk finishes the write on its own",
+                         store.File().string(), std::chrono::duration<double>(longest).count());
     }
 }
 

@@ -140,6 +140,7 @@ public:
     void DeleteAll();
     void Flush();
     bool Wait(std::optional<std::chrono::milliseconds> longest);
+    bool IsWriting() const;
     bool IsStored(std::string_view key) const;
     bool IsHeld();
     bool IsFailing() const;
@@ -237,7 +238,7 @@ int s_LeftBehind = 0;
 PrefsStore::PrefsStore(std::filesystem::path file) : PrefsStore(std::move(file), Waits{}) {}
 
 PrefsStore::PrefsStore(std::filesystem::path file, Waits waits)
-    : m_Core(std::make_shared<Core>(std::move(file))), m_EndWait(waits.End)
+    : m_Core(std::make_shared<Core>(std::move(file))), m_Waits(waits)
 {
     m_Writer = std::thread([core = m_Core] { core->Serve(); });
 }
@@ -245,7 +246,7 @@ PrefsStore::PrefsStore(std::filesystem::path file, Waits waits)
 PrefsStore::~PrefsStore()
 {
     m_Core->Flush();
-    if (m_Core->Stop(m_EndWait)) {
+    if (m_Core->Stop(m_Waits.End)) {
         m_Writer.join();
         return;
     }
@@ -253,7 +254,7 @@ PrefsStore::~PrefsStore()
     // what is lost is at most the write that the disk still has, as with a kill.
     Log::Warning("The disk has not taken the last changes to {} after {} s; the game ends without waiting for them, "
                  "and the file keeps what was stored before",
-                 m_Core->File().string(), std::chrono::duration<double>(m_EndWait).count());
+                 m_Core->File().string(), std::chrono::duration<double>(m_Waits.End).count());
     m_Writer.detach();
 }
 
@@ -285,6 +286,11 @@ void PrefsStore::Flush()
 bool PrefsStore::Wait(std::optional<std::chrono::milliseconds> longest)
 {
     return m_Core->Wait(longest);
+}
+
+bool PrefsStore::IsWriting() const
+{
+    return m_Core->IsWriting();
 }
 
 bool PrefsStore::IsStored(std::string_view key) const
@@ -520,6 +526,12 @@ bool PrefsStore::Core::Wait(std::optional<std::chrono::milliseconds> longest)
     else if (!m_Done.wait_for(lock, *longest, isIdle))
         return false;
     return m_KnowsStoredEntries && IsAllStored();
+}
+
+bool PrefsStore::Core::IsWriting() const
+{
+    const std::scoped_lock lock(m_Mutex);
+    return m_IsRequested || m_IsBusy;
 }
 
 bool PrefsStore::Core::IsAllStored() const

@@ -21,12 +21,14 @@ class PrefsStore : public FacilityOf<PrefsStore> {
 public:
     using Value = std::variant<std::string, int, float>;
 
-    /// How long the end of a run waits for the disk to take what is still to be written. What was synced before
-    /// stays in the file.
-    static constexpr std::chrono::milliseconds DefaultEndWait{4'000};
-
+    /// How long the game waits for the disk to take what is still to be written, before it leaves the write to the
+    /// disk and goes on. What was synced before stays in the file.
     struct Waits {
-        std::chrono::milliseconds End = DefaultEndWait;
+        /// At the end of a run. A desktop ends a program that takes much longer to quit.
+        std::chrono::milliseconds End{4'000};
+        /// When the application is put away, which a phone may follow with a kill without another word. The frame
+        /// loop stands still meanwhile, and a phone takes a longer stand for an application that does not answer.
+        std::chrono::milliseconds Pause{2'000};
     };
 
     /// Never fails. A damaged file, or anything else in its place, is moved aside as `file.damagedN`, and a new one
@@ -48,6 +50,8 @@ public:
     /// Waits until the writer has stored or failed all that was handed to it, or until `longest` has passed. Gives
     /// whether the file now holds every entry as the last flush gave it.
     bool Wait(std::optional<std::chrono::milliseconds> longest = std::nullopt);
+    /// Whether the writer has something in hand or still to take up: the disk has not yet answered the last flush.
+    bool IsWriting() const;
     /// Whether the file holds the entry as this run has it, present or absent.
     bool IsStored(std::string_view key) const;
 
@@ -63,6 +67,9 @@ public:
     /// on an empty store.
     std::optional<std::filesystem::path> UnreadableKeptAs() const;
     const std::filesystem::path& File() const;
+    const Waits& GetWaits() const { return m_Waits; }
+    /// For a test that cannot wait as long as a player's disk may take.
+    void SetWaits(const Waits& waits) { m_Waits = waits; }
 
     /// Waits until the writers that ends of runs left to the disk are done, or until `longest` has passed. Gives
     /// whether none is left.
@@ -72,7 +79,7 @@ private:
     class Core;
     /// Shared with the writer's thread, which a run that ends before the disk has taken its last write leaves behind.
     std::shared_ptr<Core> m_Core;
-    std::chrono::milliseconds m_EndWait;
+    Waits m_Waits;
     std::thread m_Writer;  ///< Last, so that it starts after the rest is made.
 };
 

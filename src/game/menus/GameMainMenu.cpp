@@ -3,6 +3,7 @@
 #include "ads/mediation/BannerAdManager.h"
 #include "engine/canvas/UiText.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PrefsStore.h"
 #include "framework/core/localization/Localization.h"
@@ -41,21 +42,34 @@ void GameMainMenu::QuitGame()
         MainMenu::QuitGame();
         return;
     }
-    TellWhetherSaved();
+    if (QuitMessage) {
+        StopTask(m_Telling);
+        QuitMessage->Text = Framework::Localization::GetText("QuitGameSavingMsg");
+        m_Telling = StartTask(TellWhetherSaved());
+    }
     QuitDialog->ShowDialog(IfYes(*this, [this] { MainMenu::QuitGame(); }));
 }
 
-void GameMainMenu::TellWhetherSaved()
+Coroutine GameMainMenu::TellWhetherSaved()
 {
-    // A disk that takes longer than this is not to be waited for with the menu frozen; what it has not taken by then
-    // is not said to be saved.
-    constexpr std::chrono::milliseconds LongestWait{2000};
-    if (!QuitMessage)
-        return;
-    if (PrefsStore::Get().Wait(LongestWait)) {
-        QuitMessage->Text = Framework::Localization::GetText("QuitGameMsg");
-        return;
+    const double silenceEnd = Time::RealNow() + LongestSilence.count();
+    bool isToldNotSaved = false;
+    // The menu goes on while the writer finishes. Once it has, the store says whether it holds the progress.
+    while (PrefsStore::Get().IsWriting()) {
+        if (!isToldNotSaved && Time::RealNow() >= silenceEnd) {
+            TellNotSaved();
+            isToldNotSaved = true;
+        }
+        co_await WaitNextFrame();
     }
+    if (PrefsStore::Get().Wait(std::chrono::milliseconds(0)))
+        QuitMessage->Text = Framework::Localization::GetText("QuitGameMsg");
+    else if (!isToldNotSaved)
+        TellNotSaved();
+}
+
+void GameMainMenu::TellNotSaved()
+{
     const std::filesystem::path folder = std::filesystem::absolute(PrefsStore::Get().File()).parent_path();
     QuitMessage->Text = Strings::Format(Framework::Localization::GetText("QuitGameNotSavedMsg"), folder.string());
 }

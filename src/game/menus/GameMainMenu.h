@@ -3,6 +3,8 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/MainMenu.h"
 
+#include <chrono>
+
 namespace Thalor::Game {
 
 /// The menu between battles. It reports the player's score on the way back from one, and saves before the game quits.
@@ -10,6 +12,10 @@ class GameMainMenu : public Framework::UI::MainMenu {
 public:
     Ref<Framework::UI::Dialog> QuitDialog;  ///< Without one, quitting asks nothing.
     Ref<UiText> QuitMessage;                ///< In QuitDialog: whether the progress is saved.
+
+    /// Real time that the quit question waits for the disk before it says that the progress is not saved. It goes on
+    /// watching, and says so when the disk has taken it after all.
+    static constexpr std::chrono::duration<double> LongestSilence{2.0};
 
     static Ref<GameMainMenu> Instance() { return s_Instance; }
     /// The deployment's board of experience.
@@ -27,8 +33,11 @@ protected:
     void OnExit() override;
 
 private:
-    /// Says in QuitMessage whether the store holds the progress now.
-    void TellWhetherSaved();
+    /// Says in QuitMessage whether the store holds the progress, as soon as the store knows, while the frames go on.
+    Coroutine TellWhetherSaved();
+    void TellNotSaved();
+
+    TaskId m_Telling = TaskId::None;
 
     static inline Ref<GameMainMenu> s_Instance;
     static inline RunWide<int> s_Counter;

@@ -3,6 +3,7 @@
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Screen.h"
 #include "support/EngineTest.h"
+#include "support/SlowDisk.h"
 
 #include <SDL.h>
 
@@ -92,6 +93,42 @@ TEST_F(WindowTest, PauseAndFocusReachEveryComponentOnceAndAPauseFlushes)
     RunFrames();
     EXPECT_EQ(listener.Heard, "blur pause resume focus ");
     EXPECT_TRUE(Application::HasFocus());
+}
+
+TEST_F(WindowTest, APauseWaitsForAStalledDiskOnlySoLong)
+{
+    constexpr std::chrono::milliseconds Bound{300};
+    PrefsStore& store = PrefsStore::Get();
+    store.SetWaits({.Pause = Bound});
+    SlowDisk disk;
+    Prefs::SetInt("score", 7);
+    Prefs::Flush();
+    ASSERT_TRUE(store.Wait());
+
+    disk.HoldSyncs();
+    Prefs::SetInt("score", 8);
+    Send(SDL_WINDOWEVENT_MINIMIZED);
+    RunFrames();
+    // Left alone, the disk lets a held sync through after some seconds: a pause that waited for it would find it gone.
+    EXPECT_TRUE(disk.IsHolding()) << "The pause waited for the disk";
+    EXPECT_EQ(Logs.Take(LogType::Warning, "put away without waiting"), 1);
+    EXPECT_FALSE(store.IsStored("score"));
+
+    // The disk finishes on its own, and a quit that follows leaves the change in the file.
+    disk.LetSyncsThrough();
+    Send(SDL_WINDOWEVENT_RESTORED);
+    RunFrames();
+    EndRun();
+    const PrefsStore reopened(DataDir / "prefs.db");
+    EXPECT_EQ(Prefs::GetInt("score"), 8);
+}
+
+TEST_F(WindowTest, TheShippedWaitsForTheDiskAreThoseThatAPlayerCanBear)
+{
+    // The tests give the store shorter waits; these are the ones that the game runs with.
+    const PrefsStore::Waits& waits = PrefsStore::Get().GetWaits();
+    EXPECT_EQ(waits.End, std::chrono::seconds(4));
+    EXPECT_EQ(waits.Pause, std::chrono::seconds(2));
 }
 
 TEST_F(WindowTest, ThePhonesBackAndMenuKeysReachTheMenus)

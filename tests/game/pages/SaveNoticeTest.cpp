@@ -7,6 +7,7 @@
 #include "game/menus/GameMainMenu.h"
 #include "game/menus/widgets/StoreNotice.h"
 #include "support/FullDisk.h"
+#include "support/SlowDisk.h"
 
 namespace Thalor::Game {
 namespace {
@@ -55,11 +56,14 @@ protected:
         PrefsStore::Get().Wait();
     }
 
+    /// Once the question knows: the writer takes its real time while the frames go on.
     std::string QuitMessage()
     {
         Press(Top(), "icon_quit");
         Settle();
-        return GameMainMenu::Instance()->QuitMessage->Text;
+        const UiText& message = *GameMainMenu::Instance()->QuitMessage;
+        EXPECT_TRUE(AwaitUntil([&] { return message.Text != Localization::GetText("QuitGameSavingMsg"); }));
+        return message.Text;
     }
 
 private:
@@ -102,6 +106,29 @@ TEST_F(SaveNoticeTest, TheQuitQuestionSaysProgressIsSavedOnlyWhenTheStoreHoldsIt
     }
     TakeDiskErrors();
     EXPECT_EQ(QuitMessage(), Localization::GetText("QuitGameMsg"));
+}
+
+TEST_F(SaveNoticeTest, TheQuitQuestionAsksAtOnceOnASlowDiskAndSaysWhatItDidOnceThatIsKnown)
+{
+    SlowDisk disk;
+    RestartGame();
+    OpenMenu();
+    const auto message = [] { return GameMainMenu::Instance()->QuitMessage->Text; };
+    disk.HoldSyncs();
+    Press(Top(), "icon_quit");
+    ASSERT_NE(disk.HeldThread(), std::nullopt) << "The save never reached the disk";
+    EXPECT_EQ(message(), Localization::GetText("QuitGameSavingMsg"));
+    // The menu's frames go on meanwhile, and the question is not answered before the disk has had its time.
+    RunSeconds(GameMainMenu::LongestSilence.count() - 0.1);
+    EXPECT_EQ(message(), Localization::GetText("QuitGameSavingMsg"));
+    RunSeconds(0.2);
+    EXPECT_NE(message().find("could not be saved"), std::string::npos) << message();
+    // A disk that takes the save after all is told of too.
+    disk.LetSyncsThrough();
+    EXPECT_TRUE(AwaitUntil([&] { return message() == Localization::GetText("QuitGameMsg"); }));
+    Choose("No");
+    // The store's file system goes with the disk.
+    EndRun();
 }
 
 TEST_F(SaveNoticeTest, AStoreThatCouldNotBeReadIsNamedOnScreenOnce)

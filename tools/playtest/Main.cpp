@@ -7,6 +7,7 @@
 #include "framework/core/localization/Localization.h"
 #include "framework/core/time/UniversalTime.h"
 #include "game/core/profile/SaveGame.h"
+#include "game/startup/HeldStoreWait.h"
 #include "playtest/Report.h"
 #include "playtest/Scenario.h"
 #include "playtest/SoundCapture.h"
@@ -46,18 +47,21 @@ void CatchUpWithSave()
         Calendar::Set(saved.ToSystem());
 }
 
-/// Waits for a store that another program holds as a player would, on the screen that says so, which is pictured.
+/// Waits for a store that another program holds as a player would, on the screen that says so, which is pictured. The
+/// store may be read before the screen has gone, and the save is made only as it goes: what is waited for is the start
+/// that follows it.
 void AwaitHeldStore(Driver& driver)
 {
-    if (!PrefsStore::Get().IsHeld())
+    const auto isWaiting = [] { return Scenes::FindFirst<Game::HeldStoreWait>() != nullptr; };
+    if (!isWaiting())
         return;
     driver.Screenshot("held-store");
     driver.WaitUntil(
-        "the store that another program holds to be read",
-        [] {
+        "the store that another program holds to be read, and the start to go on",
+        [&] {
             // The other program lets go by the wall clock, which the virtual one would leave far behind.
             std::this_thread::sleep_for(std::chrono::duration<double>(0.1));
-            return Game::SaveGame::MyInstance() != nullptr;
+            return !isWaiting() && Game::SaveGame::MyInstance() != nullptr;
         },
         LongestHold);
 }

@@ -164,8 +164,10 @@ private:
     /// Flushes that come faster than the disk takes them join the last of this many that wait, so that what waits
     /// stays bounded.
     static constexpr size_t MaxWaitingFlushes = 4;
+    /// How long a read or a write waits for another program to let go of the file before it gives up.
     static constexpr int BusyMilliseconds = 250;
-    /// Between two tries of a file that another program holds, where SQLite gives up at once.
+    /// Between two tries of a file that another program holds. Each try first waits out BusyMilliseconds, so a file
+    /// that is held is tried about every 350 ms, and a little less often on a loaded machine.
     static constexpr std::chrono::milliseconds HeldRetry{100};
 
     /// Reads the file, and replaces it at once when it is damaged. A file that another program holds is left to the
@@ -202,7 +204,15 @@ private:
     std::set<std::string, std::less<>> m_ChangedKeys;  ///< Not yet handed to the writer.
     bool m_HasReadEntries = false;  ///< The start read some entries of the file. The writer's after the start.
 
+    /// What is wrong with a file that is to be replaced, for the log.
+    enum class Flaw : uint8_t {
+        Damaged,
+        Folder,
+        RefusesWrites,  ///< Its rights, or a header that claims a newer format.
+    };
+
     // The writer's own.
+    Flaw m_Flaw = Flaw::Damaged;
     std::unique_ptr<sqlite3, Closer> m_Database;
     Entries m_Written;  ///< This run's entries as the last changes that the writer took leave them.
 
@@ -364,6 +374,7 @@ void PrefsStore::Core::ReadOrRebuild()
     if (IsFolder(m_File)) {
         // Nothing of it can be read or written as a store. It is moved aside whole, and a new file takes its place.
         Log::Error("Cannot read {}: it is a folder", m_File.string());
+        m_Flaw = Flaw::Folder;
     } else if (!Files::Exists(m_File)) {
         return;
     } else {
@@ -652,6 +663,7 @@ bool PrefsStore::Core::Write(const Changes& changes)
                 if (!IsMendedByNewFile(error))
                     throw;
                 Log::Error("Cannot write {}: {}", m_File.string(), error.what());
+                m_Flaw = error.IsDamage() ? Flaw::Damaged : Flaw::RefusesWrites;
                 const std::scoped_lock lock(m_Mutex);
                 m_IsDamaged = true;
             }
@@ -791,9 +803,14 @@ void PrefsStore::Core::Rebuild(const Changes& changes)
     const fs::path kept = isThere ? KeepDamaged() : fs::path();
     fs::rename(fresh, m_File);
     FileHandle(fs::absolute(m_File).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
-    if (isThere)
-        Log::Warning("The damaged preferences are kept as {}, and the {} entries that were known are in a new {}",
+    if (isThere) {
+        static constexpr std::string_view What[] = {"The damaged preferences are",
+                                                    "The folder that stood in place of the preferences is",
+                                                    "The preferences, whose file took no writes, are"};
+        Log::Warning("{} kept as {}, and the {} entries that were known are in a new {}", What[size_t(m_Flaw)],
                      kept.string(), entries.size(), m_File.string());
+    }
+    m_Flaw = Flaw::Damaged;
     m_Written = std::move(entries);
 
     const std::scoped_lock lock(m_Mutex);

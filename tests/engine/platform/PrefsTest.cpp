@@ -381,6 +381,9 @@ TEST(PrefsStore, AStoreThatRefusesWritesInAFolderThatTakesThemIsWrittenAnew)
         EXPECT_TRUE(store.Wait());
         EXPECT_FALSE(store.IsFailing());
         EXPECT_EQ(logs.Take(LogType::Error, "Cannot write"), 1);
+        // It is not damaged, and is not said to be.
+        EXPECT_EQ(logs.Take(LogType::Warning, "took no writes, are kept as"), 1);
+        EXPECT_EQ(logs.Take(LogType::Warning, "damaged"), 0);
     }
     EXPECT_EQ(Files::ReadBytes(folder / "prefs.db.damaged1"), refusing);
     const PrefsStore store(file);

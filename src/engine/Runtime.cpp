@@ -133,7 +133,9 @@ void Runtime::RunUntilQuit()
     while (!Application::IsQuitting()) {
         const double start = Time::RealNow();
         RunFrame();
-        const double spare = (m_WasPaused ? ShortestPausedFrame : ShortestFrame) - (Time::RealNow() - start);
+        const double shortest =
+            std::max(m_WasPaused ? ShortestPausedFrame : ShortestFrame, Application::ShortestFrame());
+        const double spare = shortest - (Time::RealNow() - start);
         if (!Time::Driver::IsVirtual())
             std::this_thread::sleep_for(std::chrono::duration<double>(spare));
     }

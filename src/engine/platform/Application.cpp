@@ -70,6 +70,16 @@ bool Application::HasFocus()
     return ApplicationState::Get().HasFocus;
 }
 
+void Application::SetShortestFrame(double seconds)
+{
+    ApplicationState::Get().ShortestFrame = std::max(seconds, 0.0);
+}
+
+double Application::ShortestFrame()
+{
+    return ApplicationState::Get().ShortestFrame;
+}
+
 void Application::Quit()
 {
     ApplicationState::Get().IsQuitting = true;

@@ -46,6 +46,10 @@ inline const std::filesystem::path& DataDir()
 std::filesystem::path InstallDir();
 std::string_view Version();
 bool HasFocus();
+/// Holds every frame to at least so many seconds of real time, for a screen that stands still and needs only a few
+/// frames a second to answer its keys and the window. 0 gives the engine's own, which leaves the processor alone too.
+void SetShortestFrame(double seconds);
+double ShortestFrame();
 /// The run ends after this frame.
 void Quit();
 bool IsQuitting();

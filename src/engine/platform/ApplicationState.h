@@ -15,6 +15,7 @@ public:
     bool HasFocus = true;
     bool IsPaused = false;  ///< Minimised, or sent to the background.
     bool IsQuitting = false;
+    double ShortestFrame = 0;  ///< Seconds; 0 for the engine's own.
 
 private:
     void ClaimDataDir();

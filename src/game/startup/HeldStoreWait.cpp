@@ -6,6 +6,16 @@
 
 namespace Thalor::Game {
 
+void HeldStoreWait::OnEnable()
+{
+    Application::SetShortestFrame(FrameTime);
+}
+
+void HeldStoreWait::OnDisable()
+{
+    Application::SetShortestFrame(0);
+}
+
 void HeldStoreWait::Update()
 {
     if (Input::WentDown(Key::Escape))

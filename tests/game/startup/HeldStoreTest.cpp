@@ -41,9 +41,12 @@ TEST_F(HeldStore, TheStartWaitsOnItsScreenAndGoesOnWithTheStoredProfileAndLangua
 {
     EXPECT_TRUE(IsWaiting());
     EXPECT_EQ(Game::SaveGame::MyInstance(), nullptr);
+    // Its screen stands still, and needs few frames.
+    EXPECT_GE(Application::ShortestFrame(), 0.05);
     m_Other->LetGo();
     ASSERT_TRUE(AwaitUntil([] { return Scenes::Active().Name() == Game::SceneNames::Splash; }));
     EXPECT_FALSE(IsWaiting());
+    EXPECT_EQ(Application::ShortestFrame(), 0);
     EXPECT_NE(Game::SaveGame::MyInstance(), nullptr);
     EXPECT_EQ(Localization::SelectedLanguage(), Language::English);
     EXPECT_EQ(Prefs::GetInt("Mark"), 7);

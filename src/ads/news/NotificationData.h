@@ -36,8 +36,6 @@ struct NotificationData : Framework::IO::SavableRecord {
 
     Tracked<RecordList<Notification>> Notifications;
 
-    void ClearDirtyAll() { ClearDirty(); }
-
     static auto CreateNotificationData() { return std::make_shared<NotificationData>(); }
     void ListFields(Framework::IO::FieldList& fields) override;
 };

@@ -25,7 +25,6 @@ public:
 
     /// Turns a value whose year is below 1 into the first moment of year 1, unless it is flagged Persian.
     void Validate();
-    void ClearDirtyAll() { ClearDirty(); }
     /// A copy that is not dirty.
     Self Clone() const;
     size_t GetHashCode() const { return std::hash<int64_t>()(ToSystem().Ticks()); }

@@ -10,7 +10,6 @@ struct UrlCollection : Framework::IO::SavableRecord {
 
     static auto CreateUrlCollection() { return std::make_shared<UrlCollection>(); }
 
-    void ClearDirtyAll() { ClearDirty(); }
     void ListFields(Framework::IO::FieldList& fields) override { fields.Xml("Urls", Urls); }
 };
 

@@ -14,7 +14,6 @@ struct LoggerPostData : IO::SavableRecord {
 
     static auto CreateLoggerPostData() { return std::make_shared<LoggerPostData>(); }
 
-    void ClearDirtyAll() { ClearDirty(); }
     void ListFields(IO::FieldList& fields) override
     {
         fields("Version", Version);
@@ -30,7 +29,6 @@ struct LoggerPostDataCollection : IO::SavableRecord {
 
     static auto CreateLoggerPostDataCollection() { return std::make_shared<LoggerPostDataCollection>(); }
 
-    void ClearDirtyAll() { ClearDirty(); }
     void ListFields(IO::FieldList& fields) override { fields("Posts", Posts, LoggerPostData::CreateLoggerPostData); }
 };
 

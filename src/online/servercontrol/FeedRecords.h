@@ -17,9 +17,6 @@ public:
     /// A feed may leave slots empty.
     template <class T>
     using List = Field<std::vector<std::shared_ptr<T>>>;
-
-    void ClearDirtyAll() { ClearDirty(); }
-    void SetAsCleanAll() { ClearDirty(); }
 };
 
 /// The first record of a list whose `field` holds the value; null when there is none.

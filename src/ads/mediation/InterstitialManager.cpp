@@ -430,7 +430,7 @@ void InterstitialManager::LoadServerData()
 
 Coroutine InterstitialManager::TryAgain()
 {
-    const HeldFlag::Hold loading = BeginLoadServerData();
+    const RaisedFlag::Raising loading = BeginLoadServerData();
     const HttpRequest request = HttpRequest::Get(Framework::Utility::UntiCacheURL(Url));
     co_await request;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Bytes.h"
-#include "engine/scene/Coroutine.h"
+#include "engine/tasks/Coroutine.h"
 
 #include <memory>
 #include <string>

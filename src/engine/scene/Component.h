@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Coroutine.h"
 #include "engine/scene/Exposed.h"
 #include "engine/scene/Step.h"
 #include "engine/scene/Transform.h"
+#include "engine/tasks/Coroutine.h"
 
 #include <array>
 

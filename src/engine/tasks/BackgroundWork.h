@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Coroutine.h"
+#include "engine/tasks/Coroutine.h"
 
 #include <atomic>
 #include <functional>

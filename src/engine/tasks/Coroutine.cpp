@@ -1,4 +1,4 @@
-#include "engine/scene/Coroutine.h"
+#include "engine/tasks/Coroutine.h"
 
 #include "engine/core/Time.h"
 

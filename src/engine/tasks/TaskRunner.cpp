@@ -1,4 +1,4 @@
-#include "engine/scene/TaskRunner.h"
+#include "engine/tasks/TaskRunner.h"
 
 namespace Thalor::Engine {
 

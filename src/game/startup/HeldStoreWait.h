@@ -14,9 +14,9 @@ public:
     /// The rest of the start, once the store has been read.
     std::function<void()> Continue;
 
-    /// Seconds of real time. The screen stands still but for its spinner, and a few frames a second answer Escape and
+    /// Seconds of real time. The screen stands still but for its spinner, and five frames a second answer Escape and
     /// the window as soon as a player can tell.
-    static constexpr double FrameTime = 0.1;
+    static constexpr double FrameTime = 0.2;
 
 protected:
     void OnEnable() override;

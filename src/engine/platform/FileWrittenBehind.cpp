@@ -5,19 +5,13 @@
 namespace Thalor::Engine {
 
 FileWrittenBehind::FileWrittenBehind(std::filesystem::path file)
-    : m_State(std::make_shared<State>(std::move(file))), m_Thread([state = m_State] { Serve(*state); })
+    : m_State(std::make_shared<State>(std::move(file))),
+      m_Thread({.Round = [state = m_State](const WorkThread::Ending&) { WriteWaiting(*state); }})
 {}
 
 FileWrittenBehind::~FileWrittenBehind()
 {
-    if (!m_Thread.joinable())
-        return;
-    {
-        const std::scoped_lock lock(m_State->Mutex);
-        m_State->IsStopping = true;
-    }
-    m_State->Changed.notify_all();
-    m_Thread.join();
+    m_Thread.Stop(WorkThread::DefaultEndWait);
 }
 
 void FileWrittenBehind::Write(std::string content)
@@ -26,14 +20,12 @@ void FileWrittenBehind::Write(std::string content)
         const std::scoped_lock lock(m_State->Mutex);
         m_State->Waiting = std::move(content);
     }
-    m_State->Changed.notify_all();
+    m_Thread.AskRound();
 }
 
-bool FileWrittenBehind::Wait(double seconds)
+bool FileWrittenBehind::Wait(WorkThread::Duration longest)
 {
-    std::unique_lock lock(m_State->Mutex);
-    return m_State->Changed.wait_for(lock, std::chrono::duration<double>(seconds),
-                                     [&] { return !m_State->Waiting && !m_State->IsWriting; });
+    return m_Thread.Wait(longest);
 }
 
 std::exception_ptr FileWrittenBehind::TakeFailure()
@@ -44,35 +36,29 @@ std::exception_ptr FileWrittenBehind::TakeFailure()
 
 void FileWrittenBehind::Abandon()
 {
-    {
-        const std::scoped_lock lock(m_State->Mutex);
-        m_State->IsStopping = true;
-    }
-    m_State->Changed.notify_all();
-    m_Thread.detach();
+    m_Thread.Stop(WorkThread::Duration::zero());
 }
 
-void FileWrittenBehind::Serve(State& state)
+void FileWrittenBehind::WriteWaiting(State& state)
 {
-    std::unique_lock lock(state.Mutex);
-    while (true) {
-        state.Changed.wait(lock, [&] { return state.Waiting || state.IsStopping; });
-        if (!state.Waiting)
-            return;
-        const std::string content = std::move(*std::exchange(state.Waiting, std::nullopt));
-        state.IsWriting = true;
-        lock.unlock();
+    for (;;) {
+        std::string content;
+        {
+            const std::scoped_lock lock(state.Mutex);
+            if (!state.Waiting)
+                return;
+            content = std::move(*std::exchange(state.Waiting, std::nullopt));
+        }
         std::exception_ptr failure;
         try {
             Files::Write(state.File, content);
         } catch (...) {
             failure = std::current_exception();
         }
-        lock.lock();
-        state.IsWriting = false;
-        if (failure)
+        if (failure) {
+            const std::scoped_lock lock(state.Mutex);
             state.Failure = failure;
-        state.Changed.notify_all();
+        }
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <condition_variable>
+#include "engine/tasks/WorkThread.h"
+
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace Thalor::Engine {
 
@@ -17,36 +17,34 @@ namespace Thalor::Engine {
 class FileWrittenBehind {
 public:
     explicit FileWrittenBehind(std::filesystem::path file);
-    /// Writes what still waits, for as long as the disk takes, unless Abandon came first.
+    /// Writes what still waits, for as long as WorkThread::DefaultEndWait, and leaves the rest to the disk.
     ~FileWrittenBehind();
     FileWrittenBehind(const FileWrittenBehind&) = delete;
     FileWrittenBehind& operator=(const FileWrittenBehind&) = delete;
 
     void Write(std::string content);
-    /// True once everything handed over has been written or has failed; false when `seconds` of real time pass first.
-    bool Wait(double seconds);
+    /// True once everything handed over has been written or has failed; false when `longest` passes first.
+    bool Wait(WorkThread::Duration longest);
     /// What the last failed write threw, once, or none.
     std::exception_ptr TakeFailure();
     /// Lets the thread finish what it holds on its own, for a disk that does not answer: the file stays old or new.
     void Abandon();
 
 private:
+    /// Shared with the thread, which an abandoned file leaves behind.
     struct State {
         explicit State(std::filesystem::path file) : File(std::move(file)) {}
 
         const std::filesystem::path File;
         std::mutex Mutex;
-        std::condition_variable Changed;
-        std::optional<std::string> Waiting;  ///< Guarded by Mutex, as are the rest.
-        bool IsWriting = false;
-        bool IsStopping = false;
+        std::optional<std::string> Waiting;  ///< Guarded by Mutex, as is Failure.
         std::exception_ptr Failure;
     };
 
-    static void Serve(State& state);
+    static void WriteWaiting(State& state);
 
     std::shared_ptr<State> m_State;
-    std::thread m_Thread;  ///< Last, so that it starts after the rest is made.
+    WorkThread m_Thread;  ///< Last, so that it starts after the rest is made.
 };
 
 }  // namespace Thalor::Engine

@@ -1,5 +1,6 @@
 #include "engine/tasks/BackgroundWork.h"
 
+#include "engine/core/Log.h"
 #include "engine/tasks/BackgroundWorker.h"
 
 namespace Thalor::Engine {
@@ -39,38 +40,36 @@ void BackgroundJob::Enqueue(std::shared_ptr<BackgroundJob> job)
         job->Run();
 }
 
-BackgroundWorker::BackgroundWorker() : m_Thread([this] { Serve(); }) {}
+BackgroundWorker::BackgroundWorker()
+    : m_Thread({.Round = [queue = m_Queue](const WorkThread::Ending& ending) { RunJobs(*queue, ending); }})
+{}
 
 BackgroundWorker::~BackgroundWorker()
 {
-    {
-        const std::scoped_lock lock(m_Mutex);
-        m_IsStopping = true;
-    }
-    m_Wake.notify_one();
-    m_Thread.join();
+    if (!m_Thread.Stop(WorkThread::DefaultEndWait))
+        Log::Warning("The worker's job in hand has not ended after {} s; the run ends without waiting for it",
+                     std::chrono::duration<double>(WorkThread::DefaultEndWait).count());
 }
 
 void BackgroundWorker::Enqueue(std::shared_ptr<BackgroundJob> job)
 {
     {
-        const std::scoped_lock lock(m_Mutex);
-        m_Jobs.push_back(std::move(job));
+        const std::scoped_lock lock(m_Queue->Mutex);
+        m_Queue->Jobs.push_back(std::move(job));
     }
-    m_Wake.notify_one();
+    m_Thread.AskRound();
 }
 
-void BackgroundWorker::Serve()
+void BackgroundWorker::RunJobs(Queue& queue, const WorkThread::Ending& ending)
 {
-    for (;;) {
+    while (!ending.IsAsked()) {
         std::shared_ptr<BackgroundJob> job;
         {
-            std::unique_lock lock(m_Mutex);
-            m_Wake.wait(lock, [this] { return m_IsStopping || !m_Jobs.empty(); });
-            if (m_IsStopping)
+            const std::scoped_lock lock(queue.Mutex);
+            if (queue.Jobs.empty())
                 return;
-            job = std::move(m_Jobs.front());
-            m_Jobs.pop_front();
+            job = std::move(queue.Jobs.front());
+            queue.Jobs.pop_front();
         }
         job->Run();
     }

@@ -2,16 +2,15 @@
 
 #include "engine/core/Facility.h"
 #include "engine/tasks/BackgroundWork.h"
+#include "engine/tasks/WorkThread.h"
 
-#include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 
 namespace Thalor::Engine {
 
 /// The one thread on which BackgroundWork runs, a job at a time, oldest first. When the run ends it finishes the job
-/// in hand and drops the rest, whose owners are gone by then.
+/// in hand, for a while, and drops the rest, whose owners are gone by then.
 class BackgroundWorker final : public FacilityOf<BackgroundWorker> {
 public:
     BackgroundWorker();
@@ -20,13 +19,16 @@ public:
     void Enqueue(std::shared_ptr<BackgroundJob> job);
 
 private:
-    void Serve();
+    /// Shared with the thread, which an end that cannot wait for the job in hand leaves behind.
+    struct Queue {
+        std::mutex Mutex;
+        std::deque<std::shared_ptr<BackgroundJob>> Jobs;  ///< Guarded by Mutex.
+    };
 
-    std::mutex m_Mutex;
-    std::condition_variable m_Wake;
-    std::deque<std::shared_ptr<BackgroundJob>> m_Jobs;  ///< Guarded by m_Mutex.
-    bool m_IsStopping = false;                          ///< Guarded by m_Mutex.
-    std::thread m_Thread;                               ///< Last, so that it starts after the rest is made.
+    static void RunJobs(Queue& queue, const WorkThread::Ending& ending);
+
+    std::shared_ptr<Queue> m_Queue = std::make_shared<Queue>();
+    WorkThread m_Thread;  ///< Last, so that it starts after the rest is made.
 };
 
 }  // namespace Thalor::Engine

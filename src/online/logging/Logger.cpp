@@ -18,8 +18,8 @@ constexpr float PostDelay = 1;
 constexpr float PollInterval = 1;
 constexpr float RetryDelay = 30;
 constexpr float LongRetryDelay = 60;
-/// Real seconds that the quit gives the queue file's last write, for a disk that does not answer.
-constexpr double LongestSaveAtQuit = 2;
+/// Real time that the quit gives the queue file's last write, for a disk that does not answer.
+constexpr std::chrono::milliseconds LongestSaveAtQuit{2'000};
 
 RunWide<std::filesystem::path> s_FileName;
 /// Up while the log file is written, so that the report of a failed write does not try the file again.
@@ -211,7 +211,7 @@ void Logger::FinishSaving()
         return;
     if (!m_PostFile->Wait(LongestSaveAtQuit)) {
         Engine::Log::Warning("{} is still being written after {} s, and is left to the disk", PostFilename().string(),
-                             LongestSaveAtQuit);
+                             std::chrono::duration<double>(LongestSaveAtQuit).count());
         m_PostFile->Abandon();
     }
     ReportFailedSave();

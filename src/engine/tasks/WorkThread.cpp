@@ -1,0 +1,146 @@
+#include "engine/tasks/WorkThread.h"
+
+#include "engine/core/Log.h"
+
+namespace Thalor::Engine {
+
+struct WorkThread::Ending::Shared {
+    explicit Shared(WorkThread::Work work) : Steps(std::move(work)) {}
+
+    enum class Rounds : uint8_t { None, Asked, InHand, InHandAndAsked };
+    enum class Life : uint8_t { Running, EndAsked, LeftBehind, Ended };
+
+    const WorkThread::Work Steps;
+    mutable std::mutex Mutex;
+    mutable std::condition_variable Wake, Done;
+    Rounds Round = Rounds::None;  ///< Guarded by Mutex, as is Stage.
+    Life Stage = Life::Running;
+};
+
+namespace {
+
+/// The threads that ends left behind. Taken after a thread's own mutex.
+std::mutex s_LeftBehindMutex;
+std::condition_variable s_LeftBehindDone;
+int s_LeftBehind = 0;
+
+}  // namespace
+
+bool WorkThread::Ending::IsAsked() const
+{
+    const std::scoped_lock lock(m_Shared.Mutex);
+    return m_Shared.Stage != Shared::Life::Running;
+}
+
+bool WorkThread::Ending::Rest(Duration length) const
+{
+    std::unique_lock lock(m_Shared.Mutex);
+    return !m_Shared.Wake.wait_for(lock, length, [this] { return m_Shared.Stage != Shared::Life::Running; });
+}
+
+WorkThread::WorkThread(Work work)
+    : m_Shared(std::make_shared<Shared>(std::move(work))), m_Thread([shared = m_Shared] { Serve(shared); })
+{}
+
+WorkThread::~WorkThread()
+{
+    Stop(DefaultEndWait);
+}
+
+void WorkThread::AskRound()
+{
+    {
+        const std::scoped_lock lock(m_Shared->Mutex);
+        using enum Shared::Rounds;
+        if (m_Shared->Round == None)
+            m_Shared->Round = Asked;
+        else if (m_Shared->Round == InHand)
+            m_Shared->Round = InHandAndAsked;
+    }
+    m_Shared->Wake.notify_all();
+}
+
+bool WorkThread::IsBusy() const
+{
+    const std::scoped_lock lock(m_Shared->Mutex);
+    return m_Shared->Round != Shared::Rounds::None;
+}
+
+bool WorkThread::Wait(Duration longest) const
+{
+    std::unique_lock lock(m_Shared->Mutex);
+    return m_Shared->Done.wait_for(lock, longest, [this] { return m_Shared->Round == Shared::Rounds::None; });
+}
+
+bool WorkThread::Stop(Duration longest)
+{
+    if (!m_Thread.joinable())
+        return m_HasEnded;
+    std::unique_lock lock(m_Shared->Mutex);
+    m_Shared->Stage = Shared::Life::EndAsked;
+    m_Shared->Wake.notify_all();
+    if (m_Shared->Done.wait_for(lock, longest, [this] { return m_Shared->Stage == Shared::Life::Ended; })) {
+        lock.unlock();
+        m_Thread.join();
+        m_HasEnded = true;
+        return true;
+    }
+    m_Shared->Stage = Shared::Life::LeftBehind;
+    {
+        const std::scoped_lock count(s_LeftBehindMutex);
+        ++s_LeftBehind;
+    }
+    lock.unlock();
+    m_Thread.detach();
+    return false;
+}
+
+bool WorkThread::AwaitLeftBehind(Duration longest)
+{
+    std::unique_lock lock(s_LeftBehindMutex);
+    return s_LeftBehindDone.wait_for(lock, longest, [] { return s_LeftBehind == 0; });
+}
+
+void WorkThread::Serve(const std::shared_ptr<Shared>& shared)
+{
+    const Ending ending(*shared);
+    // Nothing may leave the thread.
+    const auto guarded = [](const auto& step) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            Log::Error("{}", error.what());
+        }
+    };
+    if (shared->Steps.Begin)
+        guarded([&] { shared->Steps.Begin(ending); });
+
+    using enum Shared::Rounds;
+    std::unique_lock lock(shared->Mutex);
+    for (;;) {
+        shared->Wake.wait(lock, [&] { return shared->Round == Asked || shared->Stage != Shared::Life::Running; });
+        if (shared->Round != Asked)
+            break;
+        shared->Round = InHand;
+        lock.unlock();
+        guarded([&] { shared->Steps.Round(ending); });
+        lock.lock();
+        shared->Round = shared->Round == InHandAndAsked ? Asked : None;
+        shared->Done.notify_all();
+    }
+    lock.unlock();
+    if (shared->Steps.Finish)
+        guarded(shared->Steps.Finish);
+    lock.lock();
+    const bool isLeftBehind = shared->Stage == Shared::Life::LeftBehind;
+    shared->Stage = Shared::Life::Ended;
+    shared->Done.notify_all();
+    lock.unlock();
+    if (isLeftBehind) {
+        const std::scoped_lock count(s_LeftBehindMutex);
+        --s_LeftBehind;
+        s_LeftBehindDone.notify_all();
+    }
+}
+
+}  // namespace Thalor::Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace Thalor::Engine {
+
+/// A thread of its own that does its owner's work behind the game, such as writing a file. The owner keeps what is to
+/// be done and asks for a round; a round asked for while one is in hand follows it. The end waits for the thread only
+/// so long: one that has not finished by then, as on a disk that does not answer, is left to finish alone with all
+/// that its work holds, and AwaitLeftBehind waits for those. Every member but Ending's is for the owner's thread.
+class WorkThread {
+public:
+    using Duration = std::chrono::milliseconds;
+
+    /// How long an owner that names no other bound waits for the thread at its end.
+    static constexpr Duration DefaultEndWait{4'000};
+
+    /// What work on the thread learns of its owner's end.
+    class Ending {
+    public:
+        bool IsAsked() const;
+        /// Waits `length`, or until the end is asked, and gives whether it is not.
+        bool Rest(Duration length) const;
+
+    private:
+        friend class WorkThread;
+        struct Shared;
+        explicit Ending(Shared& shared) : m_Shared(shared) {}
+
+        Shared& m_Shared;
+    };
+
+    struct Work {
+        /// On the thread, once before the first round. It does not count as a round: Wait does not wait for it.
+        std::function<void(const Ending&)> Begin;
+        /// One round of the owner's work. What it throws is logged.
+        std::function<void(const Ending&)> Round;
+        /// On the thread, last: once the end is asked and the round asked for before it is done.
+        std::function<void()> Finish;
+    };
+
+    explicit WorkThread(Work work);
+    /// Ends as Stop(DefaultEndWait) does, unless Stop came first.
+    ~WorkThread();
+    WorkThread(const WorkThread&) = delete;
+    WorkThread& operator=(const WorkThread&) = delete;
+
+    /// Asks for a round after the one in hand, if any. Several asked for meanwhile make one.
+    void AskRound();
+    /// Whether a round is asked for or in hand.
+    bool IsBusy() const;
+    /// Waits until no round is asked for or in hand, or until `longest` has passed. Gives whether none is.
+    bool Wait(Duration longest) const;
+    /// Asks the end: the thread does the round asked for, if any, then Finish. Gives whether it ended within
+    /// `longest`; if not, it is left to end alone. Later calls give the first's answer.
+    bool Stop(Duration longest);
+
+    /// Waits until the threads that ends left behind are done, or until `longest` has passed. Gives whether none is
+    /// left.
+    static bool AwaitLeftBehind(Duration longest);
+
+private:
+    using Shared = Ending::Shared;
+
+    static void Serve(const std::shared_ptr<Shared>& shared);
+
+    std::shared_ptr<Shared> m_Shared;
+    bool m_HasEnded = false;
+    std::thread m_Thread;  ///< Last, so that it starts after the rest is made.
+};
+
+}  // namespace Thalor::Engine

@@ -3,129 +3,47 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FileHandle.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/PrefsDatabase.h"
+#include "engine/platform/PrefsHeldFile.h"
+#include "engine/platform/PrefsSalvage.h"
 
-#include <condition_variable>
 #include <deque>
 #include <fcntl.h>
 #include <mutex>
+#include <set>
 #include <unistd.h>
-
-#include <sqlite3.h>
 
 namespace Thalor::Engine {
 namespace {
 
-class DatabaseError : public std::runtime_error {
-public:
-    explicit DatabaseError(sqlite3* database)
-        : std::runtime_error(sqlite3_errmsg(database)), m_Code(sqlite3_errcode(database) & PrimaryCodeMask)
-    {}
-    DatabaseError(const std::string& message, int code) : std::runtime_error(message), m_Code(code) {}
-
-    /// The file's content is at fault, and not the disk or the folder's rights.
-    bool IsDamage() const { return m_Code == SQLITE_CORRUPT || m_Code == SQLITE_NOTADB; }
-    /// A file that opens but whose entries cannot be read is taken to be damaged as well.
-    bool IsUnreadable() const { return IsDamage() || m_Code == SQLITE_ERROR; }
-    /// Another program holds the file.
-    bool IsBusy() const { return m_Code == SQLITE_BUSY || m_Code == SQLITE_LOCKED; }
-    /// The file takes no writes: its rights, a folder that cannot be written, or a header that claims a newer format.
-    bool IsReadOnly() const { return m_Code == SQLITE_READONLY; }
-
-private:
-    static constexpr int PrimaryCodeMask = 0xff;
-
-    int m_Code;
-};
-
-class Statement {
-public:
-    Statement(sqlite3* database, const char* sql) : m_Database(database)
-    {
-        if (sqlite3_prepare_v2(database, sql, -1, &m_Statement, nullptr) != SQLITE_OK)
-            throw DatabaseError(database);
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(m_Statement); }
-
-    /// Binds the arguments and runs to the end. It can then be run again.
-    template <class... Args>
-    void Run(const Args&... args)
-    {
-        [[maybe_unused]] int index = 0;
-        (Bind(++index, args), ...);
-        while (NextRow()) {
-        }
-        sqlite3_reset(m_Statement);
-    }
-
-    bool NextRow()
-    {
-        const int status = sqlite3_step(m_Statement);
-        if (status != SQLITE_ROW && status != SQLITE_DONE)
-            throw DatabaseError(m_Database);
-        return status == SQLITE_ROW;
-    }
-
-    std::string TextAt(int column) const
-    {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Statement, column));
-        return text ? std::string(text, size_t(sqlite3_column_bytes(m_Statement, column))) : std::string();
-    }
-
-    PrefsStore::Value ValueAt(int column) const
-    {
-        switch (sqlite3_column_type(m_Statement, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(m_Statement, column);
-        case SQLITE_FLOAT: return float(sqlite3_column_double(m_Statement, column));
-        default: return TextAt(column);
-        }
-    }
-
-private:
-    void Bind(int index, int value) { sqlite3_bind_int(m_Statement, index, value); }
-    void Bind(int index, float value) { sqlite3_bind_double(m_Statement, index, value); }
-    void Bind(int index, const std::string& value)
-    {
-        sqlite3_bind_text64(m_Statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-
-    sqlite3* m_Database;
-    sqlite3_stmt* m_Statement = nullptr;
-};
-
 namespace fs = std::filesystem;
+using PrefsDatabase::Changes;
+using PrefsDatabase::Entries;
+using PrefsDatabase::WithSuffix;
 
-struct Closer {
-    void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+/// What the file is to this run.
+enum class FileState : uint8_t {
+    Stored,             ///< It takes writes, and the last one stored what it was handed; or there was none.
+    Failing,            ///< It takes writes, but the last one failed: its changes wait for the next flush, first.
+    Damaged,            ///< It waits to be replaced by a new file, with all that can still be read of it.
+    DamagedAndFailing,  ///< The same, and the last try to replace it failed.
+    /// Another program has held it since the start: its entries are not known yet.
+    Held,
+    /// It could not be read, and may hold entries that this run's values must not replace: it is never written.
+    Unknown,
 };
 
-constexpr const char* CreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
-
-void Put(Statement& put, const std::string& key, const PrefsStore::Value& value)
+bool IsToBeReplaced(FileState state)
 {
-    std::visit([&](const auto& typed) { put.Run(key, typed); }, value);
+    return state == FileState::Damaged || state == FileState::DamagedAndFailing;
 }
 
-fs::path WithSuffix(const fs::path& file, std::string_view suffix)
-{
-    return file.string() + std::string(suffix);
-}
-
-/// False also where the folder cannot be looked into.
-bool IsFolder(const fs::path& path)
-{
-    std::error_code ignored;
-    return fs::is_directory(path, ignored);
-}
-
-/// A database file and the files that SQLite keeps beside it.
-void RemoveDatabase(const fs::path& file)
-{
-    std::error_code ignored;
-    for (const std::string_view suffix : {"", "-journal", "-wal", "-shm"})
-        fs::remove(WithSuffix(file, suffix), ignored);
-}
+/// What is wrong with a file that is to be replaced, for the log.
+enum class Flaw : uint8_t {
+    Damaged,
+    Folder,
+    RefusesWrites,  ///< Its rights, or a header that claims a newer format.
+};
 
 }  // namespace
 
@@ -138,134 +56,91 @@ public:
     void Set(std::string_view key, Value value);
     void Delete(std::string_view key);
     void DeleteAll();
-    void Flush();
-    bool Wait(std::optional<std::chrono::milliseconds> longest);
-    bool IsWriting() const;
+    /// Gives whether the writer has a round to do.
+    bool Flush();
+    /// Whether the file holds every entry as the last flush gave it.
+    bool IsAllStored() const;
     bool IsStored(std::string_view key) const;
     bool IsHeld();
     bool IsFailing() const;
     std::optional<fs::path> UnreadableKeptAs() const;
     const fs::path& File() const { return m_File; }
 
-    /// The writer's loop, until Stop.
-    void Serve();
-    /// Lets the writer finish what was handed to it, and gives whether it did within `longest`. If it did not, it is
-    /// left to finish alone.
-    bool Stop(std::chrono::milliseconds longest);
-
-    static bool AwaitLeftBehind(std::chrono::milliseconds longest);
+    // On the writer.
+    /// Before anything else: reads the file that another program held at the start once it lets go.
+    void ReadHeld(const WorkThread::Ending& ending);
+    /// Stores what the flushes handed over, oldest first. One that fails stays first, and those after it wait with it
+    /// for the next flush.
+    void WriteWaiting();
+    /// Last: leaves the file readable on its own.
+    void Close();
 
 private:
-    /// Entries are never changed in place, so that the writer can go on reading one that the game has replaced.
-    using Entries = std::map<std::string, std::shared_ptr<const Value>, std::less<>>;
-    /// Changed keys with their new values; a null value deletes the key.
-    using Changes = Entries;
-
     /// Flushes that come faster than the disk takes them join the last of this many that wait, so that what waits
     /// stays bounded.
     static constexpr size_t MaxWaitingFlushes = 4;
-    /// How long a read or a write waits for another program to let go of the file before it gives up.
-    static constexpr int BusyMilliseconds = 250;
-    /// Between two tries of a file that another program holds. Each try first waits out BusyMilliseconds, so a file
-    /// that is held is tried about every 350 ms, and a little less often on a loaded machine.
-    static constexpr std::chrono::milliseconds HeldRetry{100};
 
     /// Reads the file, and replaces it at once when it is damaged. A file that another program holds is left to the
     /// writer.
     void ReadOrRebuild();
-    /// On the writer, before anything else: reads the file that another program held at the start once it lets go.
-    void ReadHeld();
-    /// On the writer: the file held at the start cannot be read. A damaged one is replaced as the start does, and the
-    /// game finds what could be read of it.
-    void FailHeld(const DatabaseError& error, Entries read);
+    /// The file held at the start cannot be read. A damaged one is replaced as the start does, and the game finds what
+    /// could be read of it.
+    void FailHeld(const PrefsDatabase::Error& error, Entries read);
     /// Under m_Mutex.
     bool IsWaiting(std::string_view key) const;
-    /// Under m_Mutex.
-    bool IsAllStored() const;
     /// Gives whether the changes were stored. On the writer, or in the constructor before it starts.
     bool Write(const Changes& changes);
+    /// A new file in place of the old, with what the writer knows. Gives whether it is there.
+    bool Replace(const Changes& changes);
+    /// Logs a write that failed so, and closes the file, which rolls back what was begun: the next write starts afresh.
+    bool Fail(const std::exception& error);
     /// Whether a write that failed so is a fault of the file that a new file mends.
-    bool IsMendedByNewFile(const DatabaseError& error) const;
-    void Open();
-    /// Into `entries`, which keep what was read before an error.
-    void ReadAll(Entries& entries);
-    void WriteChanges(const Changes& changes);
+    bool IsMendedByNewFile(const PrefsDatabase::Error& error) const;
     /// Puts a new file in place of a damaged one, with all that it still gives and this run's entries over that.
     void Rebuild(const Changes& changes);
-    Entries Salvage();
-    fs::path KeepDamaged() const;
     /// Takes into this run's entries those that a new file found and the game did not know of.
     void TakeFound();
-    /// On the writer, last: leaves the file readable on its own.
-    void Close();
 
     const fs::path m_File;
     Entries m_Entries;
     std::set<std::string, std::less<>> m_ChangedKeys;  ///< Not yet handed to the writer.
     bool m_HasReadEntries = false;  ///< The start read some entries of the file. The writer's after the start.
 
-    /// What is wrong with a file that is to be replaced, for the log.
-    enum class Flaw : uint8_t {
-        Damaged,
-        Folder,
-        RefusesWrites,  ///< Its rights, or a header that claims a newer format.
-    };
-
     // The writer's own.
     Flaw m_Flaw = Flaw::Damaged;
-    std::unique_ptr<sqlite3, Closer> m_Database;
+    PrefsDatabase::Database m_Database;
     Entries m_Written;  ///< This run's entries as the last changes that the writer took leave them.
 
     mutable std::mutex m_Mutex;
-    std::condition_variable m_Wake, m_Done;
-    /// Guarded by m_Mutex, but for the first, which the writer reads while it is busy. Each flush is one, oldest first.
+    /// Guarded by m_Mutex, but for the first, which the writer reads while it writes it. Each flush is one, oldest
+    /// first.
     std::deque<Changes> m_Waiting;
     Entries m_Found;                             ///< Guarded by m_Mutex.
     std::optional<fs::path> m_UnreadableKeptAs;  ///< Guarded by m_Mutex.
-    bool m_IsDamaged = false;                    ///< Guarded by m_Mutex. The file still waits to be replaced.
-    bool m_HasFailed = false;                    ///< Guarded by m_Mutex. The last write failed.
-    bool m_IsRequested = false;                  ///< Guarded by m_Mutex.
-    bool m_IsBusy = false;                       ///< Guarded by m_Mutex.
-    bool m_IsStopping = false;                   ///< Guarded by m_Mutex.
-    bool m_IsServing = true;                     ///< Guarded by m_Mutex.
-    bool m_IsLeftBehind = false;                 ///< Guarded by m_Mutex.
-    /// Guarded by m_Mutex. Another program has held the file since the start: its entries are not known yet.
-    bool m_IsHeld = false;
-    /// Guarded by m_Mutex. False when stored entries may exist that could not be read. This run's values must then not
-    /// replace them.
-    bool m_KnowsStoredEntries = true;
+    FileState m_State = FileState::Stored;       ///< Guarded by m_Mutex.
 };
-
-namespace {
-
-/// The writers that ends of runs left behind. Taken after a store's own mutex.
-std::mutex s_LeftBehindMutex;
-std::condition_variable s_LeftBehindDone;
-int s_LeftBehind = 0;
-
-}  // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path file) : PrefsStore(std::move(file), Waits{}) {}
 
 PrefsStore::PrefsStore(std::filesystem::path file, Waits waits)
-    : m_Core(std::make_shared<Core>(std::move(file))), m_Waits(waits)
-{
-    m_Writer = std::thread([core = m_Core] { core->Serve(); });
-}
+    : m_Core(std::make_shared<Core>(std::move(file))), m_Waits(waits),
+      m_Writer({
+          .Begin = [core = m_Core](const WorkThread::Ending& ending) { core->ReadHeld(ending); },
+          .Round = [core = m_Core](const WorkThread::Ending&) { core->WriteWaiting(); },
+          .Finish = [core = m_Core] { core->Close(); },
+      })
+{}
 
 PrefsStore::~PrefsStore()
 {
-    m_Core->Flush();
-    if (m_Core->Stop(m_Waits.End)) {
-        m_Writer.join();
+    Flush();
+    if (m_Writer.Stop(m_Waits.End))
         return;
-    }
     // A desktop ends a program that takes longer than this to quit. The log keeps every write that was synced, so
     // what is lost is at most the write that the disk still has, as with a kill.
     Log::Warning("The disk has not taken the last changes to {} after {} s; the game ends without waiting for them, "
                  "and the file keeps what was stored before",
                  m_Core->File().string(), std::chrono::duration<double>(m_Waits.End).count());
-    m_Writer.detach();
 }
 
 const PrefsStore::Value* PrefsStore::Lookup(std::string_view key) const
@@ -290,17 +165,18 @@ void PrefsStore::DeleteAll()
 
 void PrefsStore::Flush()
 {
-    m_Core->Flush();
+    if (m_Core->Flush())
+        m_Writer.AskRound();
 }
 
-bool PrefsStore::Wait(std::optional<std::chrono::milliseconds> longest)
+bool PrefsStore::Wait(WorkThread::Duration longest)
 {
-    return m_Core->Wait(longest);
+    return m_Writer.Wait(longest) && m_Core->IsAllStored();
 }
 
 bool PrefsStore::IsWriting() const
 {
-    return m_Core->IsWriting();
+    return m_Writer.IsBusy();
 }
 
 bool PrefsStore::IsStored(std::string_view key) const
@@ -328,9 +204,9 @@ const std::filesystem::path& PrefsStore::File() const
     return m_Core->File();
 }
 
-bool PrefsStore::AwaitWritersLeftBehind(std::chrono::milliseconds longest)
+bool PrefsStore::AwaitWritersLeftBehind(WorkThread::Duration longest)
 {
-    return Core::AwaitLeftBehind(longest);
+    return WorkThread::AwaitLeftBehind(longest);
 }
 
 PrefsStore::Core::Core(fs::path file) : m_File(std::move(file))
@@ -338,40 +214,22 @@ PrefsStore::Core::Core(fs::path file) : m_File(std::move(file))
     ReadOrRebuild();
 }
 
-bool PrefsStore::Core::Stop(std::chrono::milliseconds longest)
-{
-    std::unique_lock lock(m_Mutex);
-    m_IsStopping = true;
-    m_Wake.notify_one();
-    if (m_Done.wait_for(lock, longest, [this] { return !m_IsServing; }))
-        return true;
-    m_IsLeftBehind = true;
-    const std::scoped_lock count(s_LeftBehindMutex);
-    ++s_LeftBehind;
-    return false;
-}
-
-bool PrefsStore::Core::AwaitLeftBehind(std::chrono::milliseconds longest)
-{
-    std::unique_lock lock(s_LeftBehindMutex);
-    return s_LeftBehindDone.wait_for(lock, longest, [] { return s_LeftBehind == 0; });
-}
-
 void PrefsStore::Core::Close()
 {
-    {
-        const std::scoped_lock lock(m_Mutex);
-        if (!m_KnowsStoredEntries || !IsAllStored())
-            return;
-    }
     // Leaving the log behind would make the file unreadable from a folder that cannot be written.
-    if (m_Database)
-        sqlite3_exec(m_Database.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    if (m_Database && IsAllStored()) {
+        try {
+            PrefsDatabase::Statement(m_Database.get(), "PRAGMA journal_mode = DELETE").Run();
+        } catch (const PrefsDatabase::Error&) {
+            // The log is played into the file when it is next opened where it can be written.
+        }
+    }
+    m_Database.reset();
 }
 
 void PrefsStore::Core::ReadOrRebuild()
 {
-    if (IsFolder(m_File)) {
+    if (PrefsSalvage::IsFolder(m_File)) {
         // Nothing of it can be read or written as a store. It is moved aside whole, and a new file takes its place.
         Log::Error("Cannot read {}: it is a folder", m_File.string());
         m_Flaw = Flaw::Folder;
@@ -379,24 +237,25 @@ void PrefsStore::Core::ReadOrRebuild()
         return;
     } else {
         try {
-            ReadAll(m_Entries);
+            m_Database = PrefsDatabase::Open(m_File);
+            PrefsDatabase::ReadAll(m_Database.get(), m_Entries);
             m_Written = m_Entries;
             m_HasReadEntries = !m_Entries.empty();
             return;
-        } catch (const DatabaseError& error) {
+        } catch (const PrefsDatabase::Error& error) {
             m_Database.reset();
             if (error.IsBusy()) {
                 // A backup, a synchronising tool or a database browser may hold the file for as long as it likes. The
                 // game's progress is in it, so the game neither starts without it nor writes over it meanwhile.
                 Log::Warning("{} is in use by another program; the game waits for it", m_File.string());
                 m_Entries.clear();
-                m_IsHeld = true;
+                m_State = FileState::Held;
                 return;
             }
             Log::Error("Cannot read {}: {}", m_File.string(), error.what());
             if (!error.IsUnreadable()) {
                 m_Entries.clear();
-                m_KnowsStoredEntries = false;
+                m_State = FileState::Unknown;
                 return;
             }
         }
@@ -404,58 +263,51 @@ void PrefsStore::Core::ReadOrRebuild()
     // What was read before the damage showed stays, and the rest is looked for when the file is replaced. That is done
     // before the game goes on, so that it finds all that could be read.
     m_HasReadEntries = !m_Entries.empty();
-    m_IsDamaged = true;
+    m_State = FileState::Damaged;
     m_Written = m_Entries;
     Write({});
     TakeFound();
 }
 
-void PrefsStore::Core::ReadHeld()
+void PrefsStore::Core::ReadHeld(const WorkThread::Ending& ending)
 {
-    std::unique_lock lock(m_Mutex);
-    while (m_IsHeld && !m_IsStopping) {
-        lock.unlock();
-        Entries read;
-        try {
-            ReadAll(read);
-            Log::Info("{} is read, now that the other program has let go of it", m_File.string());
-            m_Written = read;
-            m_HasReadEntries = !read.empty();
-            lock.lock();
-            m_Found = std::move(read);
-            m_IsHeld = false;
-            return;
-        } catch (const DatabaseError& error) {
-            m_Database.reset();
-            if (!error.IsBusy())
-                return FailHeld(error, std::move(read));
-        }
-        lock.lock();
-        m_Wake.wait_for(lock, HeldRetry, [this] { return m_IsStopping; });
+    if (!IsHeld())
+        return;
+    PrefsHeldFile::Reading reading = PrefsHeldFile::AwaitLetGo(m_File, m_Database, ending);
+    switch (reading.Result) {
+    case PrefsHeldFile::Reading::Outcome::Read: {
+        m_Written = reading.Entries;
+        m_HasReadEntries = !reading.Entries.empty();
+        const std::scoped_lock lock(m_Mutex);
+        m_Found = std::move(reading.Entries);
+        m_State = FileState::Stored;
+        return;
+    }
+    case PrefsHeldFile::Reading::Outcome::Failed: return FailHeld(*reading.Failure, std::move(reading.Entries));
+    case PrefsHeldFile::Reading::Outcome::Ended: return;
     }
 }
 
-void PrefsStore::Core::FailHeld(const DatabaseError& error, Entries read)
+void PrefsStore::Core::FailHeld(const PrefsDatabase::Error& error, Entries read)
 {
     Log::Error("Cannot read {}: {}", m_File.string(), error.what());
     if (!error.IsUnreadable()) {
         const std::scoped_lock lock(m_Mutex);
-        m_KnowsStoredEntries = false;
-        m_IsHeld = false;
+        m_State = FileState::Unknown;
         return;
     }
-    // As at the start: what was read stays, and the new file takes it with all else that can still be read.
+    // As at the start: what was read stays, and the new file takes it with all else that can still be read. The game
+    // goes on waiting meanwhile, so that it finds all of it.
     m_HasReadEntries = !read.empty();
     m_Written = read;
     {
         const std::scoped_lock lock(m_Mutex);
-        m_IsDamaged = true;
         m_Found = std::move(read);
     }
-    // One that fails is tried again at each flush.
-    Write({});
+    const bool isReplaced = Replace({});
     const std::scoped_lock lock(m_Mutex);
-    m_IsHeld = false;
+    // One that fails is tried again at each flush.
+    m_State = isReplaced ? FileState::Stored : FileState::Damaged;
 }
 
 const PrefsStore::Value* PrefsStore::Core::Lookup(std::string_view key) const
@@ -486,23 +338,21 @@ void PrefsStore::Core::DeleteAll()
         m_ChangedKeys.insert(key);
 }
 
-void PrefsStore::Core::Flush()
+bool PrefsStore::Core::Flush()
 {
     TakeFound();
-    bool isHeld = false;
-    bool knowsStoredEntries = true;
+    FileState state = FileState::Stored;
     {
         const std::scoped_lock lock(m_Mutex);
-        isHeld = m_IsHeld;
-        knowsStoredEntries = m_KnowsStoredEntries;
+        state = m_State;
     }
     // The changes of a held file wait for it to be read, and are written over it then.
-    if (isHeld)
-        return;
-    if (!knowsStoredEntries) {
+    if (state == FileState::Held)
+        return false;
+    if (state == FileState::Unknown) {
         if (!m_ChangedKeys.empty())
             Log::Error("Cannot write {}: it could not be read, and is left as it is", m_File.string());
-        return;
+        return false;
     }
     // Only the keys are copied: a value is shared with the writer, which never changes it.
     Changes changes;
@@ -511,50 +361,31 @@ void PrefsStore::Core::Flush()
         const auto entry = m_Entries.find(key.value());
         changes.emplace(std::move(key.value()), entry == m_Entries.end() ? nullptr : entry->second);
     }
-    {
-        const std::scoped_lock lock(m_Mutex);
-        if (changes.empty() && m_Waiting.empty() && !m_IsDamaged)
-            return;
-        if (m_Waiting.size() >= MaxWaitingFlushes) {
-            // The last never is the one being written. Its changes go with these, which count over them.
-            changes.merge(m_Waiting.back());
-            std::swap(changes, m_Waiting.back());
-        } else if (!changes.empty() || m_Waiting.empty()) {
-            // A damaged file is replaced also when nothing changed.
-            m_Waiting.push_back(std::move(changes));
-        }
-        m_IsRequested = true;
-    }
-    m_Wake.notify_one();
-}
-
-bool PrefsStore::Core::Wait(std::optional<std::chrono::milliseconds> longest)
-{
-    std::unique_lock lock(m_Mutex);
-    const auto isIdle = [this] { return !m_IsRequested && !m_IsBusy; };
-    if (!longest)
-        m_Done.wait(lock, isIdle);
-    else if (!m_Done.wait_for(lock, *longest, isIdle))
-        return false;
-    return m_KnowsStoredEntries && IsAllStored();
-}
-
-bool PrefsStore::Core::IsWriting() const
-{
     const std::scoped_lock lock(m_Mutex);
-    return m_IsRequested || m_IsBusy;
+    if (changes.empty() && m_Waiting.empty() && !IsToBeReplaced(m_State))
+        return false;
+    if (m_Waiting.size() >= MaxWaitingFlushes) {
+        // The last never is the one being written. Its changes go with these, which count over them.
+        changes.merge(m_Waiting.back());
+        std::swap(changes, m_Waiting.back());
+    } else if (!changes.empty() || m_Waiting.empty()) {
+        // A damaged file is replaced also when nothing changed.
+        m_Waiting.push_back(std::move(changes));
+    }
+    return true;
 }
 
 bool PrefsStore::Core::IsAllStored() const
 {
-    return m_Waiting.empty() && !m_IsDamaged && !m_IsHeld;
+    const std::scoped_lock lock(m_Mutex);
+    return m_Waiting.empty() && (m_State == FileState::Stored || m_State == FileState::Failing);
 }
 
 bool PrefsStore::Core::IsHeld()
 {
     {
         const std::scoped_lock lock(m_Mutex);
-        if (m_IsHeld)
+        if (m_State == FileState::Held)
             return true;
     }
     TakeFound();
@@ -564,12 +395,16 @@ bool PrefsStore::Core::IsHeld()
 bool PrefsStore::Core::IsFailing() const
 {
     const std::scoped_lock lock(m_Mutex);
+    switch (m_State) {
+    case FileState::Failing:
+    case FileState::DamagedAndFailing: return true;
     // What waits for a held file is not lost: it is written once the file reads.
-    if (m_IsHeld)
-        return false;
-    if (!m_KnowsStoredEntries)
-        return !m_ChangedKeys.empty();
-    return m_HasFailed;
+    case FileState::Held: return false;
+    case FileState::Unknown: return !m_ChangedKeys.empty();
+    case FileState::Stored:
+    case FileState::Damaged: return false;
+    }
+    return false;
 }
 
 std::optional<fs::path> PrefsStore::Core::UnreadableKeptAs() const
@@ -583,7 +418,7 @@ bool PrefsStore::Core::IsStored(std::string_view key) const
     if (m_ChangedKeys.contains(key))
         return false;
     const std::scoped_lock lock(m_Mutex);
-    return m_KnowsStoredEntries && !m_IsHeld && !m_IsDamaged && !IsWaiting(key);
+    return (m_State == FileState::Stored || m_State == FileState::Failing) && !IsWaiting(key);
 }
 
 void PrefsStore::Core::TakeFound()
@@ -600,45 +435,25 @@ bool PrefsStore::Core::IsWaiting(std::string_view key) const
     return std::ranges::any_of(m_Waiting, [key](const Changes& changes) { return changes.contains(key); });
 }
 
-void PrefsStore::Core::Serve()
+void PrefsStore::Core::WriteWaiting()
 {
-    ReadHeld();
     std::unique_lock lock(m_Mutex);
-    for (;;) {
-        m_Wake.wait(lock, [this] { return m_IsRequested || m_IsStopping; });
-        if (!m_IsRequested)
-            break;
-        m_IsRequested = false;
-        m_IsBusy = true;
-        // Oldest first. One that fails stays first, and those after it wait with it for the next flush.
-        while (!m_Waiting.empty()) {
-            const Changes& first = m_Waiting.front();
-            lock.unlock();
-            const bool isStored = Write(first);
-            lock.lock();
-            m_HasFailed = !isStored;
-            if (!isStored)
-                break;
-            // Values that the game has replaced since are freed here, and not while the game waits for the lock.
-            Changes written = std::move(m_Waiting.front());
-            m_Waiting.pop_front();
-            lock.unlock();
-            written.clear();
-            lock.lock();
+    while (!m_Waiting.empty()) {
+        const Changes& first = m_Waiting.front();
+        lock.unlock();
+        const bool isStored = Write(first);
+        lock.lock();
+        if (!isStored) {
+            m_State = IsToBeReplaced(m_State) ? FileState::DamagedAndFailing : FileState::Failing;
+            return;
         }
-        m_IsBusy = false;
-        m_Done.notify_all();
-    }
-    lock.unlock();
-    Close();
-    lock.lock();
-    m_IsServing = false;
-    m_Done.notify_all();
-    if (m_IsLeftBehind) {
-        m_Database.reset();
-        const std::scoped_lock count(s_LeftBehindMutex);
-        --s_LeftBehind;
-        s_LeftBehindDone.notify_all();
+        m_State = FileState::Stored;
+        // Values that the game has replaced since are freed here, and not while the game waits for the lock.
+        Changes written = std::move(m_Waiting.front());
+        m_Waiting.pop_front();
+        lock.unlock();
+        written.clear();
+        lock.lock();
     }
 }
 
@@ -650,36 +465,54 @@ bool PrefsStore::Core::Write(const Changes& changes)
         else
             m_Written.erase(key);
     }
-    const auto isDamaged = [this] {
+    const auto isToBeReplaced = [this] {
         const std::scoped_lock lock(m_Mutex);
-        return m_IsDamaged;
+        return IsToBeReplaced(m_State);
     };
     try {
-        if (!isDamaged()) {
+        if (!isToBeReplaced()) {
             try {
-                WriteChanges(changes);
-            } catch (const DatabaseError& error) {
+                if (!m_Database)
+                    m_Database = PrefsDatabase::Open(m_File);
+                PrefsDatabase::WriteChanges(m_Database.get(), changes);
+                return true;
+            } catch (const PrefsDatabase::Error& error) {
                 // A full disk or a folder that cannot be written leaves the file as it is, to try again later.
                 if (!IsMendedByNewFile(error))
                     throw;
                 Log::Error("Cannot write {}: {}", m_File.string(), error.what());
                 m_Flaw = error.IsDamage() ? Flaw::Damaged : Flaw::RefusesWrites;
                 const std::scoped_lock lock(m_Mutex);
-                m_IsDamaged = true;
+                m_State = m_State == FileState::Failing ? FileState::DamagedAndFailing : FileState::Damaged;
             }
         }
-        if (isDamaged())
-            Rebuild(changes);
+        Rebuild(changes);
+    } catch (const std::exception& error) {
+        return Fail(error);
+    }
+    const std::scoped_lock lock(m_Mutex);
+    m_State = FileState::Stored;
+    return true;
+}
+
+bool PrefsStore::Core::Replace(const Changes& changes)
+{
+    try {
+        Rebuild(changes);
         return true;
     } catch (const std::exception& error) {
-        // Closing rolls back what was begun, and the next flush starts afresh. Nothing may leave the writer's thread.
-        m_Database.reset();
-        Log::Error("Cannot write {}: {}", m_File.string(), error.what());
-        return false;
+        return Fail(error);
     }
 }
 
-bool PrefsStore::Core::IsMendedByNewFile(const DatabaseError& error) const
+bool PrefsStore::Core::Fail(const std::exception& error)
+{
+    m_Database.reset();
+    Log::Error("Cannot write {}: {}", m_File.string(), error.what());
+    return false;
+}
+
+bool PrefsStore::Core::IsMendedByNewFile(const PrefsDatabase::Error& error) const
 {
     if (error.IsDamage())
         return true;
@@ -689,85 +522,10 @@ bool PrefsStore::Core::IsMendedByNewFile(const DatabaseError& error) const
            access(fs::absolute(m_File).parent_path().c_str(), W_OK | X_OK) == 0;
 }
 
-void PrefsStore::Core::Open()
-{
-    sqlite3* database = nullptr;
-    const int status = sqlite3_open(m_File.c_str(), &database);
-    m_Database.reset(database);
-    if (status != SQLITE_OK)
-        throw DatabaseError(database);
-
-    sqlite3_busy_timeout(database, BusyMilliseconds);
-}
-
-void PrefsStore::Core::ReadAll(Entries& entries)
-{
-    Open();
-    // A run that was killed during its very first flush leaves a database with nothing in it.
-    if (!Statement(m_Database.get(), "SELECT 1 FROM sqlite_master").NextRow())
-        return;
-    for (Statement rows(m_Database.get(), "SELECT key, value FROM prefs"); rows.NextRow();)
-        entries.emplace(rows.TextAt(0), std::make_shared<const Value>(rows.ValueAt(1)));
-
-    // Reading passes by the pages that only a write needs, such as the key index and the free list. At this size the
-    // whole file is checked in a moment.
-    Statement check(m_Database.get(), "PRAGMA quick_check(1)");
-    if (check.NextRow() && check.TextAt(0) != "ok") {
-        std::string finding = check.TextAt(0);
-        std::ranges::replace(finding, '\n', ' ');
-        throw DatabaseError(finding, SQLITE_CORRUPT);
-    }
-}
-
-PrefsStore::Core::Entries PrefsStore::Core::Salvage()
-{
-    Entries found;
-    if (!Files::Exists(m_File))
-        return found;
-    sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(m_File.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, Closer> database(opened);
-    if (status != SQLITE_OK)
-        return found;
-    // Each way through the file reads up to the damage, so between them they read what can be read.
-    for (const char* const sql : {"SELECT key, value FROM prefs", "SELECT key, value FROM prefs ORDER BY rowid DESC",
-                                  "SELECT key, value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key"}) {
-        try {
-            for (Statement rows(database.get(), sql); rows.NextRow();)
-                found.emplace(rows.TextAt(0), std::make_shared<const Value>(rows.ValueAt(1)));
-        } catch (const DatabaseError&) {
-        }
-    }
-    return found;
-}
-
-fs::path PrefsStore::Core::KeepDamaged() const
-{
-    fs::path target;
-    for (int number = 1; target.empty() || Files::Exists(target) || Files::Exists(WithSuffix(target, "-wal")); ++number)
-        target = fmt::format("{}.damaged{}", m_File.string(), number);
-
-    if (IsFolder(m_File)) {
-        fs::rename(m_File, target);
-        return target;
-    }
-    // A second name keeps the file in place until the new one replaces it; where there are no links, a copy does.
-    std::error_code linkError;
-    fs::create_hard_link(m_File, target, linkError);
-    if (linkError)
-        Files::Write(target, Files::ReadBytes(m_File));
-    // The damaged file's log must not be played into the new one.
-    if (const fs::path log = WithSuffix(m_File, "-wal"); Files::Exists(log))
-        fs::rename(log, WithSuffix(target, "-wal"));
-    std::error_code ignored;
-    fs::remove(WithSuffix(m_File, "-shm"), ignored);
-    return target;
-}
-
 void PrefsStore::Core::Rebuild(const Changes& changes)
 {
     m_Database.reset();
-    Entries entries = Salvage();
+    Entries entries = PrefsSalvage::Salvage(m_File);
     const bool isNothingRead = entries.empty() && !m_HasReadEntries;
     // What this run changed or deleted counts over the file, and so does all that it read.
     for (const auto& [key, value] : changes)
@@ -780,27 +538,9 @@ void PrefsStore::Core::Rebuild(const Changes& changes)
         entries.insert_or_assign(key, value);
 
     const fs::path fresh = WithSuffix(m_File, ".new");
-    RemoveDatabase(fresh);
-    try {
-        sqlite3* opened = nullptr;
-        const int status = sqlite3_open(fresh.c_str(), &opened);
-        const std::unique_ptr<sqlite3, Closer> database(opened);
-        if (status != SQLITE_OK)
-            throw DatabaseError(opened);
-        Statement(opened, "PRAGMA synchronous = FULL").Run();
-        Statement(opened, "BEGIN IMMEDIATE").Run();
-        Statement(opened, CreateTable).Run();
-        Statement put(opened, "INSERT INTO prefs VALUES(?, ?)");
-        for (const auto& [key, value] : entries)
-            Put(put, key, *value);
-        Statement(opened, "COMMIT").Run();
-    } catch (const std::runtime_error&) {
-        RemoveDatabase(fresh);
-        throw;
-    }
-
+    PrefsDatabase::WriteWhole(fresh, entries);
     const bool isThere = Files::Exists(m_File);
-    const fs::path kept = isThere ? KeepDamaged() : fs::path();
+    const fs::path kept = isThere ? PrefsSalvage::KeepAside(m_File) : fs::path();
     fs::rename(fresh, m_File);
     FileHandle(fs::absolute(m_File).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
     if (isThere) {
@@ -814,36 +554,12 @@ void PrefsStore::Core::Rebuild(const Changes& changes)
     m_Written = std::move(entries);
 
     const std::scoped_lock lock(m_Mutex);
-    m_IsDamaged = false;
     if (isThere && isNothingRead)
         m_UnreadableKeptAs = kept;
     // The game learns of them at its next flush. One that it has handed over since keeps what the game gave it.
     for (auto& [key, value] : found)
         if (!IsWaiting(key))
             m_Found.insert_or_assign(key, std::move(value));
-}
-
-void PrefsStore::Core::WriteChanges(const Changes& changes)
-{
-    if (!m_Database)
-        Open();
-    sqlite3* database = m_Database.get();
-
-    // With a write-ahead log a durable commit costs one sync.
-    Statement(database, "PRAGMA journal_mode = WAL").Run();
-    Statement(database, "PRAGMA synchronous = FULL").Run();
-    Statement(database, "BEGIN IMMEDIATE").Run();
-    Statement(database, CreateTable).Run();
-
-    Statement put(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
-    Statement erase(database, "DELETE FROM prefs WHERE key = ?");
-    for (const auto& [key, value] : changes) {
-        if (value)
-            Put(put, key, *value);
-        else
-            erase.Run(key);
-    }
-    Statement(database, "COMMIT").Run();
 }
 
 }  // namespace Thalor::Engine

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/core/Facility.h"
+#include "engine/tasks/WorkThread.h"
 
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <thread>
 #include <variant>
 
 namespace Thalor::Engine {
@@ -48,8 +46,9 @@ public:
     /// flush.
     void Flush();
     /// Waits until the writer has stored or failed all that was handed to it, or until `longest` has passed. Gives
-    /// whether the file now holds every entry as the last flush gave it.
-    bool Wait(std::optional<std::chrono::milliseconds> longest = std::nullopt);
+    /// whether the file now holds every entry as the last flush gave it. The default is for a caller that may wait as
+    /// long as a sound disk could take, such as a test.
+    bool Wait(WorkThread::Duration longest = std::chrono::seconds(30));
     /// Whether the writer has something in hand or still to take up: the disk has not yet answered the last flush.
     bool IsWriting() const;
     /// Whether the file holds the entry as this run has it, present or absent.
@@ -73,14 +72,14 @@ public:
 
     /// Waits until the writers that ends of runs left to the disk are done, or until `longest` has passed. Gives
     /// whether none is left.
-    static bool AwaitWritersLeftBehind(std::chrono::milliseconds longest);
+    static bool AwaitWritersLeftBehind(WorkThread::Duration longest);
 
 private:
     class Core;
     /// Shared with the writer's thread, which a run that ends before the disk has taken its last write leaves behind.
     std::shared_ptr<Core> m_Core;
     Waits m_Waits;
-    std::thread m_Writer;  ///< Last, so that it starts after the rest is made.
+    WorkThread m_Writer;  ///< Last, so that it starts after the rest is made.
 };
 
 }  // namespace Thalor::Engine

@@ -193,5 +193,28 @@ TEST_F(SaveNoticePictureTest, TheNoticesAndTheQuitQuestionFitInBothLanguages)
     }
 }
 
+TEST_F(SaveNoticePictureTest, TheQuitQuestionWhileTheDiskTakesTheSaveFitsInBothLanguages)
+{
+    SlowDisk disk;
+    RestartGame();
+    OpenMenu();
+    for (const Language language : {Language::Persian, Language::English}) {
+        SCOPED_TRACE(NameOf(language));
+        Localization::SetSelectedLanguage(language);
+        Settle();
+        disk.HoldSyncs();
+        Press(Top(), "icon_quit");
+        Settle();
+        const UiText& message = *GameMainMenu::Instance()->QuitMessage;
+        EXPECT_EQ(message.Text, Localization::GetText("QuitGameSavingMsg"));
+        Picture("quit-saving");
+        EXPECT_TRUE(message.Layout().Fits()) << message.Text;
+        disk.LetSyncsThrough();
+        EXPECT_TRUE(AwaitUntil([&] { return message.Text == Localization::GetText("QuitGameMsg"); }));
+        Choose("No");
+    }
+    EndRun();
+}
+
 }  // namespace
 }  // namespace Thalor::Game

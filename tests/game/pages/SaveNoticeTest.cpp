@@ -118,8 +118,8 @@ TEST_F(SaveNoticeTest, TheQuitQuestionAsksAtOnceOnASlowDiskAndSaysWhatItDidOnceT
     Press(Top(), "icon_quit");
     ASSERT_NE(disk.HeldThread(), std::nullopt) << "The save never reached the disk";
     EXPECT_EQ(message(), Localization::GetText("QuitGameSavingMsg"));
-    // The menu's frames go on meanwhile, and the question is not answered before the disk has had its time.
-    RunSeconds(GameMainMenu::LongestSilence.count() - 0.1);
+    // The menu's frames go on meanwhile, and the question is not answered before the disk has had its 2 s.
+    RunSeconds(1.9);
     EXPECT_EQ(message(), Localization::GetText("QuitGameSavingMsg"));
     RunSeconds(0.2);
     EXPECT_NE(message().find("could not be saved"), std::string::npos) << message();

@@ -1,6 +1,7 @@
 #include "ads/houseads/AppSetting.h"
 #include "common/Gunner.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/PrefsStore.h"
 #include "framework/ui/Tutorial.h"
 #include "game/battle/GameStarter.h"
 #include "game/battle/WaveManager.h"
@@ -20,6 +21,7 @@
 
 #include <fmt/ranges.h>
 #include <set>
+#include <thread>
 
 namespace Thalor::Playtest {
 namespace {
@@ -158,6 +160,11 @@ private:
     {
         Open(path, Moment);
         m_Driver->WaitUntil("a dialog", [] { return Driver::IsInterrupted(); });
+        // A question may tell what the disk did with the save that came before it, which takes real time.
+        m_Driver->WaitUntil("the store to take the save", [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return !PrefsStore::Get().IsWriting();
+        });
         m_Driver->Wait(Moment);
         Shoot(picture);
         if (answer.empty())

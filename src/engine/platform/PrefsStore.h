@@ -23,10 +23,11 @@ public:
     /// disk and goes on. What was synced before stays in the file.
     struct Waits {
         /// At the end of a run. A desktop ends a program that takes much longer to quit.
-        std::chrono::milliseconds End{4'000};
+        WorkThread::Duration End{4'000};
         /// When the application is put away, which a phone may follow with a kill without another word. The frame
-        /// loop stands still meanwhile, and a phone takes a longer stand for an application that does not answer.
-        std::chrono::milliseconds Pause{2'000};
+        /// loop stands still meanwhile, and a phone reports an application that stands still much longer as not
+        /// responding.
+        WorkThread::Duration Pause{2'000};
     };
 
     /// Never fails. A damaged file, or anything else in its place, is moved aside as `file.damagedN`, and a new one

@@ -57,7 +57,7 @@ void AdFeedManager::FetchFeed(const std::string& url, std::string_view warning)
 
 Coroutine AdFeedManager::TryLoadServer(std::string url)
 {
-    RaisedFlag::Raising loading = BeginLoadServerData();
+    CountedFlag::Raising loading = BeginLoadServerData();
     const HttpRequest request = HttpRequest::Get(Framework::Utility::UntiCacheURL(url));
     co_await request;
 

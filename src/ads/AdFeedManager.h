@@ -158,7 +158,7 @@ private:
     private:
         AdFeedManager& m_Manager;
         std::function<void()> m_OnStopped;
-        RaisedFlag::Raising m_Storing;
+        CountedFlag::Raising m_Storing;
     };
 
     /// False past the bounds, and from then on for the rest of the transfer, which is warned of once.
@@ -166,7 +166,7 @@ private:
 
     std::string m_MarketMediaId;
     bool m_IsStopped = false;
-    RaisedFlag m_Storing;      ///< The worker writes a list.
+    CountedFlag m_Storing;     ///< The worker writes a list.
     bool m_IsSaveDue = false;  ///< A save was asked for meanwhile, or is owed by a store that was stopped.
 
     // The files of the current transfer.

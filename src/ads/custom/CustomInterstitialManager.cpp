@@ -105,7 +105,7 @@ void CustomInterstitialManager::LoadData()
 Coroutine CustomInterstitialManager::ReadLargeList()
 {
     // Holds back the fetch, whose videos this older list would otherwise replace.
-    RaisedFlag::Raising loading = BeginLoadServerData();
+    CountedFlag::Raising loading = BeginLoadServerData();
     BackgroundWork<std::pair<std::shared_ptr<CustomInterstitialData>, std::shared_ptr<const VideoIndex>>> read(
         [path = CustomInterstitialListFilePath()] {
             auto data = Framework::FeedLists::LoadList<CustomInterstitialData>(path);
@@ -175,7 +175,7 @@ Coroutine CustomInterstitialManager::MergeAndStore(std::shared_ptr<CustomInterst
 {
     // A feed may be as large as a reply: validated and merged here it would hold back a frame. The worker has the
     // feed's records to itself, and reads of the list only its index, which is replaced rather than changed.
-    const RaisedFlag::Raising loading = BeginLoadServerData();
+    const CountedFlag::Raising loading = BeginLoadServerData();
     BackgroundWork<Merged> merge([newData, known = m_ById, mediaId = MediaId, marketId = MarketMediaId()] {
         Validate(*newData);
         return Choose(*newData, known, mediaId, marketId);
@@ -190,7 +190,7 @@ Coroutine CustomInterstitialManager::StoreMerged(RecordList<Video> known)
 {
     // The list may be as large as a reply: written here it would hold back a frame. The worker writes a copy, made
     // over a few frames, and a save asked for meanwhile writes the list again once it is done.
-    const RaisedFlag::Raising loading = BeginLoadServerData();
+    const CountedFlag::Raising loading = BeginLoadServerData();
     bool isStored = true;
     co_await StoreOnWorker(m_Data, &CustomInterstitialData::Videos, CustomInterstitialListFilePath(), isStored);
     // A list that cannot be stored leaves the last one current at the next start.
@@ -419,7 +419,7 @@ void CustomInterstitialManager::PostSuccess(const CustomInterstitialData& data)
 /// The list shrinks while the attempts count up, so a pass sends half of it at most and spares the server a burst.
 Coroutine CustomInterstitialManager::PostPending()
 {
-    const RaisedFlag::Raising loading = BeginLoadServerData();
+    const CountedFlag::Raising loading = BeginLoadServerData();
     for (size_t attempt = 0; attempt < m_Data->SuccessVidoeIds->size(); ++attempt) {
         const HttpRequest request = HttpRequest::Post(PostUrl, ReportOn(m_Data->SuccessVidoeIds->front()));
         co_await request;

@@ -128,7 +128,7 @@ bool AdvertisementManager::PrepareAndStore(AdvertisementData& data, CalendarTime
 
 Coroutine AdvertisementManager::TryLoadResource()
 {
-    const RaisedFlag::Raising loading = BeginLoadServerData();
+    const CountedFlag::Raising loading = BeginLoadServerData();
     // A feed may be as large as a reply: sorted and written here it would hold back a frame. Nothing else reads the
     // new feed's records meanwhile, and the work holds them should the manager go first.
     BackgroundWork<std::pair<bool, NameIndex>> store(
@@ -391,7 +391,7 @@ void AdvertisementManager::LoadAppData()
 Coroutine AdvertisementManager::ReadLargeCopy()
 {
     // Holds back the fetch, whose feed would otherwise be replaced by this older one.
-    const RaisedFlag::Raising loading = BeginLoadServerData();
+    const CountedFlag::Raising loading = BeginLoadServerData();
     co_await ReadCopyAside(false);
 }
 

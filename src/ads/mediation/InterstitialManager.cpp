@@ -430,7 +430,7 @@ void InterstitialManager::LoadServerData()
 
 Coroutine InterstitialManager::TryAgain()
 {
-    const RaisedFlag::Raising loading = BeginLoadServerData();
+    const CountedFlag::Raising loading = BeginLoadServerData();
     const HttpRequest request = HttpRequest::Get(Framework::Utility::UntiCacheURL(Url));
     co_await request;
 

@@ -94,7 +94,7 @@ Coroutine NotificationManager::MergeAndStore(std::shared_ptr<NotificationData> n
 {
     // A feed may be as large as a reply: validated and merged here it would hold back a frame. The worker has the
     // feed's records to itself, and reads of the list only its index, which is replaced rather than changed.
-    const RaisedFlag::Raising loading = BeginLoadServerData();
+    const CountedFlag::Raising loading = BeginLoadServerData();
     BackgroundWork<Merged> merge([newData, known = m_ById, utcNow = Calendar::UtcNow(), now = UniversalTime::Now(),
                                   mediaId = MediaId, marketId = MarketMediaId()] {
         Validate(*newData, utcNow);
@@ -150,7 +150,7 @@ void NotificationManager::TakeMerged(Merged merged)
 
 Coroutine NotificationManager::TryLoadResources()
 {
-    const RaisedFlag::Raising loading = BeginLoadServerData();
+    const CountedFlag::Raising loading = BeginLoadServerData();
     // A merge has replaced the list, which tells without a look at each of its notices.
     bool isStored = !m_List->Notifications.IsDirty() && !m_List->IsDirty();
     if (!isStored) {
@@ -197,7 +197,7 @@ void NotificationManager::LoadNotificationList()
 Coroutine NotificationManager::ReadLargeList()
 {
     // Holds back the fetch, whose notices this older list would otherwise replace.
-    RaisedFlag::Raising loading = BeginLoadServerData();
+    CountedFlag::Raising loading = BeginLoadServerData();
     BackgroundWork<std::pair<std::shared_ptr<NotificationData>, std::shared_ptr<const NoticeIndex>>> read(
         [path = NotificationListFilePath(), now = Calendar::UtcNow()] {
             auto list = Framework::FeedLists::LoadList<NotificationData>(path);

@@ -20,7 +20,7 @@ void FeedManager::TakeReply(std::string content)
         StartTask(ReceiveFeed(std::move(content), BeginLoadServerData()));
 }
 
-Coroutine FeedManager::ReceiveFeed(std::string content, RaisedFlag::Raising loading)
+Coroutine FeedManager::ReceiveFeed(std::string content, CountedFlag::Raising loading)
 {
     Parsed feed;
     if (content.empty()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/tasks/RaisedFlag.h"
+#include "engine/tasks/CountedFlag.h"
 #include "framework/core/time/TimeWatch.h"
 #include "framework/io/IStreamable.h"
 
@@ -18,7 +18,7 @@ public:
     virtual void LoadServerData() = 0;
     bool IsServerLoading() const { return m_ServerLoading.IsRaised(); }
     /// IsServerLoading holds until the hold is released or goes, with its task too.
-    RaisedFlag::Raising BeginLoadServerData() { return m_ServerLoading.Raise(); }
+    CountedFlag::Raising BeginLoadServerData() { return m_ServerLoading.Raise(); }
     /// Takes a reply's text as a fetch does: parses it off the main thread, then hands the records on. Empty is a
     /// failed fetch. Ignored while a transfer runs.
     void TakeReply(std::string content);
@@ -42,7 +42,7 @@ protected:
     /// Fetches the feed when the timer has run out and no transfer runs. True when it did.
     bool FetchIfDue();
     /// Parses the text and hands it on, as TakeReply does, under the hold of the fetch, which it lets go of before.
-    Coroutine ReceiveFeed(std::string content, RaisedFlag::Raising loading);
+    Coroutine ReceiveFeed(std::string content, CountedFlag::Raising loading);
 
     /// False for an empty text, and for a bad one, whose fault is logged.
     static bool TryParse(IO::IStreamable& data, std::string_view content);
@@ -63,7 +63,7 @@ protected:
     TimeWatch m_RetryTW;  ///< The only trigger of fetches.
 
 private:
-    RaisedFlag m_ServerLoading;
+    CountedFlag m_ServerLoading;
 };
 
 }  // namespace Thalor::Framework

@@ -73,7 +73,7 @@ private:
 
     Coroutine ReadLargeCopy(std::shared_ptr<const std::string> kept)
     {
-        RaisedFlag::Raising loading = BeginLoadServerData();
+        CountedFlag::Raising loading = BeginLoadServerData();
         BackgroundWork<std::pair<std::shared_ptr<Data>, Index>> read([kept] {
             auto cached = ReadCopy(*kept);
             return std::pair(cached, IndexBuilds(cached));

@@ -17,7 +17,7 @@ void GameDataFeedManager::DownloadSoon()
 Coroutine GameDataFeedManager::Download(std::optional<float> refreshDelay)
 {
     constexpr float RetryDelay = 60;
-    const RaisedFlag::Raising loading = BeginLoadServerData();
+    const CountedFlag::Raising loading = BeginLoadServerData();
     const Web::Reply reply = co_await Web::ReplyTo(HttpRequest::Get(Framework::Utility::UntiCacheURL(Url)));
 
     if (reply.Failed() || reply.Text.empty()) {

@@ -10,11 +10,11 @@ namespace Thalor::Engine {
 ///
 ///     Coroutine Feed::Fetch()
 ///     {
-///         const RaisedFlag::Raising loading = m_Loading.Raise();
+///         const CountedFlag::Raising loading = m_Loading.Raise();
 ///         co_await request;
 ///         ...
 ///     }
-class RaisedFlag {
+class CountedFlag {
 public:
     class [[nodiscard]] Raising {
     public:
@@ -40,15 +40,15 @@ public:
         }
 
     private:
-        friend class RaisedFlag;
-        explicit Raising(RaisedFlag& flag) : m_Flag(&flag) { ++flag.m_Raisings; }
+        friend class CountedFlag;
+        explicit Raising(CountedFlag& flag) : m_Flag(&flag) { ++flag.m_Raisings; }
 
-        RaisedFlag* m_Flag = nullptr;
+        CountedFlag* m_Flag = nullptr;
     };
 
-    RaisedFlag() = default;
-    RaisedFlag(const RaisedFlag&) = delete;
-    RaisedFlag& operator=(const RaisedFlag&) = delete;
+    CountedFlag() = default;
+    CountedFlag(const CountedFlag&) = delete;
+    CountedFlag& operator=(const CountedFlag&) = delete;
 
     bool IsRaised() const { return m_Raisings > 0; }
     Raising Raise() { return Raising(*this); }

@@ -7,7 +7,6 @@
 #include "framework/ui/InOutTransform.h"
 #include "game/menus/pages/Identity.h"
 #include "game/menus/pages/ScoreboardPage.h"
-#include "game/menus/widgets/StoreNotice.h"
 #include "plugins/GooglePlayServiceInterface.h"
 
 namespace Thalor::Content {
@@ -143,45 +142,7 @@ void AddSaveNotice(SceneObject& canvas, const StartPage& start)
     notice.Failed = AddVerdict(object, "CloudNotSaved", "icon_close", Palette::Crimson);
 }
 
-/// A plate of its own for each verdict, as the name of a kept file needs more room than two words.
-SceneObject& AddVerdictPlate(Node notice, std::string_view key, std::string_view icon, Color color)
-{
-    SceneObject& plate = Hidden(Plate(notice, At::Bottom(0, 0, 340, 60))).GetObject();
-    Icon(plate, "icon_saved", At::Left(16, 0, 44, 44));
-    AddVerdict(plate, key, icon, color).SetActive(true);
-    return plate;
-}
-
 }  // namespace
-
-void CreateStoreNotice()
-{
-    SceneObject& canvas = SceneObject::Create("StoreNotice");
-    canvas.KeepAcrossLoads();
-    AddCanvas(canvas, Order::Services);
-    constexpr float Width = 390;
-    constexpr float Height = 128;
-    constexpr float Lift = 150;
-    // Low in the middle, between the menu's arrows and over the weapon, clear of the battle's buttons and of the
-    // notice of a cloud save at the head of the menu.
-    SceneObject& object = Group(canvas, "Notice", At::Bottom(0, -2 * Height, Width, Height));
-    auto& pace = object.Add<Framework::Fading>();
-    pace.FadeInTime = pace.FadeOutTime = 0.35f;
-    pace.SmoothStep = true;
-    pace.Realtime = true;
-    auto& slide = object.Add<UI::InOutTransform>();
-    slide.InData = At::Bottom(0, Lift, Width, Height).Placement;
-    slide.OutData = At::Bottom(0, -2 * Height, Width, Height).Placement;
-
-    auto& notice = object.Add<StoreNotice>();
-    notice.Saved = AddVerdictPlate(object, "CloudSaved", "icon_check", Palette::Green);
-    notice.NotSaved = AddVerdictPlate(object, "CloudNotSaved", "icon_close", Palette::Crimson);
-    UiImage& unreadable = Hidden(Plate(object, At::Fill()));
-    Icon(unreadable, "icon_saved", At::Left(16, 0, 44, 44));
-    Icon(unreadable, "icon_close", At::Right(16, 0, 30, 30), Palette::Crimson);
-    notice.Unreadable = unreadable.GetObject();
-    notice.UnreadableText = Value(unreadable, At::Fill(68, 6, 50, 6), Style::Body.Sized(18).Wrapped());
-}
 
 bool IsSignedIn()
 {

@@ -4,8 +4,12 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/render/Bitmap.h"
+#include "game/battle/hud/Hud.h"
+#include "game/battle/hud/HudDirectionController.h"
+#include "game/core/GlobalSettings.h"
 #include "game/menus/GameMainMenu.h"
 #include "game/menus/widgets/StoreNotice.h"
+#include "game/startup/PreviewController.h"
 #include "support/FullDisk.h"
 
 namespace Thalor::Game {
@@ -122,6 +126,21 @@ TEST_F(SaveNoticeTest, AStoreThatCouldNotBeReadIsNamedOnScreenOnce)
     EXPECT_EQ(Watch(10).Unreadable, 0);
 }
 
+TEST_F(SaveNoticeTest, SpeaksWithKeysOfItsOwnInBothLanguages)
+{
+    for (const Language language : Localization::GetSupportedLanguages()) {
+        SCOPED_TRACE(NameOf(language));
+        Localization::SetSelectedLanguage(language);
+        RunFrames();
+        for (const auto& [key, cloudKey] :
+             {std::pair("StoreSaved", "CloudSaved"), {"StoreNotSaved", "CloudNotSaved"}}) {
+            EXPECT_NE(Localization::GetText(key), "") << key;
+            // The same words as the cloud's notice.
+            EXPECT_EQ(Localization::GetText(key), Localization::GetText(cloudKey)) << key;
+        }
+    }
+}
+
 class SaveNoticePictureTest : public SaveNoticeTest {
 protected:
     SaveNoticePictureTest() : SaveNoticeTest(Display::Offscreen) {}
@@ -164,6 +183,87 @@ TEST_F(SaveNoticePictureTest, TheNoticesAndTheQuitQuestionFitInBothLanguages)
         EXPECT_TRUE(GameMainMenu::Instance()->QuitMessage->Layout().Fits()) << message;
         Choose("No");
     }
+}
+
+/// The notice over each screen on which a save can fail, in each language and for each hand.
+class SaveNoticePlaceTest : public SaveNoticeTest,
+                            public testing::WithParamInterface<std::tuple<Framework::Language, bool>> {
+protected:
+    SaveNoticePlaceTest() : SaveNoticeTest(Display::Offscreen)
+    {
+        Localization::SetSelectedLanguage(std::get<0>(GetParam()));
+        GlobalSettings::MyInstance()->LeftHand() = std::get<1>(GetParam());
+    }
+
+    /// A save fails, so that the notice slides in; once it rests, no text or button of `screen` lies under it, and a
+    /// picture is left. Returns when the disk is mended and the notice has gone.
+    void Look(std::string_view name, const SceneObject& screen)
+    {
+        SCOPED_TRACE(name);
+        std::optional<Bitmap> picture;
+        {
+            const FullDisk disk(0);
+            SaveAndWait();
+            RunSeconds(SlideIn);
+            ASSERT_TRUE(Notice().NotSaved->IsActiveInHierarchy());
+            EXPECT_EQ(Notice().NotSaved->GetInChildren<UiText>()->Text, Localization::GetText("StoreNotSaved"));
+            const Rect notice = RectTransform::Of(*Notice().NotSaved).ScreenRect();
+            const Rect whole = Rect::FromCorners({}, Screen::Size());
+            EXPECT_EQ(notice.Intersection(whole), notice);
+            for (const UiText* text : screen.GetAllInChildren<UiText>()) {
+                if (!text->Text.empty()) {
+                    EXPECT_FALSE(notice.Overlaps(RectOf(*text))) << text->GetObject().Name << ": " << text->Text;
+                }
+            }
+            for (const UiButton* button : screen.GetAllInChildren<UiButton>())
+                EXPECT_FALSE(notice.Overlaps(RectOf(*button))) << button->GetObject().Name;
+            picture = Snapshot();
+        }
+        TakeDiskErrors();
+        // A full disk takes no picture either.
+        const auto [language, leftHand] = GetParam();
+        picture->SavePng(
+            PicturePath(fmt::format("store-notice-{}-{}-{}", name, NameOf(language), leftHand ? "left" : "right")));
+        // It says so again once the disk takes the save.
+        SaveAndWait();
+        RunSeconds(SlideAway);
+    }
+
+    static constexpr double SlideIn = 1.2;  ///< Seconds until the notice rests.
+    static constexpr double SlideAway = 9;  ///< Seconds until both notices, of the failure and the mend, have gone.
+};
+
+INSTANTIATE_TEST_SUITE_P(, SaveNoticePlaceTest,
+                         testing::Combine(testing::Values(Framework::Language::Persian, Framework::Language::English),
+                                          testing::Bool()));
+
+TEST_P(SaveNoticePlaceTest, CoversNoCaptionDialogTitleOrControl)
+{
+    OpenMenu();
+    Look("start-page", Top().GetObject());
+    Press(Top(), "icon_quit");
+    Settle();
+    Look("quit-question", Top().GetObject());
+    Choose("No");
+    Choose("Challenges");
+    Look("page", Top().GetObject());
+
+    // A new enemy's preview, with its name up.
+    Profile().AttackNumber = 301;
+    std::ranges::fill(Profile().EnemiesStartAttack.Edit(), 1);
+    Profile().EnemiesStartAttack.Edit()[size_t(EnemyType::Hyena1)] = 301;
+    Scenes::Load(SceneNames::EnemyPreview);
+    RunFrames(2);
+    const auto preview = [] { return Scenes::FindFirst<PreviewController>(); };
+    ASSERT_TRUE(RunUntil([&] { return preview() && preview()->NameText->GetObject().IsActive(); }, 2));
+    Look("enemy-preview", *preview()->NameText->GetObject().Parent());
+
+    StartPeace();
+    HudDirectionController::Apply();
+    Look("battle", Hud::Instance()->GetObject());
+    Tap(Key::Escape);
+    Settle();
+    Look("pause", Top().GetObject());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/services/Services.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/ui/InOutTransform.h"
+#include "framework/ui/Tutorial.h"
 #include "game/menus/pages/Identity.h"
 #include "game/menus/pages/ScoreboardPage.h"
 #include "plugins/GooglePlayServiceInterface.h"
@@ -106,11 +107,15 @@ struct NoticeSpot {
 };
 
 /// On a page, beside the back button and clear of the title; on the start page, under the emblem, clear of the
-/// level, the sign-in button, the balances and the weapon. Both mirror with the page.
-NoticeSpot SpotForNotice(bool onStartPage)
+/// level, the sign-in button, the balances and the weapon. A dialog or a lesson over the start page has its title
+/// there, so the notice then rests at the head of the screen, over the emblem that the shade dims. All mirror with
+/// the page.
+NoticeSpot SpotForNotice(bool onStartPage, bool underDialog)
 {
     constexpr float Width = 300;
     constexpr float Height = 60;
+    if (onStartPage && underDialog)
+        return {At::Top(0, 8, Width, Height), At::Top(0, -2 * Height, Width, Height)};
     if (onStartPage)
         return {At::Top(0, 146, Width, Height), At::Top(0, -2 * Height, Width, Height)};
     return {At::TopLeft(118, 16, Width, Height), At::TopLeft(118, -2 * Height, Width, Height)};
@@ -119,7 +124,7 @@ NoticeSpot SpotForNotice(bool onStartPage)
 void AddSaveNotice(SceneObject& canvas, const StartPage& start)
 {
     AddCanvas(canvas, Order::Services);
-    SceneObject& object = Plate(canvas, SpotForNotice(true).Away).GetObject();
+    SceneObject& object = Plate(canvas, SpotForNotice(true, false).Away).GetObject();
     Icon(object, "icon_saved", At::Left(16, 0, 44, 44));
 
     auto& pace = object.Add<Framework::Fading>();
@@ -128,7 +133,8 @@ void AddSaveNotice(SceneObject& canvas, const StartPage& start)
     auto& slide = object.Add<UI::InOutTransform>();
     // The spot is chosen as each notice begins, for the page that is open then.
     const auto place = [&slide, &menu = start.Menu] {
-        const NoticeSpot spot = SpotForNotice(menu.PageStackCount() <= 1);
+        const NoticeSpot spot =
+            SpotForNotice(menu.PageStackCount() <= 1, menu.TopDialog() || Framework::UI::Tutorial::IsShowing());
         const bool rightToLeft = Framework::Localization::IsRightToLeft();
         slide.InData = rightToLeft ? spot.Shown.Placement.Mirrored() : spot.Shown.Placement;
         slide.OutData = rightToLeft ? spot.Away.Placement.Mirrored() : spot.Away.Placement;

@@ -19,7 +19,7 @@ namespace {
 constexpr float Width = 390;
 constexpr float Height = 128;
 constexpr float PlateWidth = 360;
-constexpr float PlateHeight = 52;
+constexpr float PlateHeight = 48;
 
 /// Along the foot of the screen, in the middle: below every dialog and lesson, the enemy's name in its preview and
 /// the loading screen's bar, and between the battle's buttons for either hand. Symmetric, so the same in both

@@ -8,8 +8,10 @@
 #include "game/battle/hud/HudDirectionController.h"
 #include "game/core/GlobalSettings.h"
 #include "game/menus/GameMainMenu.h"
+#include "game/menus/pages/Identity.h"
 #include "game/menus/widgets/StoreNotice.h"
 #include "game/startup/PreviewController.h"
+#include "plugins/GooglePlayServiceInterface.h"
 #include "support/FullDisk.h"
 
 namespace Thalor::Game {
@@ -124,6 +126,32 @@ TEST_F(SaveNoticeTest, AStoreThatCouldNotBeReadIsNamedOnScreenOnce)
     RestartGame();
     OpenMenu();
     EXPECT_EQ(Watch(10).Unreadable, 0);
+}
+
+TEST_F(SaveNoticeTest, TheNoticeOfACloudSaveLeavesTheQuitQuestionClear)
+{
+    OpenMenu();
+    const GoogleSaveUI& cloud = *Scenes::FindFirst<GoogleSaveUI>();
+    for (const Language language : {Language::Persian, Language::English}) {
+        SCOPED_TRACE(NameOf(language));
+        Localization::SetSelectedLanguage(language);
+        Settle();
+        QuitMessage();
+        Plugins::GooglePlayServiceInterface::Instance()->GameSaved.Raise(SavedGameRequestStatus::InternalError, {});
+        RunSeconds(1);
+        ASSERT_TRUE(cloud.Failed->IsActiveInHierarchy());
+        const Rect shown = RectOf(cloud);
+        EXPECT_GE(shown.Y, 0);
+        for (const UiText* text : Top().GetObject().GetAllInChildren<UiText>()) {
+            if (!text->Text.empty()) {
+                EXPECT_FALSE(shown.Overlaps(RectOf(*text))) << text->Text;
+            }
+        }
+        for (const UiButton* button : Top().GetObject().GetAllInChildren<UiButton>())
+            EXPECT_FALSE(shown.Overlaps(RectOf(*button))) << button->GetObject().Name;
+        Choose("No");
+        RunSeconds(4);
+    }
 }
 
 TEST_F(SaveNoticeTest, SpeaksWithKeysOfItsOwnInBothLanguages)

@@ -225,7 +225,17 @@ protected:
 
     /// A save fails, so that the notice slides in; once it rests, no text or button of `screen` lies under it, and a
     /// picture is left. Returns when the disk is mended and the notice has gone.
-    void Look(std::string_view name, const SceneObject& screen)
+    void Look(std::string_view name, const SceneObject& screen) { Look(name, std::vector{&screen}); }
+    /// Over all that the scenes hold but the notice's own canvas.
+    void Look(std::string_view name)
+    {
+        std::vector<const SceneObject*> roots;
+        for (const SceneObject* root : Scenes::Roots())
+            if (root != &Notice().GetObject().Root())
+                roots.push_back(root);
+        Look(name, roots);
+    }
+    void Look(std::string_view name, const std::vector<const SceneObject*>& screens)
     {
         SCOPED_TRACE(name);
         std::optional<Bitmap> picture;
@@ -238,13 +248,15 @@ protected:
             const Rect notice = RectTransform::Of(*Notice().NotSaved).ScreenRect();
             const Rect whole = Rect::FromCorners({}, Screen::Size());
             EXPECT_EQ(notice.Intersection(whole), notice);
-            for (const UiText* text : screen.GetAllInChildren<UiText>()) {
-                if (!text->Text.empty()) {
-                    EXPECT_FALSE(notice.Overlaps(RectOf(*text))) << text->GetObject().Name << ": " << text->Text;
+            for (const SceneObject* screen : screens) {
+                for (const UiText* text : screen->GetAllInChildren<UiText>()) {
+                    if (!text->Text.empty()) {
+                        EXPECT_FALSE(notice.Overlaps(RectOf(*text))) << text->GetObject().Name << ": " << text->Text;
+                    }
                 }
+                for (const UiButton* button : screen->GetAllInChildren<UiButton>())
+                    EXPECT_FALSE(notice.Overlaps(RectOf(*button))) << button->GetObject().Name;
             }
-            for (const UiButton* button : screen.GetAllInChildren<UiButton>())
-                EXPECT_FALSE(notice.Overlaps(RectOf(*button))) << button->GetObject().Name;
             picture = Snapshot();
         }
         TakeDiskErrors();
@@ -267,6 +279,14 @@ INSTANTIATE_TEST_SUITE_P(, SaveNoticePlaceTest,
 
 TEST_P(SaveNoticePlaceTest, CoversNoCaptionDialogTitleOrControl)
 {
+    // The screens of the start: a newcomer's oath, and the start-up.
+    Scenes::Load(SceneNames::Intro);
+    RunFrames(2);
+    Look("oath");
+    Scenes::Load(SceneNames::InitGame);
+    RunFrames(2);
+    Look("start-up");
+
     OpenMenu();
     Look("start-page", Top().GetObject());
     Press(Top(), "icon_quit");

@@ -6,6 +6,9 @@
 #include "engine/render/Bitmap.h"
 #include "game/battle/hud/Hud.h"
 #include "game/battle/hud/HudDirectionController.h"
+#include "game/battle/results/ContinueScreen.h"
+#include "game/battle/results/Counter.h"
+#include "game/battle/results/ResultsScreen.h"
 #include "game/core/GlobalSettings.h"
 #include "game/menus/GameMainMenu.h"
 #include "game/menus/pages/Identity.h"
@@ -312,6 +315,22 @@ TEST_P(SaveNoticePlaceTest, CoversNoCaptionDialogTitleOrControl)
     Tap(Key::Escape);
     Settle();
     Look("pause", Top().GetObject());
+    Choose("PauseResume");
+
+    // The fallen player's offer, and the results once it has run out.
+    Kill(ThePlayer());
+    // In a battle without attacks, the wave loop does not offer it by itself.
+    Offer().Show();
+    ASSERT_TRUE(RunUntil([] { return IsShown(Offer()) && Offer().Counter->IsActiveAndEnabled(); }, 10));
+    Look("continue", Offer().GetObject());
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const SceneObject* button = Results().GetObject().FindDescendant("Continue");
+            return button && button->IsActiveInHierarchy();
+        },
+        20));
+    RunSeconds(0.5);
+    Look("results", Results().GetObject());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ads/mediation/InterstitialManager.h"
 #include "ads/news/NotificationManager.h"
 #include "bench/Measure.h"
+#include "common/Memory.h"
 #include "engine/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/localization/Localization.h"
@@ -260,7 +261,10 @@ Json Measure(Runtime& runtime, FeedCase& feed)
 {
     const Filled made = feed.Make();
     Json result{{"entries", made.Entries}, {"bytes", made.Text.size()}};
+    // From the reply's arrival: what the manager before left resident stays in, and the reply's text.
+    ResetPeakResident();
     result["parse_ms"] = Rounded(TimeOf([&] { feed.Parse(made.Text); }));
+    result["DBG_parse_peak"] = int(PeakSinceResetMegabytes());
 
     double longestArrival = 0, longestLater = 0;
     for (int arrival = 0; arrival < feed.Arrivals; ++arrival) {
@@ -275,6 +279,9 @@ Json Measure(Runtime& runtime, FeedCase& feed)
     // The parse is on the worker: the frame of arrival only hands the reply over, and the later frames take it in.
     result["arrival_frame_ms"] = Rounded(longestArrival);
     result["later_frames_max_ms"] = Rounded(longestLater);
+    // The feed is in, and its copy stored.
+    result["held_rss_mb"] = int(ResidentMegabytes());
+    result["DBG_arrival_peak"] = int(PeakSinceResetMegabytes());
     result["took"] = feed.Took();
     for (const auto& [what, value] : result["took"].items())
         if (value == false || value == 0)
@@ -293,6 +300,7 @@ Json Measure(Runtime& runtime, FeedCase& feed)
         longestRestart = std::max(longestRestart, FramesWhileBusy(runtime, feed, 0));
         result["restart_frame_ms"] = Rounded(longestRestart);
     }
+    result["peak_rss_mb"] = int(PeakSinceResetMegabytes());
     return result;
 }
 

@@ -108,9 +108,12 @@ Bytes Inflate(ByteSpan deflated)
 
 std::string SaveToXmlContent(const IStreamable& record)
 {
+    // Written as it is made: the tree of a feed's records would take ten times the text.
+    std::string text(XmlDocument::DefaultDeclaration);
+    XmlWriter writer(text);
     XmlSaveStream stream;
-    stream.Document.AppendChild(stream.Create(RootXmlElementName, record));
-    return stream.Document.OuterXml();
+    record.WriteXml(writer, RootXmlElementName, stream);
+    return text;
 }
 
 void LoadFromXmlContent(IStreamable& record, std::string_view text)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Thalor::Framework::IO {
+
+class XmlElement;
+
+/// Writes elements' text form as it goes, so that a record of any size is written without a tree of its elements. The
+/// text is exactly what XmlElement::ToString gives for the same tree: `<Name A="1" >text<Child /></Name >`.
+///
+///     XmlWriter writer(text);
+///     writer.Start("Id");
+///     writer.Attribute("V", "3");
+///     writer.End();  // <Id V="3" />
+class XmlWriter {
+public:
+    /// Appends to `text`, which must outlive the writer.
+    explicit XmlWriter(std::string& text) : m_Text(text) {}
+
+    /// Opens an element. Its attributes come next, before its text and its children.
+    void Start(std::string_view name);
+    void Attribute(std::string_view name, std::optional<std::string_view> value);
+    /// The element's text, escaped. Empty text is none.
+    void Text(std::string_view text);
+    /// Text that already is XML, such as CDATA sections, as it stands.
+    void Markup(std::string_view markup);
+    /// Closes the innermost open element: `/>` when it had neither text nor children.
+    void End();
+
+    /// The whole element, children included.
+    void Write(const XmlElement& element);
+
+    /// Escapes `&` and `<`, and the double quote where `quotes` is set.
+    static void AppendEscaped(std::string& text, std::string_view raw, bool quotes);
+
+private:
+    void EnterContent();
+
+    std::string& m_Text;
+    std::string m_OpenNames;          ///< The names of the open elements, one after another.
+    std::vector<size_t> m_NameStarts;  ///< Where each open element's name starts in m_OpenNames.
+    bool m_IsStartTagOpen = false;     ///< The innermost element has had no text or child yet.
+};
+
+}  // namespace Thalor::Framework::IO

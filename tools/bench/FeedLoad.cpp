@@ -7,6 +7,7 @@
 #include "bench/Measure.h"
 #include "common/Memory.h"
 #include "engine/Runtime.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/io/SaveUtil.h"
@@ -261,10 +262,11 @@ Json Measure(Runtime& runtime, FeedCase& feed)
 {
     const Filled made = feed.Make();
     Json result{{"entries", made.Entries}, {"bytes", made.Text.size()}};
-    // From the reply's arrival: what the manager before left resident stays in, and the reply's text.
-    ResetPeakResident();
     result["parse_ms"] = Rounded(TimeOf([&] { feed.Parse(made.Text); }));
-    result["DBG_parse_peak"] = int(PeakSinceResetMegabytes());
+    // The game makes no such parse on the main thread: what it freed is handed back, and the peak starts at the
+    // reply's arrival. What the manager before left resident stays in it, and so does the reply's text.
+    ReturnFreedMemory();
+    ResetPeakResident();
 
     double longestArrival = 0, longestLater = 0;
     for (int arrival = 0; arrival < feed.Arrivals; ++arrival) {
@@ -280,8 +282,8 @@ Json Measure(Runtime& runtime, FeedCase& feed)
     result["arrival_frame_ms"] = Rounded(longestArrival);
     result["later_frames_max_ms"] = Rounded(longestLater);
     // The feed is in, and its copy stored.
+    result["peak_rss_mb"] = int(PeakSinceResetMegabytes());
     result["held_rss_mb"] = int(ResidentMegabytes());
-    result["DBG_arrival_peak"] = int(PeakSinceResetMegabytes());
     result["took"] = feed.Took();
     for (const auto& [what, value] : result["took"].items())
         if (value == false || value == 0)
@@ -291,6 +293,7 @@ Json Measure(Runtime& runtime, FeedCase& feed)
         result["look_ups_ms"] = Rounded(TimeOf(lookUps));
     }
     if (feed.Restart) {
+        ResetPeakResident();
         // A large copy is read on the worker, and taken in over the frames after.
         double longestRestart = TimeOf([&] {
             feed.Restart();
@@ -299,8 +302,9 @@ Json Measure(Runtime& runtime, FeedCase& feed)
         });
         longestRestart = std::max(longestRestart, FramesWhileBusy(runtime, feed, 0));
         result["restart_frame_ms"] = Rounded(longestRestart);
+        result["restart_peak_rss_mb"] = int(PeakSinceResetMegabytes());
+        result["restart_held_rss_mb"] = int(ResidentMegabytes());
     }
-    result["peak_rss_mb"] = int(PeakSinceResetMegabytes());
     return result;
 }
 

@@ -7,8 +7,6 @@ namespace Thalor::Framework::IO {
 /// A declaration and any number of top-level elements. No namespaces, no document types, no indentation.
 class XmlDocument : public XmlNode {
 public:
-    static constexpr std::string_view DefaultDeclaration = R"(<?xml version="1.0" encoding="utf-8" standalone="yes"?>)";
-
     void SetDeclaration(std::string text) { m_Declaration = std::move(text); }
 
     /// The first top-level element of that name, or null.
@@ -21,7 +19,7 @@ public:
     void LoadXml(std::string_view text);
 
 private:
-    std::string m_Declaration{DefaultDeclaration};
+    std::string m_Declaration = R"(<?xml version="1.0" encoding="utf-8" standalone="yes"?>)";
 };
 
 }  // namespace Thalor::Framework::IO

@@ -51,6 +51,8 @@ void XmlWriter::End()
     m_OpenNames.resize(start);
     m_NameStarts.pop_back();
     m_IsStartTagOpen = false;
+    if (m_Drain && m_Text.size() >= DrainSize)
+        m_Drain(m_Text);
 }
 
 void XmlWriter::Write(const XmlElement& element)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,14 @@ class XmlElement;
 ///     writer.End();  // <Id V="3" />
 class XmlWriter {
 public:
-    /// Appends to `text`, which must outlive the writer.
-    explicit XmlWriter(std::string& text) : m_Text(text) {}
+    /// Takes the text written so far, and empties it.
+    using Drain = std::function<void(std::string& text)>;
+
+    /// Appends to `text`, which must outlive the writer. With a `drain`, the text is handed to it whenever an element
+    /// ends past `DrainSize`, so that it never grows much beyond that: give the rest to the drain at the end.
+    explicit XmlWriter(std::string& text, Drain drain = {}) : m_Text(text), m_Drain(std::move(drain)) {}
+
+    static constexpr size_t DrainSize = 1 << 16;  ///< Bytes.
 
     /// Opens an element. Its attributes come next, before its text and its children.
     void Start(std::string_view name);
@@ -41,7 +48,8 @@ private:
     void EnterContent();
 
     std::string& m_Text;
-    std::string m_OpenNames;          ///< The names of the open elements, one after another.
+    Drain m_Drain;
+    std::string m_OpenNames;           ///< The names of the open elements, one after another.
     std::vector<size_t> m_NameStarts;  ///< Where each open element's name starts in m_OpenNames.
     bool m_IsStartTagOpen = false;     ///< The innermost element has had no text or child yet.
 };

@@ -161,7 +161,6 @@ int Run(Setup setup)
         for (int frame = 0; frame < 10; ++frame)
             runtime.RunFrame();
         Json line = MeasureFeeds(runtime, FeedBytes(setup.FeedMegabytes), setup.Feed);
-        line["peak_rss_mb"] = int(PeakResidentMegabytes());
         line["errors"] = errors.load();
         results.Print(line.dump());
         return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

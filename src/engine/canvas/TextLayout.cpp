@@ -18,8 +18,18 @@ constexpr float Descent = 0.33f;
 /// Keeps a box made to a text's measured size from wrapping that text through rounding.
 constexpr float FitTolerance = 0.01f;
 
+constexpr char32_t Shadda = 0x0651;
+/// Between a shadda and the vowel stacked over it.
+constexpr float MarkGap = 0.04f;
+
 constexpr std::string_view BoldOn = "<b>";
 constexpr std::string_view BoldOff = "</b>";
+
+/// Fathatan, dammatan, fatha, damma and sukun, which are written above the letter.
+bool IsVowelAbove(char32_t code)
+{
+    return code == 0x064B || code == 0x064C || code == 0x064E || code == 0x064F || code == 0x0652;
+}
 
 bool HasStyle(FontStyle style, FontStyle wanted)
 {
@@ -262,6 +272,35 @@ void TextLayout::AddLine(std::span<const Character> paragraph, std::uint32_t fir
     Line& line = m_Lines.emplace_back(begin, begin + (shown - first), 0.0f, Vector2(0));
     for (const Character& character : CharactersOf(line))
         line.Width += character.Shape->Advance;
+    StackMarks(line);
+}
+
+// Marks take no room, so all those on one letter are drawn at one place. The font draws a vowel above a letter at the
+// height of a shadda, so a vowel that goes with a shadda is lifted until it clears it, as a writer puts it.
+void TextLayout::StackMarks(const Line& line)
+{
+    const std::span<Character> characters = std::span(m_Characters).subspan(line.Begin, line.End - line.Begin);
+    const auto isMark = [](const Character& character) {
+        return character.Shape->Advance == 0 && character.Shape->Face != nullptr;
+    };
+    for (std::size_t i = 0; i < characters.size();) {
+        if (!isMark(characters[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < characters.size() && isMark(characters[end]))
+            ++end;
+        const std::span<Character> marks = characters.subspan(i, end - i);
+        const auto shadda = std::ranges::find(marks, Shadda, &Character::Code);
+        if (shadda != marks.end()) {
+            for (Character& mark : marks) {
+                if (IsVowelAbove(mark.Code))
+                    mark.Rise = std::max(0.0f, shadda->Shape->Top - mark.Shape->Bottom + MarkGap);
+            }
+        }
+        i = end;
+    }
 }
 
 void TextLayout::PlaceLines(const TextFormat& format, Vector2 box)

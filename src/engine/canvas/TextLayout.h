@@ -42,6 +42,7 @@ public:
         const Glyph* Shape;
         char32_t Code;
         std::uint32_t Offset;  ///< Of its first byte in the text.
+        float Rise = 0;        ///< In ems: a mark stacked over another is drawn this much higher.
     };
 
     struct Line {
@@ -88,6 +89,7 @@ private:
     bool BreakParagraph(std::uint32_t begin, std::uint32_t end, float maxWidth);
     void FindReadingOrder(std::span<const Character> paragraph);
     void AddLine(std::span<const Character> paragraph, std::uint32_t first, std::uint32_t shown, std::uint32_t last);
+    void StackMarks(const Line& line);
     void PlaceLines(const TextFormat& format, Vector2 box);
     std::size_t OffsetOf(std::uint32_t index) const;
 

@@ -20,6 +20,23 @@ struct Case {
     std::string Drawn;
 };
 
+/// The shaped text without the direction marks that only tell the layout how to read it back.
+std::string Drawn(std::string_view logical)
+{
+    std::string drawn = Persian::Shape(logical);
+    for (const std::string_view mark : {"\u200E", "\u200F"}) {
+        for (auto at = drawn.find(mark); at != std::string::npos; at = drawn.find(mark))
+            drawn.erase(at, mark.size());
+    }
+    return drawn;
+}
+
+/// A Persian word as it is drawn alone.
+std::string W(std::string_view word)
+{
+    return Persian::Shape(word);
+}
+
 auto PlainMap()
 {
     return std::make_shared<PersianCharacterMap>(false);
@@ -143,27 +160,34 @@ TEST(Persian, ShapeJoinsAcrossMarksAndJoinersAndMakesEveryLamAlefOneLetter)
     EXPECT_EQ(Persian::Convert("fAn"), "\uFEAA\u064E\uFE91");
 }
 
+// Every letter of the Arabic block joins as its Unicode joining type says, and a character that takes no form, such as
+// a variation selector or another mark, breaks no join.
+TEST(Persian, ShapeJoinsEveryArabicLetterByItsJoiningTypeAndDrawsNoIgnorableCharacter)
+{
+    const Case cases[] = {
+        {"مدرسة", "\uFE94\uFEB3\uFEAD\uFEAA\uFEE3"},
+        {"ڤیدیو", "\uFEEE\uFBFE\uFEAA\uFBFF\uFB6C"},
+        {"بٱب", "\uFE8F\uFB51\uFE91"},
+        {"ٹب", "\uFE90\uFB68"},
+        {"ھم", "\uFEE2\uFBAC"},
+        {"بہ", "\uFBA7\uFE91"},
+        {"بە", "\u06D5\uFE91"},
+        {"ب\uFE00ب", "\uFE90\uFE91"},
+        {"ب\u2060ب", "\uFE90\uFE91"},
+        {"ب\u0301ب", "\uFE90\u0301\uFE91"},
+        // Lam, a vowel and alef: the ligature carries the vowel.
+        {"لَا", "\u064E\uFEFB"},
+        {"بلِأ", "\u0650\uFEF8\uFE91"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Drawn(test.Logical), test.Drawn) << test.Logical;
+    }
+}
+
 TEST(Persian, ShapeBreaksLongLinesInReadingOrder)
 {
     EXPECT_EQ(Persian::Shape("سلام بد سلام", 7), Bad + " " + Salam + "\n" + Salam);
     EXPECT_EQ(Persian::Shape("سلام بد", 2), Salam + "\n" + Bad);
-}
-
-/// The shaped text without the direction marks that only tell the layout how to read it back.
-std::string Drawn(std::string_view logical)
-{
-    std::string drawn = Persian::Shape(logical);
-    for (const std::string_view mark : {"\u200E", "\u200F"}) {
-        for (auto at = drawn.find(mark); at != std::string::npos; at = drawn.find(mark))
-            drawn.erase(at, mark.size());
-    }
-    return drawn;
-}
-
-/// A Persian word as it is drawn alone.
-std::string W(std::string_view word)
-{
-    return Persian::Shape(word);
 }
 
 // Feeds' titles carry Latin names, numbers and signs among Persian words. Each stretch of them is read as it was
@@ -258,8 +282,8 @@ TEST(Persian, ShapedMixedTextBreaksIntoTheLinesOfItsWrittenOrderAtEveryWidth)
 {
     constexpr std::string_view Text = "سرعت 120 km/h است و تعداد 3 Gold Coin گرفتی";
     const std::string shaped = Persian::Shape(Text);
-    EXPECT_EQ(DrawnLines(shaped, 150), (std::vector{Drawn("سرعت 120"), Drawn("km/h است و"), Drawn("تعداد 3 Gold"),
-                                                    Drawn("Coin گرفتی")}));
+    EXPECT_EQ(DrawnLines(shaped, 150),
+              (std::vector{Drawn("سرعت 120"), Drawn("km/h است و"), Drawn("تعداد 3 Gold"), Drawn("Coin گرفتی")}));
     int wrong = 0;
     for (float width = 70; width <= 420; width += 10) {
         const bool isRight = DrawnLines(shaped, width) == WrittenLines(Text, width);

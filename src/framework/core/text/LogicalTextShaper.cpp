@@ -363,31 +363,44 @@ void LogicalTextShaper::AddDirectionMarks()
     if (isDeep)
         return;  // Embeddings in embeddings are drawn right, though a break may fall otherwise within them.
 
-    const std::size_t limit = 2 * m_Drawn.size() + 8;
-    for (std::size_t round = 0; round < limit; ++round) {
+    // Each round puts a mark at the first misread place of every stretch and reads the line again, so that a long
+    // line costs a few passes however many marks it needs. What is still misread after them only breaks otherwise.
+    constexpr int Rounds = 4;
+    for (int round = 0; round < Rounds; ++round) {
         m_ReadLevels.resize(m_Drawn.size());
         Engine::TextLayout::ReadingLevels(m_Drawn, m_ReadLevels);
-        const auto [wrong, _] = std::ranges::mismatch(m_ReadLevels, m_DrawnLevels);
-        if (wrong == m_ReadLevels.end())
+        if (std::ranges::equal(m_ReadLevels, m_DrawnLevels))
             return;
-        const auto at = static_cast<std::size_t>(wrong - m_ReadLevels.begin());
-        const bool wantsRightToLeft = m_DrawnLevels[at] == 1;
-        const char32_t mark = wantsRightToLeft ? RightToLeftMark : LeftToRightMark;
-        const std::uint8_t level = wantsRightToLeft ? 1 : 2;
-        // Beside the place on its right, or, when that does not settle it, on its left.
-        std::size_t place = at + 1;
-        if (round > 0 && m_LastMarkPlace == at + 1 && m_LastMarkAt == at) {
-            m_Drawn.erase(m_Drawn.begin() + static_cast<std::ptrdiff_t>(at + 1));
-            m_DrawnLevels.erase(m_DrawnLevels.begin() + static_cast<std::ptrdiff_t>(at + 1));
-            m_Drawing.erase(m_Drawing.begin() + static_cast<std::ptrdiff_t>(at + 1));
-            place = at;
+        m_MarkedDrawn.clear();
+        m_MarkedLevels.clear();
+        m_MarkedDrawing.clear();
+        const auto keep = [&](char32_t code, std::uint8_t level, std::uint32_t drawing) {
+            m_MarkedDrawn.push_back(code);
+            m_MarkedLevels.push_back(level);
+            m_MarkedDrawing.push_back(drawing);
+        };
+        const auto mark = [&](std::uint8_t level) {
+            keep(level == 1 ? RightToLeftMark : LeftToRightMark, level,
+                 level == 1 ? DrawnRightToLeftMark : DrawnLeftToRightMark);
+        };
+        bool isMarked = false;
+        for (std::size_t i = 0; i < m_Drawn.size(); ++i) {
+            const std::uint8_t level = m_DrawnLevels[i];
+            const bool isWrong = m_ReadLevels[i] != level;
+            // A misread sign is taken out of the stretch that it was read into by a mark of its own direction on
+            // the side where that stretch goes on; a left-to-right one goes on the side where its own stretch ends.
+            const bool markBefore =
+                isWrong && !isMarked && level == 2 && i + 1 < m_Drawn.size() && m_DrawnLevels[i + 1] == 2;
+            if (markBefore)
+                mark(level);
+            keep(m_Drawn[i], level, m_Drawing[i]);
+            if (isWrong && !isMarked && !markBefore)
+                mark(level);
+            isMarked = isWrong;
         }
-        m_LastMarkPlace = place;
-        m_LastMarkAt = place == at ? at + 1 : at;
-        m_Drawn.insert(m_Drawn.begin() + static_cast<std::ptrdiff_t>(place), mark);
-        m_DrawnLevels.insert(m_DrawnLevels.begin() + static_cast<std::ptrdiff_t>(place), level);
-        m_Drawing.insert(m_Drawing.begin() + static_cast<std::ptrdiff_t>(place),
-                         wantsRightToLeft ? DrawnRightToLeftMark : DrawnLeftToRightMark);
+        std::swap(m_Drawn, m_MarkedDrawn);
+        std::swap(m_DrawnLevels, m_MarkedLevels);
+        std::swap(m_Drawing, m_MarkedDrawing);
     }
 }
 

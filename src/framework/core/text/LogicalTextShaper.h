@@ -54,8 +54,9 @@ private:
     std::vector<std::uint32_t> m_Order;
     std::vector<Joining> m_Joins;
     std::vector<std::uint32_t> m_Drawing;  ///< Units, and direction marks, in drawing order.
-    std::size_t m_LastMarkPlace = 0;
-    std::size_t m_LastMarkAt = 0;
+    std::vector<char32_t> m_MarkedDrawn;
+    std::vector<std::uint8_t> m_MarkedLevels;
+    std::vector<std::uint32_t> m_MarkedDrawing;
     std::vector<std::vector<std::u32string>> m_TagSets;
     std::vector<char32_t> m_Drawn;
     std::vector<std::uint8_t> m_DrawnLevels;

@@ -3,22 +3,44 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 namespace Thalor::Engine::Unicode {
 namespace {
 
 using namespace Tables;
 
-/// The classes of ASCII, which most texts are mostly made of, without a search.
-const std::array<BidiClass, 128> AsciiClasses = [] {
-    std::array<BidiClass, 128> classes{};
+BidiClass SearchBidiClass(char32_t code)
+{
     const std::span starts(BidiClassStarts, BidiClassStartCount);
-    for (char32_t code = 0; code < classes.size(); ++code) {
-        const auto after = std::ranges::upper_bound(starts, code, {}, &ClassStart::First);
-        classes[code] = static_cast<BidiClass>((after - 1)->Class);
-    }
-    return classes;
-}();
+    const auto after = std::ranges::upper_bound(starts, code, {}, &ClassStart::First);
+    return static_cast<BidiClass>((after - 1)->Class);
+}
+
+JoiningType SearchJoiningType(char32_t code)
+{
+    const std::span ranges(JoiningRanges, JoiningRangeCount);
+    const auto found = std::ranges::lower_bound(ranges, code, {}, &JoiningRange::Last);
+    return found != ranges.end() && found->First <= code ? static_cast<JoiningType>(found->Type)
+                                                         : JoiningType::NonJoining;
+}
+
+/// Every text is shaped and laid out each time it changes, so the characters of the basic plane, which nearly every
+/// text is made of, are looked up in one step: the bidirectional class in the low five bits, the joining type above.
+constexpr char32_t PlaneSize = 0x10000;
+constexpr int JoiningShift = 5;
+const std::vector<std::uint8_t>& PlaneProperties()
+{
+    static const std::vector<std::uint8_t> properties = [] {
+        std::vector<std::uint8_t> table(PlaneSize);
+        for (char32_t code = 0; code < PlaneSize; ++code) {
+            table[code] = static_cast<std::uint8_t>(static_cast<int>(SearchBidiClass(code)) |
+                                                    static_cast<int>(SearchJoiningType(code)) << JoiningShift);
+        }
+        return table;
+    }();
+    return properties;
+}
 
 template <typename Entry, auto Key>
 const Entry* FindEntry(std::span<const Entry> entries, char32_t code)
@@ -31,21 +53,14 @@ const Entry* FindEntry(std::span<const Entry> entries, char32_t code)
 
 BidiClass BidiClassOf(char32_t code)
 {
-    if (code < AsciiClasses.size())
-        return AsciiClasses[code];
-    const std::span starts(BidiClassStarts, BidiClassStartCount);
-    const auto after = std::ranges::upper_bound(starts, code, {}, &ClassStart::First);
-    return static_cast<BidiClass>((after - 1)->Class);
+    constexpr int ClassMask = (1 << JoiningShift) - 1;
+    return code < PlaneSize ? static_cast<BidiClass>(PlaneProperties()[code] & ClassMask) : SearchBidiClass(code);
 }
 
 JoiningType JoiningTypeOf(char32_t code)
 {
-    if (code < 0x00AD)
-        return JoiningType::NonJoining;
-    const std::span ranges(JoiningRanges, JoiningRangeCount);
-    const auto found = std::ranges::lower_bound(ranges, code, {}, &JoiningRange::Last);
-    return found != ranges.end() && found->First <= code ? static_cast<JoiningType>(found->Type)
-                                                         : JoiningType::NonJoining;
+    return code < PlaneSize ? static_cast<JoiningType>(PlaneProperties()[code] >> JoiningShift)
+                            : SearchJoiningType(code);
 }
 
 char32_t MirrorOf(char32_t code)
@@ -62,8 +77,16 @@ Bracket BracketOf(char32_t code)
 
 bool IsDefaultIgnorable(char32_t code)
 {
-    if (code < 0x00AD)
-        return false;
+    static const std::vector<bool> plane = [] {
+        std::vector<bool> table(PlaneSize);
+        for (const CodeRange& range : std::span(DefaultIgnorables, DefaultIgnorableCount)) {
+            for (char32_t inner = range.First; inner <= range.Last && inner < PlaneSize; ++inner)
+                table[inner] = true;
+        }
+        return table;
+    }();
+    if (code < PlaneSize)
+        return plane[code];
     const std::span ranges(DefaultIgnorables, DefaultIgnorableCount);
     const auto found = std::ranges::lower_bound(ranges, code, {}, &CodeRange::Last);
     return found != ranges.end() && found->First <= code;

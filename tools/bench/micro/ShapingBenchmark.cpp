@@ -11,6 +11,15 @@ constexpr std::string_view MixedTitle = "نسخهٔ v1.2 (beta) از Google Play
 constexpr std::string_view PlainSentence = "باروی تالور فرو ریخته است. غارتگران، دیوها و اژدهایان به چهار دروازه "
                                            "رسیده‌اند و تنها یک سنگر هنوز پابرجاست.";
 
+/// A long feed text in which every number stands beside a Latin word, so that the layout needs a mark at each.
+std::string LongFeedText()
+{
+    std::string text;
+    for (int i = 0; i < 500; ++i)
+        text += "تعداد 3 Gold Coin و ";
+    return text;
+}
+
 void ShapeText(benchmark::State& state, std::string_view text)
 {
     for (auto _ : state)
@@ -31,6 +40,7 @@ void LayOutShapedText(benchmark::State& state, std::string_view text)
 
 BENCHMARK_CAPTURE(ShapeText, MixedTitle, MixedTitle);
 BENCHMARK_CAPTURE(ShapeText, PlainSentence, PlainSentence);
+BENCHMARK_CAPTURE(ShapeText, LongFeedText, LongFeedText());
 BENCHMARK_CAPTURE(LayOutShapedText, MixedTitle, MixedTitle);
 BENCHMARK_CAPTURE(LayOutShapedText, PlainSentence, PlainSentence);
 

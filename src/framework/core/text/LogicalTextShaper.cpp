@@ -335,7 +335,7 @@ void LogicalTextShaper::ChooseShownCodes()
                 unit.Shown = map.GetMappedCharacter(code)->IsolatedForm();
         } else if (code == U'?' && rightToLeft) {
             unit.Shown = map.GetMappedCharacter(code)->IsolatedForm();
-        } else if (rightToLeft && !m_Joins[i].Record && !m_Joins[i].Forms) {
+        } else if (rightToLeft && m_Classes[i] == BidiClass::ON) {  // Only neutral signs have mirror images.
             unit.Shown = Engine::Unicode::MirrorOf(code);
         }
     }
@@ -410,6 +410,8 @@ void LogicalTextShaper::Emit(View line, std::u32string& shaped)
     static const std::vector<std::u32string> NoTags;
     const std::vector<std::u32string>* open = &NoTags;
     const auto changeTo = [&](const std::vector<std::u32string>& wanted) {
+        if (&wanted == open)
+            return;
         const auto [kept, _] = std::ranges::mismatch(*open, wanted);
         const auto shared = static_cast<std::size_t>(kept - open->begin());
         for (std::size_t k = open->size(); k-- > shared;)

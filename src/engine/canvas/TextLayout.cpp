@@ -38,11 +38,11 @@ bool HasStyle(FontStyle style, FontStyle wanted)
 
 using Unicode::BidiClass;
 
-bool IsRightToLeftLetter(const TextLayout::Character& character)
+/// A letter of a right-to-left script, in any of its forms, or a right-to-left mark.
+bool IsRightToLeft(const TextLayout::Character& character)
 {
-    const char32_t code = character.Code;
-    return (code >= 0x0621 && code <= 0x064A) || (code >= 0x0671 && code <= 0x06D3) ||
-           (code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFC);
+    const BidiClass type = Unicode::BidiClassOf(character.Code);
+    return type == BidiClass::R || type == BidiClass::AL;
 }
 
 /// What a drawn character says of the direction of the stretch it stands in.
@@ -240,7 +240,7 @@ void TextLayout::FindReadingOrder(std::span<const Character> paragraph)
     const auto length = static_cast<std::uint32_t>(paragraph.size());
     m_Reading.resize(length);
     std::iota(m_Reading.begin(), m_Reading.end(), 0u);
-    if (std::ranges::none_of(paragraph, IsRightToLeftLetter))
+    if (std::ranges::none_of(paragraph, IsRightToLeft))
         return;
     m_Codes.resize(length);
     std::ranges::transform(paragraph, m_Codes.begin(), &Character::Code);

@@ -14,7 +14,7 @@ using Engine::Unicode::BidiClass;
 const std::filesystem::path UnicodeFolder = "/usr/share/unicode";
 
 /// A line of one of the conformance files, reduced to a right-to-left paragraph.
-struct Case {
+struct ConformanceCase {
     std::vector<char32_t> Codes;
     std::vector<BidiClass> Classes;
     std::vector<std::uint32_t> Order;
@@ -56,9 +56,9 @@ bool GameCanCarry(const std::vector<BidiClass>& classes)
 }
 
 /// The lines of BidiCharacterTest.txt whose paragraph runs right to left.
-std::vector<Case> CharacterCases()
+std::vector<ConformanceCase> CharacterCases()
 {
-    std::vector<Case> cases;
+    std::vector<ConformanceCase> cases;
     std::ifstream file(UnicodeFolder / "BidiCharacterTest.txt");
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#')
@@ -66,7 +66,7 @@ std::vector<Case> CharacterCases()
         const std::vector<std::string> fields = Fields(line, ';');
         if (fields.size() < 5 || fields[2] != "1")
             continue;
-        Case entry;
+        ConformanceCase entry;
         for (const std::string& word : Words(fields[0])) {
             entry.Codes.push_back(char32_t(std::stoul(word, nullptr, 16)));
             entry.Classes.push_back(Engine::Unicode::BidiClassOf(entry.Codes.back()));
@@ -79,7 +79,7 @@ std::vector<Case> CharacterCases()
 }
 
 /// The lines of BidiTest.txt that hold for a paragraph of level 1, with a stand-in character for each class.
-std::vector<Case> ClassCases()
+std::vector<ConformanceCase> ClassCases()
 {
     const std::map<std::string, BidiClass> names = {
         {"L", BidiClass::L},     {"R", BidiClass::R},     {"AL", BidiClass::AL},   {"EN", BidiClass::EN},
@@ -90,7 +90,7 @@ std::vector<Case> ClassCases()
         {"RLI", BidiClass::RLI}, {"FSI", BidiClass::FSI}, {"PDI", BidiClass::PDI},
     };
     constexpr unsigned RightToLeft = 4;
-    std::vector<Case> cases;
+    std::vector<ConformanceCase> cases;
     std::ifstream file(UnicodeFolder / "BidiTest.txt");
     std::vector<std::uint32_t> order;
     for (std::string line; std::getline(file, line);) {
@@ -103,7 +103,7 @@ std::vector<Case> ClassCases()
         const std::vector<std::string> fields = Fields(line, ';');
         if (fields.size() < 2 || (std::stoul(fields[1], nullptr, 16) & RightToLeft) == 0)
             continue;
-        Case entry;
+        ConformanceCase entry;
         for (const std::string& word : Words(fields[0])) {
             entry.Classes.push_back(names.at(word));
             entry.Codes.push_back(U'a');  // No bracket: the class file leaves brackets to the character file.
@@ -116,13 +116,13 @@ std::vector<Case> ClassCases()
 }
 
 /// How many cases the order drawn agrees with.
-int Agreeing(const std::vector<Case>& cases, std::vector<std::string>& failures)
+int Agreeing(const std::vector<ConformanceCase>& cases, std::vector<std::string>& failures)
 {
     Bidi::Workspace workspace;
     std::vector<std::uint8_t> levels;
     std::vector<std::uint32_t> order;
     int agreeing = 0;
-    for (const Case& entry : cases) {
+    for (const ConformanceCase& entry : cases) {
         levels.assign(entry.Codes.size(), 0);
         Bidi::ResolveLevels(entry.Codes, entry.Classes, levels, workspace);
         Bidi::Reorder(levels, order);

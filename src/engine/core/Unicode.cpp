@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <vector>
 
 namespace Thalor::Engine::Unicode {
 namespace {
@@ -27,19 +26,31 @@ JoiningType SearchJoiningType(char32_t code)
 
 /// Every text is shaped and laid out each time it changes, so the characters of the basic plane, which nearly every
 /// text is made of, are looked up in one step: the bidirectional class in the low five bits, the joining type above.
+/// The table is filled before the program starts; a look-up made earlier than that searches the ranges.
 constexpr char32_t PlaneSize = 0x10000;
 constexpr int JoiningShift = 5;
-const std::vector<std::uint8_t>& PlaneProperties()
+constinit std::array<std::uint8_t, PlaneSize> Plane{};
+constinit std::array<std::uint64_t, PlaneSize / 64> PlaneIgnorables{};
+constinit bool IsPlaneFilled = false;
+
+const bool PlaneFiller = [] {
+    for (char32_t code = 0; code < PlaneSize; ++code) {
+        Plane[code] = static_cast<std::uint8_t>(static_cast<int>(SearchBidiClass(code)) |
+                                                static_cast<int>(SearchJoiningType(code)) << JoiningShift);
+    }
+    for (const CodeRange& range : std::span(DefaultIgnorables, DefaultIgnorableCount)) {
+        for (char32_t code = range.First; code <= range.Last && code < PlaneSize; ++code)
+            PlaneIgnorables[code / 64] |= std::uint64_t{1} << (code % 64);
+    }
+    IsPlaneFilled = true;
+    return true;
+}();
+
+bool SearchIgnorables(char32_t code)
 {
-    static const std::vector<std::uint8_t> properties = [] {
-        std::vector<std::uint8_t> table(PlaneSize);
-        for (char32_t code = 0; code < PlaneSize; ++code) {
-            table[code] = static_cast<std::uint8_t>(static_cast<int>(SearchBidiClass(code)) |
-                                                    static_cast<int>(SearchJoiningType(code)) << JoiningShift);
-        }
-        return table;
-    }();
-    return properties;
+    const std::span ranges(DefaultIgnorables, DefaultIgnorableCount);
+    const auto found = std::ranges::lower_bound(ranges, code, {}, &CodeRange::Last);
+    return found != ranges.end() && found->First <= code;
 }
 
 template <typename Entry, auto Key>
@@ -54,13 +65,13 @@ const Entry* FindEntry(std::span<const Entry> entries, char32_t code)
 BidiClass BidiClassOf(char32_t code)
 {
     constexpr int ClassMask = (1 << JoiningShift) - 1;
-    return code < PlaneSize ? static_cast<BidiClass>(PlaneProperties()[code] & ClassMask) : SearchBidiClass(code);
+    return code < PlaneSize && IsPlaneFilled ? static_cast<BidiClass>(Plane[code] & ClassMask) : SearchBidiClass(code);
 }
 
 JoiningType JoiningTypeOf(char32_t code)
 {
-    return code < PlaneSize ? static_cast<JoiningType>(PlaneProperties()[code] >> JoiningShift)
-                            : SearchJoiningType(code);
+    return code < PlaneSize && IsPlaneFilled ? static_cast<JoiningType>(Plane[code] >> JoiningShift)
+                                             : SearchJoiningType(code);
 }
 
 char32_t MirrorOf(char32_t code)
@@ -77,19 +88,8 @@ Bracket BracketOf(char32_t code)
 
 bool IsDefaultIgnorable(char32_t code)
 {
-    static const std::vector<bool> plane = [] {
-        std::vector<bool> table(PlaneSize);
-        for (const CodeRange& range : std::span(DefaultIgnorables, DefaultIgnorableCount)) {
-            for (char32_t inner = range.First; inner <= range.Last && inner < PlaneSize; ++inner)
-                table[inner] = true;
-        }
-        return table;
-    }();
-    if (code < PlaneSize)
-        return plane[code];
-    const std::span ranges(DefaultIgnorables, DefaultIgnorableCount);
-    const auto found = std::ranges::lower_bound(ranges, code, {}, &CodeRange::Last);
-    return found != ranges.end() && found->First <= code;
+    return code < PlaneSize && IsPlaneFilled ? (PlaneIgnorables[code / 64] >> (code % 64) & 1) != 0
+                                             : SearchIgnorables(code);
 }
 
 const Unicode::PresentationForms* PresentationFormsOf(char32_t code)

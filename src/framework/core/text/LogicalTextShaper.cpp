@@ -222,7 +222,9 @@ LogicalTextShaper::Joining LogicalTextShaper::JoiningOf(const Unit& unit) const
         return joining;
     const char32_t code = unit.Shown;
     const JoiningType type = Engine::Unicode::JoiningTypeOf(code);
-    if (type == JoiningType::Transparent) {
+    if (type == JoiningType::NonJoining) {
+        return joining;  // Spaces, Latin letters, digits and signs: most of a mixed text.
+    } else if (type == JoiningType::Transparent) {
         joining.Transparent = true;
     } else if (const PersianCharacter* record =
                    IsPersianLetter(code) ? m_Converter.CharacterMap().GetMappedCharacter(code) : nullptr) {

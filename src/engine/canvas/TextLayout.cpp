@@ -71,6 +71,14 @@ Kind KindOf(char32_t code)
 void TextLayout::ReadingLevels(std::span<const char32_t> drawn, std::span<std::uint8_t> levels)
 {
     const std::size_t size = drawn.size();
+    const auto runsLeftToRight = [](char32_t code) {
+        const Kind kind = KindOf(code);
+        return kind == Kind::LeftToRight || kind == Kind::Number;
+    };
+    if (std::ranges::none_of(drawn, runsLeftToRight)) {
+        std::ranges::fill(levels.first(size), 1);
+        return;
+    }
     // First the letters and numbers, each number with the direction it leans to in its units: 12 after a Latin letter,
     // else 11. The signs that go with a number take 20 and its lean.
     constexpr std::uint8_t Open = 0;

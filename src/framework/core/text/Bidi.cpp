@@ -342,6 +342,16 @@ void ResolveLevels(std::span<const char32_t> codes, std::span<const BidiClass> c
     const auto size = static_cast<std::uint32_t>(classes.size());
     std::vector<BidiClass>& types = workspace.Types;
     types.assign(classes.begin(), classes.end());
+    // Most lines hold nothing that runs left to right, numbers and explicit codes included: no rule can then lift a
+    // character above the paragraph's level.
+    const bool isPlain = std::ranges::none_of(classes, [](C type) {
+        return type == C::L || type == C::EN || type == C::AN || (type >= C::LRE && type <= C::PDI);
+    });
+    if (isPlain) {
+        for (std::uint32_t i = 0; i < size; ++i)
+            levels[i] = IsRemovedClass(classes[i]) ? Removed : ParagraphLevel;
+        return;
+    }
     ResolveExplicit(classes, levels, types);
     MatchIsolates(classes, workspace.Matches, workspace.Sequence);
 

@@ -364,6 +364,8 @@ void LogicalTextShaper::AddDirectionMarks()
     }
     if (isDeep)
         return;  // Embeddings in embeddings are drawn right, though a break may fall otherwise within them.
+    if (std::ranges::find(m_DrawnLevels, 2) == m_DrawnLevels.end())
+        return;  // A line that runs right to left throughout is read so.
 
     // Each round puts a mark at the first misread place of every stretch and reads the line again, so that a long
     // line costs a few passes however many marks it needs. What is still misread after them only breaks otherwise.

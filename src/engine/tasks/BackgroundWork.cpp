@@ -1,7 +1,10 @@
 #include "engine/tasks/BackgroundWork.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/tasks/BackgroundWorker.h"
+
+#include <chrono>
 
 namespace Thalor::Engine {
 
@@ -62,17 +65,23 @@ void BackgroundWorker::Enqueue(std::shared_ptr<BackgroundJob> job)
 
 void BackgroundWorker::RunJobs(Queue& queue, const WorkThread::Ending& ending)
 {
+    bool isLargeWorkDone = false;
     while (!ending.IsAsked()) {
         std::shared_ptr<BackgroundJob> job;
         {
             const std::scoped_lock lock(queue.Mutex);
             if (queue.Jobs.empty())
-                return;
+                break;
             job = std::move(queue.Jobs.front());
             queue.Jobs.pop_front();
         }
+        const auto began = std::chrono::steady_clock::now();
         job->Run();
+        isLargeWorkDone = isLargeWorkDone || std::chrono::steady_clock::now() - began >= LargeJob;
     }
+    // Once after a run of jobs, so that a feed's parse, write and release return their memory together.
+    if (isLargeWorkDone)
+        ReturnFreedMemory();
 }
 
 }  // namespace Thalor::Engine

@@ -48,7 +48,7 @@ bool IsHeld(Key key)
 
 bool WentDown(Key key)
 {
-    return Has(InputState::Get().WentDown, key);
+    return Has(InputState::Get().WentDown, key) && !IsKeySpent(key);
 }
 
 bool WentUp(Key key)
@@ -63,7 +63,8 @@ bool AnyKeyHeld()
 
 bool AnyKeyWentDown()
 {
-    return InputState::Get().WentDown.any();
+    const InputState& state = InputState::Get();
+    return (state.WentDown & ~state.Spent).any();
 }
 
 Vector2 MousePosition()

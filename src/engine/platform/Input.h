@@ -70,7 +70,7 @@ std::span<const Touch> Touches();
 bool AnyRealTouch();
 
 bool IsHeld(Key key);
-/// In this frame.
+/// In this frame, and not spent on something yet.
 bool WentDown(Key key);
 bool WentUp(Key key);
 bool AnyKeyHeld();

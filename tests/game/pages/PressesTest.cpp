@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiButton.h"
 #include "engine/canvas/UiImage.h"
+#include "framework/ui/PauseMenu.h"
 #include "framework/ui/Tutorial.h"
 #include "game/attack/AttackManager.h"
 #include "game/battle/player/CloseKillCamera.h"
@@ -81,13 +82,28 @@ protected:
     }
 };
 
-TEST_F(Presses, TheClickOrTouchThatEndsALessonActsOnNothingBeneathIt)
+TEST_F(Presses, TheClickOrTouchThatEndsSomethingActsOnNothingBeneathIt)
 {
+    const auto lessonShows = [] { return !Showing().empty(); };
+    const auto paused = [] { return Framework::UI::PauseMenu::Instance()->IsVisible(); };
+    const auto offered = [] { return IsShown(Offer()); };
+    const auto pauseAndAim = [&](const std::function<void(Vector2)>& press) {
+        return [&, press] {
+            press(Framework::UI::PauseMenu::Instance()
+                      ->GetObject()
+                      .RequireDescendant("PauseResume")
+                      .Require<RectTransform>()
+                      .ScreenRect()
+                      .Center());
+        };
+    };
     struct Case {
         std::string_view Name;
-        std::function<void()> Bring;  ///< Until the lesson takes a press.
+        std::function<void()> Bring;  ///< Until what ends on a press takes one.
         std::function<void()> Press;
         bool InBattle = true;
+        std::function<bool()> IsAsking;
+        bool KeepsCoins = true;  ///< False where the results credit what the battle earned.
     };
     const Case cases[] = {
         {"a click on the armour", [&] { StartWithFireLesson(), BringFireLesson(); },
@@ -104,6 +120,7 @@ TEST_F(Presses, TheClickOrTouchThatEndsALessonActsOnNothingBeneathIt)
              Input::Inject(InputEvent::Release(Key::Digit2));
              RunFrames(3);
          }},
+        {"the escape key", [&] { StartWithFireLesson(), BringFireLesson(); }, [&] { Tap(Key::Escape); }},
         {"a click on the battle button in the menu",
          [&] {
              Profile().AttackNumber = 7 * 3 + 1;  // The eighth wave, at night.
@@ -119,18 +136,46 @@ TEST_F(Presses, TheClickOrTouchThatEndsALessonActsOnNothingBeneathIt)
                      .Center());
          },
          false},
+        // A dialog's buttons click as the press lifts, over them: nothing is left of it for the HUD.
+        {"a click on the pause page's resume",
+         [&] {
+             StartPeace();
+             Tap(Key::Escape);
+         },
+         pauseAndAim([&](Vector2 at) { ClickWithoutMoving(at); }), true, paused},
+        {"a finger on the pause page's resume",
+         [&] {
+             StartPeace();
+             Tap(Key::Escape);
+         },
+         pauseAndAim([&](Vector2 at) { TapWithFinger(at); }), true, paused},
+        {"a finger on the offer's give-up",
+         [&] {
+             StartBattle();
+             Kill(ThePlayer());
+             ASSERT_TRUE(RunUntil([] { return IsShown(Offer()) && Offer().Counter->IsActiveAndEnabled(); }, 20));
+         },
+         [&] {
+             TapWithFinger(
+                 Offer().GetObject().RequireDescendant("GiveUp").Require<RectTransform>().ScreenRect().Center());
+         },
+         true, offered, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
+        const std::function<bool()> isAsking = test.IsAsking ? test.IsAsking : lessonShows;
         RestartGame();
         test.Bring();
-        ASSERT_NE(Showing(), "");
+        ASSERT_TRUE(isAsking());
         const uint32_t coins = Coins();
         test.Press();
-        EXPECT_EQ(Showing(), "");
+        EXPECT_FALSE(isAsking());
         RunSeconds(2);
-        EXPECT_EQ(Coins(), coins);
+        if (test.KeepsCoins) {
+            EXPECT_EQ(Coins(), coins);
+        }
         if (test.InBattle) {
+            EXPECT_FALSE(paused());
             EXPECT_EQ(ThePlayer().GetHealth()->Armor, 0);
             EXPECT_EQ(Shots(), 0);
         } else {

@@ -11,6 +11,7 @@
 #include "game/battle/weapons/GunnerWeapon.h"
 #include "game/core/GameEvents.h"
 #include "game/menus/GameMainMenu.h"
+#include "game/startup/InitialGraphicPerformance.h"
 
 namespace Thalor::Game {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(Presses, TheClickOrTouchThatEndsSomethingActsOnNothingBeneathIt)
     const auto lessonShows = [] { return !Showing().empty(); };
     const auto paused = [] { return Framework::UI::PauseMenu::Instance()->IsVisible(); };
     const auto offered = [] { return IsShown(Offer()); };
-    const auto pauseAndAim = [&](const std::function<void(Vector2)>& press) {
+    const auto onResume = [&](const std::function<void(Vector2)>& press) {
         return [&, press] {
             press(Framework::UI::PauseMenu::Instance()
                       ->GetObject()
@@ -142,13 +143,13 @@ TEST_F(Presses, TheClickOrTouchThatEndsSomethingActsOnNothingBeneathIt)
              StartPeace();
              Tap(Key::Escape);
          },
-         pauseAndAim([&](Vector2 at) { ClickWithoutMoving(at); }), true, paused},
+         onResume([&](Vector2 at) { ClickWithoutMoving(at); }), true, paused},
         {"a finger on the pause page's resume",
          [&] {
              StartPeace();
              Tap(Key::Escape);
          },
-         pauseAndAim([&](Vector2 at) { TapWithFinger(at); }), true, paused},
+         onResume([&](Vector2 at) { TapWithFinger(at); }), true, paused},
         {"a finger on the offer's give-up",
          [&] {
              StartBattle();
@@ -160,6 +161,42 @@ TEST_F(Presses, TheClickOrTouchThatEndsSomethingActsOnNothingBeneathIt)
                  Offer().GetObject().RequireDescendant("GiveUp").Require<RectTransform>().ScreenRect().Center());
          },
          true, offered, false},
+        {"a click on the results' continue",
+         [&] {
+             StartBattle();
+             Kill(ThePlayer());
+             ASSERT_TRUE(RunUntil([] { return IsShown(Offer()) && Offer().Counter->IsActiveAndEnabled(); }, 20));
+             Press(Offer(), "GiveUp");
+             ASSERT_TRUE(RunUntil(
+                 [] {
+                     return IsShown(Results()) &&
+                            Results().GetObject().RequireDescendant("Continue").IsActiveInHierarchy();
+                 },
+                 20));
+             RunSeconds(1);
+         },
+         [&] {
+             ClickWithoutMoving(
+                 RectOf(Results().GetObject().RequireDescendant("Continue").Require<UiButton>()).Center());
+         },
+         false, [] { return Hud::Instance() && IsShown(Results()); }, false},
+        // It opens as the menu is still, and its answer stands where nothing of the menu is.
+        {"a click on the graphics question's answer",
+         [&] {
+             PrefsData::PerformanceChecked = false;
+             Scenes::Load(SceneNames::MainMenu);
+             RunFrames(2);
+             Scenes::FindFirst<InitialGraphicPerformance>()->Qualities = {
+                 {.MinFps = 0, .MaxFps = std::numeric_limits<int32_t>::max(), .QualityLevel = 0}};
+             ASSERT_TRUE(RunUntil([] { return SharedMenu::Instance()->AskDialog->IsBusy(); }, 10));
+             RunSeconds(1);
+         },
+         [&] {
+             ClickWithoutMoving(
+                 RectOf(SharedMenu::Instance()->AskDialog->GetObject().RequireDescendant("No").Require<UiButton>())
+                     .Center());
+         },
+         false, [] { return SharedMenu::Instance()->AskDialog->IsBusy(); }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -169,7 +206,7 @@ TEST_F(Presses, TheClickOrTouchThatEndsSomethingActsOnNothingBeneathIt)
         ASSERT_TRUE(isAsking());
         const uint32_t coins = Coins();
         test.Press();
-        EXPECT_FALSE(isAsking());
+        EXPECT_TRUE(RunUntil([&] { return !isAsking(); }, 5));
         RunSeconds(2);
         if (test.KeepsCoins) {
             EXPECT_EQ(Coins(), coins);

@@ -5,7 +5,6 @@
 #include "engine/canvas/UiImage.h"
 #include "framework/ui/PauseMenu.h"
 #include "framework/ui/Tutorial.h"
-#include "game/attack/AttackManager.h"
 #include "game/battle/player/CloseKillCamera.h"
 #include "game/battle/results/Counter.h"
 #include "game/battle/weapons/GunnerWeapon.h"
@@ -353,15 +352,7 @@ TEST_F(Presses, AButtonHeldThroughTheCountdownOrAFingerOnTheFireButtonFiresAsThe
 TEST_F(Presses, AHeldTriggerFiresAgainAfterACloseKill)
 {
     StartBattle();
-    EXPECT_TRUE(RunUntil(
-        [] {
-            const int spared = AttackManager::Instance()->IsCompleted() ? 1 : 0;
-            while (ActorManager::EnemyAliveCount() > spared)
-                Kill(*NearestEnemy(), HitType::Explosion);
-            return ActorManager::EnemyAliveCount() == 1;
-        },
-        90));
-    Actor& last = *NearestEnemy();
+    Actor& last = LastEnemy();
     Input::Inject(InputEvent::Press(Key::MouseLeft));
     ASSERT_TRUE(Fires());
     Kill(last);

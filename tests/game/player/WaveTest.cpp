@@ -34,20 +34,6 @@ protected:
         RunSeconds(0.3);
     }
 
-    /// Kills all that come until the attack is down to its last enemy.
-    Actor& LastEnemy()
-    {
-        EXPECT_TRUE(RunUntil(
-            [] {
-                const int spared = AttackManager::Instance()->IsCompleted() ? 1 : 0;
-                while (ActorManager::EnemyAliveCount() > spared)
-                    Kill(*NearestEnemy(), HitType::Explosion);
-                return ActorManager::EnemyAliveCount() == 1;
-            },
-            90));
-        return *NearestEnemy();
-    }
-
     std::vector<int> Begun;
     std::vector<int> Ended;
 };

@@ -56,12 +56,16 @@ Coroutine GameMainMenu::TellWhetherSaved()
     bool isToldNotSaved = false;
     // The menu goes on while the writer finishes. Once it has, the store says whether it holds the progress.
     while (PrefsStore::Get().IsWriting()) {
+        if (!QuitMessage)
+            co_return;
         if (!isToldNotSaved && Time::RealNow() >= silenceEnd) {
             TellNotSaved();
             isToldNotSaved = true;
         }
         co_await WaitNextFrame();
     }
+    if (!QuitMessage)
+        co_return;
     if (PrefsStore::Get().Wait(std::chrono::milliseconds(0)))
         QuitMessage->Text = Framework::Localization::GetText("QuitGameMsg");
     else if (!isToldNotSaved)

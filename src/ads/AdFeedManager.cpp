@@ -1,10 +1,10 @@
 #include "ads/AdFeedManager.h"
 
 #include "ads/AdFolder.h"
-#include "ads/houseads/AppSetting.h"
 #include "engine/render/Texture.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "framework/core/Utility.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/feeds/FeedLists.h"
 
 namespace Thalor::Advertisement {
@@ -17,10 +17,10 @@ constexpr float RetryDelay = 200;  ///< Seconds of real time.
 
 void AdFeedManager::Start()
 {
-    if (MediaId.empty() && AppSetting::Instance())
-        MediaId = AppSetting::Instance()->AppId;
+    if (MediaId.empty() && Framework::AppSetting::Instance())
+        MediaId = Framework::AppSetting::Instance()->AppId;
     if (CheckMediaId())
-        m_MarketMediaId = AppSetting::CreateMarketId(MediaId);
+        m_MarketMediaId = Framework::AppSetting::CreateMarketId(MediaId);
 }
 
 bool AdFeedManager::CheckMediaId() const
@@ -45,23 +45,6 @@ bool AdFeedManager::FetchFeedIfDue()
 void AdFeedManager::RetryLater()
 {
     m_RetryTW.Begin(RetryDelay, true);
-}
-
-void AdFeedManager::FetchFeed(const std::string& url, std::string_view warning)
-{
-    if (url.empty())
-        AppSetting::WarnOfMissingAddress(warning);
-    else if (!IsServerLoading())
-        StartTask(TryLoadServer(url));
-}
-
-Coroutine AdFeedManager::TryLoadServer(std::string url)
-{
-    HeldFlag::Hold loading = BeginLoadServerData();
-    const HttpRequest request = HttpRequest::Get(Framework::Utility::UntiCacheURL(url));
-    co_await request;
-
-    co_await ReceiveFeed(Utility::ReadReply(request), std::move(loading));
 }
 
 Coroutine AdFeedManager::WriteOnWorker(std::shared_ptr<const Framework::IO::IStreamable> copy, std::string path,

@@ -51,9 +51,10 @@ protected:
 
     /// True when it did.
     bool FetchFeedIfDue();
+    /// A feed that did not arrive, or did not parse, is fetched again after 200 s of real time: LoadResources says so
+    /// for each of these feeds, which also covers a failed transfer.
+    FetchRules Rules() const override { return {}; }
     void RetryLater();
-    /// Starts the fetch; without an address it warns instead.
-    void FetchFeed(const std::string& url, std::string_view warning);
     /// Starts a transfer of the feed's files, which together stay within the bounds; `feed` names it in a warning.
     void BeginFiles(std::string_view feed);
     /// Counts a cached file that the feed names, which is kept unless it is past the bounds. False when it is missing.
@@ -128,8 +129,6 @@ protected:
     }
 
 private:
-    Coroutine TryLoadServer(std::string url);
-
     static Coroutine WriteOnWorker(std::shared_ptr<const Framework::IO::IStreamable> copy, std::string path,
                                    bool& isStored);
 

@@ -1,13 +1,13 @@
 #include "bench/FeedLoad.h"
 
 #include "ads/custom/CustomInterstitialManager.h"
-#include "ads/houseads/AppSetting.h"
 #include "ads/mediation/InterstitialManager.h"
 #include "ads/news/NotificationManager.h"
 #include "bench/Measure.h"
 #include "engine/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/io/SaveUtil.h"
 #include "game/ads/ProductsAdvertimentManager.h"
 #include "online/servercontrol/AppVersionData.h"
@@ -298,7 +298,7 @@ Json Measure(Runtime& runtime, FeedCase& feed)
 
 std::vector<FeedCase> Cases(size_t bytes)
 {
-    const Advertisement::AppSetting& setting = *Advertisement::AppSetting::Instance();
+    const Framework::AppSetting& setting = *Framework::AppSetting::Instance();
     const std::string marketId = setting.MarketAppId();
     std::vector<FeedCase> cases;
 

@@ -1,17 +1,17 @@
 #include "ads/custom/CustomInterstitialManager.h"
 
 #include "ads/AdFolder.h"
-#include "ads/RootInstance.h"
 #include "ads/custom/CustomInterstitialBannerView.h"
 #include "ads/custom/FileDownloader.h"
-#include "ads/houseads/AppSetting.h"
 #include "ads/mediation/BannerAdManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/movie/Movie.h"
 #include "engine/platform/Device.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "engine/tasks/FrameBudget.h"
+#include "framework/core/RootInstance.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/feeds/FeedLists.h"
 #include "plugins/AndroidUtil.h"
 
@@ -42,12 +42,12 @@ void Answer(const CustomInterstitialManager::Result& result, bool success)
 
 void CustomInterstitialManager::OnCreate()
 {
-    if (!ClaimRootInstance(s_Instance, *this))
+    if (!Framework::ClaimRootInstance(s_Instance, *this))
         return SetEnabled(false);
     if (GetUrl.empty())
-        GetUrl = AppSetting::GameDataUrl("/gamedata/videoadvs/custominterstitial.xml");
+        GetUrl = Framework::AppSetting::GameDataUrl("/gamedata/videoadvs/custominterstitial.xml");
     if (PostUrl.empty())
-        PostUrl = AppSetting::GameDataUrl("/gamedata/videoadvs/postcustomintresult.php");
+        PostUrl = Framework::AppSetting::GameDataUrl("/gamedata/videoadvs/postcustomintresult.php");
     LoadData();
     RequireBannerView();
     BannerView->GetObject().SetActive(false);
@@ -104,21 +104,18 @@ void CustomInterstitialManager::LoadData()
 
 Coroutine CustomInterstitialManager::ReadLargeList()
 {
-    // Holds back the fetch, whose videos this older list would otherwise replace.
-    HeldFlag::Hold loading = BeginLoadServerData();
-    BackgroundWork<std::pair<std::shared_ptr<CustomInterstitialData>, std::shared_ptr<const VideoIndex>>> read(
+    return ReadCopyOnWorker(
         [path = CustomInterstitialListFilePath()] {
             auto data = Framework::FeedLists::LoadList<CustomInterstitialData>(path);
             Validate(*data);
             return std::pair(data, IndexById(*data->Videos));
+        },
+        [this](std::pair<std::shared_ptr<CustomInterstitialData>, std::shared_ptr<const VideoIndex>> copy) {
+            // What they replace may be a list of thousands of videos, which the worker frees.
+            ReleaseInBackground(std::exchange(m_Data, std::move(copy.first)));
+            ReleaseInBackground(std::exchange(m_ById, std::move(copy.second)));
+            return AdoptFormerCopies();
         });
-    co_await read;
-    loading.Release();
-    auto [data, byId] = read.Take();
-    // What they replace may be a list of thousands of videos, which the worker frees.
-    ReleaseInBackground(std::exchange(m_Data, std::move(data)));
-    ReleaseInBackground(std::exchange(m_ById, std::move(byId)));
-    co_await AdoptFormerCopies();
 }
 
 Coroutine CustomInterstitialManager::AdoptFormerCopies() const

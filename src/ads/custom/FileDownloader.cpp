@@ -1,7 +1,7 @@
 #include "ads/custom/FileDownloader.h"
 
 #include "ads/AdFolder.h"
-#include "ads/RootInstance.h"
+#include "framework/core/RootInstance.h"
 #include "framework/feeds/FeedLists.h"
 
 namespace Thalor::Advertisement {
@@ -21,7 +21,7 @@ void AddOnce(RecordList<DownloadListData::File>& files, std::shared_ptr<Download
 
 void FileDownloader::OnCreate()
 {
-    if (!ClaimRootInstance(s_Instance, *this))
+    if (!Framework::ClaimRootInstance(s_Instance, *this))
         return SetEnabled(false);
     LoadData();
     if (DownloadOnStart)

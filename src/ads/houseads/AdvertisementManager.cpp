@@ -1,7 +1,7 @@
 #include "ads/houseads/AdvertisementManager.h"
 
 #include "ads/AdFolder.h"
-#include "ads/houseads/AppSetting.h"
+#include "ads/houseads/MarketUtility.h"
 #include "engine/movie/Movie.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
@@ -11,6 +11,7 @@
 #include "framework/core/localization/Localization.h"
 #include "framework/core/text/Persian.h"
 #include "framework/core/time/UniversalTime.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/feeds/FeedLists.h"
 #include "plugins/AndroidUtil.h"
 
@@ -61,7 +62,7 @@ void AdvertisementManager::OnCreate()
     if (!GetObject().Parent())
         GetObject().KeepAcrossLoads();
     if (Url.empty())
-        Url = AppSetting::GameDataUrl("/gamedata/adv.xml");
+        Url = Framework::AppSetting::GameDataUrl("/gamedata/adv.xml");
 }
 
 void AdvertisementManager::Start()
@@ -388,25 +389,38 @@ void AdvertisementManager::LoadAppData()
     StartTask(ReadLargeCopy());
 }
 
+auto AdvertisementManager::CopyReader() const -> std::function<CopyRead()>
+{
+    return [path = ListPath(), now = Calendar::UtcNow(), marketId = MarketMediaId(), id = MediaId] {
+        std::shared_ptr<AdvertisementData> copy = ReadLocalCopy(path);
+        if (!copy)
+            return CopyRead(copy, NameIndex());
+        Validate(*copy, now);
+        return CopyRead(copy, MakeIndex(copy, marketId, id));
+    };
+}
+
 Coroutine AdvertisementManager::ReadLargeCopy()
 {
-    // Holds back the fetch, whose feed would otherwise be replaced by this older one.
-    const HeldFlag::Hold loading = BeginLoadServerData();
-    co_await ReadCopyAside(false);
+    return ReadCopyOnWorker(CopyReader(), [this](CopyRead copy) -> Coroutine {
+        // The fetch waits for the first choice too.
+        const HeldFlag::Hold busy = BeginLoadServerData();
+        co_await TakeCopy(std::move(copy), false);
+    });
 }
 
 Coroutine AdvertisementManager::ReadCopyAside(bool unlessShowing)
 {
-    BackgroundWork<std::pair<std::shared_ptr<AdvertisementData>, NameIndex>> read(
-        [path = ListPath(), now = Calendar::UtcNow(), marketId = MarketMediaId(), id = MediaId] {
-            std::shared_ptr<AdvertisementData> copy = ReadLocalCopy(path);
-            if (!copy)
-                return std::pair(copy, NameIndex());
-            Validate(*copy, now);
-            return std::pair(copy, MakeIndex(copy, marketId, id));
-        });
+    BackgroundWork<CopyRead> read(CopyReader());
     co_await read;
-    auto [copy, index] = read.Take();
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
+    CopyRead copy = read.Take();
+    co_await TakeCopy(std::move(copy), unlessShowing);
+}
+
+Coroutine AdvertisementManager::TakeCopy(CopyRead read, bool unlessShowing)
+{
+    auto [copy, index] = std::move(read);
     if (unlessShowing && m_ShowingApp)
         co_return;
     if (copy) {

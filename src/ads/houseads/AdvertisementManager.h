@@ -134,6 +134,7 @@ private:
     /// The copy in the ad folder; null when there is none. Touches nothing but the file, so it may run off the main
     /// thread.
     static std::shared_ptr<AdvertisementData> ReadLocalCopy(const std::string& path);
+    /// Reads the copy on the worker at the start, and chooses over frames, while the fetch waits.
     Coroutine ReadLargeCopy();
     /// Reads, validates and indexes the copy on the worker, and chooses over frames; `unlessShowing`, only when no app
     /// has become current meanwhile.
@@ -178,6 +179,12 @@ private:
     static NameIndex MakeIndex(std::shared_ptr<const AdvertisementData> data, std::string_view marketMediaId,
                                std::string_view mediaId);
     void TakeIndex(NameIndex index);
+    /// The copy, validated and indexed, as the worker read it.
+    using CopyRead = std::pair<std::shared_ptr<AdvertisementData>, NameIndex>;
+    /// Reads the copy. Touches nothing but the file and what it holds, so it runs on the worker.
+    std::function<CopyRead()> CopyReader() const;
+    /// Takes what the worker read into use, and chooses over frames.
+    Coroutine TakeCopy(CopyRead read, bool unlessShowing);
     /// The first of that name in the copy in use.
     std::shared_ptr<App> FindLocalApp(std::string_view name) const;
 

@@ -1,11 +1,11 @@
 #include "ads/news/NotificationManager.h"
 
 #include "ads/AdFolder.h"
-#include "ads/RootInstance.h"
-#include "ads/houseads/AppSetting.h"
 #include "engine/tasks/BackgroundWork.h"
+#include "framework/core/RootInstance.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/time/UniversalTime.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/feeds/FeedLists.h"
 
 namespace Thalor::Advertisement {
@@ -28,10 +28,10 @@ void StartIfUndated(NotificationData::Notification& notice, CalendarTime now)
 
 void NotificationManager::OnCreate()
 {
-    if (!ClaimRootInstance(s_Instance, *this))
+    if (!Framework::ClaimRootInstance(s_Instance, *this))
         return SetEnabled(false);
     if (Url.empty())
-        Url = AppSetting::GameDataUrl("/gamedata/notification.xml");
+        Url = Framework::AppSetting::GameDataUrl("/gamedata/notification.xml");
     LoadNotificationList();
 }
 
@@ -196,20 +196,17 @@ void NotificationManager::LoadNotificationList()
 
 Coroutine NotificationManager::ReadLargeList()
 {
-    // Holds back the fetch, whose notices this older list would otherwise replace.
-    HeldFlag::Hold loading = BeginLoadServerData();
-    BackgroundWork<std::pair<std::shared_ptr<NotificationData>, std::shared_ptr<const NoticeIndex>>> read(
+    return ReadCopyOnWorker(
         [path = NotificationListFilePath(), now = Calendar::UtcNow()] {
             auto list = Framework::FeedLists::LoadList<NotificationData>(path);
             Validate(*list, now);
             return std::pair(list, IndexById(*list->Notifications));
+        },
+        [this](std::pair<std::shared_ptr<NotificationData>, std::shared_ptr<const NoticeIndex>> copy) {
+            // What they replace may be a list of thousands of notices, which the worker frees.
+            ReleaseInBackground(std::exchange(m_List, std::move(copy.first)));
+            ReleaseInBackground(std::exchange(m_ById, std::move(copy.second)));
         });
-    co_await read;
-    loading.Release();
-    auto [list, byId] = read.Take();
-    // What they replace may be a list of thousands of notices, which the worker frees.
-    ReleaseInBackground(std::exchange(m_List, std::move(list)));
-    ReleaseInBackground(std::exchange(m_ById, std::move(byId)));
 }
 
 void NotificationManager::UseList(std::shared_ptr<NotificationData> list)

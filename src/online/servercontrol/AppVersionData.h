@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/houseads/MarketUtility.h"
+#include "framework/feeds/Market.h"
 #include "online/servercontrol/FeedRecords.h"
 
 namespace Thalor::ServerControl {
@@ -22,7 +22,7 @@ struct AppVersionData : FeedRecord {
         Field<int32_t> MinVersion;  ///< The lowest version code that may still be played.
         List<AppVersion> Versions;
         // Carried, but not consulted
-        EagerField<Advertisement::MarketType> Market;
+        EagerField<Framework::MarketType> Market;
         Field<int32_t> Major, Minor, MinMajor, MinMinor;
         List<VersionDescription> Descriptions;
 

@@ -1,13 +1,13 @@
 #include "online/servercontrol/FeedRecords.h"
 
-#include "ads/houseads/AppSetting.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/feeds/AppSetting.h"
 
 namespace Thalor::ServerControl {
 
 std::vector<std::string> BuildIds()
 {
-    const Ref<Advertisement::AppSetting> app = Advertisement::AppSetting::Instance();
+    const Ref<Framework::AppSetting> app = Framework::AppSetting::Instance();
     if (!app)
         return {};
     return {app->MarketAppId(), app->AppId};

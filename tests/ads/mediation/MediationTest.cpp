@@ -1,7 +1,7 @@
-#include "ads/houseads/AppSetting.h"
 #include "ads/mediation/InterstitialRecords.h"
 #include "engine/core/Calendar.h"
 #include "engine/platform/Prefs.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/io/SaveUtil.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -80,7 +80,7 @@ protected:
     void Begin(Priorities offered = {{"first", 3}, {"second", 1}}, TimeSpan later = {})
     {
         RestartLater(later);
-        Spawn<AppSetting>([](AppSetting& app) { app.AppId = "shooter"; });
+        Spawn<Framework::AppSetting>([](Framework::AppSetting& app) { app.AppId = "shooter"; });
         SceneObject::Create("Mediation", [&](SceneObject& object) {
             auto& videos = object.Add<TestMediation>();
             videos.Offered = offered;

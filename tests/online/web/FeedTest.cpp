@@ -1,7 +1,7 @@
-#include "ads/houseads/AppSetting.h"
 #include "engine/core/Compression.h"
 #include "engine/platform/Prefs.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/feeds/AppSetting.h"
 #include "online/servercontrol/AppVersionManager.h"
 #include "online/servercontrol/PriceManager.h"
 #include "support/EngineTest.h"
@@ -32,7 +32,7 @@ protected:
         Options.VirtualFrameTime = 0.1;
         Restart();
         Localization::SetSelectedLanguage(Language::Persian);
-        Spawn<Advertisement::AppSetting>([](auto& app) { app.AppId = "game"; });
+        Spawn<Framework::AppSetting>([](auto& app) { app.AppId = "game"; });
         return Spawn<Manager>([this](Manager& manager) { manager.Url = Server.Url("/feed"); });
     }
 

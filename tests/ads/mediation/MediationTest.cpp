@@ -63,8 +63,14 @@ using Priorities = std::vector<std::pair<std::string, int>>;
 class TestMediation : public InterstitialManager {
 public:
     Priorities Offered;
+    std::vector<bool> BusyWhenFetched;  ///< Whether the manager was busy as each fetched feed was handed over.
 
 protected:
+    void OnFeedFetched(Parsed feed) override
+    {
+        BusyWhenFetched.push_back(IsServerLoading());
+        InterstitialManager::OnFeedFetched(std::move(feed));
+    }
     ServiceList CreateServices() override
     {
         ServiceList services;
@@ -325,6 +331,17 @@ TEST_F(MediationTest, TheFeedIsRetriedUntilItComesAndItsTuningOutlastsTheRun)
     EXPECT_EQ(Videos().FindZone("Limited")->MaxDaily, 7);
     EXPECT_TRUE(Videos().IsZoneAvailable("Limited"));
     EXPECT_FALSE(Videos().IsZoneAvailable("Free"));
+}
+
+TEST_F(MediationTest, AFetchedFeedIsHandedOverOnceTheFetchIsNoLongerBusy)
+{
+    LoopbackServer server;
+    server.Serve("/feed", Feed);
+    Url = server.Url("/feed");
+    Begin();
+    ASSERT_TRUE(AwaitUntil([] { return !Videos().IsZoneAvailable("Free"); }));
+    EXPECT_EQ(static_cast<TestMediation&>(Videos()).BusyWhenFetched, std::vector{false});
+    EXPECT_FALSE(Videos().IsServerLoading());
 }
 
 TEST_F(MediationTest, ADownloadStoppedWithItsObjectHoldsBackNoLaterFeed)

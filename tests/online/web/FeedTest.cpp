@@ -101,6 +101,34 @@ TEST_F(VersionFeed, AnEntryOrVersionListedTwiceIsAnsweredByTheFirst)
     EXPECT_FALSE(Versions::HasNewVersion());
 }
 
+/// Tells whether it was busy as each fetched feed was applied.
+template <class Manager>
+class Watched : public Manager {
+public:
+    std::vector<bool> BusyWhenApplied;
+
+protected:
+    void Apply(typename Manager::Parsed feed) override
+    {
+        BusyWhenApplied.push_back(Manager::FeedManager::IsServerLoading());
+        Manager::Apply(std::move(feed));
+    }
+};
+
+TEST_F(VersionFeed, AFetchedFeedIsAppliedOnceTheFetchIsNoLongerBusy)
+{
+    Server.Serve("/feed", Feed({App("game", 0, {7, 9})}));
+    auto& versions = Boot<Watched<Versions>>();
+    ASSERT_TRUE(AwaitUntil([&] { return !versions.BusyWhenApplied.empty(); }, 5));
+    EXPECT_EQ(versions.BusyWhenApplied, std::vector{false});
+    EXPECT_EQ(Versions::LastVersion(), 9);
+
+    Server.Serve("/feed", "<Root>" + List("GS", {}) + "</Root>");
+    auto& prices = Boot<Watched<PriceManager>>();
+    ASSERT_TRUE(AwaitUntil([&] { return !prices.BusyWhenApplied.empty(); }, 5));
+    EXPECT_EQ(prices.BusyWhenApplied, std::vector{false});
+}
+
 TEST_F(VersionFeed, RetriesEachMinuteUntilOneArrivesAndReadsItBackAtTheNextStart)
 {
     const std::string feed = Feed({App("game", 0, {7, 9})});

@@ -47,20 +47,24 @@ void AdFeedManager::RetryLater()
     m_RetryTW.Begin(RetryDelay, true);
 }
 
-Coroutine AdFeedManager::WriteOnWorker(std::shared_ptr<const Framework::IO::IStreamable> copy, std::string path,
-                                       bool& isStored)
+Coroutine AdFeedManager::WriteOnWorker(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
+                                       WriteMarks marks)
 {
-    BackgroundWork<bool> store([copy, path = std::move(path)] { return Framework::FeedLists::WriteList(*copy, path); });
-    // Stopped, the task waits for a write begun, which would otherwise replace the file after a later save.
-    store.WaitIfReleasedMidWork();
-    co_await store;
-    isStored = store.Take();
-    ReleaseInBackground(std::move(copy));
+    BackgroundWork<bool> write([list, path = std::move(path), marks] {
+        const bool isDone = Framework::FeedLists::WriteList(*list, path);
+        if (isDone && marks == AndMarkSaved)
+            list->ClearDirty();
+        return isDone;
+    });
+    write.WaitIfReleasedMidWork();
+    co_await write;
+    isWritten = write.Take();
+    ReleaseInBackground(std::move(list));
 }
 
 bool AdFeedManager::SaveOrPutOff(Framework::IO::ISavable& list, const std::string& path)
 {
-    if (m_Storing.IsRaised()) {
+    if (m_WritingList.IsRaised()) {
         m_IsSaveDue = true;
         return true;
     }
@@ -72,7 +76,7 @@ bool AdFeedManager::SaveOrPutOff(Framework::IO::ISavable& list, const std::strin
 void AdFeedManager::SaveOwed(Framework::IO::ISavable& list, const std::string& path)
 {
     // The tasks have ended, and a write that the worker had begun with them.
-    if (m_IsSaveDue && !m_Storing.IsRaised())
+    if (m_IsSaveDue && !m_WritingList.IsRaised())
         SaveOrPutOff(list, path);
 }
 

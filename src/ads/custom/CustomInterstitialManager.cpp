@@ -165,34 +165,29 @@ void CustomInterstitialManager::LoadResources(std::shared_ptr<CustomInterstitial
 {
     if (!newData || IsServerLoading())
         return RetryLater();
-    StartTask(MergeAndStore(std::move(newData)));
+    StartTask(MergeAndWrite(std::move(newData)));
 }
 
-Coroutine CustomInterstitialManager::MergeAndStore(std::shared_ptr<CustomInterstitialData> newData)
+Coroutine CustomInterstitialManager::MergeAndWrite(std::shared_ptr<CustomInterstitialData> newData)
 {
-    // A feed may be as large as a reply: validated and merged here it would hold back a frame. The worker has the
-    // feed's records to itself, and reads of the list only its index, which is replaced rather than changed.
-    const HeldFlag::Hold loading = BeginLoadServerData();
-    BackgroundWork<Merged> merge([newData, known = m_ById, mediaId = MediaId, marketId = MarketMediaId()] {
-        Validate(*newData);
-        return Choose(*newData, known, mediaId, marketId);
+    // The worker has the feed's records to itself, and reads of the list only its index, which is replaced rather
+    // than changed.
+    return AdFeedManager::MergeAndWrite(ListMerge<CustomInterstitialData, Video, Merged, RecordList<Video>>{
+        .Kept = m_Data,
+        .Records = &CustomInterstitialData::Videos,
+        .Path = CustomInterstitialListFilePath(),
+        .Choose =
+            [newData, known = m_ById, mediaId = MediaId, marketId = MarketMediaId()] {
+                Validate(*newData);
+                return Choose(*newData, known, mediaId, marketId);
+            },
+        .Take = [this](Merged merged) { return TakeMerged(std::move(merged)); },
+        // A list that cannot be written leaves the last one current at the next start.
+        .Then = [this](RecordList<Video> known, bool isWritten) -> Coroutine {
+            if (isWritten)
+                co_await DiscardFilesOfDropped(std::move(known));
+        },
     });
-    co_await merge;
-    RecordList<Video> known = TakeMerged(merge.Take());
-    ReleaseInBackground(std::move(newData));
-    co_await StoreMerged(std::move(known));
-}
-
-Coroutine CustomInterstitialManager::StoreMerged(RecordList<Video> known)
-{
-    // The list may be as large as a reply: written here it would hold back a frame. The worker writes a copy, made
-    // over a few frames, and a save asked for meanwhile writes the list again once it is done.
-    const HeldFlag::Hold loading = BeginLoadServerData();
-    bool isStored = true;
-    co_await StoreOnWorker(m_Data, &CustomInterstitialData::Videos, CustomInterstitialListFilePath(), isStored);
-    // A list that cannot be stored leaves the last one current at the next start.
-    if (isStored)
-        co_await DiscardFilesOfDropped(std::move(known));
 }
 
 Coroutine CustomInterstitialManager::DiscardFilesOfDropped(RecordList<Video> known) const

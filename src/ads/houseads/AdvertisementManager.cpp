@@ -118,31 +118,32 @@ void AdvertisementManager::LoadResources(std::shared_ptr<AdvertisementData> newD
     StartTask(TryLoadResource());
 }
 
-bool AdvertisementManager::PrepareAndStore(AdvertisementData& data, CalendarTime now, const std::string& path)
+void AdvertisementManager::Prepare(AdvertisementData& data, CalendarTime now)
 {
     Validate(data, now);
     ArrayUtil::QuickSort(data.Apps.Edit(), [](const auto& x, const auto& y) {
         return int(*x->Priority < *y->Priority) - int(*x->Priority > *y->Priority);
     });
-    return Framework::FeedLists::WriteList(data, path);
 }
 
 Coroutine AdvertisementManager::TryLoadResource()
 {
-    const HeldFlag::Hold loading = BeginLoadServerData();
+    const HeldFlag::Hold busy = BeginLoadServerData();
     // A feed may be as large as a reply: sorted and written here it would hold back a frame. Nothing else reads the
-    // new feed's records meanwhile, and the work holds them should the manager go first.
-    BackgroundWork<std::pair<bool, NameIndex>> store(
-        [data = m_NewAdData, now = Calendar::UtcNow(), path = ListPath(), marketId = MarketMediaId(), id = MediaId] {
-            const bool isStored = PrepareAndStore(*data, now, path);
-            // Marked saved here, where nothing else touches the feed: a look at each of thousands of apps would hold
-            // back a frame.
-            if (isStored)
-                data->ClearDirty();
-            return std::pair(isStored, MakeIndex(data, marketId, id));
+    // new feed's records meanwhile, so the worker writes them as they are, and the work holds them should the manager
+    // go first.
+    BackgroundWork<NameIndex> prepare(
+        [data = m_NewAdData, now = Calendar::UtcNow(), marketId = MarketMediaId(), id = MediaId] {
+            Prepare(*data, now);
+            return MakeIndex(data, marketId, id);
         });
-    co_await store;
-    auto [isStored, newIndex] = store.Take();
+    co_await prepare;
+    NameIndex newIndex = prepare.Take();
+    bool isWritten = true;
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
+    std::shared_ptr<Framework::IO::ISavable> feed = m_NewAdData;
+    std::string path = ListPath();
+    co_await WriteOnWorker(std::move(feed), std::move(path), isWritten, AndMarkSaved);
     BeginFiles("house-ad feed");
     m_IsDownloadCompleted = true;
     if (!m_NewAdData->Apps->empty()) {
@@ -167,7 +168,7 @@ Coroutine AdvertisementManager::TryLoadResource()
         }
     }
     co_await KeepOtherLanguages();
-    if (isStored)
+    if (isWritten)
         DiscardUnkeptFiles(IsHouseAdFile);
 
     if (!m_ShowingApp)

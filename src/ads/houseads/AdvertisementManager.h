@@ -126,11 +126,11 @@ private:
     bool IsAppReadyToShow(const App& app, const std::set<std::string>* cached) const;
     static std::set<std::string> ListCachedFiles();
 
-    /// Its files are discarded only when the feed is stored: a feed that cannot be stored leaves the last one current.
+    /// Its files are discarded only when the feed is written: a feed that cannot be written leaves the last one
+    /// current.
     Coroutine TryLoadResource();
-    /// Validates and sorts a new feed, and writes its copy. Touches nothing but the feed and the file, so it may run
-    /// off the main thread.
-    static bool PrepareAndStore(AdvertisementData& data, CalendarTime now, const std::string& path);
+    /// Validates and sorts a new feed. Touches nothing but the feed, so it may run off the main thread.
+    static void Prepare(AdvertisementData& data, CalendarTime now);
     /// The copy in the ad folder; null when there is none. Touches nothing but the file, so it may run off the main
     /// thread.
     static std::shared_ptr<AdvertisementData> ReadLocalCopy(const std::string& path);

@@ -87,23 +87,26 @@ void NotificationManager::LoadResources(std::shared_ptr<NotificationData> newDat
 {
     if (!newData || IsServerLoading())
         return RetryLater();
-    StartTask(MergeAndStore(std::move(newData)));
+    StartTask(MergeAndWrite(std::move(newData)));
 }
 
-Coroutine NotificationManager::MergeAndStore(std::shared_ptr<NotificationData> newData)
+Coroutine NotificationManager::MergeAndWrite(std::shared_ptr<NotificationData> newData)
 {
-    // A feed may be as large as a reply: validated and merged here it would hold back a frame. The worker has the
-    // feed's records to itself, and reads of the list only its index, which is replaced rather than changed.
-    const HeldFlag::Hold loading = BeginLoadServerData();
-    BackgroundWork<Merged> merge([newData, known = m_ById, utcNow = Calendar::UtcNow(), now = UniversalTime::Now(),
-                                  mediaId = MediaId, marketId = MarketMediaId()] {
-        Validate(*newData, utcNow);
-        return Choose(*newData, known, now, mediaId, marketId);
+    // The worker has the feed's records to itself, and reads of the list only its index, which is replaced rather
+    // than changed.
+    return AdFeedManager::MergeAndWrite(ListMerge<NotificationData, Notification, Merged, bool>{
+        .Kept = m_List,
+        .Records = &NotificationData::Notifications,
+        .Path = NotificationListFilePath(),
+        .Choose =
+            [newData, known = m_ById, utcNow = Calendar::UtcNow(), now = UniversalTime::Now(), mediaId = MediaId,
+             marketId = MarketMediaId()] {
+                Validate(*newData, utcNow);
+                return Choose(*newData, known, now, mediaId, marketId);
+            },
+        .Take = [this](Merged merged) { return TakeMerged(std::move(merged)), true; },
+        .Then = [this](bool, bool isWritten) { return TryLoadResources(isWritten); },
     });
-    co_await merge;
-    TakeMerged(merge.Take());
-    ReleaseInBackground(std::move(newData));
-    co_await TryLoadResources();
 }
 
 void NotificationManager::Validate(NotificationData& list)
@@ -148,16 +151,9 @@ void NotificationManager::TakeMerged(Merged merged)
     ReleaseInBackground(std::move(merged.Known));
 }
 
-Coroutine NotificationManager::TryLoadResources()
+Coroutine NotificationManager::TryLoadResources(bool isWritten)
 {
-    const HeldFlag::Hold loading = BeginLoadServerData();
-    // A merge has replaced the list, which tells without a look at each of its notices.
-    bool isStored = !m_List->Notifications.IsDirty() && !m_List->IsDirty();
-    if (!isStored) {
-        // The list may be as large as a reply: written here it would hold back a frame. A notice read after its copy
-        // was made stays marked for the next save.
-        co_await StoreOnWorker(m_List, &NotificationData::Notifications, NotificationListFilePath(), isStored);
-    }
+    const HeldFlag::Hold busy = BeginLoadServerData();
     BeginFiles("news feed");
     m_IsDownloadCompleted = true;
     const RecordList<Notification> notices = m_List->Notifications;
@@ -173,7 +169,7 @@ Coroutine NotificationManager::TryLoadResources()
     }
     // Every notice's picture is named so: that of a notice with no name.
     const std::string pictureEnd = std::filesystem::path(Utility::GetNoteImageFile("")).filename().string();
-    if (isStored)
+    if (isWritten)
         DiscardUnkeptFiles([&](std::string_view name) { return name.ends_with(pictureEnd); });
     if (!m_IsDownloadCompleted)
         RetryLater();

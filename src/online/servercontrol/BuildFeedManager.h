@@ -18,7 +18,7 @@ class BuildFeedManager : public GameDataFeedManager {
     template <class>
     struct BuildOf;
     template <class Build>
-    struct BuildOf<FeedRecord::List<Build> Data::*> {
+    struct BuildOf<Tracked<RecordList<Build>> Data::*> {
         using Type = Build;
     };
 

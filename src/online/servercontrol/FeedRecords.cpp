@@ -13,9 +13,10 @@ std::vector<std::string> BuildIds()
     return {app->MarketAppId(), app->AppId};
 }
 
-std::string FeedText::Selected(const List<FeedText>& texts)
+std::string FeedText::Selected(const Tracked<RecordList<FeedText>>& texts)
 {
-    const auto text = FindFirst(texts, &FeedText::Language, Framework::Localization::SelectedLanguage());
+    const Framework::Language language = Framework::Localization::SelectedLanguage();
+    const auto text = FindRecord(*texts, [&](const FeedText& each) { return each.Language == language; });
     return text ? *text->Description : std::string();
 }
 

@@ -1,6 +1,7 @@
 #include "ads/AdFeedManager.h"
 
 #include "ads/AdFolder.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "framework/core/Utility.h"
@@ -28,6 +29,11 @@ bool AdFeedManager::CheckMediaId() const
     if (MediaId.empty())
         Log::Error("MediaId is invalid");
     return !MediaId.empty();
+}
+
+std::string AdFeedManager::ReportHash(std::string_view subject, std::string_view marketId, std::string_view salt)
+{
+    return Strings::ToLower(Framework::Utility::GenerateMD5(fmt::format("{}{}{}", subject, marketId, salt)));
 }
 
 void AdFeedManager::StartDownload()
@@ -106,7 +112,7 @@ bool AdFeedManager::KeepCachedFile(const std::string& path)
 {
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || !Utility::FileExists(path))
+    if (error || !AdFolder::FileExists(path))
         return false;
     const std::string name = std::filesystem::path(path).filename().string();
     if (!m_KeptFiles.contains(name) && HasRoomFor(size_t(size))) {
@@ -137,7 +143,8 @@ Coroutine AdFeedManager::FetchFile(std::string url, std::string file, HttpOption
     const HttpRequest request = HttpRequest::Get(url, options);
     co_await request;
 
-    if (!Utility::Succeeded(request)) {
+    if (request.Failed()) {
+        Log::Info("{}", request.Error());
         m_IsDownloadCompleted = false;
         co_return;
     }
@@ -146,7 +153,7 @@ Coroutine AdFeedManager::FetchFile(std::string url, std::string file, HttpOption
         m_IsDownloadCompleted = false;
     else if (content->empty() || !HasRoomFor(content->size()))
         co_return;
-    else if (Utility::SaveFile(*content, file))
+    else if (AdFolder::SaveFile(*content, file))
         KeepCachedFile(file);
     else
         m_IsDownloadCompleted = false;
@@ -157,14 +164,14 @@ void AdFeedManager::DiscardUnkeptFiles(const std::function<bool(std::string_view
     std::vector<std::string> unkept;
     Log::Guard([&] {
         std::error_code missing;
-        for (const auto& entry : std::filesystem::directory_iterator(Utility::RooPath(), missing)) {
+        for (const auto& entry : std::filesystem::directory_iterator(AdFolder::RooPath(), missing)) {
             const std::string name = entry.path().filename().string();
             if (isOwn(name) && !m_KeptFiles.contains(name))
                 unkept.push_back(entry.path().string());
         }
     });
     for (const std::string& path : unkept)
-        Utility::DeleteFile(path);
+        AdFolder::DeleteFile(path);
 }
 
 }  // namespace Thalor::Advertisement

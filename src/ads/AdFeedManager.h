@@ -47,6 +47,8 @@ protected:
 
     /// Logs an error when there is none.
     bool CheckMediaId() const;
+    /// What a report to the ad server proves its origin with: the MD5 of the three texts in a row, in lower case.
+    static std::string ReportHash(std::string_view subject, std::string_view marketId, std::string_view salt);
     bool IsOwnId(std::string_view appId) const { return appId == MediaId || appId == m_MarketMediaId; }
 
     /// True when it did.

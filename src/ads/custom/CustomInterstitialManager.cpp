@@ -9,6 +9,7 @@
 #include "engine/platform/Device.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "engine/tasks/FrameBudget.h"
+#include "framework/core/Reply.h"
 #include "framework/core/RootInstance.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/feeds/AppSetting.h"
@@ -90,7 +91,7 @@ void CustomInterstitialManager::RequireBannerView() const
 
 std::string CustomInterstitialManager::CustomInterstitialListFilePath()
 {
-    return Utility::GetFilePath(Utility::CustomInterstitialListName);
+    return AdFolder::GetFilePath(AdFolder::CustomInterstitialListName);
 }
 
 void CustomInterstitialManager::LoadData()
@@ -135,7 +136,7 @@ Coroutine CustomInterstitialManager::AdoptFormerCopies() const
     }
     for (const auto& video : videos) {
         if (!video->Directory->empty() && !own.contains(*video->VideoFileName))
-            Utility::AdoptFormerCopy(*video->Directory, *video->VideoFileName);
+            AdFolder::AdoptFormerCopy(*video->Directory, *video->VideoFileName);
         if (pause()) {
             co_await WaitNextFrame();
             budget.Renew();
@@ -214,7 +215,7 @@ Coroutine CustomInterstitialManager::DiscardFilesOfDropped(RecordList<Video> kno
     for (const auto& video : known) {
         for (const std::string& file : cachedFilesOf(*video))
             if (!shown.contains(file))
-                Utility::DeleteFile(file);
+                AdFolder::DeleteFile(file);
         if (pause()) {
             co_await WaitNextFrame();
             budget.Renew();
@@ -311,7 +312,7 @@ bool CustomInterstitialManager::IsDue(const Video& video) const
 bool CustomInterstitialManager::IsVideoReadyToShow() const
 {
     const std::shared_ptr<Video> video = SelectVideoToShow();
-    return video && Utility::FileExists(video->VideoPath()) && Utility::FileExists(video->ImagePath());
+    return video && AdFolder::FileExists(video->VideoPath()) && AdFolder::FileExists(video->ImagePath());
 }
 
 bool CustomInterstitialManager::LoadVideo()
@@ -319,9 +320,9 @@ bool CustomInterstitialManager::LoadVideo()
     const std::shared_ptr<Video> video = SelectVideoToShow();
     if (!video)
         return false;
-    if (!Utility::FileExists(video->VideoPath()))
+    if (!AdFolder::FileExists(video->VideoPath()))
         FileDownloader::AddFile(video->VideoFileName, video->VideoUrl, video->VideoPath());
-    if (!Utility::FileExists(video->ImagePath()))
+    if (!AdFolder::FileExists(video->ImagePath()))
         FileDownloader::AddFile(video->ImageFileName, video->ImageUrl, video->ImagePath());
     return true;
 }
@@ -418,9 +419,14 @@ Coroutine CustomInterstitialManager::PostPending()
 
         if (request.Failed()) {
             Log::Error("{}", request.Error());
-        } else if (const std::string reply = Utility::ReadReply(request); reply.starts_with("success")) {
+            continue;
+        }
+        const Framework::Reply reply = Framework::ReadReply(request);
+        if (reply.Failed())
+            Log::Info("{}", reply.Error);
+        if (reply.Text.starts_with(Framework::Reply::Success)) {
             ForgetOldestReport();
-        } else if (!reply.empty()) {
+        } else if (!reply.Text.empty()) {
             Log::Info("failed to post video is success viewed");
             break;
         }
@@ -435,7 +441,7 @@ HttpForm CustomInterstitialManager::ReportOn(int videoId) const
     return {{"vidid", id},
             {"devid", Device::Id()},
             {"gameid", MarketMediaId()},
-            {"hash", Utility::ReportHash(id, MarketMediaId(), Security())}};
+            {"hash", ReportHash(id, MarketMediaId(), Security())}};
 }
 
 void CustomInterstitialManager::ForgetOldestReport()

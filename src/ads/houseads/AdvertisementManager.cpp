@@ -1,6 +1,7 @@
 #include "ads/houseads/AdvertisementManager.h"
 
 #include "ads/AdFolder.h"
+#include "ads/CachedPicture.h"
 #include "ads/houseads/MarketUtility.h"
 #include "engine/movie/Movie.h"
 #include "engine/platform/Prefs.h"
@@ -50,7 +51,7 @@ std::string ForDisplay(const AdvertisementData::AppDescription& description, con
 
 std::string ListPath()
 {
-    return Utility::GetFilePath(Utility::HouseAdListName);
+    return AdFolder::GetFilePath(AdFolder::HouseAdListName);
 }
 
 }  // namespace
@@ -187,7 +188,7 @@ Coroutine AdvertisementManager::DiscardOutdatedFiles() const
                 continue;
             for (const auto fileOf :
                  {GetPortraitImageFile, GetLandscapeImageFile, GetSmallBannerImageFile, GetMovieFile})
-                Utility::DeleteFile(fileOf(*app->Name, cached->Language));
+                AdFolder::DeleteFile(fileOf(*app->Name, cached->Language));
         }
         if (budget.IsSpent()) {
             co_await WaitNextFrame();
@@ -213,7 +214,7 @@ Coroutine AdvertisementManager::FetchMovie(std::string url, std::string file)
     std::function<std::optional<Bytes>(ByteSpan)> keepMovie = [](ByteSpan movie) {
         return std::optional(movie.size() >= SmallestMovie ? Bytes(movie.begin(), movie.end()) : Bytes());
     };
-    co_await FetchFile(std::move(url), std::move(file), Utility::LargeDownload, std::move(keepMovie));
+    co_await FetchFile(std::move(url), std::move(file), AdFolder::LargeDownload, std::move(keepMovie));
 }
 
 Coroutine AdvertisementManager::KeepOtherLanguages()
@@ -249,22 +250,22 @@ bool AdvertisementManager::IsHouseAdFile(std::string_view fileName)
 
 std::string AdvertisementManager::GetPortraitImageFile(std::string_view name, Language language)
 {
-    return Utility::GetImageFile(name, "_P_" + NameOf(language));
+    return AdFolder::GetImageFile(name, "_P_" + NameOf(language));
 }
 
 std::string AdvertisementManager::GetLandscapeImageFile(std::string_view name, Language language)
 {
-    return Utility::GetImageFile(name, "_L_" + NameOf(language));
+    return AdFolder::GetImageFile(name, "_L_" + NameOf(language));
 }
 
 std::string AdvertisementManager::GetSmallBannerImageFile(std::string_view name, Language language)
 {
-    return Utility::GetImageFile(name, "_S_" + NameOf(language));
+    return AdFolder::GetImageFile(name, "_S_" + NameOf(language));
 }
 
 std::string AdvertisementManager::GetMovieFile(std::string_view name, Language language)
 {
-    return Utility::GetMovieFile(name, "_V_" + NameOf(language));
+    return AdFolder::GetMovieFile(name, "_V_" + NameOf(language));
 }
 
 // Look-ups
@@ -434,7 +435,7 @@ Coroutine AdvertisementManager::TakeCopy(CopyRead read, bool unlessShowing)
 
 std::shared_ptr<AdvertisementData> AdvertisementManager::ReadLocalCopy(const std::string& path)
 {
-    return Utility::FileExists(path) ? Framework::FeedLists::LoadList<AdvertisementData>(path) : nullptr;
+    return AdFolder::FileExists(path) ? Framework::FeedLists::LoadList<AdvertisementData>(path) : nullptr;
 }
 
 void AdvertisementManager::UseAppData(std::shared_ptr<AdvertisementData> copy)
@@ -513,7 +514,7 @@ std::set<std::string> AdvertisementManager::ListCachedFiles()
     std::set<std::string> names;
     Log::Guard([&] {
         std::error_code missing;
-        for (const auto& entry : std::filesystem::directory_iterator(Utility::RooPath(), missing))
+        for (const auto& entry : std::filesystem::directory_iterator(AdFolder::RooPath(), missing))
             if (std::error_code unreadable; entry.is_regular_file(unreadable))
                 names.insert(entry.path().filename().string());
     });
@@ -545,8 +546,8 @@ bool AdvertisementManager::IsAppReadyToShow(const App& app, const std::set<std::
     // The names of GetPortraitImageFile and GetLandscapeImageFile.
     const auto isCached = [&](std::string_view side) {
         const std::string add = fmt::format("_{}_{}", side, NameOf(description->Language));
-        return cached ? cached->contains(Utility::ImageFileName(name, add))
-                      : Utility::FileExists(Utility::GetImageFile(name, add));
+        return cached ? cached->contains(AdFolder::ImageFileName(name, add))
+                      : AdFolder::FileExists(AdFolder::GetImageFile(name, add));
     };
     return (!IsPortrait() || isCached("P")) && (!IsLandscape() || isCached("L"));
 }
@@ -614,23 +615,23 @@ std::shared_ptr<Texture> AdvertisementManager::GetAppImage() const
 
     const std::string wide = GetLandscapeImageFile(GetAppName(), description->Language);
     const std::string tall = GetPortraitImageFile(GetAppName(), description->Language);
-    std::shared_ptr<Texture> image = Utility::LoadTexture(IsLandscape() ? wide : tall);
+    std::shared_ptr<Texture> image = LoadTexture(IsLandscape() ? wide : tall);
     if (!image && (IsLandscape() ? Portrait : Landscape))
-        image = Utility::LoadTexture(IsLandscape() ? tall : wide);
+        image = LoadTexture(IsLandscape() ? tall : wide);
     return image ? image : GetSmallBannerImage();
 }
 
 std::shared_ptr<Texture> AdvertisementManager::GetSmallBannerImage() const
 {
     const auto description = CurrentDescription();
-    return description ? Utility::LoadTexture(GetSmallBannerImageFile(GetAppName(), description->Language)) : nullptr;
+    return description ? LoadTexture(GetSmallBannerImageFile(GetAppName(), description->Language)) : nullptr;
 }
 
 bool AdvertisementManager::HasMovie() const
 {
     const auto description = CurrentDescription();
     return description && !description->MovieUrl->empty() &&
-           Utility::FileExists(GetMovieFile(GetAppName(), description->Language));
+           AdFolder::FileExists(GetMovieFile(GetAppName(), description->Language));
 }
 
 void AdvertisementManager::PlayMovie() const

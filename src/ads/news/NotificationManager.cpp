@@ -161,14 +161,14 @@ Coroutine NotificationManager::TryLoadResources(bool isWritten)
     FrameBudget budget;
     for (const auto& notice : notices) {
         if (!notice->ImageName->empty())
-            co_await FetchPicture(*notice->ImageUrl, Utility::GetNoteImageFile(*notice->ImageName));
+            co_await FetchPicture(*notice->ImageUrl, AdFolder::GetNoteImageFile(*notice->ImageName));
         if (budget.IsSpent()) {
             co_await WaitNextFrame();
             budget.Renew();
         }
     }
     // Every notice's picture is named so: that of a notice with no name.
-    const std::string pictureEnd = std::filesystem::path(Utility::GetNoteImageFile("")).filename().string();
+    const std::string pictureEnd = std::filesystem::path(AdFolder::GetNoteImageFile("")).filename().string();
     if (isWritten)
         DiscardUnkeptFiles([&](std::string_view name) { return name.ends_with(pictureEnd); });
     if (!m_IsDownloadCompleted)
@@ -179,7 +179,7 @@ Coroutine NotificationManager::TryLoadResources(bool isWritten)
 
 std::string NotificationManager::NotificationListFilePath()
 {
-    return Utility::GetFilePath(Utility::NotificationListName);
+    return AdFolder::GetFilePath(AdFolder::NotificationListName);
 }
 
 void NotificationManager::LoadNotificationList()

@@ -340,7 +340,7 @@ TEST_F(FeedsTest, DamagedLocalFilesAreGivenUp)
 
     Relaunch();
     EXPECT_EQ(Logs.Take(LogType::Exception), 4);
-    EXPECT_FALSE(Cache::LoadTexture(Cache::GetFilePath("dunes_Note.jpg")));
+    EXPECT_FALSE(Advertisement::LoadTexture(Cache::GetFilePath("dunes_Note.jpg")));
     EXPECT_EQ(Logs.Take(LogType::Warning, "Deleted dunes_Note.jpg, which holds no picture"), 1);
     FetchFeeds();
     ExpectEverythingCached();

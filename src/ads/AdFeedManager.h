@@ -207,7 +207,8 @@ private:
     bool m_IsBoundReached = false;
 };
 
-/// An AdFeedManager whose feed's records are a `Data`.
+/// An AdFeedManager whose feed's records are a `Data`. `Load` (a parse) and `LoadResources` are the names that these
+/// feeds have always been described by.
 template <class Data>
 class AdFeedOf : public AdFeedManager {
 public:

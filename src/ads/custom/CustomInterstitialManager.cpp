@@ -412,7 +412,7 @@ void CustomInterstitialManager::PostSuccess(const CustomInterstitialData& data)
 /// The list shrinks while the attempts count up, so a pass sends half of it at most and spares the server a burst.
 Coroutine CustomInterstitialManager::PostPending()
 {
-    const HeldFlag::Hold loading = BeginLoadServerData();
+    const HeldFlag::Hold busy = BeginLoadServerData();
     for (size_t attempt = 0; attempt < m_Data->SuccessVidoeIds->size(); ++attempt) {
         const HttpRequest request = HttpRequest::Post(PostUrl, ReportOn(m_Data->SuccessVidoeIds->front()));
         co_await request;

@@ -419,14 +419,9 @@ Coroutine CustomInterstitialManager::PostPending()
 
         if (request.Failed()) {
             Log::Error("{}", request.Error());
-            continue;
-        }
-        const Framework::Reply reply = Framework::ReadReply(request);
-        if (reply.Failed())
-            Log::Info("{}", reply.Error);
-        if (reply.Text.starts_with(Framework::Reply::Success)) {
+        } else if (const std::string reply = Framework::ReadText(request); reply.starts_with("success")) {
             ForgetOldestReport();
-        } else if (!reply.Text.empty()) {
+        } else if (!reply.empty()) {
             Log::Info("failed to post video is success viewed");
             break;
         }

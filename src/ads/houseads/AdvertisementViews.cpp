@@ -136,17 +136,12 @@ Coroutine AdvertisementManager::TryPostViewed(ViewCounts counts)
     co_await request;
 
     EndPostViewed();
-    if (request.Failed()) {
+    if (request.Failed())
         Log::Info("post view error: {}", request.Error());
-        co_return;
-    }
-    const Framework::Reply reply = Framework::ReadReply(request);
-    if (reply.Failed())
-        Log::Info("{}", reply.Error);
-    if (request.Body().empty() || reply.Text == Framework::Reply::Success)
+    else if (const std::string reply = Framework::ReadText(request); request.Body().empty() || reply == "success")
         ForgetReported(counts);
     else
-        Log::Info("post view result: {}", reply.Text);
+        Log::Info("post view result: {}", reply);
 }
 
 /// Views that were counted while the report was under way stay for the next one.

@@ -31,4 +31,12 @@ Reply ReadReply(const HttpRequest& request)
     return reply;
 }
 
+std::string ReadText(const HttpRequest& request)
+{
+    Reply reply = ReadReply(request);
+    if (reply.Failed())
+        reply.Report();
+    return std::move(reply.Text);
+}
+
 }  // namespace Thalor::Framework

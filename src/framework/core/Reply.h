@@ -24,6 +24,9 @@ struct Reply {
 
 /// Reads a request that is done. Nothing here throws for what a server sends.
 Reply ReadReply(const HttpRequest& request);
+/// The text of a request that is done and did not fail; empty for a body that cannot be read, whose fault is logged
+/// as a plain message.
+std::string ReadText(const HttpRequest& request);
 
 /// Waits for a request, and releases it: `const Reply reply = co_await ReplyTo(HttpRequest::Get(url));`.
 class ReplyTo final : public Wait {

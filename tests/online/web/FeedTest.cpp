@@ -2,6 +2,7 @@
 #include "engine/platform/Prefs.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/feeds/AppSetting.h"
+#include "framework/feeds/FeedLists.h"
 #include "online/servercontrol/AppVersionManager.h"
 #include "online/servercontrol/PriceManager.h"
 #include "support/EngineTest.h"
@@ -152,6 +153,26 @@ TEST_F(VersionFeed, RetriesEachMinuteUntilOneArrivesAndReadsItBackAtTheNextStart
     EXPECT_EQ(Versions::LastVersion(), 9);
     EXPECT_EQ(Versions::GetDescription().Version, "1.7");
     EXPECT_EQ(Versions::GetDescription().Description, "تیر & کمان <");
+}
+
+TEST_F(VersionFeed, ALargeKeptCopyIsReadOnTheWorkerWhileTheDownloadWaits)
+{
+    std::vector<std::string> apps(3000, App("other", 0, {1, 2}));
+    apps.push_back(App("game", 0, {7, 9}));
+    const std::string feed = Feed(apps);
+    ASSERT_GE(feed.size(), Framework::FeedLists::LargeList);
+    BootVersion(7);
+    Versions::Instance()->Load(feed);
+    ASSERT_TRUE(Prefs::Has("APPVSKS"));
+
+    Server.Serve("/feed", Feed({App("game", 0, {7, 8})}));
+    BootVersion(7);
+    EXPECT_TRUE(Versions::IsServerLoading()) << "The copy is read off the main thread, and holds back the download";
+    EXPECT_FALSE(Versions::HasNewVersion());
+    ASSERT_TRUE(AwaitUntil([] { return !Versions::IsServerLoading(); }));
+    EXPECT_EQ(Versions::LastVersion(), 9);
+    AwaitDownload(2.5);
+    EXPECT_EQ(Versions::LastVersion(), 8) << "The download that waited comes after the copy";
 }
 
 class OfferFeed : public FeedTest {

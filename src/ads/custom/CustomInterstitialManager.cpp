@@ -98,12 +98,12 @@ void CustomInterstitialManager::LoadData()
 {
     // At once, so that the first frame has the videos. Only a list of thousands waits for the worker.
     if (Framework::FeedLists::IsLargeList(CustomInterstitialListFilePath()) && !IsServerLoading())
-        return void(StartTask(ReadLargeList()));
+        return void(StartTask(ReadLargeCopy()));
     UseData(Framework::FeedLists::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath()));
     StartTask(AdoptFormerCopies());
 }
 
-Coroutine CustomInterstitialManager::ReadLargeList()
+Coroutine CustomInterstitialManager::ReadLargeCopy()
 {
     return ReadCopyOnWorker(
         [path = CustomInterstitialListFilePath()] {

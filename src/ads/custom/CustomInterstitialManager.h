@@ -79,7 +79,7 @@ private:
     RecordList<Video> TakeMerged(Merged merged);
     /// Merges the feed on the worker, writes the list, then discards the files of the videos that it dropped.
     Coroutine MergeAndWrite(std::shared_ptr<CustomInterstitialData> newData);
-    Coroutine ReadLargeList();
+    Coroutine ReadLargeCopy();
     /// Moves to the shared storage what a desktop kept of the listed videos in the ad folder before it had a folder
     /// for that storage.
     Coroutine AdoptFormerCopies() const;

@@ -187,10 +187,10 @@ void NotificationManager::LoadNotificationList()
     // At once, so that the first frame has the notices. Only a list of thousands waits for the worker.
     if (!Framework::FeedLists::IsLargeList(NotificationListFilePath()) || IsServerLoading())
         return UseList(Framework::FeedLists::LoadList<NotificationData>(NotificationListFilePath()));
-    StartTask(ReadLargeList());
+    StartTask(ReadLargeCopy());
 }
 
-Coroutine NotificationManager::ReadLargeList()
+Coroutine NotificationManager::ReadLargeCopy()
 {
     return ReadCopyOnWorker(
         [path = NotificationListFilePath(), now = Calendar::UtcNow()] {

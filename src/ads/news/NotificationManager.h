@@ -52,7 +52,7 @@ private:
     void TakeMerged(Merged merged);
     /// Merges the feed on the worker, then writes the list and caches its pictures.
     Coroutine MergeAndWrite(std::shared_ptr<NotificationData> newData);
-    Coroutine ReadLargeList();
+    Coroutine ReadLargeCopy();
     void UseList(std::shared_ptr<NotificationData> list);
     /// Caches the pictures of the list. They are discarded only when the list was written: one that cannot be written
     /// leaves the last one current.

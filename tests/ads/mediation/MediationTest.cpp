@@ -333,6 +333,22 @@ TEST_F(MediationTest, TheFeedIsRetriedUntilItComesAndItsTuningOutlastsTheRun)
     EXPECT_FALSE(Videos().IsZoneAvailable("Free"));
 }
 
+TEST_F(MediationTest, AFeedThatCannotBeReadCountsAsTheRunsFetch)
+{
+    for (const std::string& reply : {std::string("\x1F\x8B damaged"), std::string("<Root><Games>")}) {
+        LoopbackServer server;
+        server.Serve("/feed", reply);
+        Url = server.Url("/feed");
+        Begin();
+        ASSERT_TRUE(AwaitUntil([&] { return server.Requests().size() == 1 && !Videos().IsServerLoading(); }));
+        EXPECT_EQ(Logs.Take(LogType::Exception), reply.starts_with('\x1F') ? 1 : 0);
+        Time::AccountForPause(400);
+        RunFrames(3);
+        ASSERT_TRUE(AwaitUntil([] { return !Videos().IsServerLoading(); }));
+        EXPECT_EQ(server.Requests().size(), 1u) << "Not fetched again";
+    }
+}
+
 TEST_F(MediationTest, AFetchedFeedIsHandedOverOnceTheFetchIsNoLongerBusy)
 {
     LoopbackServer server;

@@ -4,7 +4,9 @@
 #include "ads/mediation/InterstitialManager.h"
 #include "ads/news/NotificationManager.h"
 #include "bench/Measure.h"
+#include "common/Memory.h"
 #include "engine/Runtime.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/feeds/AppSetting.h"
@@ -40,6 +42,8 @@ constexpr int LaterFrames = 60;
 /// wall clock, while the frames go by as a display would pace them.
 constexpr auto LongestWait = std::chrono::seconds(60);
 constexpr auto FrameLength = std::chrono::milliseconds(16);
+/// After the manager is done, before what stays held is read.
+constexpr auto SettleTime = std::chrono::milliseconds(500);
 
 // Feeds as the game-data server writes them.
 
@@ -240,6 +244,16 @@ double TimeOf(const std::function<void()>& work)
     return thread.Elapsed();
 }
 
+/// Lets the worker end what it does after the manager is done, such as handing freed memory back, as the frames of a
+/// display would.
+void Settle(Runtime& runtime)
+{
+    for (auto end = std::chrono::steady_clock::now() + SettleTime; std::chrono::steady_clock::now() < end;) {
+        runtime.RunFrame();
+        std::this_thread::sleep_for(FrameLength);
+    }
+}
+
 /// The longest of at least `frames` frames, and of those after while the manager is busy.
 double FramesWhileBusy(Runtime& runtime, FeedCase& feed, int frames)
 {
@@ -261,6 +275,10 @@ Json Measure(Runtime& runtime, FeedCase& feed)
     const Filled made = feed.Make();
     Json result{{"entries", made.Entries}, {"bytes", made.Text.size()}};
     result["parse_ms"] = Rounded(TimeOf([&] { feed.Parse(made.Text); }));
+    // The game makes no such parse on the main thread: what it freed is handed back, and the peak starts at the
+    // reply's arrival. What the manager before left resident stays in it, and so does the reply's text.
+    ReturnFreedMemory();
+    ResetPeakResident();
 
     double longestArrival = 0, longestLater = 0;
     for (int arrival = 0; arrival < feed.Arrivals; ++arrival) {
@@ -275,6 +293,10 @@ Json Measure(Runtime& runtime, FeedCase& feed)
     // The parse is on the worker: the frame of arrival only hands the reply over, and the later frames take it in.
     result["arrival_frame_ms"] = Rounded(longestArrival);
     result["later_frames_max_ms"] = Rounded(longestLater);
+    // The feed is in, and its copy stored.
+    Settle(runtime);
+    result["peak_rss_mb"] = int(PeakSinceResetMegabytes());
+    result["held_rss_mb"] = int(ResidentMegabytes());
     result["took"] = feed.Took();
     for (const auto& [what, value] : result["took"].items())
         if (value == false || value == 0)
@@ -284,6 +306,7 @@ Json Measure(Runtime& runtime, FeedCase& feed)
         result["look_ups_ms"] = Rounded(TimeOf(lookUps));
     }
     if (feed.Restart) {
+        ResetPeakResident();
         // A large copy is read on the worker, and taken in over the frames after.
         double longestRestart = TimeOf([&] {
             feed.Restart();
@@ -292,6 +315,9 @@ Json Measure(Runtime& runtime, FeedCase& feed)
         });
         longestRestart = std::max(longestRestart, FramesWhileBusy(runtime, feed, 0));
         result["restart_frame_ms"] = Rounded(longestRestart);
+        Settle(runtime);
+        result["restart_peak_rss_mb"] = int(PeakSinceResetMegabytes());
+        result["restart_held_rss_mb"] = int(ResidentMegabytes());
     }
     return result;
 }
@@ -428,9 +454,16 @@ std::vector<FeedCase> Cases(size_t bytes)
 Json MeasureFeeds(Runtime& runtime, size_t bytes, const std::string& only)
 {
     Json line;
-    for (FeedCase& feed : Cases(bytes))
-        if (only.empty() || feed.Name == only)
+    int peak = 0;
+    for (FeedCase& feed : Cases(bytes)) {
+        if (only.empty() || feed.Name == only) {
             line[feed.Name] = Measure(runtime, feed);
+            peak = std::max(
+                {peak, line[feed.Name]["peak_rss_mb"].get<int>(), line[feed.Name].value("restart_peak_rss_mb", 0)});
+        }
+    }
+    // Of the feeds' arrivals and the next starts: the bench's own parse, which the game does not make, is not in it.
+    line["peak_rss_mb"] = peak;
     return line;
 }
 

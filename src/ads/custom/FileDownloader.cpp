@@ -13,7 +13,7 @@ constexpr float StartDelay = 1;
 
 void AddOnce(RecordList<DownloadListData::File>& files, std::shared_ptr<DownloadListData::File> file)
 {
-    if (!FindRecord(files, [&](const auto& other) { return other.Equals(*file); }))
+    if (!Framework::FindRecord(files, [&](const auto& other) { return other.Equals(*file); }))
         files.push_back(std::move(file));
 }
 

@@ -27,7 +27,7 @@ public:
     const DownloadListData& Data() const { return *m_Data; }
     void LoadData();
     void SaveData();
-    static void Validate(DownloadListData& data) { DropEmptySlots(data.Files); }
+    static void Validate(DownloadListData& data) { Framework::DropEmptySlots(data.Files); }
     static std::string DownloadListFilePath();
 
 protected:

@@ -147,7 +147,8 @@ Coroutine AdvertisementManager::TryLoadResource()
     co_await WriteOnWorker(std::move(feed), std::move(path), isWritten, AndMarkSaved);
     BeginFiles("house-ad feed");
     m_IsDownloadCompleted = true;
-    if (!m_NewAdData->Apps->empty()) {
+    const bool hasApps = !m_NewAdData->Apps->empty();
+    if (hasApps) {
         co_await DiscardOutdatedFiles();
         m_LocalAdData = m_NewAdData;
         TakeIndex(std::move(newIndex));
@@ -172,8 +173,20 @@ Coroutine AdvertisementManager::TryLoadResource()
     if (isWritten)
         DiscardUnkeptFiles(IsHouseAdFile);
 
-    if (!m_ShowingApp)
+    if (m_ShowingApp)
+        co_return;
+    if (!isStored) {
+        // The copy is still the one before this feed.
         co_await ReadCopyAside(true);
+        co_return;
+    }
+    // The copy now holds these very records: reading it back would only make them again, with its tree.
+    if (!hasApps) {
+        m_LocalAdData = m_NewAdData;
+        TakeIndex(std::move(newIndex));
+    }
+    if (TakeAppData())
+        co_await NextOverFrames();
 }
 
 Coroutine AdvertisementManager::DiscardOutdatedFiles() const

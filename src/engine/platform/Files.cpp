@@ -40,14 +40,19 @@ std::string ReadText(const fs::path& file)
 
 void Write(const fs::path& file, ByteSpan content)
 {
+    Write(file, [content](const std::function<void(ByteSpan)>& write) { write(content); });
+}
+
+void Write(const fs::path& file, const Producer& produce)
+{
     const fs::path folder = MakeFolderOf(file);
     const fs::path temporary = FreeTemporaryName(file);
     try {
         const FileHandle handle(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        handle.Write(content);
+        produce([&handle](ByteSpan piece) { handle.Write(piece); });
         handle.Sync();
         fs::rename(temporary, file);
-    } catch (const std::system_error&) {
+    } catch (...) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
         throw;

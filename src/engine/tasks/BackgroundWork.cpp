@@ -2,6 +2,10 @@
 
 #include "engine/tasks/BackgroundWorker.h"
 
+#include "engine/platform/FreedMemory.h"
+
+#include <chrono>
+
 namespace Thalor::Engine {
 
 void BackgroundJob::Run()
@@ -62,17 +66,27 @@ void BackgroundWorker::Enqueue(std::shared_ptr<BackgroundJob> job)
 
 void BackgroundWorker::Serve()
 {
+    bool isLargeWorkDone = false;
     for (;;) {
         std::shared_ptr<BackgroundJob> job;
         {
             std::unique_lock lock(m_Mutex);
+            if (isLargeWorkDone && m_Jobs.empty()) {
+                // Once after a run of jobs, so that a feed's parse, write and release return their memory together.
+                lock.unlock();
+                ReturnFreedMemory();
+                isLargeWorkDone = false;
+                lock.lock();
+            }
             m_Wake.wait(lock, [this] { return m_IsStopping || !m_Jobs.empty(); });
             if (m_IsStopping)
                 return;
             job = std::move(m_Jobs.front());
             m_Jobs.pop_front();
         }
+        const auto began = std::chrono::steady_clock::now();
         job->Run();
+        isLargeWorkDone = isLargeWorkDone || std::chrono::steady_clock::now() - began >= LargeJob;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Facility.h"
 #include "engine/tasks/BackgroundWork.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -11,13 +12,17 @@
 namespace Thalor::Engine {
 
 /// The one thread on which BackgroundWork runs, a job at a time, oldest first. When the run ends it finishes the job
-/// in hand and drops the rest, whose owners are gone by then.
+/// in hand and drops the rest, whose owners are gone by then. After large work, once it has nothing left to do, it
+/// hands the memory that the work freed back to the system.
 class BackgroundWorker final : public FacilityOf<BackgroundWorker> {
 public:
     BackgroundWorker();
     ~BackgroundWorker() override;
 
     void Enqueue(std::shared_ptr<BackgroundJob> job);
+
+    /// A job that runs this long has made or freed much memory: a large feed's parse, copy or release.
+    static constexpr std::chrono::milliseconds LargeJob{10};
 
 private:
     void Serve();

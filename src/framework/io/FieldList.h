@@ -21,6 +21,11 @@ public:
         XmlElement& Parent;
         XmlSaveStream& Stream;
     };
+    /// Writes each field's element as it comes, into the text of its record's open element.
+    struct WriteXml {
+        XmlWriter& Writer;
+        XmlSaveStream& Stream;
+    };
     struct SaveBinary {
         BinarySaveStream& Stream;
     };
@@ -36,7 +41,7 @@ public:
         bool& Found;
     };
     struct ClearDirty {};
-    using Pass = std::variant<SaveXml, SaveBinary, LoadXml, LoadBinary, FindDirty, ClearDirty>;
+    using Pass = std::variant<SaveXml, WriteXml, SaveBinary, LoadXml, LoadBinary, FindDirty, ClearDirty>;
 
     explicit FieldList(Pass pass) : m_Pass(pass) {}
 
@@ -51,6 +56,8 @@ public:
         if (const auto* loadXml = std::get_if<LoadXml>(&m_Pass)) {
             if (loadXml->Child.Name == name)
                 Adopt(value, loadXml->Stream.template Read<Value>(loadXml->Child, factory...));
+        } else if (const auto* writeXml = std::get_if<WriteXml>(&m_Pass)) {
+            writeXml->Stream.Write(writeXml->Writer, name, value);
         } else if (const auto* saveXml = std::get_if<SaveXml>(&m_Pass)) {
             saveXml->Parent.AppendChild(saveXml->Stream.Create(name, value));
         } else if (const auto* loadBinary = std::get_if<LoadBinary>(&m_Pass)) {
@@ -70,6 +77,8 @@ public:
     {
         if (const auto* saveXml = std::get_if<SaveXml>(&m_Pass))
             saveXml->Parent.AppendChild(saveXml->Stream.CreateXml(name, ValueOf(field)));
+        else if (const auto* writeXml = std::get_if<WriteXml>(&m_Pass))
+            writeXml->Stream.WriteXml(writeXml->Writer, name, ValueOf(field));
         else
             (*this)(name, field);
     }

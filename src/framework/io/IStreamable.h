@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <string_view>
 
 namespace Thalor::Framework::IO {
 
@@ -10,6 +11,7 @@ class BinarySaveStream;
 class XmlElement;
 class XmlLoadStream;
 class XmlSaveStream;
+class XmlWriter;
 
 /// Something that is stored, as XML or as binary data. Most records derive from Record or SavableRecord
 /// (framework/io/Record.h), which make these four operations out of one listing of the fields.
@@ -19,6 +21,9 @@ public:
 
     /// Appends one child to `element` for each stored field.
     virtual void Save(XmlElement& element, XmlSaveStream& stream) const = 0;
+    /// Writes the record as the element `name`, with the text that the other Save gives it. This one builds that
+    /// element and writes it; a record of many fields writes them one by one instead, and holds no tree of them.
+    virtual void WriteXml(XmlWriter& writer, std::string_view name, XmlSaveStream& stream) const;
     /// Writes the fields in a fixed order, without names, lengths or a version.
     virtual void Save(BinarySaveStream& stream) const = 0;
     /// Reads the children it knows by name, in any order. A field without a child keeps its value.

@@ -9,6 +9,14 @@ void ListedRecord<Contract>::Save(XmlElement& element, XmlSaveStream& stream) co
 }
 
 template <std::derived_from<IStreamable> Contract>
+void ListedRecord<Contract>::WriteXml(XmlWriter& writer, std::string_view name, XmlSaveStream& stream) const
+{
+    writer.Start(name);
+    Inspect(FieldList::WriteXml{writer, stream});
+    writer.End();
+}
+
+template <std::derived_from<IStreamable> Contract>
 void ListedRecord<Contract>::Save(BinarySaveStream& stream) const
 {
     Inspect(FieldList::SaveBinary{stream});

@@ -9,6 +9,7 @@ template <std::derived_from<IStreamable> Contract>
 class ListedRecord : public Contract {
 public:
     void Save(XmlElement& element, XmlSaveStream& stream) const override;
+    void WriteXml(XmlWriter& writer, std::string_view name, XmlSaveStream& stream) const override;
     void Save(BinarySaveStream& stream) const override;
     void Load(const XmlElement& element, XmlLoadStream& stream) override;
     void Load(BinaryLoadStream& stream) override;

@@ -104,13 +104,24 @@ Bytes Inflate(ByteSpan deflated)
     }
 }
 
+/// The XML text, in pieces to `drain` where one is given. Written as it is made: the tree of a feed's records would
+/// take ten times the text.
+void WriteXmlContent(const IStreamable& record, std::string& text, XmlWriter::Drain drain = {})
+{
+    // An empty document's text is its declaration.
+    text.append(XmlDocument().OuterXml());
+    XmlWriter writer(text, std::move(drain));
+    XmlSaveStream stream;
+    record.WriteXml(writer, RootXmlElementName, stream);
+}
+
 }  // namespace
 
 std::string SaveToXmlContent(const IStreamable& record)
 {
-    XmlSaveStream stream;
-    stream.Document.AppendChild(stream.Create(RootXmlElementName, record));
-    return stream.Document.OuterXml();
+    std::string text;
+    WriteXmlContent(record, text);
+    return text;
 }
 
 void LoadFromXmlContent(IStreamable& record, std::string_view text)
@@ -179,7 +190,18 @@ void LoadBinaryFromPrefs(IStreamable& record, std::string_view key, Password pas
 
 void SaveToXmlFile(const IStreamable& record, const std::filesystem::path& fileName, Password password)
 {
-    WriteTextFile(fileName, SaveToXmlContent(record), password);
+    if (password)
+        return WriteTextFile(fileName, SaveToXmlContent(record), password);
+    // Straight to the file: a feed's copy may be tens of megabytes.
+    Files::Write(fileName, [&](const std::function<void(ByteSpan)>& write) {
+        const auto drain = [&](std::string& piece) {
+            write(AsBytes(piece));
+            piece.clear();
+        };
+        std::string text;
+        WriteXmlContent(record, text, drain);
+        drain(text);
+    });
 }
 
 void LoadFromXmlFile(IStreamable& record, const std::filesystem::path& fileName, Password password)

@@ -1,26 +1,12 @@
 #include "framework/io/XmlElement.h"
 
+#include "framework/io/XmlWriter.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace Thalor::Framework::IO {
 namespace {
-
-enum class Quotes : uint8_t { Keep, Escape };
-
-void AppendEscaped(std::string& buffer, std::string_view text, Quotes quotes)
-{
-    for (const char c : text) {
-        if (c == '&')
-            buffer += "&amp;";
-        else if (c == '<')
-            buffer += "&lt;";
-        else if (c == '"' && quotes == Quotes::Escape)
-            buffer += "&quot;";
-        else
-            buffer += c;
-    }
-}
 
 template <Primitive T>
 T AttributeOr(const XmlElement& element, std::string_view name, T fallback)
@@ -41,7 +27,7 @@ void XmlAttribute::ToString(std::string& buffer) const
 {
     buffer.append(Name).append("=\"");
     if (Value)
-        AppendEscaped(buffer, *Value, Quotes::Escape);
+        XmlWriter::AppendEscaped(buffer, *Value, true);
     buffer += '"';
 }
 
@@ -167,7 +153,7 @@ void XmlElement::ToString(std::string& buffer) const
     if (ValueIsMarkup)
         buffer += Value;
     else
-        AppendEscaped(buffer, Value, Quotes::Keep);
+        XmlWriter::AppendEscaped(buffer, Value, false);
     for (const XmlElement& child : *this)
         child.ToString(buffer);
     buffer.append("</").append(Name).append(" >");

@@ -79,4 +79,64 @@ void XmlSaveStream::AppendRecord(XmlElement& array, const IStreamable* record)
     array.AppendChild(CreateRecord(record ? NextItemName(array, RecordBaseName) : NoData, record));
 }
 
+void XmlSaveStream::Write(XmlWriter& writer, std::string_view name, std::string_view text)
+{
+    writer.Start(name);
+    writer.Text(text);
+    writer.End();
+}
+
+void XmlSaveStream::WriteXml(XmlWriter& writer, std::string_view name, std::string_view xmlContent)
+{
+    writer.Start(name);
+    if (!xmlContent.empty())
+        writer.Markup(ConvertToCDATA(xmlContent));
+    writer.End();
+}
+
+void XmlSaveStream::WriteXml(XmlWriter& writer, std::string_view name, const std::vector<std::string>& xmlContents)
+{
+    StartArray(writer, name, xmlContents.size());
+    std::string itemName;
+    for (size_t index = 0; index < xmlContents.size(); ++index)
+        WriteXml(writer, ItemName(itemName, ElementBaseName, index), xmlContents[index]);
+    writer.End();
+}
+
+void XmlSaveStream::WriteRecord(XmlWriter& writer, std::string_view name, const IStreamable* record)
+{
+    if (record) {
+        record->WriteXml(writer, name, *this);
+    } else {
+        writer.Start(name);
+        writer.End();
+    }
+}
+
+void XmlSaveStream::WriteValue(XmlWriter& writer, std::string_view name, std::string_view valueText)
+{
+    writer.Start(name);
+    writer.Attribute(ValueName(), valueText);
+    writer.End();
+}
+
+void XmlSaveStream::StartArray(XmlWriter& writer, std::string_view name, size_t length)
+{
+    writer.Start(name);
+    writer.Attribute(LengthName, ToValueText(static_cast<int32_t>(length)));
+}
+
+std::string_view XmlSaveStream::ItemName(std::string& buffer, std::string_view baseName, size_t index)
+{
+    buffer.assign(baseName).append(std::to_string(index));
+    return buffer;
+}
+
+void IStreamable::WriteXml(XmlWriter& writer, std::string_view name, XmlSaveStream& stream) const
+{
+    XmlElement element(name);
+    Save(element, stream);
+    writer.Write(element);
+}
+
 }  // namespace Thalor::Framework::IO

@@ -2,6 +2,7 @@
 
 #include "framework/io/StoredKinds.h"
 #include "framework/io/XmlDocument.h"
+#include "framework/io/XmlWriter.h"
 
 namespace Thalor::Framework::IO {
 
@@ -64,6 +65,62 @@ public:
     Element CreateXml(std::string_view name, const StoredText auto& text) { return CreateXml(name, View(text)); }
     Element CreateXml(std::string_view name, const std::vector<std::string>& xmlContents);
 
+    // The same elements, written as they are made: each Write gives the text of the element that the Create of the
+    // same arguments makes, and keeps no element.
+
+    void Write(XmlWriter& writer, std::string_view name, Primitive auto value)
+    {
+        WriteValue(writer, name, ToValueText(value));
+    }
+    void Write(XmlWriter& writer, std::string_view name, Enumeration auto value)
+    {
+        Write(writer, name, static_cast<int32_t>(value));
+    }
+    void Write(XmlWriter& writer, std::string_view name, const RecordSlot auto& slot)
+    {
+        WriteRecord(writer, name, RecordIn(slot));
+    }
+    void Write(XmlWriter& writer, std::string_view name, std::string_view text);
+    void Write(XmlWriter& writer, std::string_view name, const StoredText auto& text)
+    {
+        Write(writer, name, View(text));
+    }
+
+    void Write(XmlWriter& writer, std::string_view name, Composite auto value)
+    {
+        writer.Start(name);
+        VisitParts(value, [&](std::string_view partName, const auto& part) { this->Write(writer, partName, part); });
+        writer.End();
+    }
+
+    template <class T>
+    void Write(XmlWriter& writer, std::string_view name, const std::vector<T>& items)
+    {
+        StartArray(writer, name, items.size());
+        std::string itemName;
+        size_t index = 0;
+        for (const T& item : items) {
+            if constexpr (RecordSlot<T>) {
+                const IStreamable* record = RecordIn(item);
+                WriteRecord(writer, record ? ItemName(itemName, RecordBaseName, index) : NoData, record);
+            } else {
+                Write(writer, ItemName(itemName, ElementBaseName, index), item);
+            }
+            ++index;
+        }
+        writer.End();
+    }
+
+    void WriteXml(XmlWriter& writer, std::string_view name, std::string_view xmlContent);
+    void WriteXml(XmlWriter& writer, std::string_view name, const StoredText auto& text)
+    {
+        WriteXml(writer, name, View(text));
+    }
+    void WriteXml(XmlWriter& writer, std::string_view name, const std::vector<std::string>& xmlContents);
+
+    /// The element of a record; an empty one for none.
+    void WriteRecord(XmlWriter& writer, std::string_view name, const IStreamable* record);
+
 private:
     static std::string_view View(const std::string& text) { return text; }
     static std::string_view View(const std::optional<std::string>& text)
@@ -75,6 +132,10 @@ private:
     static Element CreateArray(std::string_view name, size_t length);
     static std::string NextItemName(const XmlElement& array, std::string_view baseName);
     Element CreateRecord(std::string_view name, const IStreamable* record);
+    static void WriteValue(XmlWriter& writer, std::string_view name, std::string_view valueText);
+    static void StartArray(XmlWriter& writer, std::string_view name, size_t length);
+    /// `baseName` and the index, in `buffer`.
+    static std::string_view ItemName(std::string& buffer, std::string_view baseName, size_t index);
     void AppendRecord(XmlElement& array, const IStreamable* record);
 };
 

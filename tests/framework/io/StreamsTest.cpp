@@ -4,6 +4,7 @@
 #include "framework/io/PCBinaryLoadStream.h"
 #include "framework/io/PCBinarySaveStream.h"
 #include "framework/io/SaveUtil.h"
+#include "framework/ui/TransformData.h"
 
 #include <gmock/gmock.h>
 
@@ -175,6 +176,66 @@ TEST(XmlForm, TextIsExact)
 
     XmlSaveStream::UseBigValueName = true;
     EXPECT_EQ(Xml(std::vector{4}), R"(<F Lenght="1" ><E0 Value="4" /></F >)");
+    XmlSaveStream::UseBigValueName = false;
+}
+
+/// The text as it was made before it was written as it goes: the whole tree of elements first.
+std::string TreeBuilt(const IStreamable& record)
+{
+    XmlSaveStream stream;
+    stream.Document.AppendChild(stream.Create(SaveUtil::RootXmlElementName, record));
+    return stream.Document.OuterXml();
+}
+
+/// What a feed's records hold: lists of records with absent ones, texts in any script, markup and a record that
+/// builds its own elements.
+struct FeedLike : Record {
+    EveryKind Every = FilledEveryKind();
+    Counters Shared{nullptr, std::make_shared<Counter>(7), nullptr};
+    std::vector<std::string> Texts{"", "a\"b'c<d>e&f", "سلام، دنیا 👋", "a\tb\nc"};
+    std::vector<UI::TransformData> Transforms{UI::TransformData(), UI::TransformData()};
+    std::unique_ptr<Counter> Absent;
+
+    void ListFields(FieldList& fields) override
+    {
+        fields("Every", Every);
+        fields("Shared", Shared);
+        fields("Texts", Texts);
+        fields.Xml("Markups", Texts);
+        fields("Transforms", Transforms);
+        fields("Absent", Absent);
+    }
+};
+
+TEST(XmlForm, WrittenAsItGoesItIsTheTextOfTheTreeAndReadsBack)
+{
+    FeedLike record;
+    record.Transforms[1].Pivot = {0.5f, -2};
+    // Enough for the file to be written in many pieces.
+    for (int index = 0; index < 3'000; ++index)
+        record.Texts.push_back(fmt::format("نام {} & <{}>", index, index));
+    const TempDir folder;
+    for (const bool bigNames : {false, true}) {
+        XmlSaveStream::UseBigValueName = bigNames;
+        const std::string tree = TreeBuilt(record);
+        EXPECT_TRUE(SaveUtil::SaveToXmlContent(record) == tree) << "The text differs from the tree's";
+        SaveUtil::SaveToXmlFile(record, folder.Path() / "copy.xml");
+        const std::string file = Files::ReadText(folder.Path() / "copy.xml");
+        ASSERT_GT(file.size(), 2 * XmlWriter::DrainSize);
+        EXPECT_TRUE(file == tree) << "The file differs from the tree's text";
+        for (const Holder<int32_t>& small : {Holder<int32_t>(), Holder<int32_t>(-3)})
+            EXPECT_EQ(SaveUtil::SaveToXmlContent(small), TreeBuilt(small));
+
+        FeedLike read;
+        read.Texts.clear();
+        read.Shared.clear();
+        SaveUtil::LoadFromXmlFile(read, folder.Path() / "copy.xml");
+        EXPECT_NE(read.Absent, nullptr) << "An absent record reads as a blank one";
+        read.Absent.reset();
+        EXPECT_TRUE(SaveUtil::SaveToXmlContent(read) == tree) << "What was read is not what was written";
+        EXPECT_EQ(read.Texts[2], "سلام، دنیا 👋");
+        EXPECT_THAT(read.Shared, ElementsAre(nullptr, testing::NotNull(), nullptr));
+    }
     XmlSaveStream::UseBigValueName = false;
 }
 

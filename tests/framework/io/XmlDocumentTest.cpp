@@ -21,7 +21,8 @@ TEST(XmlDocument, WritesItsOwnTextFormAndReadsItBack)
     XmlDocument document;
     XmlElement& root = document.AppendChild(std::make_unique<XmlElement>("Root"));
     root.AppendChild(std::make_unique<XmlElement>("E")).SetAttributeValue("V", 1);
-    const std::string text = std::string(Declaration) + R"(<Root ><E V="1" /></Root >)";
+    std::string text(Declaration);
+    text += R"(<Root ><E V="1" /></Root >)";
     EXPECT_EQ(document.OuterXml(), text);
     EXPECT_EQ(Loaded(text)->OuterXml(), text);
 

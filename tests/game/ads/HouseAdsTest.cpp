@@ -161,6 +161,23 @@ TEST_F(FeedsTest, AReplyIsParsedAndStoredOffTheMainThreadAndTakenInOnlyOnce)
     EXPECT_EQ(Ads().GetAppName(), "Racer");
 }
 
+TEST_F(FeedsTest, AStoredFeedIsTakenIntoUseAsParsedWithoutReadingItsCopyBack)
+{
+    // A feed's copy may be tens of megabytes, whose tree would take ten times that: the records in hand are the copy.
+    const std::string media = Tag("AppId", "thalorBazaar") + List("AppNames", {"Racer"});
+    // No app is current before either, so the feed is taken in whole: with no apps too.
+    for (const std::string& apps : {List("Apps", {}), List("Apps", {App("Racer")})}) {
+        const auto feed = Advertisement::AdvertisementManager::Load(Tag("Root", apps + List("Medias", {media})));
+        ASSERT_TRUE(feed);
+        Ads().LoadResources(feed);
+        AwaitTransfers();
+        EXPECT_EQ(&Ads().LocalAdData(), feed.get()) << apps;
+        EXPECT_EQ(Ads().GetAppName(), feed->Apps->empty() ? "" : "Racer");
+        Relaunch();
+        EXPECT_EQ(Ads().LocalAdData().Apps->size(), feed->Apps->size()) << "The copy is what was taken in";
+    }
+}
+
 TEST_F(FeedsTest, AManagerThatGoesWhileItsReplyIsParsedLeavesNothingBehind)
 {
     std::string apps;

@@ -175,7 +175,7 @@ Coroutine AdvertisementManager::TryLoadResource()
 
     if (m_ShowingApp)
         co_return;
-    if (!isStored) {
+    if (!isWritten) {
         // The copy is still the one before this feed.
         co_await ReadCopyAside(true);
         co_return;

@@ -36,12 +36,13 @@ TEST_F(FeedsTest, EachAdFeedThatBringsNothingIsFetchedAgainAfterTwoHundredSecond
                                Server.Requests(VideoFeed).size()};
         };
         const std::vector<size_t> first = fetches();
+        // The fetch failed within the 3.1 s of FetchFeeds, after the first second.
         Time::SetScale(0);
-        Time::AccountForPause(199);
+        Time::AccountForPause(195);
         RunFrames(2);
         AwaitTransfers();
         EXPECT_EQ(fetches(), first) << "Not sooner";
-        Time::AccountForPause(1.5);
+        Time::AccountForPause(6);
         RunFrames(2);
         AwaitTransfers();
         EXPECT_EQ(fetches(), (std::vector{first[0] + 1, first[1] + 1, first[2] + 1})) << reply;

@@ -7,6 +7,7 @@
 #include "game/battle/player/ArmsController.h"
 #include "game/battle/player/CloseKillCamera.h"
 #include "game/battle/results/Counter.h"
+#include "game/battle/weapons/GunnerWeapon.h"
 #include "game/core/GameEvents.h"
 #include "support/BattleTest.h"
 

@@ -4,6 +4,7 @@
 #include "framework/core/localization/Localization.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Thalor::Framework {
@@ -11,14 +12,11 @@ namespace {
 
 using ShippedTexts = EngineTest;
 
-/// Every packaged text of both languages as it is shown, and its lines in boxes of several widths. A change to the
-/// shaper or to the layout is checked by dumping before and after it and comparing the two files.
-TEST_F(ShippedTexts, DumpsWhatEveryTextShowsToTheFileNamedByTheEnvironment)
+/// Every packaged text of both languages as it is shown, and its lines in boxes of several widths, as the file
+/// tests/data/shown-texts.txt holds them. A change to the shaper or the layout must leave them as they are; a change
+/// to the texts themselves writes the file anew with THALOR_TEXT_DUMP set to its path, and the difference is read.
+TEST_F(ShippedTexts, ShowEveryTextAsTheFileOfShownTextsHoldsIt)
 {
-    const char* path = std::getenv("THALOR_TEXT_DUMP");
-    if (!path)
-        GTEST_SKIP() << "Set THALOR_TEXT_DUMP to a file to dump the shaped texts and their lines into";
-
     constexpr int Dictionaries = 2;
     constexpr float Widths[] = {120, 200, 320, 480};
     std::string dump;
@@ -42,8 +40,16 @@ TEST_F(ShippedTexts, DumpsWhatEveryTextShowsToTheFileNamedByTheEnvironment)
             }
         }
     }
-    Files::Write(path, dump);
-    SUCCEED() << dump.size();
+    if (const char* path = std::getenv("THALOR_TEXT_DUMP")) {
+        Files::Write(path, dump);
+        return;
+    }
+    const std::string expected = Files::ReadText(TestData("shown-texts.txt"));
+    if (dump == expected)
+        return;
+    const auto [mismatch, _] = std::ranges::mismatch(dump, expected);
+    const size_t line = std::count(dump.begin(), mismatch, '\n') + 1;
+    FAIL() << "The texts are shown otherwise than tests/data/shown-texts.txt holds, from its line " << line;
 }
 
 }  // namespace

@@ -34,6 +34,18 @@ public:
         const XmlElement& Child;
         XmlLoadStream& Stream;
     };
+    /// Counts the fields of one element name.
+    struct CountXml {
+        std::string_view Name;
+        size_t& Found;
+    };
+    /// Reads the reader's current element, of the given name, into the one field of that name.
+    struct ReadXml {
+        std::string_view Name;
+        XmlReader& Reader;
+        XmlLoadStream& Stream;
+        bool& Done;
+    };
     struct LoadBinary {
         BinaryLoadStream& Stream;
     };
@@ -41,7 +53,8 @@ public:
         bool& Found;
     };
     struct ClearDirty {};
-    using Pass = std::variant<SaveXml, WriteXml, SaveBinary, LoadXml, LoadBinary, FindDirty, ClearDirty>;
+    using Pass =
+        std::variant<SaveXml, WriteXml, SaveBinary, LoadXml, CountXml, ReadXml, LoadBinary, FindDirty, ClearDirty>;
 
     explicit FieldList(Pass pass) : m_Pass(pass) {}
 
@@ -56,6 +69,13 @@ public:
         if (const auto* loadXml = std::get_if<LoadXml>(&m_Pass)) {
             if (loadXml->Child.Name == name)
                 Adopt(value, loadXml->Stream.template Read<Value>(loadXml->Child, factory...));
+        } else if (const auto* readXml = std::get_if<ReadXml>(&m_Pass)) {
+            if (!readXml->Done && readXml->Name == name) {
+                readXml->Done = true;
+                Adopt(value, readXml->Stream.template Read<Value>(readXml->Reader, factory...));
+            }
+        } else if (const auto* count = std::get_if<CountXml>(&m_Pass)) {
+            count->Found += count->Name == name ? 1 : 0;
         } else if (const auto* writeXml = std::get_if<WriteXml>(&m_Pass)) {
             writeXml->Stream.Write(writeXml->Writer, name, value);
         } else if (const auto* saveXml = std::get_if<SaveXml>(&m_Pass)) {

@@ -33,6 +33,33 @@ void ListedRecord<Contract>::Load(const XmlElement& element, XmlLoadStream& stre
 }
 
 template <std::derived_from<IStreamable> Contract>
+void ListedRecord<Contract>::ReadXml(XmlReader& reader, XmlLoadStream& stream)
+{
+    while (reader.NextChild()) {
+        const std::string name = reader.Current().Name;
+        size_t found = 0;
+        FieldList count(FieldList::CountXml{name, found});
+        ListFields(count);
+
+        if (found == 1) {
+            bool done = false;
+            FieldList fields(FieldList::ReadXml{name, reader, stream, done});
+            ListFields(fields);
+            if (!done)
+                reader.Skip();
+        } else if (found > 1) {
+            // Every field of the name reads the same element, so it is taken whole.
+            const std::unique_ptr<XmlElement> child = reader.ReadTree();
+            FieldList fields(FieldList::LoadXml{*child, stream});
+            ListFields(fields);
+        } else {
+            reader.Skip();
+        }
+    }
+    OnLoaded();
+}
+
+template <std::derived_from<IStreamable> Contract>
 void ListedRecord<Contract>::Load(BinaryLoadStream& stream)
 {
     FieldList fields(FieldList::LoadBinary{stream});

@@ -30,17 +30,34 @@ XmlParserException::XmlParserException(std::string_view reason, int line, int co
 
 void XmlParser::Parse(std::string_view text, IXmlContentHandler& handler)
 {
+    Begin(text, handler);
+    while (Step()) {
+    }
+}
+
+void XmlParser::Begin(std::string_view text, IXmlContentHandler& handler)
+{
     *this = XmlParser();
     m_Text = text;
     m_Handler = &handler;
-
     handler.OnStartParsing(*this);
-    while (!AtEnd())
+}
+
+bool XmlParser::Step()
+{
+    if (!AtEnd()) {
         ReadContent();
+        return true;
+    }
+    if (m_Ended)
+        return false;
+
+    m_Ended = true;
     ReportText();
     if (!m_OpenNames.empty())
         Fail(fmt::format("Insufficient close tag: {}", m_OpenNames.back()));
-    handler.OnEndParsing(*this);
+    m_Handler->OnEndParsing(*this);
+    return false;
 }
 
 void XmlParser::ReadContent()

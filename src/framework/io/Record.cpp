@@ -35,26 +35,20 @@ void ListedRecord<Contract>::Load(const XmlElement& element, XmlLoadStream& stre
 template <std::derived_from<IStreamable> Contract>
 void ListedRecord<Contract>::ReadXml(XmlReader& reader, XmlLoadStream& stream)
 {
-    while (reader.NextChild()) {
-        const std::string name = reader.Current().Name;
+    std::string_view name;
+    const std::function<size_t()> countFields = [&] {
         size_t found = 0;
         FieldList count(FieldList::CountXml{name, found});
         ListFields(count);
-
-        if (found == 1) {
-            bool done = false;
-            FieldList fields(FieldList::ReadXml{name, reader, stream, done});
-            ListFields(fields);
-            if (!done)
-                reader.Skip();
-        } else if (found > 1) {
-            // Every field of the name reads the same element, so it is taken whole.
-            const std::unique_ptr<XmlElement> child = reader.ReadTree();
-            FieldList fields(FieldList::LoadXml{*child, stream});
-            ListFields(fields);
-        } else {
+        return found;
+    };
+    while (reader.NextChild()) {
+        FieldList::XmlChild child{reader.Current().Name, reader, countFields};
+        name = child.Name;
+        FieldList fields(FieldList::ReadXml{child, stream});
+        ListFields(fields);
+        if (!child.Tree && !child.Streamed)
             reader.Skip();
-        }
     }
     OnLoaded();
 }

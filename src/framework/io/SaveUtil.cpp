@@ -62,7 +62,9 @@ std::string ReadFile(const std::filesystem::path& fileName)
 /// The empty text when it cannot be deciphered.
 std::string ReadTextFile(const std::filesystem::path& fileName, Password password)
 {
-    std::string stored(Utf8::SkipByteOrderMark(ReadFile(fileName)));
+    // Without a second copy: a feed's may be tens of megabytes.
+    std::string stored = ReadFile(fileName);
+    stored.erase(0, stored.size() - Utf8::SkipByteOrderMark(stored).size());
     if (!password)
         return stored;
 

@@ -230,7 +230,10 @@ std::string_view XmlParser::ReadName()
     const size_t start = m_Position;
     while (!AtEnd()) {
         size_t next = m_Position;
-        const char32_t character = Utf8::Next(m_Text, next);
+        const auto byte = static_cast<unsigned char>(m_Text[m_Position]);
+        const char32_t character = byte < 0x80 ? char32_t(byte) : Utf8::Next(m_Text, next);
+        if (byte < 0x80)
+            ++next;
         if (!(m_Position == start ? IsXmlNameStart(character) : IsXmlNameCharacter(character)))
             break;
         m_Position = next;

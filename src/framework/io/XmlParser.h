@@ -46,6 +46,7 @@ private:
     std::string_view ReadName();
     std::string_view ReadUntil(std::string_view terminator);
     std::string_view SkipWhitespace();
+    std::string_view ReadRun(std::string_view stops);
     void ReportText();
 
     bool AtEnd() const { return m_Position == m_Text.size(); }

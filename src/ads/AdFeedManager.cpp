@@ -1,10 +1,11 @@
 #include "ads/AdFeedManager.h"
 
 #include "ads/AdFolder.h"
-#include "ads/houseads/AppSetting.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "framework/core/Utility.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/feeds/FeedLists.h"
 
 namespace Thalor::Advertisement {
@@ -17,10 +18,10 @@ constexpr float RetryDelay = 200;  ///< Seconds of real time.
 
 void AdFeedManager::Start()
 {
-    if (MediaId.empty() && AppSetting::Instance())
-        MediaId = AppSetting::Instance()->AppId;
+    if (MediaId.empty() && Framework::AppSetting::Instance())
+        MediaId = Framework::AppSetting::Instance()->AppId;
     if (CheckMediaId())
-        m_MarketMediaId = AppSetting::CreateMarketId(MediaId);
+        m_MarketMediaId = Framework::AppSetting::CreateMarketId(MediaId);
 }
 
 bool AdFeedManager::CheckMediaId() const
@@ -28,6 +29,11 @@ bool AdFeedManager::CheckMediaId() const
     if (MediaId.empty())
         Log::Error("MediaId is invalid");
     return !MediaId.empty();
+}
+
+std::string AdFeedManager::ReportHash(std::string_view subject, std::string_view marketId, std::string_view salt)
+{
+    return Strings::ToLower(Framework::Utility::GenerateMD5(fmt::format("{}{}{}", subject, marketId, salt)));
 }
 
 void AdFeedManager::StartDownload()
@@ -47,37 +53,24 @@ void AdFeedManager::RetryLater()
     m_RetryTW.Begin(RetryDelay, true);
 }
 
-void AdFeedManager::FetchFeed(const std::string& url, std::string_view warning)
+Coroutine AdFeedManager::WriteOnWorker(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
+                                       WriteMarks marks)
 {
-    if (url.empty())
-        AppSetting::WarnOfMissingAddress(warning);
-    else if (!IsServerLoading())
-        StartTask(TryLoadServer(url));
-}
-
-Coroutine AdFeedManager::TryLoadServer(std::string url)
-{
-    HeldFlag::Hold loading = BeginLoadServerData();
-    const HttpRequest request = HttpRequest::Get(Framework::Utility::UntiCacheURL(url));
-    co_await request;
-
-    co_await ReceiveFeed(Utility::ReadReply(request), std::move(loading));
-}
-
-Coroutine AdFeedManager::WriteOnWorker(std::shared_ptr<const Framework::IO::IStreamable> copy, std::string path,
-                                       bool& isStored)
-{
-    BackgroundWork<bool> store([copy, path = std::move(path)] { return Framework::FeedLists::WriteList(*copy, path); });
-    // Stopped, the task waits for a write begun, which would otherwise replace the file after a later save.
-    store.WaitIfReleasedMidWork();
-    co_await store;
-    isStored = store.Take();
-    ReleaseInBackground(std::move(copy));
+    BackgroundWork<bool> write([list, path = std::move(path), marks] {
+        const bool isDone = Framework::FeedLists::WriteList(*list, path);
+        if (isDone && marks == AndMarkSaved)
+            list->ClearDirty();
+        return isDone;
+    });
+    write.WaitIfReleasedMidWork();
+    co_await write;
+    isWritten = write.Take();
+    ReleaseInBackground(std::move(list));
 }
 
 bool AdFeedManager::SaveOrPutOff(Framework::IO::ISavable& list, const std::string& path)
 {
-    if (m_Storing.IsRaised()) {
+    if (m_WritingList.IsRaised()) {
         m_IsSaveDue = true;
         return true;
     }
@@ -89,7 +82,7 @@ bool AdFeedManager::SaveOrPutOff(Framework::IO::ISavable& list, const std::strin
 void AdFeedManager::SaveOwed(Framework::IO::ISavable& list, const std::string& path)
 {
     // The tasks have ended, and a write that the worker had begun with them.
-    if (m_IsSaveDue && !m_Storing.IsRaised())
+    if (m_IsSaveDue && !m_WritingList.IsRaised())
         SaveOrPutOff(list, path);
 }
 
@@ -119,7 +112,7 @@ bool AdFeedManager::KeepCachedFile(const std::string& path)
 {
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || !Utility::FileExists(path))
+    if (error || !AdFolder::FileExists(path))
         return false;
     const std::string name = std::filesystem::path(path).filename().string();
     if (!m_KeptFiles.contains(name) && HasRoomFor(size_t(size))) {
@@ -150,7 +143,8 @@ Coroutine AdFeedManager::FetchFile(std::string url, std::string file, HttpOption
     const HttpRequest request = HttpRequest::Get(url, options);
     co_await request;
 
-    if (!Utility::Succeeded(request)) {
+    if (request.Failed()) {
+        Log::Info("{}", request.Error());
         m_IsDownloadCompleted = false;
         co_return;
     }
@@ -159,7 +153,7 @@ Coroutine AdFeedManager::FetchFile(std::string url, std::string file, HttpOption
         m_IsDownloadCompleted = false;
     else if (content->empty() || !HasRoomFor(content->size()))
         co_return;
-    else if (Utility::SaveFile(*content, file))
+    else if (AdFolder::SaveFile(*content, file))
         KeepCachedFile(file);
     else
         m_IsDownloadCompleted = false;
@@ -170,14 +164,14 @@ void AdFeedManager::DiscardUnkeptFiles(const std::function<bool(std::string_view
     std::vector<std::string> unkept;
     Log::Guard([&] {
         std::error_code missing;
-        for (const auto& entry : std::filesystem::directory_iterator(Utility::RooPath(), missing)) {
+        for (const auto& entry : std::filesystem::directory_iterator(AdFolder::RooPath(), missing)) {
             const std::string name = entry.path().filename().string();
             if (isOwn(name) && !m_KeptFiles.contains(name))
                 unkept.push_back(entry.path().string());
         }
     });
     for (const std::string& path : unkept)
-        Utility::DeleteFile(path);
+        AdFolder::DeleteFile(path);
 }
 
 }  // namespace Thalor::Advertisement

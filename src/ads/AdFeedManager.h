@@ -47,13 +47,16 @@ protected:
 
     /// Logs an error when there is none.
     bool CheckMediaId() const;
+    /// What a report to the ad server proves its origin with: the MD5 of the three texts in a row, in lower case.
+    static std::string ReportHash(std::string_view subject, std::string_view marketId, std::string_view salt);
     bool IsOwnId(std::string_view appId) const { return appId == MediaId || appId == m_MarketMediaId; }
 
     /// True when it did.
     bool FetchFeedIfDue();
+    /// A feed that did not arrive, or did not parse, is fetched again after 200 s of real time: LoadResources says so
+    /// for each of these feeds, which also covers a failed transfer.
+    FetchRules Rules() const override { return {}; }
     void RetryLater();
-    /// Starts the fetch; without an address it warns instead.
-    void FetchFeed(const std::string& url, std::string_view warning);
     /// Starts a transfer of the feed's files, which together stay within the bounds; `feed` names it in a warning.
     void BeginFiles(std::string_view feed);
     /// Counts a cached file that the feed names, which is kept unless it is past the bounds. False when it is missing.
@@ -89,32 +92,57 @@ protected:
     }
     /// Writes a list that may be as large as a reply to `path` on the worker, so that it holds back no frame: from a
     /// copy made over frames, and once more for a save asked for meanwhile (SaveOrPutOff), which would otherwise race
-    /// the worker's write or be overwritten by its older copy. `isStored` gives whether the last write succeeded; the
+    /// the worker's write or be overwritten by its older copy. `isWritten` gives whether the last write succeeded; the
     /// list is marked saved, or changed again when it failed.
     ///
-    /// A store whose task is stopped halfway (its object deactivated or destroyed) has marked records saved that it
+    /// A write whose task is stopped halfway (its object deactivated or destroyed) has marked records saved that it
     /// may not have written: it leaves the list changed, and its save owed (SaveOwed).
     template <class List, class Record>
-    Coroutine StoreOnWorker(const std::shared_ptr<List>& list, Tracked<RecordList<Record>> List::*records,
-                            std::string path, bool& isStored)
+    Coroutine WriteListOnWorker(const std::shared_ptr<List>& list, Tracked<RecordList<Record>> List::*records,
+                                std::string path, bool& isWritten)
     {
-        StoreHold storing(*this, [&list] { list->SetDirty(); });
+        WritingHold writing(*this, [&list] { list->SetDirty(); });
         do {
             m_IsSaveDue = false;
             auto copy = std::make_shared<List>(*list);
             co_await CopyOverFrames(((*copy).*records).Untracked());
-            co_await WriteOnWorker(std::move(copy), path, isStored);
-        } while (m_IsSaveDue && isStored);
-        storing.Finish();
-        if (isStored)
+            co_await WriteOnWorker(std::move(copy), path, isWritten);
+        } while (m_IsSaveDue && isWritten);
+        writing.Finish();
+        if (isWritten)
             MarkSavedButRecords(*list, (*list).*records);
         else
             list->SetDirty();
     }
-    /// Writes the list when it has changed, unless StoreOnWorker is writing it: then the save waits for that write,
+    /// How a feed is merged into a list of records that the manager keeps, and that list written, all under the busy
+    /// hold: `choose` picks the feed's records on the worker, and touches nothing but what it holds, since a feed may
+    /// be as large as a reply; `take` makes its choice the list, on the main thread, and gives what `then` is to have;
+    /// the list is then written on the worker (WriteListOnWorker), and `then` follows with whether it was written.
+    template <class List, class Record, class Merged, class Taken>
+    struct ListMerge {
+        const std::shared_ptr<List>& Kept;
+        Tracked<RecordList<Record>> List::*Records;
+        std::string Path;
+        std::function<Merged()> Choose;
+        std::function<Taken(Merged)> Take;
+        std::function<Coroutine(Taken, bool isWritten)> Then;
+    };
+    template <class List, class Record, class Merged, class Taken>
+    Coroutine MergeAndWrite(ListMerge<List, Record, Merged, Taken> merge)
+    {
+        const HeldFlag::Hold busy = BeginLoadServerData();
+        BackgroundWork<Merged> choose(std::move(merge.Choose));
+        co_await choose;
+        Taken taken = merge.Take(choose.Take());
+        bool isWritten = true;
+        co_await WriteListOnWorker(merge.Kept, merge.Records, std::move(merge.Path), isWritten);
+        const Coroutine then = merge.Then(std::move(taken), isWritten);
+        co_await then;
+    }
+    /// Writes the list when it has changed, unless WriteListOnWorker is writing it: then the save waits for that write,
     /// to be made once it is done (or when the manager goes), and counts as made. False when it could not be written.
     bool SaveOrPutOff(Framework::IO::ISavable& list, const std::string& path);
-    /// Makes a save that was put off, or that a store stopped halfway owes, now, as the manager goes: on the main
+    /// Makes a save that was put off, or that a write stopped halfway owes, now, as the manager goes: on the main
     /// thread, once the worker is done with the list's file.
     void SaveOwed(Framework::IO::ISavable& list, const std::string& path);
 
@@ -127,22 +155,25 @@ protected:
         records.Untracked() = std::move(held);
     }
 
+    /// Whether WriteOnWorker marks the list saved too, on the worker, once it is written: for a list that nothing else
+    /// touches meanwhile, since a look at each of thousands of records would hold back a frame.
+    enum WriteMarks : bool { LeaveMarks = false, AndMarkSaved = true };
+    /// Writes the list to `path` on the worker, and gives whether it was written. Stopped, the task waits for a write
+    /// begun, which would otherwise replace the file after a later save.
+    static Coroutine WriteOnWorker(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
+                                   WriteMarks marks = LeaveMarks);
+
 private:
-    Coroutine TryLoadServer(std::string url);
-
-    static Coroutine WriteOnWorker(std::shared_ptr<const Framework::IO::IStreamable> copy, std::string path,
-                                   bool& isStored);
-
-    /// Holds up the flag that a list is being stored; released before Finish, it marks the save owed and calls
+    /// Holds up the flag that a list is being written; released before Finish, it marks the save owed and calls
     /// `onStopped`.
-    class StoreHold {
+    class WritingHold {
     public:
-        StoreHold(AdFeedManager& manager, std::function<void()> onStopped)
-            : m_Manager(manager), m_OnStopped(std::move(onStopped)), m_Storing(manager.m_Storing.Raise())
+        WritingHold(AdFeedManager& manager, std::function<void()> onStopped)
+            : m_Manager(manager), m_OnStopped(std::move(onStopped)), m_Writing(manager.m_WritingList.Raise())
         {}
-        StoreHold(const StoreHold&) = delete;
-        StoreHold& operator=(const StoreHold&) = delete;
-        ~StoreHold()
+        WritingHold(const WritingHold&) = delete;
+        WritingHold& operator=(const WritingHold&) = delete;
+        ~WritingHold()
         {
             if (!m_OnStopped)
                 return;
@@ -152,13 +183,13 @@ private:
         void Finish()
         {
             m_OnStopped = nullptr;
-            m_Storing.Release();
+            m_Writing.Release();
         }
 
     private:
         AdFeedManager& m_Manager;
         std::function<void()> m_OnStopped;
-        HeldFlag::Hold m_Storing;
+        HeldFlag::Hold m_Writing;
     };
 
     /// False past the bounds, and from then on for the rest of the transfer, which is warned of once.
@@ -166,8 +197,8 @@ private:
 
     std::string m_MarketMediaId;
     bool m_IsStopped = false;
-    HeldFlag m_Storing;        ///< The worker writes a list.
-    bool m_IsSaveDue = false;  ///< A save was asked for meanwhile, or is owed by a store that was stopped.
+    HeldFlag m_WritingList;    ///< The worker writes a list.
+    bool m_IsSaveDue = false;  ///< A save was asked for meanwhile, or is owed by a write that was stopped.
 
     // The files of the current transfer.
     std::string m_Feed;
@@ -176,7 +207,8 @@ private:
     bool m_IsBoundReached = false;
 };
 
-/// An AdFeedManager whose feed's records are a `Data`.
+/// An AdFeedManager whose feed's records are a `Data`. `Load` (a parse) and `LoadResources` are the names that these
+/// feeds have always been described by.
 template <class Data>
 class AdFeedOf : public AdFeedManager {
 public:

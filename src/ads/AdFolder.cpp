@@ -4,11 +4,10 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/render/Texture.h"
 #include "engine/services/Services.h"
 #include "framework/core/Utility.h"
 
-namespace Thalor::Advertisement::Utility {
+namespace Thalor::Advertisement::AdFolder {
 namespace {
 
 namespace fs = std::filesystem;
@@ -19,7 +18,6 @@ constexpr std::array SharedStorages{"/storage/sdcard0", "/mnt/sdcard"};
 /// On a desktop the shared storage is this folder of the data folder: a feed must not write where the user's own files
 /// are.
 constexpr std::string_view DesktopSharedFolder = "Shared";
-constexpr int SmallestPicture = 3;  ///< Pixels along each side.
 
 /// Whether `action` went through. What it throws is logged.
 template <class Action>
@@ -59,13 +57,6 @@ std::string JoinedDirectory(std::string_view directory)
     return Strings::Replace(TrimSeparators(directory), "\\", "/");
 }
 
-std::vector<std::string> PartsOf(std::string_view path)
-{
-    std::vector<std::string> parts = Strings::Split(Strings::Replace(path, "\\", "/"), '/');
-    std::erase(parts, "");
-    return parts;
-}
-
 /// None on a phone that has no shared storage.
 std::optional<std::string> SharedStorage()
 {
@@ -78,30 +69,6 @@ std::optional<std::string> SharedStorage()
 }
 
 }  // namespace
-
-// Requests
-
-bool Succeeded(const HttpRequest& request)
-{
-    if (request.Failed())
-        Log::Info("{}", request.Error());
-    return !request.Failed();
-}
-
-std::string ReadReply(const HttpRequest& request)
-{
-    try {
-        return Succeeded(request) ? Framework::Utility::GetText(request) : std::string();
-    } catch (const std::runtime_error& error) {
-        Log::Info("{}", error.what());
-        return {};
-    }
-}
-
-std::string ReportHash(std::string_view subject, std::string_view marketId, std::string_view salt)
-{
-    return Strings::ToLower(Framework::Utility::GenerateMD5(fmt::format("{}{}{}", subject, marketId, salt)));
-}
 
 // Paths
 
@@ -197,39 +164,9 @@ void DeleteFile(const std::string& path)
         Log::Guard([&] { fs::remove(path); });
 }
 
-void CreateDirectory(std::string_view path)
-{
-    std::vector<std::string> parts = PartsOf(path);
-    if (!parts.empty() && parts.back().find('.') != std::string::npos)
-        parts.pop_back();
-    Log::Guard([&] { fs::create_directories("/" + Strings::Join(parts, "/")); });
-}
-
 bool SaveFile(ByteSpan content, const std::string& path)
 {
     return Attempt([&] { Files::Write(path, content); });
 }
 
-std::shared_ptr<Texture> LoadTexture(const std::string& path)
-{
-    Bytes content;
-    if (!FileExists(path) || !Attempt([&] { content = Files::ReadBytes(path); }))
-        return nullptr;
-
-    std::shared_ptr<Texture> texture = Texture::Decode(content);
-    if (!texture || std::min(texture->Width(), texture->Height()) < SmallestPicture) {
-        Log::Warning("Deleted {}, which holds no picture, so that it is fetched again",
-                     fs::path(path).filename().string());
-        DeleteFile(path);
-        return nullptr;
-    }
-    texture->IgnoresTextureLimit = true;
-    return texture;
-}
-
-bool SaveTextureToFile(const Texture& texture, const std::string& fileName)
-{
-    return Attempt([&] { Files::Write(fileName, texture.Pixels().EncodeJpg()); });
-}
-
-}  // namespace Thalor::Advertisement::Utility
+}  // namespace Thalor::Advertisement::AdFolder

@@ -2,12 +2,8 @@
 
 #include "engine/net/Http.h"
 
-namespace Thalor::Engine {
-class Texture;
-}
-
 /// The ad folder, where the house ads, our own videos and the news keep their lists and files. Nothing here throws.
-namespace Thalor::Advertisement::Utility {
+namespace Thalor::Advertisement::AdFolder {
 
 inline constexpr std::string_view HouseAdListName = "adv.xml";
 inline constexpr std::string_view NotificationListName = "NotificationList.xml";
@@ -16,13 +12,6 @@ inline constexpr std::string_view DownloadListName = "DownloadList.xml";
 
 /// For downloads as large as a movie.
 inline constexpr HttpOptions LargeDownload{.Timeout = 900, .SizeLimit = size_t(128) << 20};
-
-/// Logs the error of a request that failed.
-bool Succeeded(const HttpRequest& request);
-/// Inflated when it is gzip. Empty for a failure or a damaged reply, which is logged.
-std::string ReadReply(const HttpRequest& request);
-/// What a report proves its origin with: the MD5 of the three texts in a row, in lower case.
-std::string ReportHash(std::string_view subject, std::string_view marketId, std::string_view salt);
 
 std::string RooPath();
 std::string GetFilePath(std::string_view fileName);
@@ -51,14 +40,7 @@ bool IsPlainDirectory(std::string_view directory);
 /// False for a folder.
 bool FileExists(const std::string& path);
 void DeleteFile(const std::string& path);
-/// Makes every folder of an absolute path. A last part with a dot is taken for a file.
-void CreateDirectory(std::string_view path);
 /// Replaces the file in one step. A failure is logged.
 bool SaveFile(ByteSpan content, const std::string& path);
 
-/// Null for a missing file. One that holds no picture is deleted, so that it is fetched again.
-std::shared_ptr<Texture> LoadTexture(const std::string& path);
-/// As JPEG. A failure is logged.
-bool SaveTextureToFile(const Texture& texture, const std::string& fileName);
-
-}  // namespace Thalor::Advertisement::Utility
+}  // namespace Thalor::Advertisement::AdFolder

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/core/health/Health.h"
 #include "framework/core/math/MathHelper.h"
+#include "game/attack/AttackManager.h"
 #include "game/battle/WaveManager.h"
 #include "game/battle/hud/Hud.h"
 #include "game/battle/player/Player.h"
@@ -69,6 +70,20 @@ protected:
     void Press(const Component& screen, std::string_view name)
     {
         Click(screen.GetObject().RequireDescendant(name).Require<RectTransform>().ScreenRect().Center());
+    }
+
+    /// Kills all that come, by blasts, until the attack is down to its last enemy.
+    Game::Actor& LastEnemy()
+    {
+        EXPECT_TRUE(RunUntil(
+            [] {
+                const int spared = Game::AttackManager::Instance()->IsCompleted() ? 1 : 0;
+                while (Game::ActorManager::EnemyAliveCount() > spared)
+                    Kill(*NearestEnemy(), Framework::HitType::Explosion);
+                return Game::ActorManager::EnemyAliveCount() == 1;
+            },
+            90));
+        return *NearestEnemy();
     }
 
     /// Null when the field is clear.

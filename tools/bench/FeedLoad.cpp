@@ -1,7 +1,6 @@
 #include "bench/FeedLoad.h"
 
 #include "ads/custom/CustomInterstitialManager.h"
-#include "ads/houseads/AppSetting.h"
 #include "ads/mediation/InterstitialManager.h"
 #include "ads/news/NotificationManager.h"
 #include "bench/Measure.h"
@@ -10,6 +9,7 @@
 #include "engine/platform/FreedMemory.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/io/SaveUtil.h"
 #include "game/ads/ProductsAdvertimentManager.h"
 #include "online/servercontrol/AppVersionData.h"
@@ -324,7 +324,7 @@ Json Measure(Runtime& runtime, FeedCase& feed)
 
 std::vector<FeedCase> Cases(size_t bytes)
 {
-    const Advertisement::AppSetting& setting = *Advertisement::AppSetting::Instance();
+    const Framework::AppSetting& setting = *Framework::AppSetting::Instance();
     const std::string marketId = setting.MarketAppId();
     std::vector<FeedCase> cases;
 

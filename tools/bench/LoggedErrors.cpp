@@ -10,8 +10,8 @@ namespace Thalor::Bench {
 namespace {
 
 /// As long as the traces that come with the game's own errors.
-constexpr std::string_view Trace = "Thalor::Advertisement::NotificationManager::TakeReply\n"
-                                   "Thalor::Advertisement::FeedManager::Download\n"
+constexpr std::string_view Trace = "Thalor::Advertisement::NotificationManager::LoadResources\n"
+                                   "Thalor::Framework::FeedManager::TryLoadServer\n"
                                    "Thalor::Engine::TaskRunner::Resume\n"
                                    "Thalor::Engine::Runtime::RunFrame\n";
 

@@ -102,7 +102,7 @@ void Gunner::Act()
         ChooseTarget();
     }
     if (!hasControl || !m_Target || Time::RealNow() < m_ReactsAt)
-        return HoldFire(false);
+        return m_Skill.HoldsTrigger ? void() : HoldFire(false);
 
     LetHandWander();
     const Vector3 point = AimPoint(*player);
@@ -110,7 +110,8 @@ void Gunner::Act()
     const float nearEnough = m_Skill.Tremor + std::atan2(BodyRadius, distance) * Math::RadToDeg;
     const bool isOnTarget = SteerTowards(*player, point) < nearEnough * m_Skill.FireCone;
     const bool mustCool = MustCool(*player);
-    HoldFire(isOnTarget && !mustCool && distance < m_Skill.Range && IsInPlainView(*m_Target));
+    if (!m_Skill.HoldsTrigger)
+        HoldFire(isOnTarget && !mustCool && distance < m_Skill.Range && IsInPlainView(*m_Target));
 }
 
 void Gunner::WatchTarget()

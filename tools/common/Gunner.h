@@ -24,6 +24,8 @@ struct Skill {
     bool PicksNearest = true;   ///< Takes the nearest enemy first; otherwise the one nearest the sight, and keeps it.
     float FireCone = 1;         ///< Fires once the sight is within this many times its settled reach of the target.
     bool WatchesHeat = true;    ///< Lets the gun cool before it overheats.
+    /// Presses the left button once the battle is in its hands, keeps it down to the end, and only aims.
+    bool HoldsTrigger = false;
 };
 
 /// Someone who has just picked up the game, and perhaps a mouse: it sees a new target late, turns slowly and settles
@@ -57,6 +59,8 @@ inline constexpr Skill Novice{
     // The heat gauge is one more thing on the screen that it has not yet learnt to read, so it fires until the gun
     // stops.
     .WatchesHeat = false,
+    // The fire lesson says to hold the button, and a newcomer does, through every lesson and pause.
+    .HoldsTrigger = true,
 };
 
 /// Aims and fires the main gun with the mouse, as a person would: late, at a limited speed and never quite true. It
@@ -69,6 +73,7 @@ public:
     void Act();
     /// Empty while it has none.
     const Ref<Game::Actor>& Target() const { return m_Target; }
+    bool HoldsTrigger() const { return m_Skill.HoldsTrigger; }
 
 private:
     void ChooseTarget();

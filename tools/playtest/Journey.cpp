@@ -2,6 +2,7 @@
 
 #include "common/Gunner.h"
 #include "engine/canvas/UiText.h"
+#include "framework/ui/Tutorial.h"
 #include "game/battle/WaveManager.h"
 #include "game/battle/hud/Hud.h"
 #include "game/battle/player/Player.h"
@@ -88,6 +89,12 @@ void EnterBattle(Driver& driver)
                      [] { return WaveManager::Instance() && WaveManager::Instance()->IsEnabled(); });
 }
 
+void TakeUpTrigger(Driver& driver)
+{
+    driver.WaitUntil("the mouse to be captured", Input::IsMouseCaptured);
+    Driver::Hold(Key::MouseLeft, true);
+}
+
 bool FightUntil(Driver& driver, Gunner* gunner, const Driver::Condition& condition)
 {
     const double end = Time::RealNow() + LongestFight;
@@ -95,9 +102,14 @@ bool FightUntil(Driver& driver, Gunner* gunner, const Driver::Condition& conditi
         if (condition())
             return true;
         Expect(Time::RealNow() < end, "the fight to end");
-        // Looking for a dialog walks the whole scene, and whatever interrupts a fight frees the mouse.
-        if (!Input::IsMouseCaptured() && driver.Dismiss())
+        // Looking for a dialog walks the whole scene, and whatever interrupts a fight frees the mouse. One who holds
+        // the trigger lets a lesson go by itself, and takes the trigger up again after a dialog.
+        const bool holdsTrigger = gunner && gunner->HoldsTrigger();
+        if (!Input::IsMouseCaptured() && !(holdsTrigger && Framework::UI::Tutorial::IsShowing()) && driver.Dismiss()) {
+            if (holdsTrigger)
+                Driver::Hold(Key::MouseLeft, true);
             continue;
+        }
         if (gunner)
             gunner->Act();
         driver.Frame();

@@ -16,6 +16,9 @@ void StartUp(Driver& driver);
 /// From the main menu, past the preview if there is one, until the player has the gun.
 void EnterBattle(Driver& driver);
 
+/// Presses the left button in the battle, once the mouse is the gun's, for a gunner that holds it.
+void TakeUpTrigger(Driver& driver);
+
 enum class Outcome : uint8_t { Won, Fallen };
 
 /// Until the results or the offer of a revive are on the screen. Without a gunner nobody fires.

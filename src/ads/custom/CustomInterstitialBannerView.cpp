@@ -1,6 +1,7 @@
 #include "ads/custom/CustomInterstitialBannerView.h"
 
 #include "ads/AdFolder.h"
+#include "ads/CachedPicture.h"
 #include "ads/mediation/BannerAdManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Input.h"
@@ -21,7 +22,7 @@ void CustomInterstitialBannerView::Show(std::shared_ptr<const CustomInterstitial
     AudioListener::SetVolume(0);
     GetObject().SetActive(true);
 
-    Banner->Sprite = Sprite::FromTexture(Utility::LoadTexture(m_Interstitial->ImagePath()));
+    Banner->Sprite = Sprite::FromTexture(LoadTexture(m_Interstitial->ImagePath()));
     Banner->SetEnabled(Banner->Sprite != nullptr);
 }
 

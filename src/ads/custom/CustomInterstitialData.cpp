@@ -16,21 +16,21 @@ constexpr float EndMarginSeconds = 1.5f;
 
 std::string CustomInterstitialData::InterstitialVideo::VideoPath() const
 {
-    return Utility::GetRootPath(*Directory, *VideoFileName);
+    return AdFolder::GetRootPath(*Directory, *VideoFileName);
 }
 
 std::string CustomInterstitialData::InterstitialVideo::ImagePath() const
 {
-    return Utility::GetRootPath({}, *ImageFileName);
+    return AdFolder::GetRootPath({}, *ImageFileName);
 }
 
 std::string CustomInterstitialData::InterstitialVideo::UnsafePath() const
 {
-    if (!Utility::IsPlainFileName(*VideoFileName))
+    if (!AdFolder::IsPlainFileName(*VideoFileName))
         return fmt::format("video file name \"{}\"", *VideoFileName);
-    if (!Utility::IsPlainFileName(*ImageFileName))
+    if (!AdFolder::IsPlainFileName(*ImageFileName))
         return fmt::format("image file name \"{}\"", *ImageFileName);
-    if (!Utility::IsPlainDirectory(*Directory))
+    if (!AdFolder::IsPlainDirectory(*Directory))
         return fmt::format("directory \"{}\"", *Directory);
     return {};
 }

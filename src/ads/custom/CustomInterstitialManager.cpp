@@ -1,17 +1,18 @@
 #include "ads/custom/CustomInterstitialManager.h"
 
 #include "ads/AdFolder.h"
-#include "ads/RootInstance.h"
 #include "ads/custom/CustomInterstitialBannerView.h"
 #include "ads/custom/FileDownloader.h"
-#include "ads/houseads/AppSetting.h"
 #include "ads/mediation/BannerAdManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/movie/Movie.h"
 #include "engine/platform/Device.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "engine/tasks/FrameBudget.h"
+#include "framework/core/Reply.h"
+#include "framework/core/RootInstance.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/feeds/FeedLists.h"
 #include "plugins/AndroidUtil.h"
 
@@ -42,12 +43,12 @@ void Answer(const CustomInterstitialManager::Result& result, bool success)
 
 void CustomInterstitialManager::OnCreate()
 {
-    if (!ClaimRootInstance(s_Instance, *this))
+    if (!Framework::ClaimRootInstance(s_Instance, *this))
         return SetEnabled(false);
     if (GetUrl.empty())
-        GetUrl = AppSetting::GameDataUrl("/gamedata/videoadvs/custominterstitial.xml");
+        GetUrl = Framework::AppSetting::GameDataUrl("/gamedata/videoadvs/custominterstitial.xml");
     if (PostUrl.empty())
-        PostUrl = AppSetting::GameDataUrl("/gamedata/videoadvs/postcustomintresult.php");
+        PostUrl = Framework::AppSetting::GameDataUrl("/gamedata/videoadvs/postcustomintresult.php");
     LoadData();
     RequireBannerView();
     BannerView->GetObject().SetActive(false);
@@ -90,35 +91,32 @@ void CustomInterstitialManager::RequireBannerView() const
 
 std::string CustomInterstitialManager::CustomInterstitialListFilePath()
 {
-    return Utility::GetFilePath(Utility::CustomInterstitialListName);
+    return AdFolder::GetFilePath(AdFolder::CustomInterstitialListName);
 }
 
 void CustomInterstitialManager::LoadData()
 {
     // At once, so that the first frame has the videos. Only a list of thousands waits for the worker.
     if (Framework::FeedLists::IsLargeList(CustomInterstitialListFilePath()) && !IsServerLoading())
-        return void(StartTask(ReadLargeList()));
+        return void(StartTask(ReadLargeCopy()));
     UseData(Framework::FeedLists::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath()));
     StartTask(AdoptFormerCopies());
 }
 
-Coroutine CustomInterstitialManager::ReadLargeList()
+Coroutine CustomInterstitialManager::ReadLargeCopy()
 {
-    // Holds back the fetch, whose videos this older list would otherwise replace.
-    HeldFlag::Hold loading = BeginLoadServerData();
-    BackgroundWork<std::pair<std::shared_ptr<CustomInterstitialData>, std::shared_ptr<const VideoIndex>>> read(
+    return ReadCopyOnWorker(
         [path = CustomInterstitialListFilePath()] {
             auto data = Framework::FeedLists::LoadList<CustomInterstitialData>(path);
             Validate(*data);
             return std::pair(data, IndexById(*data->Videos));
+        },
+        [this](std::pair<std::shared_ptr<CustomInterstitialData>, std::shared_ptr<const VideoIndex>> copy) {
+            // What they replace may be a list of thousands of videos, which the worker frees.
+            ReleaseInBackground(std::exchange(m_Data, std::move(copy.first)));
+            ReleaseInBackground(std::exchange(m_ById, std::move(copy.second)));
+            return AdoptFormerCopies();
         });
-    co_await read;
-    loading.Release();
-    auto [data, byId] = read.Take();
-    // What they replace may be a list of thousands of videos, which the worker frees.
-    ReleaseInBackground(std::exchange(m_Data, std::move(data)));
-    ReleaseInBackground(std::exchange(m_ById, std::move(byId)));
-    co_await AdoptFormerCopies();
 }
 
 Coroutine CustomInterstitialManager::AdoptFormerCopies() const
@@ -138,7 +136,7 @@ Coroutine CustomInterstitialManager::AdoptFormerCopies() const
     }
     for (const auto& video : videos) {
         if (!video->Directory->empty() && !own.contains(*video->VideoFileName))
-            Utility::AdoptFormerCopy(*video->Directory, *video->VideoFileName);
+            AdFolder::AdoptFormerCopy(*video->Directory, *video->VideoFileName);
         if (pause()) {
             co_await WaitNextFrame();
             budget.Renew();
@@ -168,34 +166,29 @@ void CustomInterstitialManager::LoadResources(std::shared_ptr<CustomInterstitial
 {
     if (!newData || IsServerLoading())
         return RetryLater();
-    StartTask(MergeAndStore(std::move(newData)));
+    StartTask(MergeAndWrite(std::move(newData)));
 }
 
-Coroutine CustomInterstitialManager::MergeAndStore(std::shared_ptr<CustomInterstitialData> newData)
+Coroutine CustomInterstitialManager::MergeAndWrite(std::shared_ptr<CustomInterstitialData> newData)
 {
-    // A feed may be as large as a reply: validated and merged here it would hold back a frame. The worker has the
-    // feed's records to itself, and reads of the list only its index, which is replaced rather than changed.
-    const HeldFlag::Hold loading = BeginLoadServerData();
-    BackgroundWork<Merged> merge([newData, known = m_ById, mediaId = MediaId, marketId = MarketMediaId()] {
-        Validate(*newData);
-        return Choose(*newData, known, mediaId, marketId);
+    // The worker has the feed's records to itself, and reads of the list only its index, which is replaced rather
+    // than changed.
+    return AdFeedManager::MergeAndWrite(ListMerge<CustomInterstitialData, Video, Merged, RecordList<Video>>{
+        .Kept = m_Data,
+        .Records = &CustomInterstitialData::Videos,
+        .Path = CustomInterstitialListFilePath(),
+        .Choose =
+            [newData, known = m_ById, mediaId = MediaId, marketId = MarketMediaId()] {
+                Validate(*newData);
+                return Choose(*newData, known, mediaId, marketId);
+            },
+        .Take = [this](Merged merged) { return TakeMerged(std::move(merged)); },
+        // A list that cannot be written leaves the last one current at the next start.
+        .Then = [this](RecordList<Video> known, bool isWritten) -> Coroutine {
+            if (isWritten)
+                co_await DiscardFilesOfDropped(std::move(known));
+        },
     });
-    co_await merge;
-    RecordList<Video> known = TakeMerged(merge.Take());
-    ReleaseInBackground(std::move(newData));
-    co_await StoreMerged(std::move(known));
-}
-
-Coroutine CustomInterstitialManager::StoreMerged(RecordList<Video> known)
-{
-    // The list may be as large as a reply: written here it would hold back a frame. The worker writes a copy, made
-    // over a few frames, and a save asked for meanwhile writes the list again once it is done.
-    const HeldFlag::Hold loading = BeginLoadServerData();
-    bool isStored = true;
-    co_await StoreOnWorker(m_Data, &CustomInterstitialData::Videos, CustomInterstitialListFilePath(), isStored);
-    // A list that cannot be stored leaves the last one current at the next start.
-    if (isStored)
-        co_await DiscardFilesOfDropped(std::move(known));
 }
 
 Coroutine CustomInterstitialManager::DiscardFilesOfDropped(RecordList<Video> known) const
@@ -222,7 +215,7 @@ Coroutine CustomInterstitialManager::DiscardFilesOfDropped(RecordList<Video> kno
     for (const auto& video : known) {
         for (const std::string& file : cachedFilesOf(*video))
             if (!shown.contains(file))
-                Utility::DeleteFile(file);
+                AdFolder::DeleteFile(file);
         if (pause()) {
             co_await WaitNextFrame();
             budget.Renew();
@@ -319,7 +312,7 @@ bool CustomInterstitialManager::IsDue(const Video& video) const
 bool CustomInterstitialManager::IsVideoReadyToShow() const
 {
     const std::shared_ptr<Video> video = SelectVideoToShow();
-    return video && Utility::FileExists(video->VideoPath()) && Utility::FileExists(video->ImagePath());
+    return video && AdFolder::FileExists(video->VideoPath()) && AdFolder::FileExists(video->ImagePath());
 }
 
 bool CustomInterstitialManager::LoadVideo()
@@ -327,9 +320,9 @@ bool CustomInterstitialManager::LoadVideo()
     const std::shared_ptr<Video> video = SelectVideoToShow();
     if (!video)
         return false;
-    if (!Utility::FileExists(video->VideoPath()))
+    if (!AdFolder::FileExists(video->VideoPath()))
         FileDownloader::AddFile(video->VideoFileName, video->VideoUrl, video->VideoPath());
-    if (!Utility::FileExists(video->ImagePath()))
+    if (!AdFolder::FileExists(video->ImagePath()))
         FileDownloader::AddFile(video->ImageFileName, video->ImageUrl, video->ImagePath());
     return true;
 }
@@ -419,14 +412,14 @@ void CustomInterstitialManager::PostSuccess(const CustomInterstitialData& data)
 /// The list shrinks while the attempts count up, so a pass sends half of it at most and spares the server a burst.
 Coroutine CustomInterstitialManager::PostPending()
 {
-    const HeldFlag::Hold loading = BeginLoadServerData();
+    const HeldFlag::Hold busy = BeginLoadServerData();
     for (size_t attempt = 0; attempt < m_Data->SuccessVidoeIds->size(); ++attempt) {
         const HttpRequest request = HttpRequest::Post(PostUrl, ReportOn(m_Data->SuccessVidoeIds->front()));
         co_await request;
 
         if (request.Failed()) {
             Log::Error("{}", request.Error());
-        } else if (const std::string reply = Utility::ReadReply(request); reply.starts_with("success")) {
+        } else if (const std::string reply = Framework::ReadText(request); reply.starts_with("success")) {
             ForgetOldestReport();
         } else if (!reply.empty()) {
             Log::Info("failed to post video is success viewed");
@@ -443,7 +436,7 @@ HttpForm CustomInterstitialManager::ReportOn(int videoId) const
     return {{"vidid", id},
             {"devid", Device::Id()},
             {"gameid", MarketMediaId()},
-            {"hash", Utility::ReportHash(id, MarketMediaId(), Security())}};
+            {"hash", ReportHash(id, MarketMediaId(), Security())}};
 }
 
 void CustomInterstitialManager::ForgetOldestReport()

@@ -41,7 +41,7 @@ public:
     virtual void PostSuccess(const CustomInterstitialData& data);
 
     void LoadServerData() override;
-    /// Merges and stores a feed. Null has it fetched again later.
+    /// Merges and writes a feed. Null has it fetched again later.
     void LoadResources(std::shared_ptr<CustomInterstitialData> newData) override;
     /// The feed's videos for this game replace the list, and keep their counts by Id.
     void MergeInterstitials(CustomInterstitialData& newData);
@@ -77,11 +77,9 @@ private:
                          const std::string& mediaId, const std::string& marketMediaId);
     /// Makes the chosen videos the list, with the counts of those they replace. Gives the list that it replaced.
     RecordList<Video> TakeMerged(Merged merged);
-    /// Merges the feed on the worker, then stores the list.
-    Coroutine MergeAndStore(std::shared_ptr<CustomInterstitialData> newData);
-    /// Writes the merged list, then discards the files of the videos that it dropped from `known`.
-    Coroutine StoreMerged(RecordList<Video> known);
-    Coroutine ReadLargeList();
+    /// Merges the feed on the worker, writes the list, then discards the files of the videos that it dropped.
+    Coroutine MergeAndWrite(std::shared_ptr<CustomInterstitialData> newData);
+    Coroutine ReadLargeCopy();
     /// Moves to the shared storage what a desktop kept of the listed videos in the ad folder before it had a folder
     /// for that storage.
     Coroutine AdoptFormerCopies() const;

@@ -8,7 +8,7 @@ using Framework::IO::FieldList;
 
 std::string DownloadListData::File::EffectivePath() const
 {
-    return SavePath->empty() ? Utility::GetFilePath(*FileName) : *SavePath;
+    return SavePath->empty() ? AdFolder::GetFilePath(*FileName) : *SavePath;
 }
 
 bool DownloadListData::File::Equals(const File& other) const

@@ -4,7 +4,7 @@
 
 namespace Thalor::Advertisement {
 
-using Framework::IO::Tracked, Framework::RecordList;
+using Framework::DropEmptySlots, Framework::FindRecord, Framework::IO::Tracked, Framework::RecordList;
 
 /// The file downloader's queue.
 struct DownloadListData : Framework::IO::SavableRecord {

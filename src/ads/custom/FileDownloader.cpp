@@ -1,7 +1,7 @@
 #include "ads/custom/FileDownloader.h"
 
 #include "ads/AdFolder.h"
-#include "ads/RootInstance.h"
+#include "framework/core/RootInstance.h"
 #include "framework/feeds/FeedLists.h"
 
 namespace Thalor::Advertisement {
@@ -21,7 +21,7 @@ void AddOnce(RecordList<DownloadListData::File>& files, std::shared_ptr<Download
 
 void FileDownloader::OnCreate()
 {
-    if (!ClaimRootInstance(s_Instance, *this))
+    if (!Framework::ClaimRootInstance(s_Instance, *this))
         return SetEnabled(false);
     LoadData();
     if (DownloadOnStart)
@@ -85,18 +85,20 @@ Coroutine FileDownloader::TryAgain()
 Coroutine FileDownloader::Fetch(std::shared_ptr<File> file)
 {
     const std::string path = file->EffectivePath();
-    if (file->FileName->empty() || file->Url->empty() || Utility::FileExists(path))
+    if (file->FileName->empty() || file->Url->empty() || AdFolder::FileExists(path))
         co_return;
-    const HttpRequest request = HttpRequest::Get(*file->Url, Utility::LargeDownload);
+    const HttpRequest request = HttpRequest::Get(*file->Url, AdFolder::LargeDownload);
     co_await request;
 
-    if (Utility::Succeeded(request) && !request.Body().empty() && Utility::SaveFile(request.Body(), path))
+    if (request.Failed())
+        Log::Info("{}", request.Error());
+    else if (!request.Body().empty() && AdFolder::SaveFile(request.Body(), path))
         m_LastWritten = file;
 }
 
 void FileDownloader::DropFinished()
 {
-    const auto isFinished = [](const auto& file) { return Utility::FileExists(file->EffectivePath()); };
+    const auto isFinished = [](const auto& file) { return AdFolder::FileExists(file->EffectivePath()); };
     if (std::erase_if(m_Data->Files.Untracked(), isFinished) > 0)
         SaveData();
 }
@@ -114,7 +116,7 @@ void FileDownloader::SaveData()
 
 std::string FileDownloader::DownloadListFilePath()
 {
-    return Utility::GetFilePath(Utility::DownloadListName);
+    return AdFolder::GetFilePath(AdFolder::DownloadListName);
 }
 
 }  // namespace Thalor::Advertisement

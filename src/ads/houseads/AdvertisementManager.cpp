@@ -1,7 +1,8 @@
 #include "ads/houseads/AdvertisementManager.h"
 
 #include "ads/AdFolder.h"
-#include "ads/houseads/AppSetting.h"
+#include "ads/CachedPicture.h"
+#include "ads/houseads/MarketUtility.h"
 #include "engine/movie/Movie.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
@@ -11,6 +12,7 @@
 #include "framework/core/localization/Localization.h"
 #include "framework/core/text/Persian.h"
 #include "framework/core/time/UniversalTime.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/feeds/FeedLists.h"
 #include "plugins/AndroidUtil.h"
 
@@ -49,7 +51,7 @@ std::string ForDisplay(const AdvertisementData::AppDescription& description, con
 
 std::string ListPath()
 {
-    return Utility::GetFilePath(Utility::HouseAdListName);
+    return AdFolder::GetFilePath(AdFolder::HouseAdListName);
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ void AdvertisementManager::OnCreate()
     if (!GetObject().Parent())
         GetObject().KeepAcrossLoads();
     if (Url.empty())
-        Url = AppSetting::GameDataUrl("/gamedata/adv.xml");
+        Url = Framework::AppSetting::GameDataUrl("/gamedata/adv.xml");
 }
 
 void AdvertisementManager::Start()
@@ -117,31 +119,32 @@ void AdvertisementManager::LoadResources(std::shared_ptr<AdvertisementData> newD
     StartTask(TryLoadResource());
 }
 
-bool AdvertisementManager::PrepareAndStore(AdvertisementData& data, CalendarTime now, const std::string& path)
+void AdvertisementManager::Prepare(AdvertisementData& data, CalendarTime now)
 {
     Validate(data, now);
     ArrayUtil::QuickSort(data.Apps.Edit(), [](const auto& x, const auto& y) {
         return int(*x->Priority < *y->Priority) - int(*x->Priority > *y->Priority);
     });
-    return Framework::FeedLists::WriteList(data, path);
 }
 
 Coroutine AdvertisementManager::TryLoadResource()
 {
-    const HeldFlag::Hold loading = BeginLoadServerData();
+    const HeldFlag::Hold busy = BeginLoadServerData();
     // A feed may be as large as a reply: sorted and written here it would hold back a frame. Nothing else reads the
-    // new feed's records meanwhile, and the work holds them should the manager go first.
-    BackgroundWork<std::pair<bool, NameIndex>> store(
-        [data = m_NewAdData, now = Calendar::UtcNow(), path = ListPath(), marketId = MarketMediaId(), id = MediaId] {
-            const bool isStored = PrepareAndStore(*data, now, path);
-            // Marked saved here, where nothing else touches the feed: a look at each of thousands of apps would hold
-            // back a frame.
-            if (isStored)
-                data->ClearDirty();
-            return std::pair(isStored, MakeIndex(data, marketId, id));
+    // new feed's records meanwhile, so the worker writes them as they are, and the work holds them should the manager
+    // go first.
+    BackgroundWork<NameIndex> prepare(
+        [data = m_NewAdData, now = Calendar::UtcNow(), marketId = MarketMediaId(), id = MediaId] {
+            Prepare(*data, now);
+            return MakeIndex(data, marketId, id);
         });
-    co_await store;
-    auto [isStored, newIndex] = store.Take();
+    co_await prepare;
+    NameIndex newIndex = prepare.Take();
+    bool isWritten = true;
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
+    std::shared_ptr<Framework::IO::ISavable> feed = m_NewAdData;
+    std::string path = ListPath();
+    co_await WriteOnWorker(std::move(feed), std::move(path), isWritten, AndMarkSaved);
     BeginFiles("house-ad feed");
     m_IsDownloadCompleted = true;
     const bool hasApps = !m_NewAdData->Apps->empty();
@@ -167,12 +170,12 @@ Coroutine AdvertisementManager::TryLoadResource()
         }
     }
     co_await KeepOtherLanguages();
-    if (isStored)
+    if (isWritten)
         DiscardUnkeptFiles(IsHouseAdFile);
 
     if (m_ShowingApp)
         co_return;
-    if (!isStored) {
+    if (!isWritten) {
         // The copy is still the one before this feed.
         co_await ReadCopyAside(true);
         co_return;
@@ -198,7 +201,7 @@ Coroutine AdvertisementManager::DiscardOutdatedFiles() const
                 continue;
             for (const auto fileOf :
                  {GetPortraitImageFile, GetLandscapeImageFile, GetSmallBannerImageFile, GetMovieFile})
-                Utility::DeleteFile(fileOf(*app->Name, cached->Language));
+                AdFolder::DeleteFile(fileOf(*app->Name, cached->Language));
         }
         if (budget.IsSpent()) {
             co_await WaitNextFrame();
@@ -224,7 +227,7 @@ Coroutine AdvertisementManager::FetchMovie(std::string url, std::string file)
     std::function<std::optional<Bytes>(ByteSpan)> keepMovie = [](ByteSpan movie) {
         return std::optional(movie.size() >= SmallestMovie ? Bytes(movie.begin(), movie.end()) : Bytes());
     };
-    co_await FetchFile(std::move(url), std::move(file), Utility::LargeDownload, std::move(keepMovie));
+    co_await FetchFile(std::move(url), std::move(file), AdFolder::LargeDownload, std::move(keepMovie));
 }
 
 Coroutine AdvertisementManager::KeepOtherLanguages()
@@ -260,22 +263,22 @@ bool AdvertisementManager::IsHouseAdFile(std::string_view fileName)
 
 std::string AdvertisementManager::GetPortraitImageFile(std::string_view name, Language language)
 {
-    return Utility::GetImageFile(name, "_P_" + NameOf(language));
+    return AdFolder::GetImageFile(name, "_P_" + NameOf(language));
 }
 
 std::string AdvertisementManager::GetLandscapeImageFile(std::string_view name, Language language)
 {
-    return Utility::GetImageFile(name, "_L_" + NameOf(language));
+    return AdFolder::GetImageFile(name, "_L_" + NameOf(language));
 }
 
 std::string AdvertisementManager::GetSmallBannerImageFile(std::string_view name, Language language)
 {
-    return Utility::GetImageFile(name, "_S_" + NameOf(language));
+    return AdFolder::GetImageFile(name, "_S_" + NameOf(language));
 }
 
 std::string AdvertisementManager::GetMovieFile(std::string_view name, Language language)
 {
-    return Utility::GetMovieFile(name, "_V_" + NameOf(language));
+    return AdFolder::GetMovieFile(name, "_V_" + NameOf(language));
 }
 
 // Look-ups
@@ -401,25 +404,38 @@ void AdvertisementManager::LoadAppData()
     StartTask(ReadLargeCopy());
 }
 
+auto AdvertisementManager::CopyReader() const -> std::function<CopyRead()>
+{
+    return [path = ListPath(), now = Calendar::UtcNow(), marketId = MarketMediaId(), id = MediaId] {
+        std::shared_ptr<AdvertisementData> copy = ReadLocalCopy(path);
+        if (!copy)
+            return CopyRead(copy, NameIndex());
+        Validate(*copy, now);
+        return CopyRead(copy, MakeIndex(copy, marketId, id));
+    };
+}
+
 Coroutine AdvertisementManager::ReadLargeCopy()
 {
-    // Holds back the fetch, whose feed would otherwise be replaced by this older one.
-    const HeldFlag::Hold loading = BeginLoadServerData();
-    co_await ReadCopyAside(false);
+    return ReadCopyOnWorker(CopyReader(), [this](CopyRead copy) -> Coroutine {
+        // The fetch waits for the first choice too.
+        const HeldFlag::Hold busy = BeginLoadServerData();
+        co_await TakeCopy(std::move(copy), false);
+    });
 }
 
 Coroutine AdvertisementManager::ReadCopyAside(bool unlessShowing)
 {
-    BackgroundWork<std::pair<std::shared_ptr<AdvertisementData>, NameIndex>> read(
-        [path = ListPath(), now = Calendar::UtcNow(), marketId = MarketMediaId(), id = MediaId] {
-            std::shared_ptr<AdvertisementData> copy = ReadLocalCopy(path);
-            if (!copy)
-                return std::pair(copy, NameIndex());
-            Validate(*copy, now);
-            return std::pair(copy, MakeIndex(copy, marketId, id));
-        });
+    BackgroundWork<CopyRead> read(CopyReader());
     co_await read;
-    auto [copy, index] = read.Take();
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
+    CopyRead copy = read.Take();
+    co_await TakeCopy(std::move(copy), unlessShowing);
+}
+
+Coroutine AdvertisementManager::TakeCopy(CopyRead read, bool unlessShowing)
+{
+    auto [copy, index] = std::move(read);
     if (unlessShowing && m_ShowingApp)
         co_return;
     if (copy) {
@@ -432,7 +448,7 @@ Coroutine AdvertisementManager::ReadCopyAside(bool unlessShowing)
 
 std::shared_ptr<AdvertisementData> AdvertisementManager::ReadLocalCopy(const std::string& path)
 {
-    return Utility::FileExists(path) ? Framework::FeedLists::LoadList<AdvertisementData>(path) : nullptr;
+    return AdFolder::FileExists(path) ? Framework::FeedLists::LoadList<AdvertisementData>(path) : nullptr;
 }
 
 void AdvertisementManager::UseAppData(std::shared_ptr<AdvertisementData> copy)
@@ -511,7 +527,7 @@ std::set<std::string> AdvertisementManager::ListCachedFiles()
     std::set<std::string> names;
     Log::Guard([&] {
         std::error_code missing;
-        for (const auto& entry : std::filesystem::directory_iterator(Utility::RooPath(), missing))
+        for (const auto& entry : std::filesystem::directory_iterator(AdFolder::RooPath(), missing))
             if (std::error_code unreadable; entry.is_regular_file(unreadable))
                 names.insert(entry.path().filename().string());
     });
@@ -543,8 +559,8 @@ bool AdvertisementManager::IsAppReadyToShow(const App& app, const std::set<std::
     // The names of GetPortraitImageFile and GetLandscapeImageFile.
     const auto isCached = [&](std::string_view side) {
         const std::string add = fmt::format("_{}_{}", side, NameOf(description->Language));
-        return cached ? cached->contains(Utility::ImageFileName(name, add))
-                      : Utility::FileExists(Utility::GetImageFile(name, add));
+        return cached ? cached->contains(AdFolder::ImageFileName(name, add))
+                      : AdFolder::FileExists(AdFolder::GetImageFile(name, add));
     };
     return (!IsPortrait() || isCached("P")) && (!IsLandscape() || isCached("L"));
 }
@@ -612,23 +628,23 @@ std::shared_ptr<Texture> AdvertisementManager::GetAppImage() const
 
     const std::string wide = GetLandscapeImageFile(GetAppName(), description->Language);
     const std::string tall = GetPortraitImageFile(GetAppName(), description->Language);
-    std::shared_ptr<Texture> image = Utility::LoadTexture(IsLandscape() ? wide : tall);
+    std::shared_ptr<Texture> image = LoadTexture(IsLandscape() ? wide : tall);
     if (!image && (IsLandscape() ? Portrait : Landscape))
-        image = Utility::LoadTexture(IsLandscape() ? tall : wide);
+        image = LoadTexture(IsLandscape() ? tall : wide);
     return image ? image : GetSmallBannerImage();
 }
 
 std::shared_ptr<Texture> AdvertisementManager::GetSmallBannerImage() const
 {
     const auto description = CurrentDescription();
-    return description ? Utility::LoadTexture(GetSmallBannerImageFile(GetAppName(), description->Language)) : nullptr;
+    return description ? LoadTexture(GetSmallBannerImageFile(GetAppName(), description->Language)) : nullptr;
 }
 
 bool AdvertisementManager::HasMovie() const
 {
     const auto description = CurrentDescription();
     return description && !description->MovieUrl->empty() &&
-           Utility::FileExists(GetMovieFile(GetAppName(), description->Language));
+           AdFolder::FileExists(GetMovieFile(GetAppName(), description->Language));
 }
 
 void AdvertisementManager::PlayMovie() const

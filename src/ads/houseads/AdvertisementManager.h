@@ -126,14 +126,15 @@ private:
     bool IsAppReadyToShow(const App& app, const std::set<std::string>* cached) const;
     static std::set<std::string> ListCachedFiles();
 
-    /// Its files are discarded only when the feed is stored: a feed that cannot be stored leaves the last one current.
+    /// Its files are discarded only when the feed is written: a feed that cannot be written leaves the last one
+    /// current.
     Coroutine TryLoadResource();
-    /// Validates and sorts a new feed, and writes its copy. Touches nothing but the feed and the file, so it may run
-    /// off the main thread.
-    static bool PrepareAndStore(AdvertisementData& data, CalendarTime now, const std::string& path);
+    /// Validates and sorts a new feed. Touches nothing but the feed, so it may run off the main thread.
+    static void Prepare(AdvertisementData& data, CalendarTime now);
     /// The copy in the ad folder; null when there is none. Touches nothing but the file, so it may run off the main
     /// thread.
     static std::shared_ptr<AdvertisementData> ReadLocalCopy(const std::string& path);
+    /// Reads the copy on the worker at the start, and chooses over frames, while the fetch waits.
     Coroutine ReadLargeCopy();
     /// Reads, validates and indexes the copy on the worker, and chooses over frames; `unlessShowing`, only when no app
     /// has become current meanwhile.
@@ -178,6 +179,12 @@ private:
     static NameIndex MakeIndex(std::shared_ptr<const AdvertisementData> data, std::string_view marketMediaId,
                                std::string_view mediaId);
     void TakeIndex(NameIndex index);
+    /// The copy, validated and indexed, as the worker read it.
+    using CopyRead = std::pair<std::shared_ptr<AdvertisementData>, NameIndex>;
+    /// Reads the copy. Touches nothing but the file and what it holds, so it runs on the worker.
+    std::function<CopyRead()> CopyReader() const;
+    /// Takes what the worker read into use, and chooses over frames.
+    Coroutine TakeCopy(CopyRead read, bool unlessShowing);
     /// The first of that name in the copy in use.
     std::shared_ptr<App> FindLocalApp(std::string_view name) const;
 

@@ -5,6 +5,7 @@
 #include "ads/AdFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
+#include "framework/core/Reply.h"
 #include "framework/core/collections/ArrayUtil.h"
 #include "framework/io/SaveUtil.h"
 
@@ -130,14 +131,14 @@ Coroutine AdvertisementManager::TryPostViewed(ViewCounts counts)
     const HttpForm form{{"id", Device::Id()},
                         {"media", MarketMediaId()},
                         {"result", result},
-                        {"hash", Utility::ReportHash(result, MarketMediaId(), HashSecurity)}};
+                        {"hash", ReportHash(result, MarketMediaId(), HashSecurity)}};
     const HttpRequest request = HttpRequest::Post(PostViewUrl, form);
     co_await request;
 
     EndPostViewed();
     if (request.Failed())
         Log::Info("post view error: {}", request.Error());
-    else if (const std::string reply = Utility::ReadReply(request); request.Body().empty() || reply == "success")
+    else if (const std::string reply = Framework::ReadText(request); request.Body().empty() || reply == "success")
         ForgetReported(counts);
     else
         Log::Info("post view result: {}", reply);

@@ -1,8 +1,9 @@
 #include "ads/houseads/Links.h"
 
-#include "ads/houseads/AppSetting.h"
+#include "ads/houseads/MarketUtility.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
+#include "framework/feeds/AppSetting.h"
 
 namespace Thalor::Advertisement::Links {
 
@@ -10,9 +11,10 @@ void Open(LinkType type, std::string_view link)
 {
     switch (type) {
     case LinkType::GlobalApp: return MarketUtility::OpenPageGlobal(link);
-    case LinkType::App: return MarketUtility::OpenPage(link, AppSetting::Market);
+    case LinkType::App: return MarketUtility::OpenPage(link, Framework::AppSetting::Market);
     case LinkType::Developer:
-        return MarketUtility::OpenDeveloperPage(AppSetting::Instance()->DeveloperName, AppSetting::Market);
+        return MarketUtility::OpenDeveloperPage(Framework::AppSetting::Instance()->DeveloperName,
+                                                Framework::AppSetting::Market);
     default: return OpenWebAddress(link);
     }
 }

@@ -9,18 +9,10 @@
 namespace Thalor::Advertisement {
 namespace {
 
-using MarketUtility::MarketInfo;
+using Framework::RowOf, MarketUtility::MarketInfo;
 namespace AndroidUtil = Plugins::AndroidUtil;
 
-constexpr std::array<std::string_view, 8> MarketNames{"Global", "Bazaar",  "Myket",      "IranApps",
-                                                      "Cando",  "Jhoobin", "GooglePlay", "Amazon"};
-
 RunWide<std::vector<MarketInfo>> s_Markets;
-
-size_t RowOf(MarketType market)
-{
-    return size_t(market) < MarketNames.size() ? size_t(market) : 0;
-}
 
 /// On the market's web host, which is the setting "BazaarHost" and so on.
 std::string Web(std::string_view scheme, MarketType market, std::string_view path)
@@ -65,11 +57,6 @@ void Open(const std::string& link, bool asReviewEdit = false)
 }
 
 }  // namespace
-
-std::string_view ToString(MarketType market)
-{
-    return MarketNames[RowOf(market)];
-}
 
 namespace MarketUtility {
 

@@ -1,24 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "framework/feeds/Market.h"
+
 #include <string>
 #include <string_view>
 
 namespace Thalor::Advertisement {
 
-enum class MarketType : int32_t {
-    Global = 0,
-    Bazaar = 1,
-    Myket = 2,
-    IranApps = 3,
-    Cando = 4,
-    Jhoobin = 5,
-    GooglePlay = 6,
-    Amazon = 7,
-};
-
-/// The enumerator's name; "Global" for an unknown value.
-std::string_view ToString(MarketType market);
+using Framework::MarketType;
 
 /// Links into the app markets. A package name or developer id is percent-encoded on its way into one.
 namespace MarketUtility {

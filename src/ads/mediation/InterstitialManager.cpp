@@ -1,13 +1,13 @@
 #include "ads/mediation/InterstitialManager.h"
 
-#include "ads/RootInstance.h"
-#include "ads/houseads/AppSetting.h"
 #include "ads/mediation/InterstitialRecords.h"
 #include "ads/mediation/ServiceChoice.h"
 #include "engine/core/Calendar.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Prefs.h"
+#include "framework/core/RootInstance.h"
 #include "framework/core/Utility.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/io/SaveUtil.h"
 
 namespace Thalor::Advertisement {
@@ -19,8 +19,6 @@ namespace SaveUtil = Framework::IO::SaveUtil;
 constexpr float FirstFeedDelay = 1;
 constexpr float CacheInterval = 10;
 constexpr float SecondHideDelay = 1;
-
-constexpr float FeedRetryDelay = 300;  ///< Seconds of real time.
 
 void SwitchOn(const Ref<SceneObject>& overlay)
 {
@@ -54,10 +52,10 @@ std::optional<CalendarTime> ParseDay(std::string_view text)
 
 void InterstitialManager::OnCreate()
 {
-    if (!ClaimRootInstance(s_Instance, *this))
+    if (!Framework::ClaimRootInstance(s_Instance, *this))
         return SetEnabled(false);
     if (Url.empty())
-        Url = AppSetting::GameDataUrl("/gamedata/interstitial.xml");
+        Url = Framework::AppSetting::GameDataUrl("/gamedata/interstitial.xml");
     HideOverlays();
     LoadZones();
     ResetCountsOnNewDay();
@@ -422,28 +420,7 @@ Coroutine InterstitialManager::HideOverlaysLater()
 
 void InterstitialManager::LoadServerData()
 {
-    if (Url.empty())
-        AppSetting::WarnOfMissingAddress("Invalid InterstitialManager address");
-    else
-        StartTask(TryAgain());
-}
-
-Coroutine InterstitialManager::TryAgain()
-{
-    const HeldFlag::Hold loading = BeginLoadServerData();
-    const HttpRequest request = HttpRequest::Get(Framework::Utility::UntiCacheURL(Url));
-    co_await request;
-
-    if (request.Failed())
-        Log::Info("{}", request.Error());
-    if (request.Failed() || request.Body().empty())
-        m_RetryTW.Begin(FeedRetryDelay, true);
-    else {
-        std::string text;
-        Log::Guard([&] { text = Framework::Utility::GetText(request); });
-        // The whole feed, every build's entry, may be as large as a reply: parsed here it would hold back a frame.
-        co_await ReceiveFeed(std::move(text), BeginLoadServerData());
-    }
+    FetchFeed(Url, "Invalid InterstitialManager address");
 }
 
 void InterstitialManager::OnFeedFetched(Parsed feed)
@@ -462,7 +439,7 @@ void InterstitialManager::Load(std::string_view xmlContent)
 
 void InterstitialManager::Apply(const InterstitialData& feed)
 {
-    const Ref<AppSetting> app = AppSetting::Instance();
+    const Ref<Framework::AppSetting> app = Framework::AppSetting::Instance();
     if (!app)
         return;
     const InterstitialData::Game* forMarket = feed.Find(app->MarketAppId());

@@ -95,7 +95,7 @@ public:
     /// Applies this build's entry. Text that is no feed is logged and changes nothing.
     void Load(std::string_view xmlContent);
     void Load(const InterstitialData::Game& game);
-    /// Starts the download task.
+    /// Starts the download task, which is the base's TryLoadServer.
     void LoadServerData() override;
 
 protected:
@@ -107,6 +107,9 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    /// A failed transfer is tried again after 300 s of real time. A reply that cannot be read, or a feed that does
+    /// not parse, counts as the run's fetch.
+    FetchRules Rules() const override { return {.RetryDelay = 300, .IsUnreadableFailed = false}; }
     FeedParser Parser() const override { return ParseRecords<InterstitialData>; }
     void OnFeedFetched(Parsed feed) override;
 
@@ -123,7 +126,6 @@ private:
 
     void WatchLoadTime();
     void LoadInBackground();
-    Coroutine TryAgain();
     void Apply(const InterstitialData& feed);
 
     void LoadForShow();

@@ -22,7 +22,7 @@ struct NotificationData : Framework::IO::SavableRecord {
         Written<Advertisement::LinkType> LinkType;
         Tracked<std::string> ImageUrl;
         Tracked<bool> ForceShow;         ///< Opens the news page by itself, until it is read.
-        Tracked<std::string> ImageName;  ///< Names the cached picture: see Utility::GetNoteImageFile.
+        Tracked<std::string> ImageName;  ///< Names the cached picture: see AdFolder::GetNoteImageFile.
         Tracked<bool> Read;
         FeedDate StartDate;  ///< UTC.
         FeedDate EndDate;

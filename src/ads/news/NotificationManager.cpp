@@ -1,11 +1,11 @@
 #include "ads/news/NotificationManager.h"
 
 #include "ads/AdFolder.h"
-#include "ads/RootInstance.h"
-#include "ads/houseads/AppSetting.h"
 #include "engine/tasks/BackgroundWork.h"
+#include "framework/core/RootInstance.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/time/UniversalTime.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/feeds/FeedLists.h"
 
 namespace Thalor::Advertisement {
@@ -28,10 +28,10 @@ void StartIfUndated(NotificationData::Notification& notice, CalendarTime now)
 
 void NotificationManager::OnCreate()
 {
-    if (!ClaimRootInstance(s_Instance, *this))
+    if (!Framework::ClaimRootInstance(s_Instance, *this))
         return SetEnabled(false);
     if (Url.empty())
-        Url = AppSetting::GameDataUrl("/gamedata/notification.xml");
+        Url = Framework::AppSetting::GameDataUrl("/gamedata/notification.xml");
     LoadNotificationList();
 }
 
@@ -87,23 +87,26 @@ void NotificationManager::LoadResources(std::shared_ptr<NotificationData> newDat
 {
     if (!newData || IsServerLoading())
         return RetryLater();
-    StartTask(MergeAndStore(std::move(newData)));
+    StartTask(MergeAndWrite(std::move(newData)));
 }
 
-Coroutine NotificationManager::MergeAndStore(std::shared_ptr<NotificationData> newData)
+Coroutine NotificationManager::MergeAndWrite(std::shared_ptr<NotificationData> newData)
 {
-    // A feed may be as large as a reply: validated and merged here it would hold back a frame. The worker has the
-    // feed's records to itself, and reads of the list only its index, which is replaced rather than changed.
-    const HeldFlag::Hold loading = BeginLoadServerData();
-    BackgroundWork<Merged> merge([newData, known = m_ById, utcNow = Calendar::UtcNow(), now = UniversalTime::Now(),
-                                  mediaId = MediaId, marketId = MarketMediaId()] {
-        Validate(*newData, utcNow);
-        return Choose(*newData, known, now, mediaId, marketId);
+    // The worker has the feed's records to itself, and reads of the list only its index, which is replaced rather
+    // than changed.
+    return AdFeedManager::MergeAndWrite(ListMerge<NotificationData, Notification, Merged, bool>{
+        .Kept = m_List,
+        .Records = &NotificationData::Notifications,
+        .Path = NotificationListFilePath(),
+        .Choose =
+            [newData, known = m_ById, utcNow = Calendar::UtcNow(), now = UniversalTime::Now(), mediaId = MediaId,
+             marketId = MarketMediaId()] {
+                Validate(*newData, utcNow);
+                return Choose(*newData, known, now, mediaId, marketId);
+            },
+        .Take = [this](Merged merged) { return TakeMerged(std::move(merged)), true; },
+        .Then = [this](bool, bool isWritten) { return TryLoadResources(isWritten); },
     });
-    co_await merge;
-    TakeMerged(merge.Take());
-    ReleaseInBackground(std::move(newData));
-    co_await TryLoadResources();
 }
 
 void NotificationManager::Validate(NotificationData& list)
@@ -148,16 +151,9 @@ void NotificationManager::TakeMerged(Merged merged)
     ReleaseInBackground(std::move(merged.Known));
 }
 
-Coroutine NotificationManager::TryLoadResources()
+Coroutine NotificationManager::TryLoadResources(bool isWritten)
 {
-    const HeldFlag::Hold loading = BeginLoadServerData();
-    // A merge has replaced the list, which tells without a look at each of its notices.
-    bool isStored = !m_List->Notifications.IsDirty() && !m_List->IsDirty();
-    if (!isStored) {
-        // The list may be as large as a reply: written here it would hold back a frame. A notice read after its copy
-        // was made stays marked for the next save.
-        co_await StoreOnWorker(m_List, &NotificationData::Notifications, NotificationListFilePath(), isStored);
-    }
+    const HeldFlag::Hold busy = BeginLoadServerData();
     BeginFiles("news feed");
     m_IsDownloadCompleted = true;
     const RecordList<Notification> notices = m_List->Notifications;
@@ -165,15 +161,15 @@ Coroutine NotificationManager::TryLoadResources()
     FrameBudget budget;
     for (const auto& notice : notices) {
         if (!notice->ImageName->empty())
-            co_await FetchPicture(*notice->ImageUrl, Utility::GetNoteImageFile(*notice->ImageName));
+            co_await FetchPicture(*notice->ImageUrl, AdFolder::GetNoteImageFile(*notice->ImageName));
         if (budget.IsSpent()) {
             co_await WaitNextFrame();
             budget.Renew();
         }
     }
     // Every notice's picture is named so: that of a notice with no name.
-    const std::string pictureEnd = std::filesystem::path(Utility::GetNoteImageFile("")).filename().string();
-    if (isStored)
+    const std::string pictureEnd = std::filesystem::path(AdFolder::GetNoteImageFile("")).filename().string();
+    if (isWritten)
         DiscardUnkeptFiles([&](std::string_view name) { return name.ends_with(pictureEnd); });
     if (!m_IsDownloadCompleted)
         RetryLater();
@@ -183,7 +179,7 @@ Coroutine NotificationManager::TryLoadResources()
 
 std::string NotificationManager::NotificationListFilePath()
 {
-    return Utility::GetFilePath(Utility::NotificationListName);
+    return AdFolder::GetFilePath(AdFolder::NotificationListName);
 }
 
 void NotificationManager::LoadNotificationList()
@@ -191,25 +187,22 @@ void NotificationManager::LoadNotificationList()
     // At once, so that the first frame has the notices. Only a list of thousands waits for the worker.
     if (!Framework::FeedLists::IsLargeList(NotificationListFilePath()) || IsServerLoading())
         return UseList(Framework::FeedLists::LoadList<NotificationData>(NotificationListFilePath()));
-    StartTask(ReadLargeList());
+    StartTask(ReadLargeCopy());
 }
 
-Coroutine NotificationManager::ReadLargeList()
+Coroutine NotificationManager::ReadLargeCopy()
 {
-    // Holds back the fetch, whose notices this older list would otherwise replace.
-    HeldFlag::Hold loading = BeginLoadServerData();
-    BackgroundWork<std::pair<std::shared_ptr<NotificationData>, std::shared_ptr<const NoticeIndex>>> read(
+    return ReadCopyOnWorker(
         [path = NotificationListFilePath(), now = Calendar::UtcNow()] {
             auto list = Framework::FeedLists::LoadList<NotificationData>(path);
             Validate(*list, now);
             return std::pair(list, IndexById(*list->Notifications));
+        },
+        [this](std::pair<std::shared_ptr<NotificationData>, std::shared_ptr<const NoticeIndex>> copy) {
+            // What they replace may be a list of thousands of notices, which the worker frees.
+            ReleaseInBackground(std::exchange(m_List, std::move(copy.first)));
+            ReleaseInBackground(std::exchange(m_ById, std::move(copy.second)));
         });
-    co_await read;
-    loading.Release();
-    auto [list, byId] = read.Take();
-    // What they replace may be a list of thousands of notices, which the worker frees.
-    ReleaseInBackground(std::exchange(m_List, std::move(list)));
-    ReleaseInBackground(std::exchange(m_ById, std::move(byId)));
 }
 
 void NotificationManager::UseList(std::shared_ptr<NotificationData> list)

@@ -21,7 +21,7 @@ public:
     static void OpenLink(const std::shared_ptr<Notification>& notice);
 
     void LoadServerData() override;
-    /// Merges and stores a feed, and caches its pictures. Null has it fetched again later.
+    /// Merges and writes a feed, and caches its pictures. Null has it fetched again later.
     void LoadResources(std::shared_ptr<NotificationData> newData) override;
     /// The feed's running and coming notices for this game replace the list, and stay read by Id.
     void MergeNotifications(NotificationData& newList);
@@ -50,12 +50,13 @@ private:
                          CalendarTime now, const std::string& mediaId, const std::string& marketMediaId);
     /// Makes the chosen notices the list, read as those they replace.
     void TakeMerged(Merged merged);
-    /// Merges the feed on the worker, then stores the list and caches its pictures.
-    Coroutine MergeAndStore(std::shared_ptr<NotificationData> newData);
-    Coroutine ReadLargeList();
+    /// Merges the feed on the worker, then writes the list and caches its pictures.
+    Coroutine MergeAndWrite(std::shared_ptr<NotificationData> newData);
+    Coroutine ReadLargeCopy();
     void UseList(std::shared_ptr<NotificationData> list);
-    /// Pictures are discarded only when the list is stored: one that cannot be stored leaves the last one current.
-    Coroutine TryLoadResources();
+    /// Caches the pictures of the list. They are discarded only when the list was written: one that cannot be written
+    /// leaves the last one current.
+    Coroutine TryLoadResources(bool isWritten);
 
     static inline Ref<NotificationManager> s_Instance;
     std::shared_ptr<NotificationData> m_List = NotificationData::CreateNotificationData();

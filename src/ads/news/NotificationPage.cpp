@@ -1,6 +1,7 @@
 #include "ads/news/NotificationPage.h"
 
 #include "ads/AdFolder.h"
+#include "ads/CachedPicture.h"
 #include "ads/news/NotificationManager.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/text/Persian.h"
@@ -60,7 +61,8 @@ void NotificationItem::LoadTexture()
 {
     if (m_Sprite || !m_Notification || m_Notification->ImageName->empty())
         return;
-    m_Sprite = Engine::Sprite::FromTexture(Utility::LoadTexture(Utility::GetNoteImageFile(*m_Notification->ImageName)));
+    m_Sprite =
+        Engine::Sprite::FromTexture(Advertisement::LoadTexture(AdFolder::GetNoteImageFile(*m_Notification->ImageName)));
 }
 
 // NotificationItemView

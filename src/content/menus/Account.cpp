@@ -5,9 +5,9 @@
 #include "engine/services/Services.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/ui/InOutTransform.h"
+#include "framework/ui/Tutorial.h"
 #include "game/menus/pages/Identity.h"
 #include "game/menus/pages/ScoreboardPage.h"
-#include "game/menus/widgets/StoreNotice.h"
 #include "plugins/GooglePlayServiceInterface.h"
 
 namespace Thalor::Content {
@@ -107,11 +107,15 @@ struct NoticeSpot {
 };
 
 /// On a page, beside the back button and clear of the title; on the start page, under the emblem, clear of the
-/// level, the sign-in button, the balances and the weapon. Both mirror with the page.
-NoticeSpot SpotForNotice(bool onStartPage)
+/// level, the sign-in button, the balances and the weapon. A dialog or a lesson over the start page has its title
+/// there, so the notice then rests at the head of the screen, over the emblem that the shade dims. All mirror with
+/// the page.
+NoticeSpot SpotForNotice(bool onStartPage, bool underDialog)
 {
     constexpr float Width = 300;
     constexpr float Height = 60;
+    if (onStartPage && underDialog)
+        return {At::Top(0, 8, Width, Height), At::Top(0, -2 * Height, Width, Height)};
     if (onStartPage)
         return {At::Top(0, 146, Width, Height), At::Top(0, -2 * Height, Width, Height)};
     return {At::TopLeft(118, 16, Width, Height), At::TopLeft(118, -2 * Height, Width, Height)};
@@ -120,7 +124,7 @@ NoticeSpot SpotForNotice(bool onStartPage)
 void AddSaveNotice(SceneObject& canvas, const StartPage& start)
 {
     AddCanvas(canvas, Order::Services);
-    SceneObject& object = Plate(canvas, SpotForNotice(true).Away).GetObject();
+    SceneObject& object = Plate(canvas, SpotForNotice(true, false).Away).GetObject();
     Icon(object, "icon_saved", At::Left(16, 0, 44, 44));
 
     auto& pace = object.Add<Framework::Fading>();
@@ -129,7 +133,8 @@ void AddSaveNotice(SceneObject& canvas, const StartPage& start)
     auto& slide = object.Add<UI::InOutTransform>();
     // The spot is chosen as each notice begins, for the page that is open then.
     const auto place = [&slide, &menu = start.Menu] {
-        const NoticeSpot spot = SpotForNotice(menu.PageStackCount() <= 1);
+        const NoticeSpot spot =
+            SpotForNotice(menu.PageStackCount() <= 1, menu.TopDialog() || Framework::UI::Tutorial::IsShowing());
         const bool rightToLeft = Framework::Localization::IsRightToLeft();
         slide.InData = rightToLeft ? spot.Shown.Placement.Mirrored() : spot.Shown.Placement;
         slide.OutData = rightToLeft ? spot.Away.Placement.Mirrored() : spot.Away.Placement;
@@ -143,45 +148,7 @@ void AddSaveNotice(SceneObject& canvas, const StartPage& start)
     notice.Failed = AddVerdict(object, "CloudNotSaved", "icon_close", Palette::Crimson);
 }
 
-/// A plate of its own for each verdict, as the name of a kept file needs more room than two words.
-SceneObject& AddVerdictPlate(Node notice, std::string_view key, std::string_view icon, Color color)
-{
-    SceneObject& plate = Hidden(Plate(notice, At::Bottom(0, 0, 340, 60))).GetObject();
-    Icon(plate, "icon_saved", At::Left(16, 0, 44, 44));
-    AddVerdict(plate, key, icon, color).SetActive(true);
-    return plate;
-}
-
 }  // namespace
-
-void CreateStoreNotice()
-{
-    SceneObject& canvas = SceneObject::Create("StoreNotice");
-    canvas.KeepAcrossLoads();
-    AddCanvas(canvas, Order::Services);
-    constexpr float Width = 390;
-    constexpr float Height = 128;
-    constexpr float Lift = 150;
-    // Low in the middle, between the menu's arrows and over the weapon, clear of the battle's buttons and of the
-    // notice of a cloud save at the head of the menu.
-    SceneObject& object = Group(canvas, "Notice", At::Bottom(0, -2 * Height, Width, Height));
-    auto& pace = object.Add<Framework::Fading>();
-    pace.FadeInTime = pace.FadeOutTime = 0.35f;
-    pace.SmoothStep = true;
-    pace.Realtime = true;
-    auto& slide = object.Add<UI::InOutTransform>();
-    slide.InData = At::Bottom(0, Lift, Width, Height).Placement;
-    slide.OutData = At::Bottom(0, -2 * Height, Width, Height).Placement;
-
-    auto& notice = object.Add<StoreNotice>();
-    notice.Saved = AddVerdictPlate(object, "CloudSaved", "icon_check", Palette::Green);
-    notice.NotSaved = AddVerdictPlate(object, "CloudNotSaved", "icon_close", Palette::Crimson);
-    UiImage& unreadable = Hidden(Plate(object, At::Fill()));
-    Icon(unreadable, "icon_saved", At::Left(16, 0, 44, 44));
-    Icon(unreadable, "icon_close", At::Right(16, 0, 30, 30), Palette::Crimson);
-    notice.Unreadable = unreadable.GetObject();
-    notice.UnreadableText = Value(unreadable, At::Fill(68, 6, 50, 6), Style::Body.Sized(18).Wrapped());
-}
 
 bool IsSignedIn()
 {

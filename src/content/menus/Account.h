@@ -11,7 +11,5 @@ bool IsSignedIn();
 void AddLeaderboard(const StartPage& start);
 /// The sign-in button, the user id and the notice of a cloud save.
 void AddAccount(const StartPage& start);
-/// The notice, over every scene, that tells whether the progress is saved.
-void CreateStoreNotice();
 
 }  // namespace Thalor::Content

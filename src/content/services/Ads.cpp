@@ -1,6 +1,5 @@
 #include "content/services/Ads.h"
 
-#include "ads/houseads/AppSetting.h"
 #include "ads/mediation/BannerAdManager.h"
 #include "ads/mediation/TapsellPlusInterstitialService.h"
 #include "ads/mediation/networks/NetworkSettings.h"
@@ -9,6 +8,7 @@
 #include "content/services/Overlay.h"
 #include "engine/core/DataNode.h"
 #include "engine/platform/Assets.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/io/settings/SettingsManager.h"
 #include "game/ads/InterstitialUI.h"
 
@@ -31,7 +31,7 @@ void RegisterSettings()
 
 void BuildAppSetting(SceneObject& object)
 {
-    auto& app = object.Add<AppSetting>();
+    auto& app = object.Add<Framework::AppSetting>();
     app.AppId = Plugins::SettingsManager::Instance().GetString("AppId", "");
     app.DeveloperName = Plugins::SettingsManager::Instance().GetString("DeveloperName", "");
 }

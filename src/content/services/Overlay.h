@@ -14,5 +14,7 @@ struct OverlayParts {
 
 /// With an empty key, code writes the title.
 OverlayParts AddOverlay(Kit::Node canvas, std::string name, std::string_view titleKey, Vector2 size);
+/// Whether any of them is up.
+bool IsOverlayShown();
 
 }  // namespace Thalor::Content

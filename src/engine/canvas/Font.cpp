@@ -1,5 +1,7 @@
 #include "engine/canvas/Font.h"
 
+#include "engine/core/Unicode.h"
+
 namespace Thalor::Engine {
 namespace {
 
@@ -16,11 +18,11 @@ std::vector<FontFace*> FindFaces(const std::string& family, const char* fileEndi
     return faces;
 }
 
-/// Control codes, joiners and direction marks steer shaping, and have no picture.
+/// Control codes, joiners, direction marks, variation selectors and the other characters that Unicode says are never
+/// drawn steer shaping, and have no picture.
 bool IsInvisible(char32_t character)
 {
-    return character < U' ' || (character >= 0x200B && character <= 0x200F) ||
-           (character >= 0x202A && character <= 0x202E) || character == 0xFEFF;
+    return character < U' ' || Unicode::IsDefaultIgnorable(character);
 }
 
 Glyph LookUp(const std::vector<FontFace*>& faces, char32_t character)

@@ -106,7 +106,14 @@ Glyph FontFace::GlyphAt(std::uint32_t index)
 {
     FT_Fixed advance = 0;
     FT_Get_Advance(m_Face, index, FT_LOAD_NO_SCALE, &advance);
-    return {this, index, static_cast<float>(advance) / m_Face->units_per_EM};
+    const auto perEm = static_cast<float>(m_Face->units_per_EM);
+    Glyph glyph{this, index, static_cast<float>(advance) / perEm};
+    if (FT_Load_Glyph(m_Face, index, FT_LOAD_NO_SCALE) == 0) {
+        const FT_Glyph_Metrics& metrics = m_Face->glyph->metrics;
+        glyph.Top = static_cast<float>(metrics.horiBearingY) / perEm;
+        glyph.Bottom = static_cast<float>(metrics.horiBearingY - metrics.height) / perEm;
+    }
+    return glyph;
 }
 
 GlyphBitmap FontFace::Rasterize(std::uint32_t index, const GlyphRaster& raster)

@@ -17,6 +17,8 @@ struct Glyph {
     FontFace* Face = nullptr;
     std::uint32_t Index = 0;
     float Advance = 0;  ///< In ems, so that text measures the same on every screen.
+    float Top = 0;      ///< Of its ink, in ems above the baseline.
+    float Bottom = 0;
 };
 
 /// How to turn a glyph into pixels.

@@ -75,6 +75,9 @@ void PointerRouter::RouteTouch(const Touch& touch)
     if (touch.Phase == TouchPhase::Began) {
         End(touch.FingerId, false);
         Begin(pointer);
+    } else if (touch.IsSpent) {
+        // What it pressed is let go without a click: the finger went to something else.
+        End(touch.FingerId, false);
     } else if (Press* press = PressOf(touch.FingerId)) {
         press->Pointer = pointer;
         Move(*press);
@@ -93,8 +96,11 @@ void PointerRouter::Begin(const PointerEvent& pointer)
     const auto takesDrags = [](PointerTarget& above) { return above.IsInteractive() && above.TakesDrags(); };
     m_Presses.push_back({pointer, pointer.Position, target, FindTarget(element, takesDrags)});
     Select(target);
-    if (target)
-        target->OnPointerDown(pointer);
+    if (!target)
+        return;
+    // A control beneath the widget, which hears fingers and not the canvas, must not take it too.
+    Input::SetTouchOnWidget(pointer.FingerId);
+    target->OnPointerDown(pointer);
 }
 
 void PointerRouter::Move(Press& press)

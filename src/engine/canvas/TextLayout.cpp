@@ -1,6 +1,7 @@
 #include "engine/canvas/TextLayout.h"
 
 #include "engine/canvas/Font.h"
+#include "engine/core/Unicode.h"
 #include "engine/core/Utf8.h"
 
 #include <algorithm>
@@ -17,68 +18,122 @@ constexpr float Descent = 0.33f;
 /// Keeps a box made to a text's measured size from wrapping that text through rounding.
 constexpr float FitTolerance = 0.01f;
 
+constexpr char32_t Shadda = 0x0651;
+/// Between a shadda and the vowel stacked over it.
+constexpr float MarkGap = 0.04f;
+
 constexpr std::string_view BoldOn = "<b>";
 constexpr std::string_view BoldOff = "</b>";
+
+/// Fathatan, dammatan, fatha, damma and sukun, which are written above the letter.
+bool IsVowelAbove(char32_t code)
+{
+    return code == 0x064B || code == 0x064C || code == 0x064E || code == 0x064F || code == 0x0652;
+}
 
 bool HasStyle(FontStyle style, FontStyle wanted)
 {
     return (static_cast<int>(style) & static_cast<int>(wanted)) != 0;
 }
 
-bool IsRightToLeftLetter(const TextLayout::Character& character)
+using Unicode::BidiClass;
+
+/// A letter of a right-to-left script, in any of its forms, or a right-to-left mark.
+bool IsRightToLeft(const TextLayout::Character& character)
 {
-    const char32_t code = character.Code;
-    return (code >= 0x0621 && code <= 0x064A) || (code >= 0x0671 && code <= 0x06D3) ||
-           (code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFC);
+    const BidiClass type = Unicode::BidiClassOf(character.Code);
+    return type == BidiClass::R || type == BidiClass::AL;
 }
 
-/// Latin, Greek and Cyrillic letters.
-bool IsLatinLetter(char32_t code)
-{
-    const bool isArithmetic = code == 0x00D7 || code == 0x00F7;
-    return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z') ||
-           (code >= 0x00C0 && code <= 0x052F && !isArithmetic);
-}
+/// What a drawn character says of the direction of the stretch it stands in.
+enum class Kind : std::uint8_t { RightToLeft, LeftToRight, Number, Terminator, Separator, Neutral };
 
-bool IsLeftToRight(const TextLayout::Character& character)
+Kind KindOf(char32_t code)
 {
-    const char32_t code = character.Code;
-    const bool isDigit =
-        (code >= U'0' && code <= U'9') || (code >= 0x0660 && code <= 0x0669) || (code >= 0x06F0 && code <= 0x06F9);
-    return isDigit || IsLatinLetter(code);
-}
-
-/// The length of what joins two left-to-right words into one phrase, as in 1.5, 12:30, name@host or Google Play: a
-/// space only after a Latin word, so that numbers side by side are still read from the right.
-std::size_t GapLength(std::span<const TextLayout::Character> rest, bool hasLatin)
-{
-    constexpr std::u32string_view Connectors = U".,:/-_@&'\u066B\u066C";
-    constexpr std::u32string_view Scheme = U"://";
-    if (rest.size() >= Scheme.size() &&
-        std::ranges::equal(rest.first(Scheme.size()), Scheme, {}, &TextLayout::Character::Code))
-        return Scheme.size();
-    if (rest.empty())
-        return 0;
-    const char32_t code = rest.front().Code;
-    return Connectors.find(code) != std::u32string_view::npos || (hasLatin && code == U' ') ? 1 : 0;
-}
-
-/// The length of the left-to-right phrase that begins the text, or 0.
-std::size_t LeftToRightRunLength(std::span<const TextLayout::Character> text)
-{
-    std::size_t length = 0;
-    bool hasLatin = false;
-    for (std::size_t gap = 0; length + gap < text.size() && IsLeftToRight(text[length + gap]);) {
-        for (length += gap; length < text.size() && IsLeftToRight(text[length]); ++length)
-            hasLatin = hasLatin || IsLatinLetter(text[length].Code);
-        gap = GapLength(text.subspan(length), hasLatin);
-        if (gap == 0)
-            break;
+    switch (Unicode::BidiClassOf(code)) {
+    case BidiClass::R:
+    case BidiClass::AL: return Kind::RightToLeft;
+    case BidiClass::L: return Kind::LeftToRight;
+    case BidiClass::EN:
+    case BidiClass::AN: return Kind::Number;
+    case BidiClass::ET: return Kind::Terminator;
+    case BidiClass::ES:
+    case BidiClass::CS: return Kind::Separator;
+    default: return Kind::Neutral;
     }
-    return length;
 }
 
 }  // namespace
+
+// The drawn order keeps each left-to-right stretch in its own order, so within one the characters to the left of a
+// number are those written before it. A number after a Latin word belongs to its stretch, as in "v1.2" or "Gold 3";
+// one after a right-to-left word stands alone, so that signs and spaces beside it are read from the right.
+void TextLayout::ReadingLevels(std::span<const char32_t> drawn, std::span<std::uint8_t> levels)
+{
+    const std::size_t size = drawn.size();
+    const auto runsLeftToRight = [](char32_t code) {
+        const Kind kind = KindOf(code);
+        return kind == Kind::LeftToRight || kind == Kind::Number;
+    };
+    if (std::ranges::none_of(drawn, runsLeftToRight)) {
+        std::ranges::fill(levels.first(size), 1);
+        return;
+    }
+    // First the letters and numbers, each number with the direction it leans to in its units: 12 after a Latin letter,
+    // else 11. The signs that go with a number take 20 and its lean.
+    constexpr std::uint8_t Open = 0;
+    std::uint8_t lean = 1;
+    for (std::size_t i = 0; i < size; ++i) {
+        const Kind kind = KindOf(drawn[i]);
+        if (kind == Kind::RightToLeft || kind == Kind::LeftToRight)
+            lean = kind == Kind::LeftToRight ? 2 : 1;
+        levels[i] = kind == Kind::RightToLeft   ? 1
+                    : kind == Kind::LeftToRight ? 2
+                    : kind == Kind::Number      ? 10 + lean
+                                                : Open;
+    }
+    // Signs that belong to a number: a terminator beside one, a single separator between two.
+    for (std::size_t i = 0; i < size; ++i) {
+        if (levels[i] != Open)
+            continue;
+        const Kind kind = KindOf(drawn[i]);
+        if (kind == Kind::Separator && i > 0 && i + 1 < size && levels[i - 1] >= 10 && levels[i + 1] >= 10 &&
+            KindOf(drawn[i - 1]) == Kind::Number && KindOf(drawn[i + 1]) == Kind::Number)
+            levels[i] = levels[i - 1] + 10;
+    }
+    for (std::size_t i = 0; i < size;) {
+        if (levels[i] != Open || KindOf(drawn[i]) != Kind::Terminator) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < size && levels[end] == Open && KindOf(drawn[end]) == Kind::Terminator)
+            ++end;
+        const std::uint8_t number = i > 0 && levels[i - 1] >= 10      ? levels[i - 1] % 10
+                                    : end < size && levels[end] >= 10 ? levels[end] % 10
+                                                                      : Open;
+        for (; i < end; ++i)
+            levels[i] = number == Open ? Open : 20 + number;
+    }
+    // The rest lie within a left-to-right stretch only between two characters that lean left to right.
+    const auto leansLeftToRight = [&](std::size_t i) { return levels[i] % 10 == 2; };
+    for (std::size_t i = 0; i < size;) {
+        if (levels[i] != Open) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < size && levels[end] == Open)
+            ++end;
+        const bool inside = i > 0 && end < size && leansLeftToRight(i - 1) && leansLeftToRight(end);
+        for (; i < end; ++i)
+            levels[i] = inside ? 2 : 1;
+    }
+    for (std::uint8_t& level : levels.first(size)) {
+        if (level >= 10)
+            level = 2;
+    }
+}
 
 void TextLayout::Build(std::string_view text, const TextFormat& format, Vector2 box)
 {
@@ -187,20 +242,28 @@ bool TextLayout::BreakParagraph(std::uint32_t begin, std::uint32_t end, float ma
     return wordsAreWhole;
 }
 
-/// A right-to-left paragraph is read from its right end, each left-to-right phrase in it from its own left end.
+/// A right-to-left paragraph is read from its right end, each left-to-right stretch in it from its own left end.
 void TextLayout::FindReadingOrder(std::span<const Character> paragraph)
 {
     const auto length = static_cast<std::uint32_t>(paragraph.size());
     m_Reading.resize(length);
-    if (std::ranges::none_of(paragraph, IsRightToLeftLetter)) {
-        std::iota(m_Reading.begin(), m_Reading.end(), 0u);
+    std::iota(m_Reading.begin(), m_Reading.end(), 0u);
+    if (std::ranges::none_of(paragraph, IsRightToLeft))
         return;
+    m_Codes.resize(length);
+    std::ranges::transform(paragraph, m_Codes.begin(), &Character::Code);
+    m_Levels.resize(length);
+    ReadingLevels(m_Codes, m_Levels);
+    for (auto run = m_Reading.begin(); run != m_Reading.end();) {
+        if (m_Levels[*run] < 2) {
+            ++run;
+            continue;
+        }
+        const auto end = std::find_if(run, m_Reading.end(), [&](std::uint32_t place) { return m_Levels[place] < 2; });
+        std::reverse(run, end);
+        run = end;
     }
-    for (std::uint32_t begin = 0; begin < length;) {
-        const auto end = begin + std::max<std::uint32_t>(1, LeftToRightRunLength(paragraph.subspan(begin)));
-        std::iota(m_Reading.begin() + (length - end), m_Reading.begin() + (length - begin), begin);
-        begin = end;
-    }
+    std::ranges::reverse(m_Reading);
 }
 
 /// Makes a line of the reading places `first` to `shown`, drawn in the order given, and keeps the spaces up to `last`
@@ -217,6 +280,35 @@ void TextLayout::AddLine(std::span<const Character> paragraph, std::uint32_t fir
     Line& line = m_Lines.emplace_back(begin, begin + (shown - first), 0.0f, Vector2(0));
     for (const Character& character : CharactersOf(line))
         line.Width += character.Shape->Advance;
+    StackMarks(line);
+}
+
+// Marks take no room, so all those on one letter are drawn at one place. The font draws a vowel above a letter at the
+// height of a shadda, so a vowel that goes with a shadda is lifted until it clears it, as a writer puts it.
+void TextLayout::StackMarks(const Line& line)
+{
+    const std::span<Character> characters = std::span(m_Characters).subspan(line.Begin, line.End - line.Begin);
+    const auto isMark = [](const Character& character) {
+        return character.Shape->Advance == 0 && character.Shape->Face != nullptr;
+    };
+    for (std::size_t i = 0; i < characters.size();) {
+        if (!isMark(characters[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < characters.size() && isMark(characters[end]))
+            ++end;
+        const std::span<Character> marks = characters.subspan(i, end - i);
+        const auto shadda = std::ranges::find(marks, Shadda, &Character::Code);
+        if (shadda != marks.end()) {
+            for (Character& mark : marks) {
+                if (IsVowelAbove(mark.Code))
+                    mark.Rise = std::max(0.0f, shadda->Shape->Top - mark.Shape->Bottom + MarkGap);
+            }
+        }
+        i = end;
+    }
 }
 
 void TextLayout::PlaceLines(const TextFormat& format, Vector2 box)

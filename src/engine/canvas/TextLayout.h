@@ -31,7 +31,9 @@ struct TextFormat {
 ///
 /// Glyphs run left to right exactly as given. A paragraph with right-to-left letters arrives shaped and reordered, so
 /// it is read from its right end, except that its Latin words and numbers keep their own order: it is broken into lines
-/// in that reading order, and each line then shows its characters in the order given.
+/// in that reading order, and each line then shows its characters in the order given. `ReadingLevels` tells which
+/// characters belong to those left-to-right stretches; a direction mark, which is not drawn, settles the few places
+/// where the drawn order alone cannot.
 ///
 /// Positions are in the box's units, from its top left corner, y down.
 class TextLayout {
@@ -40,6 +42,7 @@ public:
         const Glyph* Shape;
         char32_t Code;
         std::uint32_t Offset;  ///< Of its first byte in the text.
+        float Rise = 0;        ///< In ems: a mark stacked over another is drawn this much higher.
     };
 
     struct Line {
@@ -50,6 +53,11 @@ public:
     };
 
     void Build(std::string_view text, const TextFormat& format, Vector2 box);
+
+    /// For each character of a drawn right-to-left paragraph, 2 when it belongs to a stretch that is read from the
+    /// left, as Latin words and numbers are, else 1. Letters and digits say so themselves, signs between them as they
+    /// would in writing, and a left-to-right or right-to-left mark stands for a letter of its direction.
+    static void ReadingLevels(std::span<const char32_t> drawn, std::span<std::uint8_t> levels);
 
     /// The room that the lines take.
     Vector2 Size() const { return m_Size; }
@@ -81,12 +89,15 @@ private:
     bool BreakParagraph(std::uint32_t begin, std::uint32_t end, float maxWidth);
     void FindReadingOrder(std::span<const Character> paragraph);
     void AddLine(std::span<const Character> paragraph, std::uint32_t first, std::uint32_t shown, std::uint32_t last);
+    void StackMarks(const Line& line);
     void PlaceLines(const TextFormat& format, Vector2 box);
     std::size_t OffsetOf(std::uint32_t index) const;
 
     std::vector<Character> m_Written;      ///< In the text's order.
     std::vector<Character> m_Characters;   ///< Line by line.
     std::vector<std::uint32_t> m_Reading;  ///< The places in a paragraph in the order in which they are read.
+    std::vector<char32_t> m_Codes;         ///< Of the paragraph whose reading order is sought.
+    std::vector<std::uint8_t> m_Levels;
     std::vector<Line> m_Lines;
     std::size_t m_TextLength = 0;
     Vector2 m_Size{0};

@@ -137,7 +137,7 @@ void UiPainter::DrawText(const TextLayout& text, Vector2 topLeft, Color color, f
     for (const TextLayout::Line& line : text.Lines()) {
         Vector2 pen = topLeft + Vector2(line.Origin.x, -line.Origin.y);
         for (const TextLayout::Character& character : text.CharactersOf(line)) {
-            ToTarget.Origin = localToTarget.Apply(pen);
+            ToTarget.Origin = localToTarget.Apply(pen + Vector2(0, character.Rise * text.FontSize()));
             if (isExact) {
                 const float steps = std::round(ToTarget.Origin.x * SubpixelSteps);
                 ToTarget.Origin = {std::floor(steps / SubpixelSteps), std::round(ToTarget.Origin.y)};

@@ -48,7 +48,7 @@ bool IsHeld(Key key)
 
 bool WentDown(Key key)
 {
-    return Has(InputState::Get().WentDown, key);
+    return Has(InputState::Get().WentDown, key) && !IsKeySpent(key);
 }
 
 bool WentUp(Key key)
@@ -63,7 +63,8 @@ bool AnyKeyHeld()
 
 bool AnyKeyWentDown()
 {
-    return InputState::Get().WentDown.any();
+    const InputState& state = InputState::Get();
+    return (state.WentDown & ~state.Spent).any();
 }
 
 Vector2 MousePosition()
@@ -92,6 +93,50 @@ float GetAxis(std::string_view name)
     if (name == "Mouse Y")
         return MouseDelta().y * MouseAxisScale;
     return name == "Mouse ScrollWheel" ? Wheel() * MouseAxisScale : 0;
+}
+
+void SpendTouch(int fingerId)
+{
+    InputState::Get().SpendTouch(fingerId);
+}
+
+void SpendKey(Key key)
+{
+    InputState::Get().SpendKey(key);
+}
+
+void SpendNewPresses()
+{
+    InputState& state = InputState::Get();
+    for (int key = 0; key < KeyLimit; ++key)
+        if (state.WentDown.test(size_t(key)))
+            state.SpendKey(Key(key));
+    for (const Touch& touch : state.Touches)
+        if (touch.Phase == TouchPhase::Began)
+            state.SpendTouch(touch.FingerId);
+}
+
+bool IsTouchSpent(int fingerId)
+{
+    const Touch* touch = InputState::Get().FindTouch(fingerId);
+    return touch && touch->IsSpent;
+}
+
+bool IsKeySpent(Key key)
+{
+    return Has(InputState::Get().Spent, key);
+}
+
+void SetTouchOnWidget(int fingerId)
+{
+    if (Touch* touch = InputState::Get().FindTouch(fingerId))
+        touch->IsOnWidget = true;
+}
+
+bool IsTouchTaken(int fingerId)
+{
+    const Touch* touch = InputState::Get().FindTouch(fingerId);
+    return touch && (touch->IsSpent || touch->IsOnWidget);
 }
 
 std::span<const InputEvent> Events()

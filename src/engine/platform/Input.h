@@ -19,6 +19,10 @@ struct Touch {
     int TapCount = 1;
     TouchPhase Phase = TouchPhase::Began;
     bool IsVirtual = false;  ///< Stands for a key or the captured mouse, and never clicks a widget.
+    /// It ended something, such as a lesson's page: nothing else takes it, to its end.
+    bool IsSpent = false;
+    /// A widget of the canvas took it as it began, so no control beneath the widget takes it.
+    bool IsOnWidget = false;
 
     bool IsOver() const { return Phase == TouchPhase::Ended || Phase == TouchPhase::Canceled; }
 };
@@ -66,7 +70,7 @@ std::span<const Touch> Touches();
 bool AnyRealTouch();
 
 bool IsHeld(Key key);
-/// In this frame.
+/// In this frame, and not spent on something yet.
 bool WentDown(Key key);
 bool WentUp(Key key);
 bool AnyKeyHeld();
@@ -80,6 +84,20 @@ float Wheel();
 /// "Horizontal" and "Vertical" (W, A, S, D and the arrows; -1..1), "Mouse X", "Mouse Y" and "Mouse ScrollWheel".
 /// Other names give 0.
 float GetAxis(std::string_view name);
+
+/// A press that ends a lesson's page, closes a dialog or skips something is spent on that: no control takes it
+/// afterwards, until it lifts. A spent mouse button spends the finger that it holds down, and the other way round.
+void SpendTouch(int fingerId);
+void SpendKey(Key key);
+/// Spends every key that went down and every touch that began in this frame.
+void SpendNewPresses();
+/// False for a finger that is not down.
+bool IsTouchSpent(int fingerId);
+bool IsKeySpent(Key key);
+/// Marks the finger as taken by a widget as it began.
+void SetTouchOnWidget(int fingerId);
+/// Whether the finger is down and spent or on a widget, so that no control may take it.
+bool IsTouchTaken(int fingerId);
 
 /// What came in for this frame, in order.
 std::span<const InputEvent> Events();

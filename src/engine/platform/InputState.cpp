@@ -87,6 +87,7 @@ void InputState::ApplyKey(InputEvent event)
     if (!isChange)
         return;
     Held.set(size_t(event.Code), isDown);
+    Spent.reset(size_t(event.Code));
     (isDown ? WentDown : WentUp).set(size_t(event.Code));
 
     if (event.Code != Key::MouseLeft)
@@ -140,6 +141,25 @@ void InputState::ReleaseEverything()
             touch.Phase = TouchPhase::Canceled;
     for (int key = 0; key < KeyLimit; ++key)
         ApplyKey(InputEvent::Release(Key(key)));
+}
+
+void InputState::SpendTouch(int fingerId)
+{
+    Touch* touch = FindTouch(fingerId);
+    if (!touch || touch->IsOver() || std::exchange(touch->IsSpent, true))
+        return;
+    // The free mouse's button and a real first finger each hold the other down.
+    if (fingerId == PointerFinger && !touch->IsVirtual && Held.test(size_t(Key::MouseLeft)))
+        SpendKey(Key::MouseLeft);
+}
+
+void InputState::SpendKey(Key key)
+{
+    if (key <= Key::None || int(key) >= KeyLimit || !Held.test(size_t(key)) || Spent.test(size_t(key)))
+        return;
+    Spent.set(size_t(key));
+    if (key == Key::MouseLeft && !IsMouseCaptured)
+        SpendTouch(PointerFinger);
 }
 
 Touch* InputState::FindTouch(int fingerId)

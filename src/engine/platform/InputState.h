@@ -19,6 +19,7 @@ public:
     KeySet Held;
     KeySet WentDown;
     KeySet WentUp;
+    KeySet Spent;  ///< Held keys that no control takes, until they go up.
     Vector2 MousePosition;
     Vector2 MouseDelta;
     float Wheel = 0;
@@ -27,6 +28,9 @@ public:
     TouchBridge Bridge;
 
     void BeginFrame();
+    void SpendTouch(int fingerId);
+    void SpendKey(Key key);
+    Touch* FindTouch(int fingerId);
 
 private:
     friend class TouchBridge;
@@ -46,7 +50,6 @@ private:
     void ApplyFinger(const InputEvent& event);
     void ReleaseEverything();
 
-    Touch* FindTouch(int fingerId);
     void BeginTouch(int fingerId, Vector2 position);
     void MoveTouch(int fingerId, Vector2 position);
     void EndTouch(int fingerId);

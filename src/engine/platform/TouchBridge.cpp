@@ -86,10 +86,14 @@ void TouchBridge::AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bo
 {
     const auto& [code, position] = key.Bound;
     const bool isLive = m_IsCapturing && position;
-    key.IsDue = isLive && (key.IsDue || Input::WentDown(code));
+    // A key that is held as the bridge takes over, after a lesson, a pause or anything else that stood in the way,
+    // presses its button as if it had gone down then. One that something else took stays out of play until it is up.
+    const bool isHeld = Input::IsHeld(code) && !Input::IsKeySpent(code);
+    const bool hasFinger = input.FindTouch(fingerId) != nullptr;
+    key.IsDue = isLive && (key.IsDue || Input::WentDown(code) || (isHeld && !hasFinger));
 
-    if (input.FindTouch(fingerId)) {
-        if (!isLive || !Input::IsHeld(code))
+    if (hasFinger) {
+        if (!isLive || !isHeld)
             input.EndTouch(fingerId);
     } else if (key.IsDue && isAiming) {
         // It waits for the mouse's finger, so that an idle gesture takes that one and not this.

@@ -12,8 +12,9 @@ class InputState;
 /// Presents mouse and keys as fingers, so that controls made for a touch screen work on a desktop as they are.
 ///
 /// While it is engaged the mouse is captured and is a finger that stays down and may leave the screen, and each bound
-/// key is a finger held at one place. It stands aside while the window has no focus, and from the touch of a real
-/// finger until the mouse or a bound key is next used.
+/// key is a finger held at one place, for as long as the key is held while the bridge is engaged: also one that went
+/// down before. It stands aside while the window has no focus, and from the touch of a real finger until the mouse or a
+/// bound key is next used.
 class TouchBridge {
 public:
     /// Real fingers have lower ids. The keys follow, in the order of their bindings.

@@ -69,6 +69,16 @@ void InjectKey(Key key, bool isDown, bool isRepeat = false)
         Input::Inject(event);
 }
 
+/// A lost focus let go of everything. The system tells again of the keys that are still down, but not of the mouse's
+/// buttons, which count as pressed afresh.
+void ReportHeldButtons()
+{
+    const uint32_t buttons = SDL_GetGlobalMouseState(nullptr, nullptr);
+    for (const int button : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE})
+        if ((buttons & SDL_BUTTON(button)) != 0)
+            InjectKey(KeyOfButton(button), true);
+}
+
 [[noreturn]] void Fail(std::string_view problem)
 {
     throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
@@ -277,8 +287,8 @@ void Window::HandleWindowEvent(int kind)
 {
     switch (kind) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return FitView(m_Native->Size(SDL_GL_GetDrawableSize));
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_FOCUS_LOST: return Input::Inject(InputEvent::Focus(kind == SDL_WINDOWEVENT_FOCUS_GAINED));
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Input::Inject(InputEvent::Focus(true)); return ReportHeldButtons();
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Input::Inject(InputEvent::Focus(false));
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: ApplicationState::Get().IsPaused = kind == SDL_WINDOWEVENT_MINIMIZED;

@@ -1,6 +1,8 @@
 #include "framework/feeds/FeedManager.h"
 
-#include "engine/tasks/BackgroundWork.h"
+#include "framework/core/Reply.h"
+#include "framework/core/Utility.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/io/SaveUtil.h"
 
 namespace Thalor::Framework {
@@ -14,13 +16,48 @@ bool FeedManager::FetchIfDue()
     return true;
 }
 
+void FeedManager::FetchFeed(const std::string& url, std::string_view warning)
+{
+    if (url.empty())
+        AppSetting::WarnOfMissingAddress(warning);
+    else if (!IsServerLoading())
+        StartTask(TryLoadServer(url));
+}
+
 void FeedManager::TakeReply(std::string content)
 {
     if (!IsServerLoading())
         StartTask(ReceiveFeed(std::move(content), BeginLoadServerData()));
 }
 
-Coroutine FeedManager::ReceiveFeed(std::string content, HeldFlag::Hold loading)
+Coroutine FeedManager::TryLoadServer(std::string url)
+{
+    HeldFlag::Hold busy = BeginLoadServerData();
+    const FetchRules rules = Rules();
+    const HttpRequest request = HttpRequest::Get(Utility::UntiCacheURL(url));
+    co_await request;
+
+    Reply reply = ReadReply(request);
+    bool isFailed = request.Failed() || request.Body().empty();
+    if (isFailed) {
+        reply.Report();
+    } else if (reply.Failed() || reply.Text.empty()) {
+        // The body cannot be inflated, or inflates to nothing.
+        isFailed = rules.IsUnreadableFailed;
+        if (reply.Failed() && isFailed)
+            reply.Report();
+        else if (reply.Failed())
+            Log::Exception(std::runtime_error(reply.Error));
+    }
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
+    std::string content = isFailed || reply.Failed() ? std::string() : std::move(reply.Text);
+    co_await ReceiveFeed(std::move(content), std::move(busy));
+
+    if (const std::optional<float> delay = isFailed ? rules.RetryDelay : rules.RefreshDelay)
+        m_RetryTW.Begin(*delay, true);
+}
+
+Coroutine FeedManager::ReceiveFeed(std::string content, HeldFlag::Hold busy)
 {
     Parsed feed;
     if (content.empty()) {
@@ -35,7 +72,7 @@ Coroutine FeedManager::ReceiveFeed(std::string content, HeldFlag::Hold loading)
             Log::Info("{}", error.what());
         }
     }
-    loading.Release();
+    busy.Release();
     OnFeedFetched(std::move(feed));
 }
 

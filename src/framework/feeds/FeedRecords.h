@@ -41,19 +41,56 @@ template <class Value>
 using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 using TextSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 
+/// A record of each key; texts are asked with a `std::string_view`.
+template <class Key, class Record>
+using RecordsByKey = std::conditional_t<std::is_same_v<Key, std::string>, TextMap<std::shared_ptr<Record>>,
+                                        std::unordered_map<Key, std::shared_ptr<Record>>>;
+
 /// The first record of each key, as a scan from the front finds it. Empty slots have none.
 template <class Key, class Record, class KeyOf>
-auto FirstOfEach(const RecordList<Record>& records, KeyOf keyOf)
+RecordsByKey<Key, Record> FirstOfEach(const RecordList<Record>& records, KeyOf keyOf)
 {
-    using Map = std::conditional_t<std::is_same_v<Key, std::string>, TextMap<std::shared_ptr<Record>>,
-                                   std::unordered_map<Key, std::shared_ptr<Record>>>;
-    Map first;
+    RecordsByKey<Key, Record> first;
     first.reserve(records.size());
     for (const auto& record : records)
         if (record)
             first.try_emplace(keyOf(*record), record);
     return first;
 }
+
+/// FirstOfEach of one field of a list, made once for each list that it is asked of rather than at every question.
+/// The records of a feed do not change once it is in use, and holding the record that owns the list keeps another
+/// from taking its place unseen.
+template <auto field>
+class FirstOfEachIndex {
+    template <class>
+    struct MemberOf;
+    template <class Record, class Member>
+    struct MemberOf<Member Record::*> {
+        using T = Record;
+        using Key = std::remove_cvref_t<decltype(*std::declval<const Member&>())>;
+    };
+    using T = typename MemberOf<decltype(field)>::T;
+    using Key = typename MemberOf<decltype(field)>::Key;
+
+public:
+    /// The first record of the list that `owner` holds whose field holds the value; null when there is none.
+    template <class Value>
+    std::shared_ptr<const T> Find(std::shared_ptr<const void> owner, const IO::Tracked<RecordList<T>>& list,
+                                  const Value& value) const
+    {
+        if (m_Owner != owner || !m_Owner) {
+            m_Owner = std::move(owner);
+            m_First = FirstOfEach<Key>(*list, [](const T& record) { return *(record.*field); });
+        }
+        const auto found = m_First.find(value);
+        return found != m_First.end() ? found->second : nullptr;
+    }
+
+private:
+    mutable std::shared_ptr<const void> m_Owner;
+    mutable RecordsByKey<Key, T> m_First;
+};
 
 /// Null when the map has none.
 template <class Map, class Key>

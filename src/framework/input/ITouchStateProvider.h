@@ -14,7 +14,7 @@ struct TouchQuery {
     TouchPhase Phase = TouchPhase::Began;
     std::optional<Rect> BoundaryFrame{};
     std::span<const Rect> Excludes{};
-    bool OnlyFree = false;  ///< Neither locked nor used.
+    bool OnlyFree = false;  ///< Neither locked nor used, nor spent on something else or taken by a widget.
 
     class Iterator {
     public:

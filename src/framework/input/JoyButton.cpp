@@ -10,15 +10,24 @@ void JoyButton::Start()
     InputManager::WarnIfMissing("JoyButton");
 }
 
+void JoyButton::OnEnable()
+{
+    JoyElement::OnEnable();
+    m_MayTakeHeldTouch = true;
+}
+
 void JoyButton::Update()
 {
-    if (IsGameHeld())
+    if (IsGameHeld()) {
+        m_MayTakeHeldTouch = true;
         return;
+    }
     JoyElement::Update();
 
     m_IsPressed = m_IsReleased = m_IsDown = false;
+    const bool mayTakeHeldTouch = std::exchange(m_MayTakeHeldTouch, false);
     if (!m_Touch)
-        TakeTouch();
+        TakeTouch(mayTakeHeldTouch);
     else if (!m_Touch->IsOver() && MathHelper::DistancePointToRectangle(m_Touch->Position, Position) <= DeadOffset)
         m_IsDown = true;
     else
@@ -31,11 +40,14 @@ void JoyButton::OnDisable()
     m_IsPressed = m_IsReleased = m_IsDown = false;
 }
 
-void JoyButton::TakeTouch()
+void JoyButton::TakeTouch(bool mayTakeHeldTouch)
 {
     m_Touch = FindFreeTouch(TouchPhase::Began);
     if (!m_Touch)
         m_Touch = FindFreeTouch(TouchPhase::Moved);
+    // A finger that came down while the button could not hear it presses it now, as if it had come down now.
+    if (!m_Touch && mayTakeHeldTouch)
+        m_Touch = FindFreeTouch(TouchPhase::Stationary);
     if (!m_Touch)
         return;
     if (LockTouch)

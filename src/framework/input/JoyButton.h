@@ -4,7 +4,8 @@
 
 namespace Thalor::Framework::IO {
 
-/// A button that a finger presses by coming down on it or sliding onto it.
+/// A button that a finger presses by coming down on it or sliding onto it, or by being on it already when the button
+/// is enabled or the game goes on.
 class JoyButton : public JoyElement {
 public:
     bool LockTouch = true;   ///< Keeps the finger from everyone else while it holds the button.
@@ -23,6 +24,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
@@ -30,12 +32,13 @@ protected:
     virtual void OnReleased() { Released.Raise(*this); }
 
 private:
-    void TakeTouch();
+    void TakeTouch(bool mayTakeHeldTouch);
     void LetGo();
 
     bool m_IsPressed = false;
     bool m_IsReleased = false;
     bool m_IsDown = false;
+    bool m_MayTakeHeldTouch = true;  ///< It has just been enabled, or the game has just gone on.
 };
 
 }  // namespace Thalor::Framework::IO

@@ -106,7 +106,9 @@ std::string TouchState::ToString() const
 size_t TouchQuery::Find(size_t from) const
 {
     const auto passes = [this](const TouchState& touch) {
-        return touch.Phase == Phase && !(OnlyFree && (touch.IsLocked() || touch.IsUsed())) &&
+        // A finger that ended a lesson or pressed a widget is spent on that.
+        const bool isTaken = touch.IsLocked() || touch.IsUsed() || Input::IsTouchTaken(touch.FingerId());
+        return touch.Phase == Phase && !(OnlyFree && isTaken) &&
                (!BoundaryFrame || BoundaryFrame->Contains(touch.Position)) && !AnyContains(Excludes, touch.Position);
     };
     return size_t(std::ranges::find_if(States.subspan(from), passes) - States.begin());

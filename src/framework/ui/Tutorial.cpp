@@ -37,6 +37,9 @@ void Tutorial::Update()
         m_UpdateMaskTW.Begin(MaskUpdateInterval, true);
         MaskTarget();
     }
+    // Presses held from before go on, so that a held trigger is not lost to the page.
+    if (m_PageLifeTW.IsEnabled())
+        Input::SpendNewPresses();
     if (IsPageLifeOver())
         ShowNextPage();
 }

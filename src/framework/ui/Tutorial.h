@@ -7,7 +7,8 @@
 
 namespace Thalor::Framework::UI {
 
-/// A lesson of a few pages, laid over the screen. Only one shows at a time.
+/// A lesson of a few pages, laid over the screen. Only one shows at a time. A page that ends on any key or touch takes
+/// every press that begins while it shows, so that none of them reaches a control beneath it.
 class Tutorial : public Component {
 public:
     int Id = 1;               ///< Names it in the seen marks.
@@ -29,6 +30,8 @@ protected:
     void OnCreate() override { HideInfos(); }
     void Update() override;
     void OnDestroy() override;
+    /// Right after the input manager, so that a press that it spends reaches no control in the same frame.
+    int StepOrder() const override { return std::numeric_limits<int>::min() + 1; }
 
 private:
     void HideInfos();

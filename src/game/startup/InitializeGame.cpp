@@ -1,12 +1,13 @@
 #include "game/startup/InitializeGame.h"
 
-#include "ads/houseads/AppSetting.h"
+#include "ads/houseads/MarketUtility.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/services/Services.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/Fading.h"
 #include "framework/core/time/UniversalTime.h"
+#include "framework/feeds/AppSetting.h"
 #include "game/ads/ProductsAdvertimentManager.h"
 #include "game/core/Analytics.h"
 #include "game/core/SceneNames.h"
@@ -37,8 +38,8 @@ void OpenStorePage()
     using namespace Advertisement;
     const std::string package = Plugins::AndroidUtil::GetPackageName();
     if (Services::Get().Android)
-        MarketUtility::OpenPage(package, AppSetting::Market);
-    else if (const std::string page = MarketUtility::GetURL(package, AppSetting::Market); !page.empty())
+        MarketUtility::OpenPage(package, Framework::AppSetting::Market);
+    else if (const std::string page = MarketUtility::GetURL(package, Framework::AppSetting::Market); !page.empty())
         Device::OpenUrl(page);
 }
 

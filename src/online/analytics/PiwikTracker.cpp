@@ -1,8 +1,8 @@
 #include "online/analytics/PiwikTracker.h"
 
-#include "ads/RootInstance.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "framework/core/RootInstance.h"
 #include "framework/io/SaveUtil.h"
 #include "online/analytics/UrlCollection.h"
 #include "online/web/Reply.h"
@@ -37,7 +37,7 @@ void Track(Request request, const Args&... args)
 
 void PiwikTracker::OnCreate()
 {
-    if (!Advertisement::ClaimRootInstance(s_Instance, *this))
+    if (!Framework::ClaimRootInstance(s_Instance, *this))
         return;
     LoadPosts();
     BeginSending();

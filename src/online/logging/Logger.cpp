@@ -1,10 +1,10 @@
 #include "online/logging/Logger.h"
 
-#include "ads/RootInstance.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "framework/core/RootInstance.h"
 #include "framework/io/SaveUtil.h"
 #include "online/logging/LoggerPostData.h"
 #include "online/web/RaisedFlag.h"
@@ -41,7 +41,7 @@ std::array<std::string, 3> LinesOf(LogType type, std::string_view condition, std
 
 void Logger::OnCreate()
 {
-    if (!Advertisement::ClaimRootInstance(s_Instance, *this))
+    if (!Framework::ClaimRootInstance(s_Instance, *this))
         return;
 
     if (LogApplicationMessage)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/houseads/MarketUtility.h"
+#include "framework/feeds/Market.h"
 #include "online/servercontrol/FeedRecords.h"
 
 namespace Thalor::ServerControl {
@@ -12,7 +12,7 @@ struct AppVersionData : FeedRecord {
     struct AppVersion : FeedRecord {
         Field<int32_t> VersionCode;
         Field<std::string> Version;  ///< The name that players see.
-        List<VersionDescription> Descriptions;
+        Tracked<RecordList<VersionDescription>> Descriptions;
 
         void ListFields(FieldList& fields) override;
     };
@@ -20,16 +20,16 @@ struct AppVersionData : FeedRecord {
     struct App : FeedRecord {
         Field<std::string> Id;
         Field<int32_t> MinVersion;  ///< The lowest version code that may still be played.
-        List<AppVersion> Versions;
+        Tracked<RecordList<AppVersion>> Versions;
         // Carried, but not consulted
-        EagerField<Advertisement::MarketType> Market;
+        Written<Framework::MarketType> Market;
         Field<int32_t> Major, Minor, MinMajor, MinMinor;
-        List<VersionDescription> Descriptions;
+        Tracked<RecordList<VersionDescription>> Descriptions;
 
         void ListFields(FieldList& fields) override;
     };
 
-    List<App> Apps;
+    Tracked<RecordList<App>> Apps;
 
     static auto CreateAppVersionData() { return std::make_shared<AppVersionData>(); }
     static auto CreateApp() { return std::make_shared<App>(); }

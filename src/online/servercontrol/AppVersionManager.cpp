@@ -1,7 +1,7 @@
 #include "online/servercontrol/AppVersionManager.h"
 
-#include "ads/RootInstance.h"
-#include "ads/houseads/AppSetting.h"
+#include "framework/core/RootInstance.h"
+#include "framework/feeds/AppSetting.h"
 
 namespace Thalor::ServerControl {
 
@@ -23,7 +23,7 @@ AppVersionManager::AppVersionManager() : BuildFeedManager("/gamedata/appversion.
 
 void AppVersionManager::OnCreate()
 {
-    if (Advertisement::ClaimRootInstance(s_Instance, *this))
+    if (Framework::ClaimRootInstance(s_Instance, *this))
         LoadData();
 }
 
@@ -39,7 +39,7 @@ int AppVersionManager::CurrentVersion()
 
 int AppVersionManager::LastVersion()
 {
-    if (!Advertisement::AppSetting::Instance())
+    if (!Framework::AppSetting::Instance())
         return FirstVersion;
 
     int last = CurrentVersion();
@@ -73,10 +73,7 @@ void AppVersionManager::LoadServer()
 
 void AppVersionManager::LoadServerData()
 {
-    if (Url.empty())
-        Advertisement::AppSetting::WarnOfMissingAddress("Invalid appversion address");
-    else
-        StartTask(Download({}));
+    FetchFeed(Url, "Invalid appversion address");
 }
 
 void AppVersionManager::Apply(Parsed feed)

@@ -18,7 +18,7 @@ class BuildFeedManager : public GameDataFeedManager {
     template <class>
     struct BuildOf;
     template <class Build>
-    struct BuildOf<FeedRecord::List<Build> Data::*> {
+    struct BuildOf<Tracked<RecordList<Build>> Data::*> {
         using Type = Build;
     };
 
@@ -73,18 +73,15 @@ private:
 
     Coroutine ReadLargeCopy(std::shared_ptr<const std::string> kept)
     {
-        HeldFlag::Hold loading = BeginLoadServerData();
-        BackgroundWork<std::pair<std::shared_ptr<Data>, Index>> read([kept] {
-            auto cached = ReadCopy(*kept);
-            return std::pair(cached, IndexBuilds(cached));
-        });
-        co_await read;
-        loading.Release();
-        Log::Guard([&] {
-            auto [cached, index] = read.Take();
-            TakeRecords(std::move(cached), std::move(index));
-        });
-        OnLargeCopyRead();
+        return ReadCopyOnWorker(
+            [kept] {
+                auto cached = ReadCopy(*kept);
+                return std::pair(cached, IndexBuilds(cached));
+            },
+            [this](std::pair<std::shared_ptr<Data>, Index> copy) {
+                TakeRecords(std::move(copy.first), std::move(copy.second));
+                OnLargeCopyRead();
+            });
     }
 
     /// Made off the main thread with the records that it indexes.

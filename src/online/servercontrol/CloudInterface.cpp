@@ -1,11 +1,11 @@
 #include "online/servercontrol/CloudInterface.h"
 
-#include "ads/RootInstance.h"
-#include "ads/houseads/AppSetting.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
+#include "framework/core/RootInstance.h"
 #include "framework/core/Utility.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/io/SaveGame.h"
 #include "framework/io/SaveUtil.h"
 #include "framework/io/SecurePrefs.h"
@@ -82,7 +82,7 @@ std::string VerifiedId(const Reply& reply)
 
 void CloudInterface::OnCreate()
 {
-    Advertisement::ClaimRootInstance(s_Instance, *this);
+    Framework::ClaimRootInstance(s_Instance, *this);
 }
 
 void CloudInterface::OnDestroy()
@@ -122,7 +122,7 @@ void CloudInterface::RequestId()
 Coroutine CloudInterface::AskForId()
 {
     const std::string device = Device::Id(), model = Device::Model();
-    const std::string market(ToString(Advertisement::AppSetting::Market));
+    const std::string market(ToString(Framework::AppSetting::Market));
     const HttpForm form = Signed({{"devid", device}, {"devmodel", model}, {"market", market}}, device + model);
     std::optional<std::string> received;
     co_await AskForValue(Secrets().RequestUserIdUrl(), form, "RequestId", received);

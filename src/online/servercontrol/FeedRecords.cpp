@@ -1,21 +1,22 @@
 #include "online/servercontrol/FeedRecords.h"
 
-#include "ads/houseads/AppSetting.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/feeds/AppSetting.h"
 
 namespace Thalor::ServerControl {
 
 std::vector<std::string> BuildIds()
 {
-    const Ref<Advertisement::AppSetting> app = Advertisement::AppSetting::Instance();
+    const Ref<Framework::AppSetting> app = Framework::AppSetting::Instance();
     if (!app)
         return {};
     return {app->MarketAppId(), app->AppId};
 }
 
-std::string FeedText::Selected(const List<FeedText>& texts)
+std::string FeedText::Selected(const Tracked<RecordList<FeedText>>& texts)
 {
-    const auto text = FindFirst(texts, &FeedText::Language, Framework::Localization::SelectedLanguage());
+    const Framework::Language language = Framework::Localization::SelectedLanguage();
+    const auto text = FindRecord(*texts, [&](const FeedText& each) { return each.Language == language; });
     return text ? *text->Description : std::string();
 }
 

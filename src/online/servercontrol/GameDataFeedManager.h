@@ -5,6 +5,7 @@
 namespace Thalor::ServerControl {
 
 /// Downloads one feed of the game-data server whenever its timer runs out, and tries again a minute after a failure.
+/// `Load`, as the feeds of this server have always named it, applies a feed's text.
 class GameDataFeedManager : public Framework::FeedManager {
 public:
     std::string Url;
@@ -23,8 +24,9 @@ protected:
     /// Takes a feed into use. The Parser throws when a feed does not parse.
     virtual void Apply(Parsed feed) = 0;
 
-    /// A feed that arrives is asked for again after `refreshDelay` real seconds, or never.
-    Coroutine Download(std::optional<float> refreshDelay);
+    /// A failed download, or one whose text is empty or cannot be read, is tried again after 60 s of real time. One
+    /// that arrived is not asked for again.
+    FetchRules Rules() const override { return {.RetryDelay = 60}; }
     void DownloadSoon();
 
 private:

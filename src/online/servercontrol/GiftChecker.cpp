@@ -1,7 +1,7 @@
 #include "online/servercontrol/GiftChecker.h"
 
-#include "ads/RootInstance.h"
 #include "engine/core/Strings.h"
+#include "framework/core/RootInstance.h"
 #include "framework/io/settings/GameSecrets.h"
 #include "online/servercontrol/Account.h"
 #include "online/web/RaisedFlag.h"
@@ -13,7 +13,7 @@ using Plugins::GameSecrets;
 
 void GiftChecker::OnCreate()
 {
-    if (!Advertisement::ClaimRootInstance(s_Instance, *this))
+    if (!Framework::ClaimRootInstance(s_Instance, *this))
         return;
     GiftId = 0;
     Gifts.reset();

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace Thalor::Web {
+namespace Thalor::Framework {
 struct Reply;
 }
 
@@ -26,7 +26,7 @@ protected:
 
 private:
     Coroutine Ask(std::string userId);
-    void Read(const Web::Reply& reply);
+    void Read(const Framework::Reply& reply);
 
     static inline Ref<GiftChecker> s_Instance;
     bool m_IsChecking = false;

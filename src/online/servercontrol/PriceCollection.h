@@ -20,9 +20,9 @@ struct PriceCollection : FeedRecord {
     /// One offer.
     struct OffPrice : FeedRecord {
         Field<std::string> Name;
-        List<OffPackage> Packages;
-        EagerField<Framework::IO::DateTime> Start, End;  ///< Both included, and read with no time zone.
-        List<OffDescription> Descriptions;
+        Tracked<RecordList<OffPackage>> Packages;
+        Written<Framework::IO::DateTime> Start, End;  ///< Both included, and read with no time zone.
+        Tracked<RecordList<OffDescription>> Descriptions;
 
         /// An offer whose dates do not exist never runs.
         bool RunsAt(CalendarTime time) const;
@@ -41,20 +41,20 @@ struct PriceCollection : FeedRecord {
     };
 
     struct BuyPackageCollection : FeedRecord {
-        List<BuyPackage> Packs;
+        Tracked<RecordList<BuyPackage>> Packs;
 
         void ListFields(FieldList& fields) override;
     };
 
     struct Game : FeedRecord {
         Field<std::string> Name, Id;
-        List<OffPrice> Offs;  ///< Of two that overlap, the first one runs.
-        List<BuyPackage> Packages;
+        Tracked<RecordList<OffPrice>> Offs;  ///< Of two that overlap, the first one runs.
+        Tracked<RecordList<BuyPackage>> Packages;
 
         void ListFields(FieldList& fields) override;
     };
 
-    List<Game> Games;
+    Tracked<RecordList<Game>> Games;
 
     static auto CreatePriceCollection() { return std::make_shared<PriceCollection>(); }
     static auto CreateGame() { return std::make_shared<Game>(); }

@@ -1,6 +1,6 @@
 #include "online/servercontrol/PriceManager.h"
 
-#include "ads/RootInstance.h"
+#include "framework/core/RootInstance.h"
 #include "framework/core/time/UniversalTime.h"
 
 namespace Thalor::ServerControl {
@@ -16,7 +16,7 @@ PriceManager::PriceManager() : BuildFeedManager("/gamedata/offprice.xml") {}
 
 void PriceManager::OnCreate()
 {
-    if (Advertisement::ClaimRootInstance(s_Instance, *this))
+    if (Framework::ClaimRootInstance(s_Instance, *this))
         Load();
 }
 
@@ -113,8 +113,15 @@ void PriceManager::LoadServerData()
 
 Coroutine PriceManager::Refresh()
 {
-    co_await Download(Interval);
+    co_await TryLoadServer(Url);
     FindActiveOff();
+}
+
+auto PriceManager::Rules() const -> FetchRules
+{
+    FetchRules rules = GameDataFeedManager::Rules();
+    rules.RefreshDelay = Interval;
+    return rules;
 }
 
 void PriceManager::Apply(Parsed feed)

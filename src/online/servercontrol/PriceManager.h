@@ -45,6 +45,8 @@ public:
 protected:
     void OnCreate() override;
     void Start() override;
+    /// Those of every feed of the server, and a download that arrived is followed by another after Interval.
+    FetchRules Rules() const override;
     void Apply(Parsed feed) override;
     void OnLargeCopyRead() override { FindActiveOff(); }
 

@@ -1,7 +1,7 @@
-#include "ads/houseads/AppSetting.h"
 #include "ads/mediation/InterstitialRecords.h"
 #include "engine/core/Calendar.h"
 #include "engine/platform/Prefs.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/io/SaveUtil.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -63,8 +63,14 @@ using Priorities = std::vector<std::pair<std::string, int>>;
 class TestMediation : public InterstitialManager {
 public:
     Priorities Offered;
+    std::vector<bool> BusyWhenFetched;  ///< Whether the manager was busy as each fetched feed was handed over.
 
 protected:
+    void OnFeedFetched(Parsed feed) override
+    {
+        BusyWhenFetched.push_back(IsServerLoading());
+        InterstitialManager::OnFeedFetched(std::move(feed));
+    }
     ServiceList CreateServices() override
     {
         ServiceList services;
@@ -80,7 +86,7 @@ protected:
     void Begin(Priorities offered = {{"first", 3}, {"second", 1}}, TimeSpan later = {})
     {
         RestartLater(later);
-        Spawn<AppSetting>([](AppSetting& app) { app.AppId = "shooter"; });
+        Spawn<Framework::AppSetting>([](Framework::AppSetting& app) { app.AppId = "shooter"; });
         SceneObject::Create("Mediation", [&](SceneObject& object) {
             auto& videos = object.Add<TestMediation>();
             videos.Offered = offered;
@@ -325,6 +331,33 @@ TEST_F(MediationTest, TheFeedIsRetriedUntilItComesAndItsTuningOutlastsTheRun)
     EXPECT_EQ(Videos().FindZone("Limited")->MaxDaily, 7);
     EXPECT_TRUE(Videos().IsZoneAvailable("Limited"));
     EXPECT_FALSE(Videos().IsZoneAvailable("Free"));
+}
+
+TEST_F(MediationTest, AFeedThatCannotBeReadCountsAsTheRunsFetch)
+{
+    for (const std::string& reply : {std::string("\x1F\x8B damaged"), std::string("<Root><Games>")}) {
+        LoopbackServer server;
+        server.Serve("/feed", reply);
+        Url = server.Url("/feed");
+        Begin();
+        ASSERT_TRUE(AwaitUntil([&] { return server.Requests().size() == 1 && !Videos().IsServerLoading(); }));
+        EXPECT_EQ(Logs.Take(LogType::Exception), reply.starts_with('\x1F') ? 1 : 0);
+        Time::AccountForPause(400);
+        RunFrames(3);
+        ASSERT_TRUE(AwaitUntil([] { return !Videos().IsServerLoading(); }));
+        EXPECT_EQ(server.Requests().size(), 1u) << "Not fetched again";
+    }
+}
+
+TEST_F(MediationTest, AFetchedFeedIsHandedOverOnceTheFetchIsNoLongerBusy)
+{
+    LoopbackServer server;
+    server.Serve("/feed", Feed);
+    Url = server.Url("/feed");
+    Begin();
+    ASSERT_TRUE(AwaitUntil([] { return !Videos().IsZoneAvailable("Free"); }));
+    EXPECT_EQ(static_cast<TestMediation&>(Videos()).BusyWhenFetched, std::vector{false});
+    EXPECT_FALSE(Videos().IsServerLoading());
 }
 
 TEST_F(MediationTest, ADownloadStoppedWithItsObjectHoldsBackNoLaterFeed)

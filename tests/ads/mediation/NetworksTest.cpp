@@ -1,7 +1,8 @@
-#include "ads/houseads/AppSetting.h"
+#include "ads/houseads/MarketUtility.h"
 #include "ads/mediation/TapsellPlusInterstitialService.h"
 #include "ads/mediation/networks/NetworkPlugins.h"
 #include "ads/mediation/networks/NetworkSettings.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/io/settings/SettingsManager.h"
 #include "support/EngineTest.h"
 #include "support/FakeAndroid.h"
@@ -209,11 +210,11 @@ TEST_F(MarketTest, LinksAreEscapedAndOpenedAsEachMarketWants)
 
 TEST_F(MarketTest, TheFirstAppSettingStays)
 {
-    Spawn<AppSetting>([](AppSetting& app) { app.AppId = "shooter"; });
-    const Ref<AppSetting> second = Spawn<AppSetting>();
+    Spawn<Framework::AppSetting>([](Framework::AppSetting& app) { app.AppId = "shooter"; });
+    const Ref<Framework::AppSetting> second = Spawn<Framework::AppSetting>();
     RunFrames();
     EXPECT_FALSE(second);
-    EXPECT_EQ(AppSetting::Instance()->MarketAppId(), "shooterBazaar");
+    EXPECT_EQ(Framework::AppSetting::Instance()->MarketAppId(), "shooterBazaar");
 }
 
 }  // namespace

@@ -129,5 +129,48 @@ TEST(TextEditor, EditsWholeCharactersAcrossLines)
     EXPECT_FALSE(editor.Press(text, Key::F1));
 }
 
+// A drawn right-to-left line is read back by the direction that its letters, numbers and marks show.
+TEST(TextLayout, ReadsLatinWordsNumbersAndTheSignsBetweenThemAsLeftToRightStretches)
+{
+    const auto levelsOf = [](std::u32string_view drawn) {
+        std::vector<std::uint8_t> levels(drawn.size());
+        TextLayout::ReadingLevels(drawn, levels);
+        return levels;
+    };
+    using Levels = std::vector<std::uint8_t>;
+    EXPECT_EQ(levelsOf(U"ab 12 \uFE8F"), (Levels{2, 2, 2, 2, 2, 1, 1}));
+    EXPECT_EQ(levelsOf(U"ab \u200F12 \uFE8F"), (Levels{2, 2, 1, 1, 2, 2, 1, 1}));
+    EXPECT_EQ(levelsOf(U"12 34 \uFE8F"), (Levels{2, 2, 1, 2, 2, 1, 1}));
+    EXPECT_EQ(levelsOf(U"\uFE8F 20% \uFE8F"), (Levels{1, 1, 2, 2, 2, 1, 1}));
+    EXPECT_EQ(levelsOf(U"v1 (b)\u200E \uFE8F"), (Levels{2, 2, 2, 2, 2, 2, 2, 1, 1}));
+}
+
+// Joiners, direction marks, variation selectors and the other characters that are never drawn take no room.
+TEST(TextLayout, DrawsNoBoxForACharacterThatUnicodeNeverDraws)
+{
+    for (const char32_t code : {0x00AD, 0x034F, 0x061C, 0x180E, 0x200D, 0x2066, 0x2069, 0xFE00, 0xFE0F, 0xE0100}) {
+        const Glyph& glyph = Font::Default()->GlyphFor(code, false);
+        EXPECT_EQ(glyph.Face, nullptr) << std::hex << std::uint32_t(code);
+        EXPECT_EQ(glyph.Advance, 0) << std::hex << std::uint32_t(code);
+    }
+}
+
+// Meem with a shadda and a fatha, drawn: the fatha is lifted over the shadda, whichever was written first.
+TEST(TextLayout, StacksAVowelOverTheShaddaOfItsLetter)
+{
+    for (const std::string_view text : {"\u064E\u0651\uFEE4", "\u0651\u064E\uFEE4"}) {
+        const TextLayout layout = LayOut(text, {500, 100});
+        const std::span<const TextLayout::Character> drawn = layout.CharactersOf(layout.Lines()[0]);
+        const auto fatha = std::ranges::find(drawn, U'\u064E', &TextLayout::Character::Code);
+        const auto shadda = std::ranges::find(drawn, U'\u0651', &TextLayout::Character::Code);
+        ASSERT_NE(fatha, drawn.end());
+        ASSERT_NE(shadda, drawn.end());
+        EXPECT_EQ(shadda->Rise, 0);
+        EXPECT_GE(fatha->Shape->Bottom + fatha->Rise, shadda->Shape->Top) << text;
+    }
+    const TextLayout alone = LayOut("\u064E\uFEE4", {500, 100});
+    EXPECT_EQ(alone.CharactersOf(alone.Lines()[0])[0].Rise, 0);
+}
+
 }  // namespace
 }  // namespace Thalor

@@ -28,36 +28,48 @@ bool HasInk(const Bitmap& picture, const Rect& fromTopLeft)
 TEST_F(PersianPictureTest, SentencesAreDrawnAgainstTheRightEdge)
 {
     using Text::Persian::Shape;
-    const std::string sentences[] = {
-        Strings::Format(Shape("آیا می‌خواهید {0} را با {1} سکه بخرید?"), Shape("منجنیق"),
-                        2500),
-        Shape("موج 12 تمام شد! سرعت: 1.5 برابر (20% بیشتر)."),
-        Shape("لطفاً وارد Google Play شوید، «لشکر» بالا می‌آید."),
-        Shape("یک <b>دو سه</b> چهار؛ ساعت 12:30"),
-        Text::Persian::Convert("j,lhk 456"),
-        Shape("مُحَمَّد و بچّه در خانۀ ما، ه\u200Dا، بلإ و لإ"),
-        Shape("اول دروازه را نگه دارید، سپس سلاح را تعمیر کنید.", 26),
+    struct Row {
+        std::string Text;
+        float Width = 1240;
+        int Lines = 1;
+    };
+    const Row sentences[] = {
+        {Strings::Format(Shape("آیا می‌خواهید {0} را با {1} سکه بخرید?"), Shape("منجنیق"),
+                         2500)},
+        {Shape("موج 12 تمام شد! سرعت: 1.5 برابر (20% بیشتر).")},
+        {Shape("لطفاً وارد Google Play شوید، «لشکر» بالا می‌آید.")},
+        {Shape("یک <b>دو سه</b> چهار؛ ساعت 12:30")},
+        {Text::Persian::Convert("j,lhk 456")},
+        {Shape("مُحَمَّد و بچّه در خانۀ ما، ه\u200Dا، بلإ و لإ، لَا، مدرسة و ڤیدیو")},
+        {Shape("اول دروازه را نگه دارید، سپس سلاح را تعمیر کنید.", 26), 1240, 2},
+        // What a feed sends: Latin names, numbers and signs among Persian words.
+        {Shape("از Google Play, App Store دانلود کن؛ کلید Ctrl+S را بزن؛ تیم Rock - Paper برد")},
+        {Shape("بازی Call of Duty: Modern Warfare، نسخهٔ v1.2 (beta) و Error #404 ‹نو›")},
+        {Shape("سرعت 120 km/h است و تعداد 3 Gold Coin گرفتی"), 560, 2},
     };
 
     SceneObject& canvas = Spawn<Canvas>().GetObject();
     canvas.AddChild("Back").Add<UiImage>().Color = Color::Black;
     std::vector<Rect> rows;
-    for (const std::string& sentence : sentences) {
+    float top = 10;
+    for (const Row& sentence : sentences) {
         auto& label = canvas.AddChild("Sentence").Add<UiText>();
-        label.Text = sentence;
-        label.FontSize = 48;
+        label.Text = sentence.Text;
+        label.FontSize = 34;
         label.Alignment = TextAnchor::UpperRight;
+        const float height = 50.0f * float(sentence.Lines);
         RectTransform& place = RectTransform::Of(label.GetObject());
-        place.Place(TextAnchor::UpperRight, {-20, -20 - 90 * float(rows.size())}, {1240, 64});
+        place.Place(TextAnchor::UpperRight, {-20, -top}, {sentence.Width, height});
         rows.push_back(MathHelper::GetScreenRect(place));
+        top += height + 12;
     }
     RunFrames();
 
     const Bitmap picture = Graphics::ReadScreen();
     picture.SavePng(PicturePath("persian-sentences"));
-    EXPECT_EQ(rows.front(), (Rect{20, 20, 1240, 64}));
+    EXPECT_EQ(rows.front(), (Rect{20, 10, 1240, 50}));
     for (const Rect& row : rows)
-        EXPECT_TRUE(HasInk(picture, {row.XMax() - 150, row.Y, 150, row.Height})) << row.Y;
+        EXPECT_TRUE(HasInk(picture, {row.XMax() - 150, row.Y, 150, std::min(row.Height, 50.0f)})) << row.Y;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/core/text/Persian.h"
 
+#include "engine/canvas/TextLayout.h"
+#include "engine/core/Utf8.h"
 #include "framework/core/text/PersianCharacterMap.h"
 #include "framework/core/text/PersianTextConverter.h"
 #include "framework/core/text/PersianTextFieldConverter.h"
@@ -17,6 +19,23 @@ struct Case {
     std::string Logical;
     std::string Drawn;
 };
+
+/// The shaped text without the direction marks that only tell the layout how to read it back.
+std::string Drawn(std::string_view logical)
+{
+    std::string drawn = Persian::Shape(logical);
+    for (const std::string_view mark : {"\u200E", "\u200F"}) {
+        for (auto at = drawn.find(mark); at != std::string::npos; at = drawn.find(mark))
+            drawn.erase(at, mark.size());
+    }
+    return drawn;
+}
+
+/// A Persian word as it is drawn alone.
+std::string W(std::string_view word)
+{
+    return Persian::Shape(word);
+}
 
 auto PlainMap()
 {
@@ -141,10 +160,142 @@ TEST(Persian, ShapeJoinsAcrossMarksAndJoinersAndMakesEveryLamAlefOneLetter)
     EXPECT_EQ(Persian::Convert("fAn"), "\uFEAA\u064E\uFE91");
 }
 
+// Every letter of the Arabic block joins as its Unicode joining type says, and a character that takes no form, such as
+// a variation selector or another mark, breaks no join.
+TEST(Persian, ShapeJoinsEveryArabicLetterByItsJoiningTypeAndDrawsNoIgnorableCharacter)
+{
+    const Case cases[] = {
+        {"مدرسة", "\uFE94\uFEB3\uFEAD\uFEAA\uFEE3"},
+        {"ڤیدیو", "\uFEEE\uFBFE\uFEAA\uFBFF\uFB6C"},
+        {"بٱب", "\uFE8F\uFB51\uFE91"},
+        {"ٹب", "\uFE90\uFB68"},
+        {"ھم", "\uFEE2\uFBAC"},
+        {"بہ", "\uFBA7\uFE91"},
+        {"بە", "\u06D5\uFE91"},
+        {"ب\uFE00ب", "\uFE90\uFE91"},
+        {"ب\u2060ب", "\uFE90\uFE91"},
+        {"ب\u0301ب", "\uFE90\u0301\uFE91"},
+        // Lam, a vowel and alef: the ligature carries the vowel.
+        {"لَا", "\u064E\uFEFB"},
+        {"بلِأ", "\u0650\uFEF8\uFE91"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Drawn(test.Logical), test.Drawn) << test.Logical;
+    }
+}
+
 TEST(Persian, ShapeBreaksLongLinesInReadingOrder)
 {
     EXPECT_EQ(Persian::Shape("سلام بد سلام", 7), Bad + " " + Salam + "\n" + Salam);
     EXPECT_EQ(Persian::Shape("سلام بد", 2), Salam + "\n" + Bad);
+}
+
+// Feeds' titles carry Latin names, numbers and signs among Persian words. Each stretch of them is read as it was
+// written, and the Persian words around it from the right.
+TEST(Persian, ShapeOrdersLatinNamesNumbersAndSignsInAFeedTextAsTheyWereWritten)
+{
+    const Case cases[] = {
+        {"از Google Play, App Store دانلود کن", W("کن") + " " + W("دانلود") + " Google Play, App Store " + W("از")},
+        {"کلید Ctrl+S را بزن", W("بزن") + " " + W("را") + " Ctrl+S " + W("کلید")},
+        {"بازی Call of Duty: Modern Warfare را دارم",
+         W("دارم") + " " + W("را") + " Call of Duty: Modern Warfare " + W("بازی")},
+        {"تیم Rock - Paper برد", W("برد") + " Rock - Paper " + W("تیم")},
+        {"نسخهٔ v1.2 (beta) آمد", W("آمد") + " v1.2 (beta) " + W("نسخهٔ")},
+        {"خطای Error #404 رخ داد", W("داد") + " " + W("رخ") + " Error #404 " + W("خطای")},
+        {"به https://thalor.example/news?id=12&lang=fa سر بزن",
+         W("بزن") + " " + W("سر") + " https://thalor.example/news?id=12&lang=fa " + W("به")},
+        {"فایل در C:\\Games\\Thalor است", W("است") + " C:\\Games\\Thalor " + W("در") + " " + W("فایل")},
+        {"تابع f(x) را ببین", W("ببین") + " " + W("را") + " f(x) " + W("تابع")},
+        {"اگر a < b باشد", W("باشد") + " a < b " + W("اگر")},
+        {"مقدار x² است", W("است") + " x² " + W("مقدار")},
+        // Brackets around Persian are mirrored by the Unicode pairs, so they open on the right.
+        {"گفت ‹نه› و رفت", W("رفت") + " " + W("و") + " ‹" + W("نه") + "› " + W("گفت")},
+        {"گفت [نه] رفت", W("رفت") + " [" + W("نه") + "] " + W("گفت")},
+        // A number stands where it was written beside a Latin word; one after a Persian word takes Persian digits.
+        {"تعداد 3 Gold Coin گرفتی", W("گرفتی") + " Gold Coin \u06F3 " + W("تعداد")},
+        {"سرعت 120 km/h است", W("است") + " km/h \u06F1\u06F2\u06F0 " + W("سرعت")},
+        // Direction marks are strong letters and are not drawn; an isolate or override keeps to its stretch.
+        {"خرید Gold\u200F Coin", W("خرید").insert(0, "Coin Gold ")},
+        {"کلمه \u2066abc 12\u2069 دیگر", W("دیگر") + " abc 12 " + W("کلمه")},
+        {"نام \u202Eabc\u202C", "cba " + W("نام")},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Drawn(test.Logical), test.Drawn) << test.Logical;
+    }
+}
+
+std::vector<std::string> DrawnLines(std::string_view shaped, float width)
+{
+    Engine::TextLayout layout;
+    layout.Build(shaped, {}, {width, 10000});
+    std::vector<std::string> lines;
+    for (const Engine::TextLayout::Line& line : layout.Lines()) {
+        std::string drawn;
+        for (const Engine::TextLayout::Character& character : layout.CharactersOf(line)) {
+            if (character.Code != 0x200E && character.Code != 0x200F)
+                Engine::Utf8::Append(drawn, character.Code);
+        }
+        lines.push_back(drawn);
+    }
+    return lines;
+}
+
+float DrawnWidth(std::string_view logical)
+{
+    Engine::TextLayout layout;
+    layout.Build(Persian::Shape(logical), {.Wrap = false}, {10000, 10000});
+    return layout.Size().x;
+}
+
+/// A line of a right-to-left paragraph drawn on its own, also when it holds no Persian letter: a Persian letter in
+/// front of it, drawn at its right end, tells the shaper the direction and is then taken off.
+std::string DrawnLine(const std::string& logical)
+{
+    const std::string drawn = Drawn("ب " + logical);
+    return drawn.substr(0, drawn.size() - std::string(" \uFE8F").size());
+}
+
+/// The lines that a writer would get: the written text is broken at the last space that leaves the line narrow
+/// enough, and each line is then drawn on its own.
+std::vector<std::string> WrittenLines(std::string_view logical, float width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t at = 0; at <= logical.size();) {
+        const std::size_t space = std::min(logical.find(' ', at), logical.size());
+        const std::string word(logical.substr(at, space - at));
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && DrawnWidth(longer) > width + 0.01f) {
+            lines.push_back(DrawnLine(line));
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = space + 1;
+    }
+    lines.push_back(DrawnLine(line));
+    return lines;
+}
+
+// The layout breaks a drawn paragraph where the written text would break, and the lines then read as written.
+TEST(Persian, ShapedMixedTextBreaksIntoTheLinesOfItsWrittenOrderAtEveryWidth)
+{
+    constexpr std::string_view Text = "سرعت 120 km/h است و تعداد 3 Gold Coin گرفتی";
+    const std::string shaped = Persian::Shape(Text);
+    EXPECT_EQ(DrawnLines(shaped, 150),
+              (std::vector{Drawn("سرعت 120"), Drawn("km/h است و"), Drawn("تعداد 3 Gold"), Drawn("Coin گرفتی")}));
+    int wrong = 0;
+    for (float width = 70; width <= 420; width += 10) {
+        const bool isRight = DrawnLines(shaped, width) == WrittenLines(Text, width);
+        EXPECT_TRUE(isRight) << width;
+        wrong += isRight ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0);
+    // A Latin stretch broken across lines keeps its order on each, the signs within it included.
+    EXPECT_EQ(DrawnLines(Persian::Shape("از Google Play, App Store دانلود کن"), 200),
+              (std::vector{"Google Play, " + W("از"), W("دانلود") + " App Store", W("کن")}));
+    EXPECT_EQ(DrawnLines(Persian::Shape("نسخهٔ v1.2 (beta) آمد"), 120),
+              (std::vector{"v1.2 " + W("نسخهٔ"), W("آمد") + " (beta)"}));
 }
 
 TEST(PersianTextFieldConverter, PutsTypedLettersOnTheLeftAndDeletesThemFromThere)

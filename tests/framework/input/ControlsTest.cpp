@@ -203,29 +203,36 @@ TEST_F(MouseAndKeys, TheMouseNeverSlidesOntoAButtonAndTheQuickestClicksAllCount)
     EXPECT_EQ(Heard(), (Texts{"pressed", "released", "pressed", "released"}));
 }
 
-TEST_F(MouseAndKeys, EveryInterruptionFreesTheMouseAndAimingGoesOnAfterIt)
+TEST_F(MouseAndKeys, EveryInterruptionFreesTheMouseAndAKeyStillHeldAfterItPressesAgain)
 {
-    const std::function<void(bool)> interruptions[] = {
-        [](bool on) { Global::IsGamePaused = on; },
-        [&](bool on) { Desktop.GetObject().SetActive(!on); },
-        [](bool on) { Input::Inject(InputEvent::Focus(!on)); },
+    struct Interruption {
+        std::function<void(bool)> Interrupt;
+        Texts Heard;  ///< From the press of the key to the end of the interruption.
     };
-    for (const auto& interrupt : interruptions) {
-        SCOPED_TRACE(&interrupt - interruptions);
+    // A lost focus lets go of every key: the window tells again of those that are still down when it comes back.
+    const Interruption interruptions[] = {
+        {[](bool on) { Global::IsGamePaused = on; }, {"pressed", "released", "pressed"}},
+        {[&](bool on) { Desktop.GetObject().SetActive(!on); }, {"pressed", "released", "pressed"}},
+        {[](bool on) { Input::Inject(InputEvent::Focus(!on)); }, {"pressed", "released"}},
+    };
+    for (size_t i = 0; i < std::size(interruptions); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [interrupt, heard] = interruptions[i];
         Send(InputEvent::Press(Key::Q));
         interrupt(true);
         RunFrames(Settle);
         EXPECT_FALSE(Input::IsMouseCaptured());
         EXPECT_TRUE(Input::Touches().empty());
 
-        // It ends under a press of the free mouse, as a lesson does.
+        // It ends after a click of the free mouse, as a dialog does.
         Send(InputEvent::Press(Key::MouseLeft));
+        Send(InputEvent::Release(Key::MouseLeft));
         interrupt(false);
         RunFrames(Settle);
         EXPECT_TRUE(MouseAims());
-        EXPECT_EQ(Heard(), (Texts{"pressed", "released"}));
-        Send(InputEvent::Release(Key::MouseLeft));
+        EXPECT_EQ(Heard(), heard);
         Send(InputEvent::Release(Key::Q));
+        Heard();
     }
 }
 

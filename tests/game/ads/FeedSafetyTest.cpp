@@ -23,6 +23,33 @@ TEST_F(FeedsTest, WhatArrivedIsStillThereAfterARestartWithTheServerGone)
     EXPECT_TRUE(background.Sprite && background.GetObject().IsActive());
 }
 
+TEST_F(FeedsTest, EachAdFeedThatBringsNothingIsFetchedAgainAfterTwoHundredSecondsOfRealTime)
+{
+    const std::string damagedGzip = "\x1F\x8B damaged";
+    for (const std::string& reply : {std::string(), damagedGzip, std::string("<Root><Apps")}) {
+        for (const std::string& feed : {AdFeed, NewsFeed, VideoFeed})
+            Server.Serve(feed, reply);
+        Relaunch();
+        FetchFeeds();
+        const auto fetches = [&] {
+            return std::vector{Server.Requests(AdFeed).size(), Server.Requests(NewsFeed).size(),
+                               Server.Requests(VideoFeed).size()};
+        };
+        const std::vector<size_t> first = fetches();
+        // The fetch failed within the 3.1 s of FetchFeeds, after the first second.
+        Time::SetScale(0);
+        Time::AccountForPause(195);
+        RunFrames(2);
+        AwaitTransfers();
+        EXPECT_EQ(fetches(), first) << "Not sooner";
+        Time::AccountForPause(6);
+        RunFrames(2);
+        AwaitTransfers();
+        EXPECT_EQ(fetches(), (std::vector{first[0] + 1, first[1] + 1, first[2] + 1})) << reply;
+        Time::SetScale(1);
+    }
+}
+
 TEST_F(FeedsTest, AFeedWithNoAddressIsWarnedOfOnlyWhereTheDeploymentNamesAServer)
 {
     // The shipped deployment names no server and plays offline on purpose: a plain start must not look broken.
@@ -340,7 +367,7 @@ TEST_F(FeedsTest, DamagedLocalFilesAreGivenUp)
 
     Relaunch();
     EXPECT_EQ(Logs.Take(LogType::Exception), 4);
-    EXPECT_FALSE(Cache::LoadTexture(Cache::GetFilePath("dunes_Note.jpg")));
+    EXPECT_FALSE(Advertisement::LoadTexture(Cache::GetFilePath("dunes_Note.jpg")));
     EXPECT_EQ(Logs.Take(LogType::Warning, "Deleted dunes_Note.jpg, which holds no picture"), 1);
     FetchFeeds();
     ExpectEverythingCached();

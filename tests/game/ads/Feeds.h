@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/AdFolder.h"
+#include "ads/CachedPicture.h"
 #include "ads/custom/CustomInterstitialBannerView.h"
 #include "ads/custom/CustomInterstitialManager.h"
 #include "ads/houseads/AdvertisementPage.h"
@@ -27,7 +28,7 @@
 namespace Thalor::Game {
 
 namespace Kit = Content::Kit;
-namespace Cache = Advertisement::Utility;
+namespace Cache = Advertisement::AdFolder;
 
 /// The game, deployed against a loopback server, in English.
 class FeedsTest : public GameTest {
@@ -238,7 +239,7 @@ protected:
         EXPECT_EQ(Ads().AppTitle(), "Dune & Dust");
         EXPECT_TRUE(Ads().GetAppImage());
         EXPECT_EQ(NoticeIds(), std::vector{1});
-        EXPECT_TRUE(Cache::LoadTexture(Cache::GetFilePath("dunes_Note.jpg")));
+        EXPECT_TRUE(Advertisement::LoadTexture(Cache::GetFilePath("dunes_Note.jpg")));
         EXPECT_TRUE(Own().IsVideoReadyToShow());
     }
 

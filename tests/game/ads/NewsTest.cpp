@@ -1,5 +1,6 @@
-#include "ads/houseads/AppSetting.h"
+#include "ads/houseads/MarketUtility.h"
 #include "engine/core/Compression.h"
+#include "framework/feeds/AppSetting.h"
 #include "game/ads/Feeds.h"
 #include "support/FakeAndroid.h"
 
@@ -187,12 +188,12 @@ TEST_F(FeedsTest, ANoticeOpensItsLinkAsItsLinkTypeSays)
     NotificationManager::OpenLink(nullptr);
 
     const auto market = [](const std::string& link) { return "OpenRatePage " + link; };
-    EXPECT_EQ(
-        android.Calls,
-        (Texts{"new",
-               market(MarketUtility::GetAndroidDeveloperURL(AppSetting::Instance()->DeveloperName, AppSetting::Market)),
-               market(MarketUtility::GetAndroidURL("com.example.app", AppSetting::Market)),
-               market(MarketUtility::GetAndroidURL("com.example.app", MarketType::Global))}));
+    EXPECT_EQ(android.Calls,
+              (Texts{"new",
+                     market(MarketUtility::GetAndroidDeveloperURL(Framework::AppSetting::Instance()->DeveloperName,
+                                                                  Framework::AppSetting::Market)),
+                     market(MarketUtility::GetAndroidURL("com.example.app", Framework::AppSetting::Market)),
+                     market(MarketUtility::GetAndroidURL("com.example.app", MarketType::Global))}));
     EXPECT_EQ(Opened, Texts{"https://example.com/news"});
 }
 

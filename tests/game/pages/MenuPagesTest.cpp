@@ -256,7 +256,7 @@ TEST_F(MenuPagesTest, MessagesFollowTheLanguageAndOpenOnlyWebLinks)
     const auto dragons = Advertisement::NotificationManager::Instance()->GetNotById(1);
     dragons->ImageUrl = "https://example.com/dragons.png";
     dragons->ImageName = "dragons.png";
-    Files::Write(Advertisement::Utility::GetNoteImageFile("dragons.png"), Bitmap(48, 24).EncodePng());
+    Files::Write(Advertisement::AdFolder::GetNoteImageFile("dragons.png"), Bitmap(48, 24).EncodePng());
     OpenMenu();
     Choose("Messages");
     ASSERT_EQ(Shown<EmailItem>().size(), 2u);

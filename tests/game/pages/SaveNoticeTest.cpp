@@ -4,8 +4,17 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/render/Bitmap.h"
+#include "game/battle/hud/Hud.h"
+#include "game/battle/hud/HudDirectionController.h"
+#include "game/battle/results/ContinueScreen.h"
+#include "game/battle/results/Counter.h"
+#include "game/battle/results/ResultsScreen.h"
+#include "game/core/GlobalSettings.h"
 #include "game/menus/GameMainMenu.h"
+#include "game/menus/pages/Identity.h"
 #include "game/menus/widgets/StoreNotice.h"
+#include "game/startup/PreviewController.h"
+#include "plugins/GooglePlayServiceInterface.h"
 #include "support/FullDisk.h"
 
 namespace Thalor::Game {
@@ -122,6 +131,47 @@ TEST_F(SaveNoticeTest, AStoreThatCouldNotBeReadIsNamedOnScreenOnce)
     EXPECT_EQ(Watch(10).Unreadable, 0);
 }
 
+TEST_F(SaveNoticeTest, TheNoticeOfACloudSaveLeavesTheQuitQuestionClear)
+{
+    OpenMenu();
+    const GoogleSaveUI& cloud = *Scenes::FindFirst<GoogleSaveUI>();
+    for (const Language language : {Language::Persian, Language::English}) {
+        SCOPED_TRACE(NameOf(language));
+        Localization::SetSelectedLanguage(language);
+        Settle();
+        QuitMessage();
+        Plugins::GooglePlayServiceInterface::Instance()->GameSaved.Raise(SavedGameRequestStatus::InternalError, {});
+        RunSeconds(1);
+        ASSERT_TRUE(cloud.Failed->IsActiveInHierarchy());
+        const Rect shown = RectOf(cloud);
+        EXPECT_GE(shown.Y, 0);
+        for (const UiText* text : Top().GetObject().GetAllInChildren<UiText>()) {
+            if (!text->Text.empty()) {
+                EXPECT_FALSE(shown.Overlaps(RectOf(*text))) << text->Text;
+            }
+        }
+        for (const UiButton* button : Top().GetObject().GetAllInChildren<UiButton>())
+            EXPECT_FALSE(shown.Overlaps(RectOf(*button))) << button->GetObject().Name;
+        Choose("No");
+        RunSeconds(4);
+    }
+}
+
+TEST_F(SaveNoticeTest, SpeaksWithKeysOfItsOwnInBothLanguages)
+{
+    for (const Language language : Localization::GetSupportedLanguages()) {
+        SCOPED_TRACE(NameOf(language));
+        Localization::SetSelectedLanguage(language);
+        RunFrames();
+        for (const auto& [key, cloudKey] :
+             {std::pair("StoreSaved", "CloudSaved"), {"StoreNotSaved", "CloudNotSaved"}}) {
+            EXPECT_NE(Localization::GetText(key), "") << key;
+            // The same words as the cloud's notice.
+            EXPECT_EQ(Localization::GetText(key), Localization::GetText(cloudKey)) << key;
+        }
+    }
+}
+
 class SaveNoticePictureTest : public SaveNoticeTest {
 protected:
     SaveNoticePictureTest() : SaveNoticeTest(Display::Offscreen) {}
@@ -164,6 +214,123 @@ TEST_F(SaveNoticePictureTest, TheNoticesAndTheQuitQuestionFitInBothLanguages)
         EXPECT_TRUE(GameMainMenu::Instance()->QuitMessage->Layout().Fits()) << message;
         Choose("No");
     }
+}
+
+/// The notice over each screen on which a save can fail, in each language and for each hand.
+class SaveNoticePlaceTest : public SaveNoticeTest,
+                            public testing::WithParamInterface<std::tuple<Framework::Language, bool>> {
+protected:
+    SaveNoticePlaceTest() : SaveNoticeTest(Display::Offscreen)
+    {
+        Localization::SetSelectedLanguage(std::get<0>(GetParam()));
+        GlobalSettings::MyInstance()->LeftHand() = std::get<1>(GetParam());
+    }
+
+    /// A save fails, so that the notice slides in; once it rests, no text or button of `screen` lies under it, and a
+    /// picture is left. Returns when the disk is mended and the notice has gone.
+    void Look(std::string_view name, const SceneObject& screen) { Look(name, std::vector{&screen}); }
+    /// Over all that the scenes hold but the notice's own canvas.
+    void Look(std::string_view name)
+    {
+        std::vector<const SceneObject*> roots;
+        for (const SceneObject* root : Scenes::Roots())
+            if (root != &Notice().GetObject().Root())
+                roots.push_back(root);
+        Look(name, roots);
+    }
+    void Look(std::string_view name, const std::vector<const SceneObject*>& screens)
+    {
+        SCOPED_TRACE(name);
+        std::optional<Bitmap> picture;
+        {
+            const FullDisk disk(0);
+            SaveAndWait();
+            RunSeconds(SlideIn);
+            ASSERT_TRUE(Notice().NotSaved->IsActiveInHierarchy());
+            EXPECT_EQ(Notice().NotSaved->GetInChildren<UiText>()->Text, Localization::GetText("StoreNotSaved"));
+            const Rect notice = RectTransform::Of(*Notice().NotSaved).ScreenRect();
+            const Rect whole = Rect::FromCorners({}, Screen::Size());
+            EXPECT_EQ(notice.Intersection(whole), notice);
+            for (const SceneObject* screen : screens) {
+                for (const UiText* text : screen->GetAllInChildren<UiText>()) {
+                    if (!text->Text.empty()) {
+                        EXPECT_FALSE(notice.Overlaps(RectOf(*text))) << text->GetObject().Name << ": " << text->Text;
+                    }
+                }
+                for (const UiButton* button : screen->GetAllInChildren<UiButton>())
+                    EXPECT_FALSE(notice.Overlaps(RectOf(*button))) << button->GetObject().Name;
+            }
+            picture = Snapshot();
+        }
+        TakeDiskErrors();
+        // A full disk takes no picture either.
+        const auto [language, leftHand] = GetParam();
+        picture->SavePng(
+            PicturePath(fmt::format("store-notice-{}-{}-{}", name, NameOf(language), leftHand ? "left" : "right")));
+        // It says so again once the disk takes the save.
+        SaveAndWait();
+        RunSeconds(SlideAway);
+    }
+
+    static constexpr double SlideIn = 1.2;  ///< Seconds until the notice rests.
+    static constexpr double SlideAway = 9;  ///< Seconds until both notices, of the failure and the mend, have gone.
+};
+
+INSTANTIATE_TEST_SUITE_P(, SaveNoticePlaceTest,
+                         testing::Combine(testing::Values(Framework::Language::Persian, Framework::Language::English),
+                                          testing::Bool()));
+
+TEST_P(SaveNoticePlaceTest, CoversNoCaptionDialogTitleOrControl)
+{
+    // The screens of the start: a newcomer's oath, and the start-up.
+    Scenes::Load(SceneNames::Intro);
+    RunFrames(2);
+    Look("oath");
+    Scenes::Load(SceneNames::InitGame);
+    RunFrames(2);
+    Look("start-up");
+
+    OpenMenu();
+    Look("start-page", Top().GetObject());
+    Press(Top(), "icon_quit");
+    Settle();
+    Look("quit-question", Top().GetObject());
+    Choose("No");
+    Choose("Challenges");
+    Look("page", Top().GetObject());
+
+    // A new enemy's preview, with its name up.
+    Profile().AttackNumber = 301;
+    std::ranges::fill(Profile().EnemiesStartAttack.Edit(), 1);
+    Profile().EnemiesStartAttack.Edit()[size_t(EnemyType::Hyena1)] = 301;
+    Scenes::Load(SceneNames::EnemyPreview);
+    RunFrames(2);
+    const auto preview = [] { return Scenes::FindFirst<PreviewController>(); };
+    ASSERT_TRUE(RunUntil([&] { return preview() && preview()->NameText->GetObject().IsActive(); }, 2));
+    Look("enemy-preview", *preview()->NameText->GetObject().Parent());
+
+    StartPeace();
+    HudDirectionController::Apply();
+    Look("battle", Hud::Instance()->GetObject());
+    Tap(Key::Escape);
+    Settle();
+    Look("pause", Top().GetObject());
+    Choose("PauseResume");
+
+    // The fallen player's offer, and the results once it has run out.
+    Kill(ThePlayer());
+    // In a battle without attacks, the wave loop does not offer it by itself.
+    Offer().Show();
+    ASSERT_TRUE(RunUntil([] { return IsShown(Offer()) && Offer().Counter->IsActiveAndEnabled(); }, 10));
+    Look("continue", Offer().GetObject());
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const SceneObject* button = Results().GetObject().FindDescendant("Continue");
+            return button && button->IsActiveInHierarchy();
+        },
+        20));
+    RunSeconds(0.5);
+    Look("results", Results().GetObject());
 }
 
 }  // namespace

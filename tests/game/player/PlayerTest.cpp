@@ -1,3 +1,4 @@
+#include "bench/AllocationCounter.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -62,6 +63,17 @@ TEST_F(PlayerTest, TheMouseTurnsTheGunAndPastItsLimitThePost)
     Time::SetScale(1);
     RunFrames(2);
     EXPECT_NEAR(Yaw(), limit.y - 10, 0.1);
+}
+
+TEST_F(PlayerTest, AFrameBehindTheGunAllocatesNothing)
+{
+    StartPeace();
+    Swing({10, 5});
+    RunSeconds(2);
+    // Each frame measures how far the gun reaches, and sways, aims and draws the HUD.
+    const AllocationCounter allocations;
+    RunSeconds(2);
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(PlayerTest, CoverLeavesTheSightLevelsTheGunAndLocksIt)

@@ -7,6 +7,7 @@
 #include "game/battle/player/ArmsController.h"
 #include "game/battle/player/CloseKillCamera.h"
 #include "game/battle/results/Counter.h"
+#include "game/battle/weapons/GunnerWeapon.h"
 #include "game/core/GameEvents.h"
 #include "support/BattleTest.h"
 
@@ -31,20 +32,6 @@ protected:
     {
         ASSERT_TRUE(RunUntil([] { return IsShown(Offer()) && Offer().Counter->IsActiveAndEnabled(); }, 200));
         RunSeconds(0.3);
-    }
-
-    /// Kills all that come until the attack is down to its last enemy.
-    Actor& LastEnemy()
-    {
-        EXPECT_TRUE(RunUntil(
-            [] {
-                const int spared = AttackManager::Instance()->IsCompleted() ? 1 : 0;
-                while (ActorManager::EnemyAliveCount() > spared)
-                    Kill(*NearestEnemy(), HitType::Explosion);
-                return ActorManager::EnemyAliveCount() == 1;
-            },
-            90));
-        return *NearestEnemy();
     }
 
     std::vector<int> Begun;

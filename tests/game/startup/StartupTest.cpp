@@ -1,4 +1,3 @@
-#include "ads/houseads/AppSetting.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/platform/Assets.h"
@@ -9,6 +8,7 @@
 #include "engine/render/PostProcessing.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/Fading.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/io/SaveUtil.h"
 #include "framework/ui/Tutorial.h"
 #include "game/core/GameEvents.h"
@@ -79,7 +79,7 @@ protected:
         Prefs::SetString("APPVSKS", fmt::format(R"(<Root><Apps Lenght="1"><I0><Id>{}</Id><MinVersion V="{}"/>)"
                                                 R"(<Versions Lenght="1"><I0><VersionCode V="900"/></I0></Versions>)"
                                                 R"(</I0></Apps></Root>)",
-                                                Advertisement::AppSetting::Instance()->AppId, lowestAllowed));
+                                                Framework::AppSetting::Instance()->AppId, lowestAllowed));
         ServerControl::AppVersionManager::Instance()->LoadData();
     }
 };

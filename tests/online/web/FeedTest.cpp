@@ -1,7 +1,8 @@
-#include "ads/houseads/AppSetting.h"
 #include "engine/core/Compression.h"
 #include "engine/platform/Prefs.h"
 #include "framework/core/localization/Localization.h"
+#include "framework/feeds/AppSetting.h"
+#include "framework/feeds/FeedLists.h"
 #include "online/servercontrol/AppVersionManager.h"
 #include "online/servercontrol/PriceManager.h"
 #include "support/EngineTest.h"
@@ -32,7 +33,7 @@ protected:
         Options.VirtualFrameTime = 0.1;
         Restart();
         Localization::SetSelectedLanguage(Language::Persian);
-        Spawn<Advertisement::AppSetting>([](auto& app) { app.AppId = "game"; });
+        Spawn<Framework::AppSetting>([](auto& app) { app.AppId = "game"; });
         return Spawn<Manager>([this](Manager& manager) { manager.Url = Server.Url("/feed"); });
     }
 
@@ -101,6 +102,34 @@ TEST_F(VersionFeed, AnEntryOrVersionListedTwiceIsAnsweredByTheFirst)
     EXPECT_FALSE(Versions::HasNewVersion());
 }
 
+/// Tells whether it was busy as each fetched feed was applied.
+template <class Manager>
+class Watched : public Manager {
+public:
+    std::vector<bool> BusyWhenApplied;
+
+protected:
+    void Apply(typename Manager::Parsed feed) override
+    {
+        BusyWhenApplied.push_back(Manager::FeedManager::IsServerLoading());
+        Manager::Apply(std::move(feed));
+    }
+};
+
+TEST_F(VersionFeed, AFetchedFeedIsAppliedOnceTheFetchIsNoLongerBusy)
+{
+    Server.Serve("/feed", Feed({App("game", 0, {7, 9})}));
+    auto& versions = Boot<Watched<Versions>>();
+    ASSERT_TRUE(AwaitUntil([&] { return !versions.BusyWhenApplied.empty(); }, 5));
+    EXPECT_EQ(versions.BusyWhenApplied, std::vector{false});
+    EXPECT_EQ(Versions::LastVersion(), 9);
+
+    Server.Serve("/feed", "<Root>" + List("GS", {}) + "</Root>");
+    auto& prices = Boot<Watched<PriceManager>>();
+    ASSERT_TRUE(AwaitUntil([&] { return !prices.BusyWhenApplied.empty(); }, 5));
+    EXPECT_EQ(prices.BusyWhenApplied, std::vector{false});
+}
+
 TEST_F(VersionFeed, RetriesEachMinuteUntilOneArrivesAndReadsItBackAtTheNextStart)
 {
     const std::string feed = Feed({App("game", 0, {7, 9})});
@@ -124,6 +153,26 @@ TEST_F(VersionFeed, RetriesEachMinuteUntilOneArrivesAndReadsItBackAtTheNextStart
     EXPECT_EQ(Versions::LastVersion(), 9);
     EXPECT_EQ(Versions::GetDescription().Version, "1.7");
     EXPECT_EQ(Versions::GetDescription().Description, "تیر & کمان <");
+}
+
+TEST_F(VersionFeed, ALargeKeptCopyIsReadOnTheWorkerWhileTheDownloadWaits)
+{
+    std::vector<std::string> apps(3000, App("other", 0, {1, 2}));
+    apps.push_back(App("game", 0, {7, 9}));
+    const std::string feed = Feed(apps);
+    ASSERT_GE(feed.size(), Framework::FeedLists::LargeList);
+    BootVersion(7);
+    Versions::Instance()->Load(feed);
+    ASSERT_TRUE(Prefs::Has("APPVSKS"));
+
+    Server.Serve("/feed", Feed({App("game", 0, {7, 8})}));
+    BootVersion(7);
+    EXPECT_TRUE(Versions::IsServerLoading()) << "The copy is read off the main thread, and holds back the download";
+    EXPECT_FALSE(Versions::HasNewVersion());
+    ASSERT_TRUE(AwaitUntil([] { return !Versions::IsServerLoading(); }));
+    EXPECT_EQ(Versions::LastVersion(), 9);
+    AwaitDownload(2.5);
+    EXPECT_EQ(Versions::LastVersion(), 8) << "The download that waited comes after the copy";
 }
 
 class OfferFeed : public FeedTest {

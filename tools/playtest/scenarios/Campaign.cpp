@@ -5,6 +5,7 @@
 #include "framework/core/health/Health.h"
 #include "game/battle/WaveManager.h"
 #include "game/battle/player/Player.h"
+#include "game/battle/weapons/GunnerWeapon.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameDatabase.h"
 #include "game/core/GameEvents.h"
@@ -42,6 +43,9 @@ public:
     /// Seconds of the present battle at which the first enemy came through a gate, and reached the post.
     std::optional<double> FirstAtGate, FirstAtPost;
     float Closest = Math::Infinity;  ///< Metres from the post, in the ground plane, that the nearest enemy came.
+    /// Seconds of any battle between one shot of the gun and the next, or the battle's end, from its first shot.
+    double LongestWithoutShot = 0;
+    int LongestWithoutShotWave = 0;
 
     /// Forgets what the last battle saw.
     void BeginBattle()
@@ -51,6 +55,15 @@ public:
         FirstAtPost.reset();
         Closest = Math::Infinity;
         m_BattleBeganAt = Time::RealNow();
+        m_IsInBattle = true;
+        m_Shots.reset();
+        m_LastShotAt.reset();
+    }
+
+    void EndBattle()
+    {
+        NoteSilence();
+        m_IsInBattle = false;
     }
 
     void Watch(Driver& driver)
@@ -80,8 +93,32 @@ private:
     static constexpr float GateDistance = 36;
     static constexpr float PostDistance = 6.9f;
 
+    void NoteSilence()
+    {
+        if (!m_IsInBattle || !m_LastShotAt)
+            return;
+        if (const double silence = Time::RealNow() - *m_LastShotAt; silence > LongestWithoutShot) {
+            LongestWithoutShot = silence;
+            LongestWithoutShotWave = GameDatabase::Instance()->WaveNumber();
+        }
+    }
+
+    void CountShots()
+    {
+        const Ref<Player> player = ActorManager::MainPlayer();
+        if (!m_IsInBattle || !player || !player->WP)
+            return;
+        const int shots = player->WP->SilverShootCount() + player->WP->GoldenShootCount();
+        if (m_Shots && shots > *m_Shots) {
+            NoteSilence();
+            m_LastShotAt = Time::RealNow();
+        }
+        m_Shots = shots;
+    }
+
     void LookRound()
     {
+        CountShots();
         const int wave = GameDatabase::Instance()->WaveNumber();
         for (const Ref<Actor>& actor : ActorManager::AliveEnemies()) {
             const auto* enemy = dynamic_cast<const EnemyController*>(actor.Get());
@@ -110,6 +147,9 @@ private:
     double m_AttackBeganAt = 0;
     double m_BattleBeganAt = 0;
     bool m_IsWaitingForEnemy = false;
+    bool m_IsInBattle = false;
+    std::optional<int> m_Shots;
+    std::optional<double> m_LastShotAt;
 };
 
 /// How the campaign's player plays a battle.
@@ -393,6 +433,8 @@ class Campaign : public Scenario {
         report.Extras["weapons_owned"] = std::ranges::count_if(
             database.Weapons(), [&](const Ref<WeaponEntity>& weapon) { return database.IsWeaponBought(*weapon); });
         report.Extras["longest_wait_for_enemy_s"] = std::lround(std::ceil(logbook.LongestWaitForEnemy));
+        fmt::print(stderr, "longest without a shot: {:.1f} s, on wave {}\n", logbook.LongestWithoutShot,
+                   logbook.LongestWithoutShotWave);
         report.Extras["waves_lost"] =
             std::accumulate(records.begin(), records.end(), 0,
                             [](int sum, const auto& entry) { return sum + entry.second.Battles - 1; });
@@ -430,7 +472,7 @@ class Campaign : public Scenario {
     }
 
     /// Back to the menu.
-    static Ending PlayBattle(Driver& driver, const Report& report, Logbook& logbook, const Style& style)
+    static Ending PlayBattle(Driver& driver, Report& report, Logbook& logbook, const Style& style)
     {
         const GameDatabase& database = *GameDatabase::Instance();
         const WeaponEntity& weapon = *MenuWeaponManager::SelectedWeapon();
@@ -450,6 +492,8 @@ class Campaign : public Scenario {
         };
         bool hasWon = false;
         for (size_t revives = 0;; ++revives) {
+            if (gunner.HoldsTrigger())
+                TakeUpTrigger(driver);
             FightUntil(driver, &gunner, useItems);
             if ((hasWon = WaveManager::Instance()->IsWaveCompleted()))
                 break;
@@ -461,6 +505,9 @@ class Campaign : public Scenario {
             }
             PayForRevive(driver);
         }
+        logbook.EndBattle();
+        // Tenths of a second, over every battle so far, so that a run that fails still tells it.
+        report.Extras["longest_without_shot_ds"] = std::lround(logbook.LongestWithoutShot * 10);
         const Framework::Health& health = *ActorManager::MainPlayer()->GetHealth();
         Ending ending{.HealthLeft = hasWon ? health.CurrentHealth() / health.MaxHealth : 0,
                       .Seconds = Time::RealNow() - start,

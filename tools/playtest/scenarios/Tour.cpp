@@ -1,6 +1,6 @@
-#include "ads/houseads/AppSetting.h"
 #include "common/Gunner.h"
 #include "engine/platform/Prefs.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/ui/Tutorial.h"
 #include "game/battle/GameStarter.h"
 #include "game/battle/WaveManager.h"
@@ -207,7 +207,7 @@ private:
             VersionFeedKey,
             fmt::format(R"(<Root><Apps Lenght="1"><I0><Id>{}</Id><MinVersion V="0"/>)"
                         R"(<Versions Lenght="1"><I0><VersionCode V="{}"/></I0></Versions></I0></Apps></Root>)",
-                        Advertisement::AppSetting::Instance()->AppId, NewerVersion));
+                        Framework::AppSetting::Instance()->AppId, NewerVersion));
     }
 
     /// The start-up offers the update before the menu; a player who wants to play puts it off.

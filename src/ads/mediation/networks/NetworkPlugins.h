@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ads/RootInstance.h"
 #include "ads/mediation/BannerAdManager.h"
+#include "framework/core/RootInstance.h"
 
 // The scene objects that the networks' native sides talk to. Without the SDKs, the calls towards them have nothing to
 // do; what comes from them is understood.
@@ -14,7 +14,7 @@ public:
     static Ref<Self> Instance() { return s_Instance; }
 
 protected:
-    void OnCreate() override { ClaimRootInstance(s_Instance, static_cast<Self&>(*this)); }
+    void OnCreate() override { Framework::ClaimRootInstance(s_Instance, static_cast<Self&>(*this)); }
     void OnDestroy() override
     {
         if (s_Instance.Get() == this)

@@ -1,5 +1,6 @@
 #include "framework/core/text/LogicalTextShaper.h"
 
+#include "engine/canvas/TextLayout.h"
 #include "engine/core/Utf8.h"
 #include "framework/core/text/PersianCharacterMap.h"
 
@@ -10,14 +11,18 @@ namespace Thalor::Framework::Text {
 namespace {
 
 using View = std::u32string_view;
+using Engine::Unicode::BidiClass;
+using Engine::Unicode::JoiningType;
 
-constexpr char32_t ZeroWidthNonJoiner = 0x200C;
+constexpr char32_t LeftToRightMark = 0x200E;
 constexpr char32_t RightToLeftMark = 0x200F;
+constexpr char32_t Lam = 0x0644;
+constexpr char32_t Alef = 0x0627;
+constexpr char32_t Heh = 0x0647;
 
-/// One of these between two Latin words or numbers makes them one phrase: 1.5, 12:30, {0}/{1}, name@host.
-constexpr View Connectors = U".,:/-_@&'\u066B\u066C";
-/// Pairs of marks that swap when the direction does.
-constexpr View MirrorPairs = U"()[]{}<>\u00AB\u00BB";
+/// Places in the drawing order that hold a direction mark rather than a unit of the line.
+constexpr std::uint32_t DrawnRightToLeftMark = 0xFFFFFFFE;
+constexpr std::uint32_t DrawnLeftToRightMark = 0xFFFFFFFD;
 
 bool IsAsciiDigit(char32_t code)
 {
@@ -40,34 +45,6 @@ bool IsLatinLetter(char32_t code)
 bool IsPersianLetter(char32_t code)
 {
     return (code >= U'\u0621' && code <= U'\u065F') || (code >= U'\u0670' && code <= U'\u06D5');
-}
-
-/// A zero-width joiner belongs to the word that it joins.
-bool IsInWord(char32_t code)
-{
-    return IsPersianLetter(code) || code == Shaping::ZeroWidthJoiner;
-}
-
-bool IsAlphanumeric(char32_t code)
-{
-    return IsLatinLetter(code) || IsDigit(code);
-}
-
-/// The non-joiner and the direction marks have done their work once the text is cut into words.
-bool IsInvisible(char32_t code)
-{
-    return (code >= ZeroWidthNonJoiner && code <= RightToLeftMark) || code == U'\r';
-}
-
-char32_t Mirror(char32_t code)
-{
-    const std::size_t index = MirrorPairs.find(code);
-    return index != View::npos ? MirrorPairs[index ^ 1] : code;
-}
-
-std::size_t LengthWhile(View text, bool (*test)(char32_t))
-{
-    return static_cast<std::size_t>(std::ranges::find_if_not(text, test) - text.begin());
 }
 
 /// The length of the short ASCII run in `brackets` that begins the text, or 0.
@@ -100,29 +77,6 @@ std::u32string ClosingTagOf(View tag)
     return std::u32string(U"</").append(tag.substr(1, tag.find_first_of(U"= >") - 1)).append(U">");
 }
 
-/// The length of the placeholder, Latin word or number that begins the text.
-std::size_t AtomLength(View text)
-{
-    return std::max(PlaceholderLength(text), LengthWhile(text, IsAlphanumeric));
-}
-
-/// The length of the left-to-right phrase that begins the text. A space carries it on only after a Latin word, so that
-/// numbers and placeholders side by side still read from right to left.
-std::size_t PhraseLength(View text)
-{
-    std::size_t length = 0;
-    bool hasLatin = false;
-    for (std::size_t gap = 0; const std::size_t atom = AtomLength(text.substr(length + gap));) {
-        hasLatin = hasLatin || IsLatinLetter(text[length + gap]);
-        length += gap + atom;
-        const View rest = text.substr(length);
-        const bool isConnected =
-            !rest.empty() && (Connectors.find(rest.front()) != View::npos || (hasLatin && rest.front() == U' '));
-        gap = rest.starts_with(U"://") ? 3 : isConnected ? 1 : 0;
-    }
-    return length;
-}
-
 /// Turns spaces into line feeds so that no line is longer than `maxLength`, unless one word is. Tags take no room.
 void BreakLines(std::u32string& text, int maxLength)
 {
@@ -149,21 +103,6 @@ void BreakLines(std::u32string& text, int maxLength)
     }
 }
 
-/// What stands for `tag` in a line that is read from the right: a closing tag for an opening one, and the reverse.
-std::u32string SwapTag(View tag, std::vector<std::u32string>& openTags)
-{
-    if (tag[1] != U'/') {
-        openTags.emplace_back(tag);
-        return ClosingTagOf(tag);
-    }
-    if (openTags.empty()) {
-        return std::u32string(tag);
-    }
-    std::u32string opening = std::move(openTags.back());
-    openTags.pop_back();
-    return opening;
-}
-
 std::shared_ptr<PersianCharacterMap> MakeMap()
 {
     auto map = std::make_shared<PersianCharacterMap>(false);
@@ -171,21 +110,38 @@ std::shared_ptr<PersianCharacterMap> MakeMap()
     return map;
 }
 
+/// Lam with an alef after it, isolated and final, for each alef that has one.
+struct LamAlef {
+    char32_t Alef;
+    char32_t Isolated;
+    char32_t Final;
+};
+constexpr LamAlef LamAlefs[] = {
+    {0x0627, 0xFEFB, 0xFEFC},
+    {0x0622, 0xFEF5, 0xFEF6},
+    {0x0623, 0xFEF7, 0xFEF8},
+    {0x0625, 0xFEF9, 0xFEFA},
+};
+
+/// The map ends a word on the Arabic kaf, which to a Persian reader is a misprint.
+char32_t AsKeheh(char32_t code)
+{
+    return code == 0xFED9 ? 0xFB8E : code == 0xFEDA ? 0xFB8F : code;
+}
+
+char32_t FormCode(const Engine::Unicode::PresentationForms& forms, PersianCharacterForm form)
+{
+    switch (form) {
+    case PersianCharacterForm::Initial: return forms.Initial;
+    case PersianCharacterForm::Medial: return forms.Medial;
+    case PersianCharacterForm::Final: return forms.Final;
+    default: return forms.Isolated;
+    }
+}
+
 }  // namespace
 
-LogicalTextShaper::LogicalTextShaper() : m_Converter(MakeMap(), Shaping::MinimumCapacity)
-{
-    // Lam with the alefs that carry a madda or a hamza, which the default ligatures leave apart.
-    m_Converter.AddLigature(U"\uFE82\uFEDF", U"\uFEF5");
-    m_Converter.AddLigature(U"\uFE82\uFEE0", U"\uFEF6");
-    m_Converter.AddLigature(U"\uFE84\uFEDF", U"\uFEF7");
-    m_Converter.AddLigature(U"\uFE84\uFEE0", U"\uFEF8");
-    m_Converter.AddLigature(U"\uFE88\uFEDF", U"\uFEF9");
-    m_Converter.AddLigature(U"\uFE88\uFEE0", U"\uFEFA");
-    // The map ends a word on the Arabic kaf, which to a Persian reader is a misprint.
-    m_Converter.AddLigature(U"\uFED9", U"\uFB8E");
-    m_Converter.AddLigature(U"\uFEDA", U"\uFB8F");
-}
+LogicalTextShaper::LogicalTextShaper() : m_Converter(MakeMap(), Shaping::MinimumCapacity) {}
 
 std::string LogicalTextShaper::Convert(std::string_view source)
 {
@@ -198,54 +154,289 @@ std::string LogicalTextShaper::Convert(std::string_view source)
     }
 
     std::u32string shaped;
+    shaped.reserve(text.size() + text.size() / 4);
     std::vector<std::u32string> openTags;
     View rest = text;
     for (auto feed = rest.find(U'\n'); feed != View::npos; feed = rest.find(U'\n')) {
-        shaped.append(ShapeLine(rest.substr(0, feed), openTags)).push_back(U'\n');
+        ShapeLine(rest.substr(0, feed), openTags, shaped);
+        shaped.push_back(U'\n');
         rest.remove_prefix(feed + 1);
     }
-    return Utf8::Encode(shaped.append(ShapeLine(rest, openTags)));
+    ShapeLine(rest, openTags, shaped);
+    return Utf8::Encode(shaped);
 }
 
-/// Tags that are open at either end of the line are closed within it, since its ends change places.
-std::u32string LogicalTextShaper::ShapeLine(View line, std::vector<std::u32string>& openTags)
+void LogicalTextShaper::ShapeLine(View line, std::vector<std::u32string>& openTags, std::u32string& shaped)
 {
-    std::vector<std::u32string> pieces;
-    std::ranges::transform(openTags, std::back_inserter(pieces), ClosingTagOf);
-    while (!line.empty()) {
-        std::size_t length = 0;
-        if ((length = TagLength(line))) {
-            pieces.push_back(SwapTag(line.substr(0, length), openTags));
-        } else if ((length = PhraseLength(line))) {
-            pieces.push_back(ShapePhrase(line.substr(0, length)));
-        } else if ((length = line.starts_with(U'?') ? 1 : LengthWhile(line, IsInWord))) {
-            pieces.push_back(m_Converter.Convert(line.substr(0, length)));
-            std::erase(pieces.back(), Shaping::ZeroWidthJoiner);
-        } else if (length = 1; !IsInvisible(line.front())) {
-            pieces.emplace_back(1, Mirror(line.front()));
-        }
-        line.remove_prefix(length);
-    }
-    pieces.insert(pieces.end(), openTags.rbegin(), openTags.rend());
-
-    std::u32string shaped;
-    std::for_each(pieces.rbegin(), pieces.rend(), [&](View piece) { shaped += piece; });
-    return shaped;
+    ReadUnits(line, openTags);
+    JoinLetters();
+    m_Levels.resize(m_Units.size());
+    Bidi::ResolveLevels(m_Codes, m_Classes, m_Levels, m_Workspace);
+    ChooseShownCodes();
+    Bidi::Reorder(m_Levels, m_Order);
+    AddDirectionMarks();
+    Emit(line, shaped);
 }
 
-/// A plain number takes Persian digits; anything else stays as it is.
-std::u32string LogicalTextShaper::ShapePhrase(View phrase)
+/// Cuts the line into characters and placeholders, and takes the tags out, noting which are open at each unit.
+void LogicalTextShaper::ReadUnits(View line, std::vector<std::u32string>& openTags)
 {
-    std::u32string shaped(phrase);
-    if (std::ranges::any_of(phrase, IsLatinLetter) || phrase.find(U'{') != View::npos) {
-        return shaped;
+    m_Units.clear();
+    m_Codes.clear();
+    m_Classes.clear();
+    m_TagSets.assign(1, openTags);
+    std::uint32_t tags = 0;
+    for (std::uint32_t at = 0; at < line.size();) {
+        const View rest = line.substr(at);
+        if (const std::size_t tag = TagLength(rest)) {
+            std::vector<std::u32string> open = m_TagSets[tags];
+            if (rest[1] != U'/')
+                open.emplace_back(rest.substr(0, tag));
+            else if (!open.empty())
+                open.pop_back();
+            m_TagSets.push_back(std::move(open));
+            tags = static_cast<std::uint32_t>(m_TagSets.size() - 1);
+            at += static_cast<std::uint32_t>(tag);
+            continue;
+        }
+        const auto placeholder = static_cast<std::uint32_t>(PlaceholderLength(rest));
+        const char32_t code = rest.front();
+        BidiClass type = placeholder > 0 ? BidiClass::EN : Engine::Unicode::BidiClassOf(code);
+        if (code == U'\r')
+            type = BidiClass::BN;
+        else if (type == BidiClass::B)
+            type = BidiClass::WS;  // Only the line feed ends a paragraph.
+        m_Units.push_back({.Begin = at, .Length = std::max(placeholder, 1u), .Tags = tags, .Shown = code});
+        m_Units.back().IsPlaceholder = placeholder > 0;
+        m_Codes.push_back(placeholder > 0 ? U'0' : code);
+        m_Classes.push_back(type);
+        at += m_Units.back().Length;
     }
-    for (char32_t& code : shaped) {
-        if (IsDigit(code)) {
-            code = m_Converter.CharacterMap().GetMappedCharacter(code)->IsolatedForm();
+    openTags = m_TagSets[tags];
+}
+
+LogicalTextShaper::Joining LogicalTextShaper::JoiningOf(const Unit& unit) const
+{
+    Joining joining;
+    if (unit.IsPlaceholder)
+        return joining;
+    const char32_t code = unit.Shown;
+    const JoiningType type = Engine::Unicode::JoiningTypeOf(code);
+    if (type == JoiningType::NonJoining) {
+        return joining;  // Spaces, Latin letters, digits and signs: most of a mixed text.
+    } else if (type == JoiningType::Transparent) {
+        joining.Transparent = true;
+    } else if (const PersianCharacter* record =
+                   IsPersianLetter(code) ? m_Converter.CharacterMap().GetMappedCharacter(code) : nullptr) {
+        // The letters of the Persian map keep the forms and the joins that it gives them.
+        joining.Record = record;
+        joining.JoinsPrevious = true;
+        joining.JoinsNext = record->CanStickToNext;
+    } else {
+        joining.Forms = Engine::Unicode::PresentationFormsOf(code);
+        joining.JoinsPrevious =
+            type == JoiningType::RightJoining || type == JoiningType::DualJoining || type == JoiningType::JoinCausing;
+        joining.JoinsNext =
+            type == JoiningType::LeftJoining || type == JoiningType::DualJoining || type == JoiningType::JoinCausing;
+    }
+    return joining;
+}
+
+// Each letter takes the form that its neighbours call for, as its joining type says. A mark sits on its letter and
+// takes no place in the word: بَد and مُحَمَّد are written joined with their vowels, so the letters on both sides of
+// a mark, or of any other character that Unicode calls transparent, join each other as if it were not there.
+void LogicalTextShaper::JoinLetters()
+{
+    const std::size_t size = m_Units.size();
+    m_Joins.resize(size);
+    for (std::size_t i = 0; i < size; ++i)
+        m_Joins[i] = JoiningOf(m_Units[i]);
+
+    for (std::size_t i = 0; i < size; ++i) {
+        Joining& joining = m_Joins[i];
+        if (!joining.Record && !joining.Forms)
+            continue;
+        const std::size_t previous = NeighbourOf(i, -1);
+        const std::size_t next = NeighbourOf(i, +1);
+        const bool joinsPrevious = joining.JoinsPrevious && previous < size && m_Joins[previous].JoinsNext;
+        const bool joinsNext = joining.JoinsNext && next < size && m_Joins[next].JoinsPrevious;
+        joining.Form = joinsPrevious ? (joinsNext ? PersianCharacterForm::Medial : PersianCharacterForm::Final)
+                                     : (joinsNext ? PersianCharacterForm::Initial : PersianCharacterForm::Isolated);
+        if (joining.Record) {
+            m_Units[i].Shown = AsKeheh((*joining.Record)[joining.Form]);
+        } else if (const char32_t form = FormCode(*joining.Forms, joining.Form)) {
+            m_Units[i].Shown = form;
+        } else if (joining.Forms->Isolated != 0) {
+            m_Units[i].Shown = joining.Forms->Isolated;
         }
     }
-    return shaped;
+    MakeLigatures();
+}
+
+/// The nearest unit in `step` direction that is not transparent, or the number of units.
+std::size_t LogicalTextShaper::NeighbourOf(std::size_t i, std::ptrdiff_t step) const
+{
+    for (auto k = static_cast<std::ptrdiff_t>(i) + step; k >= 0 && k < std::ssize(m_Units); k += step) {
+        if (!m_Joins[static_cast<std::size_t>(k)].Transparent)
+            return static_cast<std::size_t>(k);
+    }
+    return m_Units.size();
+}
+
+// Lam and the alef after it become one sign, which carries the marks between them; alef, lam, lam and heh written
+// alone become the word Allah.
+void LogicalTextShaper::MakeLigatures()
+{
+    const std::size_t size = m_Units.size();
+    const auto isLetter = [&](std::size_t i, char32_t code, PersianCharacterForm form) {
+        return i < size && m_Codes[i] == code && (m_Joins[i].Record || m_Joins[i].Forms) && m_Joins[i].Form == form;
+    };
+    for (std::size_t i = 0; i + 3 < size; ++i) {
+        if (isLetter(i, Alef, PersianCharacterForm::Isolated) && isLetter(i + 1, Lam, PersianCharacterForm::Initial) &&
+            isLetter(i + 2, Lam, PersianCharacterForm::Medial) && isLetter(i + 3, Heh, PersianCharacterForm::Final)) {
+            m_Units[i].Shown = 0xFDF2;
+            m_Units[i + 1].Shown = m_Units[i + 2].Shown = m_Units[i + 3].Shown = 0;
+            m_Joins[i + 1].Record = m_Joins[i + 2].Record = nullptr;
+            i += 3;
+        }
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        const bool isLam = m_Codes[i] == Lam && m_Joins[i].Record && m_Units[i].Shown != 0;
+        if (!isLam ||
+            (m_Joins[i].Form != PersianCharacterForm::Initial && m_Joins[i].Form != PersianCharacterForm::Medial))
+            continue;
+        const std::size_t next = NeighbourOf(i, +1);
+        if (next >= size)
+            continue;
+        for (const LamAlef& ligature : LamAlefs) {
+            if (m_Codes[next] == ligature.Alef) {
+                m_Units[i].Shown =
+                    m_Joins[i].Form == PersianCharacterForm::Initial ? ligature.Isolated : ligature.Final;
+                m_Units[next].Shown = 0;
+            }
+        }
+    }
+}
+
+/// What the resolved direction changes: digits, the question mark and mirrored signs. What is not drawn is dropped.
+void LogicalTextShaper::ChooseShownCodes()
+{
+    const IPersianCharacterMap& map = m_Converter.CharacterMap();
+    const std::vector<BidiClass>& types = m_Workspace.Types;
+    for (std::size_t i = 0; i < m_Units.size(); ++i) {
+        Unit& unit = m_Units[i];
+        const char32_t code = m_Codes[i];
+        const bool rightToLeft = m_Levels[i] != Bidi::Removed && m_Levels[i] % 2 != 0;
+        if (unit.IsPlaceholder || unit.Shown == 0) {
+            continue;
+        } else if (m_Levels[i] == Bidi::Removed || Engine::Unicode::IsDefaultIgnorable(code)) {
+            unit.Shown = 0;
+        } else if (IsDigit(code)) {
+            // A number written among Latin words keeps its digits; one among Persian words takes Persian ones.
+            if (types[i] != BidiClass::L)
+                unit.Shown = map.GetMappedCharacter(code)->IsolatedForm();
+        } else if (code == U'?' && rightToLeft) {
+            unit.Shown = map.GetMappedCharacter(code)->IsolatedForm();
+        } else if (rightToLeft && m_Classes[i] == BidiClass::ON) {  // Only neutral signs have mirror images.
+            unit.Shown = Engine::Unicode::MirrorOf(code);
+        }
+    }
+}
+
+// The layout reads a drawn right-to-left line back into its written order to break it, and the drawn order alone does
+// not always tell: "Gold 3" is drawn the same whether it was written after a Latin word or "3 Gold" after a Persian
+// one, but only in the first is it one stretch. A direction mark, which is not drawn, goes where the layout would read
+// the line otherwise than it was written.
+void LogicalTextShaper::AddDirectionMarks()
+{
+    m_Drawing.clear();
+    m_Drawn.clear();
+    m_DrawnLevels.clear();
+    bool isDeep = false;
+    for (const std::uint32_t index : m_Order) {
+        const Unit& unit = m_Units[index];
+        if (!unit.IsPlaceholder && unit.Shown == 0)
+            continue;
+        m_Drawing.push_back(index);
+        m_Drawn.push_back(unit.IsPlaceholder ? U'0' : unit.Shown);
+        m_DrawnLevels.push_back(m_Levels[index] % 2 != 0 ? 1 : 2);
+        isDeep = isDeep || m_Levels[index] > 2;
+    }
+    if (isDeep)
+        return;  // Embeddings in embeddings are drawn right, though a break may fall otherwise within them.
+    if (std::ranges::find(m_DrawnLevels, 2) == m_DrawnLevels.end())
+        return;  // A line that runs right to left throughout is read so.
+
+    // Each round puts a mark at the first misread place of every stretch and reads the line again, so that a long
+    // line costs a few passes however many marks it needs. What is still misread after them only breaks otherwise.
+    constexpr int Rounds = 4;
+    for (int round = 0; round < Rounds; ++round) {
+        m_ReadLevels.resize(m_Drawn.size());
+        Engine::TextLayout::ReadingLevels(m_Drawn, m_ReadLevels);
+        if (std::ranges::equal(m_ReadLevels, m_DrawnLevels))
+            return;
+        m_MarkedDrawn.clear();
+        m_MarkedLevels.clear();
+        m_MarkedDrawing.clear();
+        const auto keep = [&](char32_t code, std::uint8_t level, std::uint32_t drawing) {
+            m_MarkedDrawn.push_back(code);
+            m_MarkedLevels.push_back(level);
+            m_MarkedDrawing.push_back(drawing);
+        };
+        const auto mark = [&](std::uint8_t level) {
+            keep(level == 1 ? RightToLeftMark : LeftToRightMark, level,
+                 level == 1 ? DrawnRightToLeftMark : DrawnLeftToRightMark);
+        };
+        bool isMarked = false;
+        for (std::size_t i = 0; i < m_Drawn.size(); ++i) {
+            const std::uint8_t level = m_DrawnLevels[i];
+            const bool isWrong = m_ReadLevels[i] != level;
+            // A misread sign is taken out of the stretch that it was read into by a mark of its own direction on
+            // the side where that stretch goes on; a left-to-right one goes on the side where its own stretch ends.
+            const bool markBefore =
+                isWrong && !isMarked && level == 2 && i + 1 < m_Drawn.size() && m_DrawnLevels[i + 1] == 2;
+            if (markBefore)
+                mark(level);
+            keep(m_Drawn[i], level, m_Drawing[i]);
+            if (isWrong && !isMarked && !markBefore)
+                mark(level);
+            isMarked = isWrong;
+        }
+        std::swap(m_Drawn, m_MarkedDrawn);
+        std::swap(m_DrawnLevels, m_MarkedLevels);
+        std::swap(m_Drawing, m_MarkedDrawing);
+    }
+}
+
+/// Writes the drawn units, opening and closing tags wherever the set of open tags changes.
+void LogicalTextShaper::Emit(View line, std::u32string& shaped)
+{
+    static const std::vector<std::u32string> NoTags;
+    const std::vector<std::u32string>* open = &NoTags;
+    const auto changeTo = [&](const std::vector<std::u32string>& wanted) {
+        if (&wanted == open)
+            return;
+        const auto [kept, _] = std::ranges::mismatch(*open, wanted);
+        const auto shared = static_cast<std::size_t>(kept - open->begin());
+        for (std::size_t k = open->size(); k-- > shared;)
+            shaped += ClosingTagOf((*open)[k]);
+        for (std::size_t k = shared; k < wanted.size(); ++k)
+            shaped += wanted[k];
+        open = &wanted;
+    };
+    for (const std::uint32_t index : m_Drawing) {
+        if (index == DrawnRightToLeftMark || index == DrawnLeftToRightMark) {
+            shaped += index == DrawnRightToLeftMark ? RightToLeftMark : LeftToRightMark;
+            continue;
+        }
+        const Unit& unit = m_Units[index];
+        changeTo(m_TagSets[unit.Tags]);
+        if (unit.IsPlaceholder)
+            shaped += line.substr(unit.Begin, unit.Length);
+        else
+            shaped += unit.Shown;
+    }
+    changeTo(NoTags);
 }
 
 }  // namespace Thalor::Framework::Text

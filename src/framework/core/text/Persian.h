@@ -12,9 +12,11 @@ class PersianTextConverter;
 /// Prepares Persian for renderers that neither join letters nor draw right to left. Main thread only.
 namespace Persian {
 
-/// Shapes ordinary logical Persian, such as a translator writes or a server sends. "{0}" placeholders, tags, Latin
-/// words and numbers such as 1.5 or 12:30 stay whole, lines keep their order, and a text without a Persian letter comes
-/// back unchanged. Never shape a text twice: those of `Localization` are shaped already.
+/// Shapes ordinary logical Persian, such as a translator writes or a server sends. Each line is ordered as the Unicode
+/// bidirectional algorithm orders a right-to-left paragraph, so that Latin names, numbers and signs read as they were
+/// written; "{0}" placeholders and tags stay whole, lines keep their order, and a text without a Persian letter comes
+/// back unchanged. The result may hold direction marks, which are not drawn, where the layout needs them to break the
+/// line where the written text would break. Never shape a text twice: those of `Localization` are shaped already.
 ///
 /// Wrapping shaped text would put its last words first, so a `maxLineLength` above 0 breaks lines of more characters
 /// than that at spaces before they are shaped.

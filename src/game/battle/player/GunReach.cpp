@@ -44,20 +44,23 @@ GunReach::Extent GunReach::Of()
 GunReach::Extent GunReach::Measure()
 {
     const Vector3 axis = GetTransform().Position();
-    std::vector<Vector3> points;
-    for (const MeshRenderer* mesh : GetObject().GetAllInChildren<MeshRenderer>())
+    m_Meshes.clear();
+    GetObject().CollectInChildren(m_Meshes);
+    for (const MeshRenderer* mesh : m_Meshes)
         if (mesh->IsEnabled() && mesh->SharedMesh)
-            std::ranges::copy(WorldCornersOf(*mesh), std::back_inserter(points));
+            for (const Vector3& corner : WorldCornersOf(*mesh))
+                Include(axis, corner);
     // The camera sits behind the gun, and nothing may come between the two.
     if (const Ref<Player> player = GetObject().Get<Player>(); player && player->LookHandle)
         for (const Vector3& eye : {player->CameraOffset, player->CameraAimOffset})
-            points.push_back(player->LookHandle->TransformPoint(eye));
-
-    for (const Vector3& point : points) {
-        m_Extent.Radius = std::max(m_Extent.Radius, Framework::MathHelper::HorizontalDistance(axis, point) + Margin);
-        m_Extent.Top = std::max(m_Extent.Top, point.y + Margin);
-    }
+            Include(axis, player->LookHandle->TransformPoint(eye));
     return m_Extent;
+}
+
+void GunReach::Include(Vector3 axis, Vector3 point)
+{
+    m_Extent.Radius = std::max(m_Extent.Radius, Framework::MathHelper::HorizontalDistance(axis, point) + Margin);
+    m_Extent.Top = std::max(m_Extent.Top, point.y + Margin);
 }
 
 }  // namespace Thalor::Game

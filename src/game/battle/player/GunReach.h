@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace Thalor::Engine {
+class MeshRenderer;
+}
+
 namespace Thalor::Game {
 
 /// How far the weapon on the post, the arms that hold it and the eye behind them reach from the post's upright axis,
@@ -29,7 +33,10 @@ protected:
     void LateUpdate() override { Measure(); }
 
 private:
+    void Include(Vector3 axis, Vector3 point);
+
     Extent m_Extent;
+    std::vector<MeshRenderer*> m_Meshes;  ///< Kept between frames, so that a frame's measure allocates nothing.
 };
 
 }  // namespace Thalor::Game

@@ -1,6 +1,6 @@
 #include "game/battle/results/ResultsScreen.h"
 
-#include "ads/houseads/AppSetting.h"
+#include "ads/houseads/MarketUtility.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/UiText.h"
 #include "framework/audio/SoundCategory.h"
@@ -10,6 +10,7 @@
 #include "framework/core/scenes/Fading.h"
 #include "framework/core/scenes/SceneLoadManager.h"
 #include "framework/core/time/EventSequence.h"
+#include "framework/feeds/AppSetting.h"
 #include "framework/modules/InternetChecker.h"
 #include "game/ads/InterstitialUI.h"
 #include "game/audio/GameMusicPlayer.h"
@@ -202,8 +203,8 @@ void ResultsScreen::Rate()
     if (std::exchange(m_Rate, true))
         return;
     RateDialog->SetActive(false);
-    if (Advertisement::AppSetting::Instance())
-        Advertisement::MarketUtility::OpenRatePage(Advertisement::AppSetting::Market);
+    if (Framework::AppSetting::Instance())
+        Advertisement::MarketUtility::OpenRatePage(Framework::AppSetting::Market);
     SaveGame::MyInstance()->GetProfile().Rated = true;
 }
 

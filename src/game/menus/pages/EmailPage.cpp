@@ -1,6 +1,7 @@
 #include "game/menus/pages/EmailPage.h"
 
 #include "ads/AdFolder.h"
+#include "ads/CachedPicture.h"
 #include "ads/news/NotificationManager.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/text/Persian.h"
@@ -31,7 +32,7 @@ void EmailItem::LoadTexture()
     using namespace Advertisement;
     if (!m_Notification || m_Sprite || m_Notification->ImageName->empty())
         return;
-    m_Sprite = Sprite::FromTexture(Utility::LoadTexture(Utility::GetNoteImageFile(*m_Notification->ImageName)));
+    m_Sprite = Sprite::FromTexture(Advertisement::LoadTexture(AdFolder::GetNoteImageFile(*m_Notification->ImageName)));
     if (m_Sprite)
         Icon->Sprite = m_Sprite;
 }

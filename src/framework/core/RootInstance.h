@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace Thalor::Advertisement {
+namespace Thalor::Framework {
 
 /// The rule of the single instances here. The first takes `instance` and, as a root, survives scene loads. A later one
 /// is destroyed if it is a root, and otherwise left unregistered. True for the first.
@@ -18,4 +18,4 @@ bool ClaimRootInstance(Ref<T>& instance, std::type_identity_t<T>& candidate)
     return isFirst;
 }
 
-}  // namespace Thalor::Advertisement
+}  // namespace Thalor::Framework

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ads/houseads/MarketUtility.h"
 #include "engine/scene/Component.h"
+#include "framework/feeds/Market.h"
 
-namespace Thalor::Advertisement {
+namespace Thalor::Framework {
 
 /// Says which build this is, so that the feeds can find their entries for it.
 class AppSetting : public Component {
@@ -35,4 +35,4 @@ private:
     std::string m_MarketAppId;
 };
 
-}  // namespace Thalor::Advertisement
+}  // namespace Thalor::Framework

@@ -1,9 +1,9 @@
-#include "ads/houseads/AppSetting.h"
+#include "framework/feeds/AppSetting.h"
 
-#include "ads/RootInstance.h"
+#include "framework/core/RootInstance.h"
 #include "framework/io/settings/SettingsManager.h"
 
-namespace Thalor::Advertisement {
+namespace Thalor::Framework {
 
 std::string AppSetting::CreateMarketId(std::string_view appId)
 {
@@ -28,7 +28,7 @@ void AppSetting::WarnOfMissingAddress(std::string_view warning)
 
 void AppSetting::OnCreate()
 {
-    if (ClaimRootInstance(s_Instance, *this))
+    if (Framework::ClaimRootInstance(s_Instance, *this))
         m_MarketAppId = CreateMarketId(AppId);
 }
 
@@ -38,4 +38,4 @@ void AppSetting::OnDestroy()
         s_Instance = nullptr;
 }
 
-}  // namespace Thalor::Advertisement
+}  // namespace Thalor::Framework

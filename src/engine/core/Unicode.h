@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+/// The character properties that shaping and laying out text need, from tables made out of the Unicode character
+/// database by tools/unicode/make-tables.py.
+namespace Thalor::Engine::Unicode {
+
+enum class BidiClass : std::uint8_t {
+    L,
+    R,
+    AL,
+    EN,
+    ES,
+    ET,
+    AN,
+    CS,
+    NSM,
+    BN,
+    B,
+    S,
+    WS,
+    ON,
+    LRE,
+    LRO,
+    RLE,
+    RLO,
+    PDF,
+    LRI,
+    RLI,
+    FSI,
+    PDI
+};
+
+/// How an Arabic-script character joins: not at all, to the one before it, to the one after it, to both, causing
+/// joins without taking a form, or transparently (a mark that its neighbours join across).
+enum class JoiningType : std::uint8_t { NonJoining, RightJoining, LeftJoining, DualJoining, JoinCausing, Transparent };
+
+enum class BracketType : std::uint8_t { None, Open, Close };
+
+BidiClass BidiClassOf(char32_t code);
+JoiningType JoiningTypeOf(char32_t code);
+
+/// The character whose glyph is this one's mirror image, or the character itself.
+char32_t MirrorOf(char32_t code);
+
+struct Bracket {
+    char32_t Pair = 0;  ///< The matching bracket.
+    BracketType Type = BracketType::None;
+};
+Bracket BracketOf(char32_t code);
+
+/// Characters that are never drawn, such as joiners, direction marks and variation selectors.
+bool IsDefaultIgnorable(char32_t code);
+
+/// A letter's presentation forms, each 0 where there is none.
+struct PresentationForms {
+    char32_t Isolated = 0;
+    char32_t Final = 0;
+    char32_t Initial = 0;
+    char32_t Medial = 0;
+};
+/// Null for a character without presentation forms.
+const PresentationForms* PresentationFormsOf(char32_t code);
+
+namespace Tables {
+
+struct ClassStart {
+    char32_t First;
+    std::uint8_t Class;
+};
+struct JoiningRange {
+    char32_t First;
+    char32_t Last;
+    std::uint8_t Type;
+};
+struct ArabicForms {
+    char32_t Base;
+    PresentationForms Forms;
+};
+struct CodeRange {
+    char32_t First;
+    char32_t Last;
+};
+struct BracketPair {
+    char32_t Code;
+    char32_t Pair;
+    std::uint8_t Type;
+};
+struct MirrorPair {
+    char32_t Code;
+    char32_t Pair;
+};
+
+extern const ClassStart BidiClassStarts[];
+extern const std::size_t BidiClassStartCount;
+extern const JoiningRange JoiningRanges[];
+extern const std::size_t JoiningRangeCount;
+extern const ArabicForms PresentationForms[];
+extern const std::size_t PresentationFormCount;
+extern const CodeRange DefaultIgnorables[];
+extern const std::size_t DefaultIgnorableCount;
+extern const BracketPair Brackets[];
+extern const std::size_t BracketCount;
+extern const MirrorPair Mirrors[];
+extern const std::size_t MirrorCount;
+
+}  // namespace Tables
+}  // namespace Thalor::Engine::Unicode

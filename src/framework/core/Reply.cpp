@@ -1,0 +1,42 @@
+#include "framework/core/Reply.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "framework/core/Utility.h"
+
+namespace Thalor::Framework {
+
+std::vector<std::string> Reply::Pieces() const
+{
+    std::vector<std::string> pieces = Strings::Split(Text, '|');
+    std::erase(pieces, "");
+    return pieces;
+}
+
+void Reply::Report() const
+{
+    if (const std::string& message = Failed() ? Error : Text; !message.empty())
+        Log::Info("{}", message);
+}
+
+Reply ReadReply(const HttpRequest& request)
+{
+    Reply reply{request.Error(), {}};
+    try {
+        reply.Text = Utility::GetText(request);
+    } catch (const std::runtime_error& error) {
+        if (!reply.Failed())
+            reply.Error = error.what();
+    }
+    return reply;
+}
+
+std::string ReadText(const HttpRequest& request)
+{
+    Reply reply = ReadReply(request);
+    if (reply.Failed())
+        reply.Report();
+    return std::move(reply.Text);
+}
+
+}  // namespace Thalor::Framework

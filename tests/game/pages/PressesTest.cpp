@@ -1,0 +1,366 @@
+#include "PageTest.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/UiButton.h"
+#include "engine/canvas/UiImage.h"
+#include "framework/ui/PauseMenu.h"
+#include "framework/ui/Tutorial.h"
+#include "game/battle/player/CloseKillCamera.h"
+#include "game/battle/results/Counter.h"
+#include "game/battle/weapons/GunnerWeapon.h"
+#include "game/core/GameEvents.h"
+#include "game/menus/GameMainMenu.h"
+#include "game/startup/InitialGraphicPerformance.h"
+
+namespace Thalor::Game {
+namespace {
+
+using Framework::HitType;
+using Framework::UI::Tutorial;
+using Kind = InputEvent::Kind;
+namespace LessonIds = Content::LessonIds;
+
+/// A player's hand on the battle and the menus: mouse, keys and fingers, through the window's own events.
+class Presses : public PageTest {
+protected:
+    static std::string Showing()
+    {
+        return Tutorial::IsShowing() ? Tutorial::ShowingPage()->GetObject().Parent()->Name : "";
+    }
+
+    static Rect HudArea(std::string_view name)
+    {
+        return Hud::Instance()->GetObject().RequireDescendant(name).Require<RectTransform>().ScreenRect();
+    }
+
+    static int Shots()
+    {
+        const GunnerWeapon& gun = *ThePlayer().WP;
+        return gun.SilverShootCount() + gun.GoldenShootCount();
+    }
+
+    /// Whether the gun fires within a second.
+    bool Fires()
+    {
+        const int before = Shots();
+        return RunUntil([&] { return Shots() > before; }, 1);
+    }
+
+    /// A battle with no attack, whose fire lesson has not been seen.
+    void StartWithFireLesson()
+    {
+        Profile().RemoveId(LessonIds::Fire);
+        StartPeace();
+    }
+
+    /// Until the fire lesson may be ended by a press.
+    void BringFireLesson()
+    {
+        GameEvents::RaiseAttackBegin(1);
+        ASSERT_TRUE(RunUntil([] { return Showing() == "Fire"; }, 4));
+        RunSeconds(2.2);
+    }
+
+    static void Finger(Kind kind, int id, Vector2 at) { Input::Inject(InputEvent::Finger(kind, id, at)); }
+
+    void ClickWithoutMoving(Vector2 at)
+    {
+        Input::Inject(InputEvent::MouseTo(at));
+        RunFrames();
+        Input::Inject(InputEvent::Press(Key::MouseLeft));
+        RunFrames(3);
+        Input::Inject(InputEvent::Release(Key::MouseLeft));
+        RunFrames(3);
+    }
+
+    void TapWithFinger(Vector2 at)
+    {
+        Finger(Kind::FingerDown, 0, at);
+        RunFrames(3);
+        Finger(Kind::FingerUp, 0, at);
+        RunFrames(3);
+    }
+};
+
+TEST_F(Presses, TheClickOrTouchThatEndsSomethingActsOnNothingBeneathIt)
+{
+    const auto lessonShows = [] { return !Showing().empty(); };
+    const auto paused = [] { return Framework::UI::PauseMenu::Instance()->IsVisible(); };
+    const auto offered = [] { return IsShown(Offer()); };
+    const auto onResume = [&](const std::function<void(Vector2)>& press) {
+        return [&, press] {
+            press(Framework::UI::PauseMenu::Instance()
+                      ->GetObject()
+                      .RequireDescendant("PauseResume")
+                      .Require<RectTransform>()
+                      .ScreenRect()
+                      .Center());
+        };
+    };
+    struct Case {
+        std::string_view Name;
+        std::function<void()> Bring;  ///< Until what ends on a press takes one.
+        std::function<void()> Press;
+        bool InBattle = true;
+        std::function<bool()> IsAsking;
+        bool KeepsCoins = true;  ///< False where the results credit what the battle earned.
+    };
+    const Case cases[] = {
+        {"a click on the armour", [&] { StartWithFireLesson(), BringFireLesson(); },
+         [&] { ClickWithoutMoving(HudArea("Armor").Center()); }},
+        {"a finger on the armour", [&] { StartWithFireLesson(), BringFireLesson(); },
+         [&] { TapWithFinger(HudArea("Armor").Center()); }},
+        {"a finger on the fire button", [&] { StartWithFireLesson(), BringFireLesson(); },
+         [&] { TapWithFinger(HudArea("Fire").Center()); }},
+        // Kept down, the key would buy the armour once the lesson had let the controls have it.
+        {"the armour's key, held", [&] { StartWithFireLesson(), BringFireLesson(); },
+         [&] {
+             Input::Inject(InputEvent::Press(Key::Digit2));
+             RunSeconds(1);
+             Input::Inject(InputEvent::Release(Key::Digit2));
+             RunFrames(3);
+         }},
+        {"the escape key", [&] { StartWithFireLesson(), BringFireLesson(); }, [&] { Tap(Key::Escape); }},
+        {"a click on the battle button in the menu",
+         [&] {
+             Profile().AttackNumber = 7 * 3 + 1;  // The eighth wave, at night.
+             Profile().RemoveId(LessonIds::Night);
+             OpenMenu();
+             ASSERT_TRUE(RunUntil([] { return Showing() == "Night"; }, 4));
+             RunSeconds(2.2);
+         },
+         [&] {
+             ClickWithoutMoving(
+                 RectTransform::Of(GameMainMenu::Instance()->StartPage->GetObject().RequireDescendant("Battle"))
+                     .ScreenRect()
+                     .Center());
+         },
+         false},
+        // A dialog's buttons click as the press lifts, over them: nothing is left of it for the HUD.
+        {"a click on the pause page's resume",
+         [&] {
+             StartPeace();
+             Tap(Key::Escape);
+         },
+         onResume([&](Vector2 at) { ClickWithoutMoving(at); }), true, paused},
+        {"a finger on the pause page's resume",
+         [&] {
+             StartPeace();
+             Tap(Key::Escape);
+         },
+         onResume([&](Vector2 at) { TapWithFinger(at); }), true, paused},
+        {"a finger on the offer's give-up",
+         [&] {
+             StartBattle();
+             Kill(ThePlayer());
+             ASSERT_TRUE(RunUntil([] { return IsShown(Offer()) && Offer().Counter->IsActiveAndEnabled(); }, 20));
+         },
+         [&] {
+             TapWithFinger(
+                 Offer().GetObject().RequireDescendant("GiveUp").Require<RectTransform>().ScreenRect().Center());
+         },
+         true, offered, false},
+        {"a click on the results' continue",
+         [&] {
+             StartBattle();
+             Kill(ThePlayer());
+             ASSERT_TRUE(RunUntil([] { return IsShown(Offer()) && Offer().Counter->IsActiveAndEnabled(); }, 20));
+             Press(Offer(), "GiveUp");
+             ASSERT_TRUE(RunUntil(
+                 [] {
+                     return IsShown(Results()) &&
+                            Results().GetObject().RequireDescendant("Continue").IsActiveInHierarchy();
+                 },
+                 20));
+             RunSeconds(1);
+         },
+         [&] {
+             ClickWithoutMoving(
+                 RectOf(Results().GetObject().RequireDescendant("Continue").Require<UiButton>()).Center());
+         },
+         false, [] { return Hud::Instance() && IsShown(Results()); }, false},
+        // It opens as the menu is still, and its answer stands where nothing of the menu is.
+        {"a click on the graphics question's answer",
+         [&] {
+             PrefsData::PerformanceChecked = false;
+             Scenes::Load(SceneNames::MainMenu);
+             RunFrames(2);
+             Scenes::FindFirst<InitialGraphicPerformance>()->Qualities = {
+                 {.MinFps = 0, .MaxFps = std::numeric_limits<int32_t>::max(), .QualityLevel = 0}};
+             ASSERT_TRUE(RunUntil([] { return SharedMenu::Instance()->AskDialog->IsBusy(); }, 10));
+             RunSeconds(1);
+         },
+         [&] {
+             ClickWithoutMoving(
+                 RectOf(SharedMenu::Instance()->AskDialog->GetObject().RequireDescendant("No").Require<UiButton>())
+                     .Center());
+         },
+         false, [] { return SharedMenu::Instance()->AskDialog->IsBusy(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const std::function<bool()> isAsking = test.IsAsking ? test.IsAsking : lessonShows;
+        RestartGame();
+        test.Bring();
+        ASSERT_TRUE(isAsking());
+        const uint32_t coins = Coins();
+        test.Press();
+        EXPECT_TRUE(RunUntil([&] { return !isAsking(); }, 5));
+        RunSeconds(2);
+        if (test.KeepsCoins) {
+            EXPECT_EQ(Coins(), coins);
+        }
+        if (test.InBattle) {
+            EXPECT_FALSE(paused());
+            EXPECT_EQ(ThePlayer().GetHealth()->Armor, 0);
+            EXPECT_EQ(Shots(), 0);
+        } else {
+            EXPECT_TRUE(Scenes::Active().Name() == SceneNames::MainMenu && !Menu().TopDialog());
+        }
+    }
+}
+
+TEST_F(Presses, AWidgetTakesItsPressFromTheControlsBeneathIt)
+{
+    StartPeace();
+    // The offer of a revive stands where the fire button is.
+    SceneObject& offer = SceneObject::Create("Offer", [&](SceneObject& object) {
+        object.Add<Canvas>().SortOrder = 1000;
+        SceneObject& button = object.AddChild("Button");
+        const Rect fire = HudArea("Fire");
+        const Vector2 screen = Screen::Size();
+        button.Add<RectTransform>().SetAnchors(fire.Min() / screen, fire.Max() / screen);
+        button.Add<UiImage>();
+        button.Add<UiButton>();
+    });
+    int clicks = 0;
+    offer.RequireDescendant("Button").Require<UiButton>().Clicked.Add([&] { ++clicks; });
+    RunFrames();
+    TapWithFinger(HudArea("Fire").Center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Shots(), 0);
+}
+
+TEST_F(Presses, AHeldTriggerFiresAgainAfterEveryPause)
+{
+    struct Case {
+        std::string_view Name;
+        std::function<void()> Begin = [] {};  ///< Before the battle.
+        std::function<void()> Interrupt;      ///< With the trigger held, and the gun firing.
+        std::function<void()> Resume;
+        bool IsPeace = true;  ///< No attack comes; else the fallen player is offered a revive.
+    };
+    const Case cases[] = {
+        {"a lesson", [] { Profile().RemoveId(LessonIds::Fire); },
+         [&] {
+             GameEvents::RaiseAttackBegin(1);
+             ASSERT_TRUE(RunUntil([] { return Showing() == "Fire"; }, 4));
+         },
+         // It goes by itself, as a key is held.
+         [&] { ASSERT_TRUE(RunUntil([] { return Showing().empty(); }, 15)); }},
+        {"a pause", [] {}, [&] { Tap(Key::Escape); }, [&] { Tap(Key::Escape); }},
+        // The game pauses, and the window tells of a mouse button that is still down once it has the focus again.
+        {"a lost focus", [] {},
+         [&] {
+             Input::Inject(InputEvent::Focus(false));
+             RunSeconds(0.5);
+         },
+         [&] {
+             Input::Inject(InputEvent::Focus(true));
+             Input::Inject(InputEvent::Press(Key::MouseLeft));
+             RunFrames(2);
+             Tap(Key::Escape);
+         }},
+        {"cover", [] {},
+         [&] {
+             Tap(Key::C);
+             RunSeconds(1);
+         },
+         [&] { Tap(Key::C); }},
+        {"a revive", [] {},
+         [&] {
+             Kill(ThePlayer());
+             ASSERT_TRUE(RunUntil([] { return IsShown(Offer()) && Offer().Counter->IsActiveAndEnabled(); }, 20));
+         },
+         // The mouse clicks to pay, and is pressed again at once; a second finger pays.
+         [&] {
+             const Vector2 revive =
+                 Offer().GetObject().RequireDescendant("Revive").Require<RectTransform>().ScreenRect().Center();
+             if (!Input::AnyRealTouch()) {
+                 Input::Inject(InputEvent::Release(Key::MouseLeft));
+                 Click(revive);
+                 Input::Inject(InputEvent::Press(Key::MouseLeft));
+             } else {
+                 Finger(Kind::FingerDown, 1, revive);
+                 RunFrames(2);
+                 Finger(Kind::FingerUp, 1, revive);
+             }
+             ASSERT_TRUE(RunUntil([] { return !ThePlayer().IsDead(); }, 2));
+         },
+         false},
+    };
+    struct Hand {
+        std::string_view Name;
+        std::function<void()> Hold, Release;
+    };
+    const Hand hands[] = {
+        {"mouse", [] { Input::Inject(InputEvent::Press(Key::MouseLeft)); },
+         [] { Input::Inject(InputEvent::Release(Key::MouseLeft)); }},
+        {"finger", [] { Finger(Kind::FingerDown, 0, HudArea("Fire").Center()); },
+         [] { Finger(Kind::FingerUp, 0, HudArea("Fire").Center()); }},
+    };
+    for (const Hand& hand : hands) {
+        for (const Case& test : cases) {
+            if (hand.Name == "finger" && test.Name == "a lost focus")
+                continue;
+            SCOPED_TRACE(fmt::format("{} after {}", hand.Name, test.Name));
+            RestartGame();
+            test.Begin();
+            test.IsPeace ? StartPeace() : StartBattle();
+            hand.Hold();
+            ASSERT_TRUE(Fires());
+            test.Interrupt();
+            test.Resume();
+            EXPECT_TRUE(Fires());
+            hand.Release();
+            RunFrames(3);
+            EXPECT_FALSE(ThePlayer().WP->IsFiring());
+        }
+    }
+}
+
+TEST_F(Presses, AButtonHeldThroughTheCountdownOrAFingerOnTheFireButtonFiresAsTheBattleBegins)
+{
+    const std::function<void()> holds[] = {
+        [] { Input::Inject(InputEvent::Press(Key::MouseLeft)); },
+        [] { Finger(Kind::FingerDown, 0, HudArea("Fire").Center()); },
+    };
+    for (const auto& hold : holds) {
+        SCOPED_TRACE(&hold - holds);
+        RestartGame();
+        LoadBattle();
+        ASSERT_TRUE(RunUntil([] { return Hud::Instance() && !Waves().IsEnabled(); }, 5));
+        hold();
+        ASSERT_TRUE(RunUntil([] { return Waves().IsEnabled(); }, 15));
+        EXPECT_TRUE(Fires());
+        Input::Inject(InputEvent::Release(Key::MouseLeft));
+        Finger(Kind::FingerUp, 0, HudArea("Fire").Center());
+        RunFrames(3);
+    }
+}
+
+TEST_F(Presses, AHeldTriggerFiresAgainAfterACloseKill)
+{
+    StartBattle();
+    Actor& last = LastEnemy();
+    Input::Inject(InputEvent::Press(Key::MouseLeft));
+    ASSERT_TRUE(Fires());
+    Kill(last);
+    ASSERT_TRUE(CloseKillCamera::IsMotionEnable());
+    last.GetObject().Destroy();
+    ASSERT_TRUE(RunUntil([] { return !CloseKillCamera::IsMotionEnable(); }, 10));
+    EXPECT_TRUE(Fires());
+}
+
+}  // namespace
+}  // namespace Thalor::Game

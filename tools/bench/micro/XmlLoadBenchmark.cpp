@@ -60,29 +60,19 @@ const std::string& FeedText()
     return text;
 }
 
-/// One element at a time, as the game reads a kept copy and a feed.
-void LoadFeedStreamed(benchmark::State& state)
+/// One element at a time, as the game reads a kept copy and a feed, or through a tree of the whole document, as it
+/// did before.
+void LoadFeed(benchmark::State& state, void (*load)(IStreamable&, std::string_view))
 {
     for (auto _ : state) {
         Feed feed;
-        SaveUtil::LoadFromXmlContent(feed, FeedText());
+        load(feed, FeedText());
         benchmark::DoNotOptimize(feed.Entries.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations() * FeedText().size()));
 }
-BENCHMARK(LoadFeedStreamed)->Unit(benchmark::kMillisecond);
-
-/// Through a tree of the whole document, as the game did before.
-void LoadFeedThroughTree(benchmark::State& state)
-{
-    for (auto _ : state) {
-        Feed feed;
-        SaveUtil::LoadFromXmlDocument(feed, FeedText());
-        benchmark::DoNotOptimize(feed.Entries.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations() * FeedText().size()));
-}
-BENCHMARK(LoadFeedThroughTree)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadFeed, Streamed, SaveUtil::LoadFromXmlContent)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadFeed, ThroughTree, SaveUtil::LoadFromXmlDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Thalor::Framework::IO

@@ -109,6 +109,14 @@ TEST(StreamedRead, GivesTheTreesRecordsAndRefusalsForWrittenAndHandMadeTexts)
     for (size_t at = 0; (at = older.find(" V=\"", at)) != std::string::npos; at += 7)
         older.replace(at, 4, " Value=\"");
 
+    const std::string fromTree = [] {  // As the tree of elements writes it.
+        XmlDocument document;
+        XmlSaveStream stream;
+        auto root = std::make_unique<XmlElement>("Root");
+        FilledEveryKind().Save(*root, stream);
+        document.AppendChild(std::move(root));
+        return document.OuterXml();
+    }();
     const std::string values =
         R"(<Values Lenght="3"><I0><N V="1" /></I0><___NoData___ /><I2><N V="3" /></I2></Values>)";
     const struct {
@@ -118,6 +126,7 @@ TEST(StreamedRead, GivesTheTreesRecordsAndRefusalsForWrittenAndHandMadeTexts)
         {"written", every},
         {"written empty", SaveUtil::SaveToXmlContent(EveryKind())},
         {"older value name", older},
+        {"written from a tree", fromTree},
         {"comments, whitespace and sections",
          Document("<Root>\n  <!-- a note -->\n  <Int V=\" 12 \" />\n  <Text>a<!-- -->b<![CDATA[<c>]]> </Text>\n"
                   "  <Owned>\n    <N V='7'/>\n  </Owned>\n</Root>\n")},
@@ -168,6 +177,9 @@ TEST(StreamedRead, GivesTheTreesRecordsAndRefusalsForWrittenAndHandMadeTexts)
     };
     for (const auto& [what, text] : everyKind)
         ExpectSameAsTree<EveryKind>(text, what);
+    // What is written reads back whole.
+    EXPECT_EQ(Load<EveryKind>(SaveUtil::LoadFromXmlContent, every), (Outcome{"", every}));
+    EXPECT_EQ(Load<EveryKind>(SaveUtil::LoadFromXmlContent, fromTree), (Outcome{"", every}));
 
     const std::string shelf = FilledShelf();
     ExpectSameAsTree<Shelf>(shelf, "lists in lists");

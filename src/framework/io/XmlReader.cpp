@@ -73,13 +73,14 @@ public:
 
     Event Next()
     {
-        while (m_Queue.empty()) {
+        // A step gives no more than a few events; the queue is emptied before the next, and keeps its room.
+        while (m_Taken == m_Queue.size()) {
+            m_Queue.clear();
+            m_Taken = 0;
             if (!m_Parser.Step())
                 return {};
         }
-        Event event = std::move(m_Queue.front());
-        m_Queue.pop_front();
-        return event;
+        return std::move(m_Queue[m_Taken++]);
     }
 
     void OnStartElement(std::string_view name, const IXmlAttributeList& attributes) override
@@ -96,7 +97,8 @@ public:
 
 private:
     XmlParser m_Parser;
-    std::deque<Event> m_Queue;
+    std::vector<Event> m_Queue;
+    size_t m_Taken = 0;
 };
 
 XmlReader::XmlReader(std::string_view text)

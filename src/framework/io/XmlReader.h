@@ -3,7 +3,6 @@
 #include "framework/io/XmlElement.h"
 #include "framework/io/XmlParser.h"
 
-#include <deque>
 #include <memory>
 
 namespace Thalor::Framework::IO {

@@ -6,6 +6,8 @@
 #include "framework/io/XmlLoadStream.h"
 #include "framework/io/XmlSaveStream.h"
 
+#include <functional>
+#include <memory>
 #include <variant>
 
 namespace Thalor::Framework::IO {
@@ -34,6 +36,25 @@ public:
         const XmlElement& Child;
         XmlLoadStream& Stream;
     };
+    /// Counts the fields of one element name.
+    struct CountXml {
+        std::string_view Name;
+        size_t& Found;
+    };
+    /// The reader's current element, which the fields of its name read.
+    struct XmlChild {
+        std::string Name;
+        XmlReader& Reader;
+        /// How many fields have the name; a record is read from the reader only when it is the one.
+        const std::function<size_t()>& CountFields;
+        /// The element taken whole, for the fields that are no records, or for several fields of one name.
+        std::unique_ptr<XmlElement> Tree = nullptr;
+        bool Streamed = false;  ///< A record has read it from the reader.
+    };
+    struct ReadXml {
+        XmlChild& Child;
+        XmlLoadStream& Stream;
+    };
     struct LoadBinary {
         BinaryLoadStream& Stream;
     };
@@ -41,7 +62,8 @@ public:
         bool& Found;
     };
     struct ClearDirty {};
-    using Pass = std::variant<SaveXml, WriteXml, SaveBinary, LoadXml, LoadBinary, FindDirty, ClearDirty>;
+    using Pass =
+        std::variant<SaveXml, WriteXml, SaveBinary, LoadXml, CountXml, ReadXml, LoadBinary, FindDirty, ClearDirty>;
 
     explicit FieldList(Pass pass) : m_Pass(pass) {}
 
@@ -56,6 +78,11 @@ public:
         if (const auto* loadXml = std::get_if<LoadXml>(&m_Pass)) {
             if (loadXml->Child.Name == name)
                 Adopt(value, loadXml->Stream.template Read<Value>(loadXml->Child, factory...));
+        } else if (const auto* readXml = std::get_if<ReadXml>(&m_Pass)) {
+            if (readXml->Child.Name == name)
+                ReadChild(*readXml, value, factory...);
+        } else if (const auto* count = std::get_if<CountXml>(&m_Pass)) {
+            count->Found += count->Name == name ? 1 : 0;
         } else if (const auto* writeXml = std::get_if<WriteXml>(&m_Pass)) {
             writeXml->Stream.Write(writeXml->Writer, name, value);
         } else if (const auto* saveXml = std::get_if<SaveXml>(&m_Pass)) {
@@ -103,6 +130,24 @@ private:
         // Assigning a record writes its tracked fields, which is no change here.
         if constexpr (std::derived_from<T, ISavable>)
             value.ClearDirty();
+    }
+
+    template <class T, class... Factory>
+    static void ReadChild(const ReadXml& pass, T& value, const Factory&... factory)
+    {
+        XmlChild& child = pass.Child;
+        if (child.Streamed)
+            return;
+        if constexpr (RecordSlot<T> || RecordList<T>) {
+            if (!child.Tree && child.CountFields() == 1) {
+                child.Streamed = true;
+                Adopt(value, pass.Stream.template Read<T>(child.Reader, factory...));
+                return;
+            }
+        }
+        if (!child.Tree)
+            child.Tree = child.Reader.ReadTree();
+        Adopt(value, pass.Stream.template Read<T>(*child.Tree, factory...));
     }
 
     /// Visits everything in a field that has a dirty flag: the field itself, and the savable records it holds.

@@ -10,6 +10,7 @@ class BinaryLoadStream;
 class BinarySaveStream;
 class XmlElement;
 class XmlLoadStream;
+class XmlReader;
 class XmlSaveStream;
 class XmlWriter;
 
@@ -28,6 +29,10 @@ public:
     virtual void Save(BinarySaveStream& stream) const = 0;
     /// Reads the children it knows by name, in any order. A field without a child keeps its value.
     virtual void Load(const XmlElement& element, XmlLoadStream& stream) = 0;
+    /// Loads the record from the reader's current element, as Load does from that element, and reads past it. This one
+    /// takes the element as a tree and loads that; a record of many fields reads them one by one instead, and holds no
+    /// tree of them. A record that overrides Load must override this too, or not derive from a listed record.
+    virtual void ReadXml(XmlReader& reader, XmlLoadStream& stream);
     /// Reads exactly what the binary Save wrote.
     virtual void Load(BinaryLoadStream& stream) = 0;
 

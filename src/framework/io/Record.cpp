@@ -33,6 +33,27 @@ void ListedRecord<Contract>::Load(const XmlElement& element, XmlLoadStream& stre
 }
 
 template <std::derived_from<IStreamable> Contract>
+void ListedRecord<Contract>::ReadXml(XmlReader& reader, XmlLoadStream& stream)
+{
+    std::string_view name;
+    const std::function<size_t()> countFields = [&] {
+        size_t found = 0;
+        FieldList count(FieldList::CountXml{name, found});
+        ListFields(count);
+        return found;
+    };
+    while (reader.NextChild()) {
+        FieldList::XmlChild child{reader.Current().Name, reader, countFields};
+        name = child.Name;
+        FieldList fields(FieldList::ReadXml{child, stream});
+        ListFields(fields);
+        if (!child.Tree && !child.Streamed)
+            reader.Skip();
+    }
+    OnLoaded();
+}
+
+template <std::derived_from<IStreamable> Contract>
 void ListedRecord<Contract>::Load(BinaryLoadStream& stream)
 {
     FieldList fields(FieldList::LoadBinary{stream});

@@ -12,6 +12,8 @@ public:
     void WriteXml(XmlWriter& writer, std::string_view name, XmlSaveStream& stream) const override;
     void Save(BinarySaveStream& stream) const override;
     void Load(const XmlElement& element, XmlLoadStream& stream) override;
+    /// Reads the fields one child at a time, and holds a tree of no more than one child that is no record.
+    void ReadXml(XmlReader& reader, XmlLoadStream& stream) override;
     void Load(BinaryLoadStream& stream) override;
 
 protected:

@@ -9,6 +9,7 @@
 #include "framework/io/PCBinarySaveStream.h"
 #include "framework/io/SecurePrefs.h"
 #include "framework/io/XmlLoadStream.h"
+#include "framework/io/XmlReader.h"
 #include "framework/io/XmlSaveStream.h"
 
 #include <bit>
@@ -61,7 +62,9 @@ std::string ReadFile(const std::filesystem::path& fileName)
 /// The empty text when it cannot be deciphered.
 std::string ReadTextFile(const std::filesystem::path& fileName, Password password)
 {
-    std::string stored(Utf8::SkipByteOrderMark(ReadFile(fileName)));
+    // Without a second copy: a feed's may be tens of megabytes.
+    std::string stored = ReadFile(fileName);
+    stored.erase(0, stored.size() - Utf8::SkipByteOrderMark(stored).size());
     if (!password)
         return stored;
 
@@ -125,6 +128,25 @@ std::string SaveToXmlContent(const IStreamable& record)
 }
 
 void LoadFromXmlContent(IStreamable& record, std::string_view text)
+{
+    XmlReader reader(text);
+    while (reader.NextChild()) {
+        if (reader.Current().Name != RootXmlElementName) {
+            reader.Skip();
+            continue;
+        }
+        if (reader.MissingItemsWithin() > MaxMissingItemsInAll)
+            throw DataFormatError("The content declares far more items than it holds.");
+
+        const XmlDocument none;
+        XmlLoadStream stream(none);
+        record.ReadXml(reader, stream);
+        return;
+    }
+    throw DataFormatError("Invalid Xml content");
+}
+
+void LoadFromXmlDocument(IStreamable& record, std::string_view text)
 {
     XmlDocument document;
     document.LoadXml(text);

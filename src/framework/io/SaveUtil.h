@@ -20,8 +20,11 @@ using Password = std::optional<std::string_view>;
 // XML text: the declaration, then the record's fields under "Root"
 
 std::string SaveToXmlContent(const IStreamable& record);
-/// Throws DataFormatError "Invalid Xml content" for an empty text or one without "Root", or the parser's error.
+/// Throws DataFormatError "Invalid Xml content" for an empty text or one without "Root", or the parser's error, and
+/// loads nothing from a text that is not well formed. Reads the text twice and holds no tree of it: only the record.
 void LoadFromXmlContent(IStreamable& record, std::string_view text);
+/// The same through a tree of the whole document, which takes several times the text.
+void LoadFromXmlDocument(IStreamable& record, std::string_view text);
 
 // Binary: a presence byte, then the record's fields
 

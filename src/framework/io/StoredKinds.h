@@ -40,6 +40,10 @@ concept RecordSlot = std::derived_from<T, IStreamable> || NullableRecord<T>;
 template <class T>
 concept StoredList = std::same_as<T, std::vector<typename T::value_type>>;
 
+/// A list of nested records.
+template <class T>
+concept RecordList = StoredList<T> && RecordSlot<typename T::value_type>;
+
 /// The record in a slot; null when it is absent.
 template <class Slot>
 requires RecordSlot<std::remove_const_t<Slot>>

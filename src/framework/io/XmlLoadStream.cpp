@@ -12,18 +12,23 @@ std::string_view XmlLoadStream::ValueAttribute(const XmlElement& element)
     return element.GetAttribute(XmlSaveStream::BigValueName).value_or("");
 }
 
-size_t XmlLoadStream::ArrayLength(const XmlElement& element)
+size_t XmlLoadStream::ArrayLength(const XmlElement& element, size_t childCount)
 {
     const int32_t declared = element.GetAttributeValueAsInt(XmlSaveStream::LengthName, 0);
     if (declared < 0)
         throw DataFormatError("Array '" + element.Name + "' has a negative length.");
 
     const auto length = static_cast<size_t>(declared);
-    if (length < element.ChildCount())
+    if (length < childCount)
         throw DataFormatError("Index was outside the bounds of array '" + element.Name + "'.");
-    if (length > element.ChildCount() + MaxMissingItems)
+    if (length > childCount + MaxMissingItems)
         throw DataFormatError("Array '" + element.Name + "' declares far more items than it holds.");
     return length;
+}
+
+void IStreamable::ReadXml(XmlReader& reader, XmlLoadStream& stream)
+{
+    Load(*reader.ReadTree(), stream);
 }
 
 bool XmlLoadStream::IsNoData(const XmlElement& element)

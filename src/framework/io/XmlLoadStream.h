@@ -2,6 +2,7 @@
 
 #include "framework/io/StoredKinds.h"
 #include "framework/io/XmlDocument.h"
+#include "framework/io/XmlReader.h"
 
 namespace Thalor::Framework::IO {
 
@@ -26,6 +27,37 @@ public:
         else
             Fill(element, value, factory...);
         return value;
+    }
+
+    /// Reads the value of the reader's current element, as Read does from that element, and reads past it. A record,
+    /// or a list of records, is read one child at a time; any other value is taken as a tree of its element alone.
+    template <class T, class... Factory>
+    T Read(XmlReader& reader, const Factory&... factory)
+    {
+        if constexpr (RecordSlot<T>) {
+            T value = BlankValue<T>(factory...);
+            static_cast<IStreamable*>(RecordIn(value))->ReadXml(reader, *this);
+            return value;
+        } else if constexpr (RecordList<T>) {
+            using Item = typename T::value_type;
+            T items;
+            const size_t length = ArrayLength(reader.Current(), reader.ChildCount());
+            items.reserve(length);
+            while (reader.NextChild()) {
+                if (IsNoData(reader.Current())) {
+                    reader.Skip();
+                    items.push_back(ZeroValue<Item>());
+                } else {
+                    items.push_back(Read<Item>(reader, factory...));
+                }
+            }
+            while (items.size() < length)
+                items.push_back(ZeroValue<Item>());
+            return items;
+        } else {
+            const std::unique_ptr<XmlElement> element = reader.ReadTree();
+            return Read<T>(*element, factory...);
+        }
     }
 
     template <std::invocable Factory>
@@ -74,7 +106,7 @@ private:
     template <class T, class... Factory>
     void Fill(const XmlElement& element, std::vector<T>& items, const Factory&... factory)
     {
-        const size_t length = ArrayLength(element);
+        const size_t length = ArrayLength(element, element.ChildCount());
         items.reserve(length);
         for (const XmlElement& child : element) {
             const bool absent = RecordSlot<T> && IsNoData(child);
@@ -85,7 +117,8 @@ private:
     }
 
     static std::string_view ValueAttribute(const XmlElement& element);
-    static size_t ArrayLength(const XmlElement& element);
+    /// The length that the element declares, checked against the number of its children.
+    static size_t ArrayLength(const XmlElement& element, size_t childCount);
     static bool IsNoData(const XmlElement& element);
 
 public:

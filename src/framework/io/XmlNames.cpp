@@ -211,17 +211,27 @@ bool Contains(std::span<const CodeRange> ranges, char32_t character)
     return range != searched.end() && range->First <= character;
 }
 
+bool IsAsciiLetter(char32_t character)
+{
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+}
+
 }  // namespace
 
 bool IsXmlNameStart(char32_t character)
 {
-    return character == ':' || character == '_' || Contains(Letters, character) ||
-           Contains(LetterLikeModifiers, character);
+    // Nearly every name is ASCII, whose only letters are these.
+    if (character < 0x80)
+        return IsAsciiLetter(character) || character == ':' || character == '_';
+    return Contains(Letters, character) || Contains(LetterLikeModifiers, character);
 }
 
 bool IsXmlNameCharacter(char32_t character)
 {
-    return IsXmlNameStart(character) || character == '-' || character == '.' || Contains(MarksAndDigits, character);
+    if (character < 0x80)
+        return IsXmlNameStart(character) || (character >= '0' && character <= '9') || character == '-' ||
+               character == '.';
+    return IsXmlNameStart(character) || Contains(MarksAndDigits, character);
 }
 
 }  // namespace Thalor::Framework::IO

@@ -6,12 +6,26 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace Thalor::Framework::IO {
 namespace {
 
-constexpr std::string_view Whitespace = " \t\n\r";
+bool IsWhitespace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+/// The ASCII characters that may begin an XML name, and those that may go on with one.
+const auto [AsciiNameStarts, AsciiNameCharacters] = [] {
+    std::pair<std::array<bool, 0x80>, std::array<bool, 0x80>> tables{};
+    for (char32_t c = 0; c < 0x80; ++c) {
+        tables.first[c] = IsXmlNameStart(c);
+        tables.second[c] = IsXmlNameCharacter(c);
+    }
+    return tables;
+}();
 
 constexpr std::pair<std::string_view, char> NamedReferences[] = {
     {"amp", '&'}, {"quot", '"'}, {"apos", '\''}, {"lt", '<'}, {"gt", '>'}};
@@ -30,17 +44,34 @@ XmlParserException::XmlParserException(std::string_view reason, int line, int co
 
 void XmlParser::Parse(std::string_view text, IXmlContentHandler& handler)
 {
+    Begin(text, handler);
+    while (Step()) {
+    }
+}
+
+void XmlParser::Begin(std::string_view text, IXmlContentHandler& handler)
+{
     *this = XmlParser();
     m_Text = text;
     m_Handler = &handler;
-
     handler.OnStartParsing(*this);
-    while (!AtEnd())
+}
+
+bool XmlParser::Step()
+{
+    if (!AtEnd()) {
         ReadContent();
+        return true;
+    }
+    if (m_Ended)
+        return false;
+
+    m_Ended = true;
     ReportText();
     if (!m_OpenNames.empty())
         Fail(fmt::format("Insufficient close tag: {}", m_OpenNames.back()));
-    handler.OnEndParsing(*this);
+    m_Handler->OnEndParsing(*this);
+    return false;
 }
 
 void XmlParser::ReadContent()
@@ -67,7 +98,7 @@ void XmlParser::ReadCharacters()
         if (Accept('&'))
             ReadReference(m_Buffer);
         else
-            m_Buffer += ReadByte();
+            m_Buffer += ReadRun("<&");
     }
 }
 
@@ -157,11 +188,14 @@ void XmlParser::ReadAttribute()
         Fail("Invalid attribute value markup.");
 
     std::string value;
+    const char stops[] = {quote, '&', '\0'};
     while (!Accept(quote)) {
+        if (AtEnd())
+            FailAtUnexpectedEnd();
         if (Accept('&'))
             ReadReference(value);
         else
-            value += ReadByte();
+            value += ReadRun(stops);
     }
     m_Attributes.Add(name, std::move(value));
 }
@@ -212,6 +246,13 @@ std::string_view XmlParser::ReadName()
 {
     const size_t start = m_Position;
     while (!AtEnd()) {
+        const auto byte = static_cast<unsigned char>(m_Text[m_Position]);
+        if (byte < 0x80) {
+            if (!(m_Position == start ? AsciiNameStarts : AsciiNameCharacters)[byte])
+                break;
+            ++m_Position;
+            continue;
+        }
         size_t next = m_Position;
         const char32_t character = Utf8::Next(m_Text, next);
         if (!(m_Position == start ? IsXmlNameStart(character) : IsXmlNameCharacter(character)))
@@ -239,7 +280,17 @@ std::string_view XmlParser::ReadUntil(std::string_view terminator)
 std::string_view XmlParser::SkipWhitespace()
 {
     const size_t start = m_Position;
-    m_Position = std::min(m_Text.find_first_not_of(Whitespace, start), m_Text.size());
+    while (!AtEnd() && IsWhitespace(m_Text[m_Position]))
+        ++m_Position;
+    return m_Text.substr(start, m_Position - start);
+}
+
+/// At least one character, and those after it up to one of `stops` or the end.
+std::string_view XmlParser::ReadRun(std::string_view stops)
+{
+    const size_t start = m_Position++;
+    while (!AtEnd() && stops.find(m_Text[m_Position]) == std::string_view::npos)
+        ++m_Position;
     return m_Text.substr(start, m_Position - start);
 }
 

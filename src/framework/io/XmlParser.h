@@ -23,6 +23,12 @@ public:
 
     void Parse(std::string_view text, IXmlContentHandler& handler);
 
+    /// Parse in steps, for a reader that takes what it needs as it goes: Begin, then Step until it gives false. Each
+    /// step reads one item of content (a tag, a section, a run of text), and the last one the end of the text. The
+    /// handler hears the same as from Parse, and the same errors are thrown.
+    void Begin(std::string_view text, IXmlContentHandler& handler);
+    bool Step();
+
 private:
     void ReadContent();
     void ReadWhitespace();
@@ -40,6 +46,7 @@ private:
     std::string_view ReadName();
     std::string_view ReadUntil(std::string_view terminator);
     std::string_view SkipWhitespace();
+    std::string_view ReadRun(std::string_view stops);
     void ReportText();
 
     bool AtEnd() const { return m_Position == m_Text.size(); }
@@ -58,6 +65,7 @@ private:
     XmlAttributeList m_Attributes;
     std::string m_Buffer;  ///< Character data that has not been reported yet.
     bool m_BufferIsWhitespace = false;
+    bool m_Ended = false;
 };
 
 }  // namespace Thalor::Framework::IO

@@ -274,9 +274,13 @@ Json Measure(Runtime& runtime, FeedCase& feed)
 {
     const Filled made = feed.Make();
     Json result{{"entries", made.Entries}, {"bytes", made.Text.size()}};
-    result["parse_ms"] = Rounded(TimeOf([&] { feed.Parse(made.Text); }));
-    // The game makes no such parse on the main thread: what it freed is handed back, and the peak starts at the
-    // reply's arrival. What the manager before left resident stays in it, and so does the reply's text.
+    // On a thread of its own, as the worker parses, so that what the parse made and freed is left in that thread's
+    // heap and not in the main thread's, where the frames below would find it.
+    double parseMs = 0;
+    std::thread([&] { parseMs = TimeOf([&] { feed.Parse(made.Text); }); }).join();
+    result["parse_ms"] = Rounded(parseMs);
+    // What the parse freed is handed back, and the peak starts at the reply's arrival. What the manager before left
+    // resident stays in it, and so does the reply's text.
     ReturnFreedMemory();
     ResetPeakResident();
 

@@ -221,7 +221,7 @@ struct FeedCase {
     std::function<void(const std::string&)> Parse;
     /// What the game does in the frame in which the reply arrives: it hands the reply to the manager, which parses it
     /// off the main thread and takes it in over the next frames.
-    std::function<void(const std::string&)> Arrive;
+    std::function<void(std::string)> Arrive;
     /// What the game asks it in every frame.
     std::function<void()> Ask;
     std::function<bool()> IsBusy = [] { return false; };
@@ -286,8 +286,10 @@ Json Measure(Runtime& runtime, FeedCase& feed)
 
     double longestArrival = 0, longestLater = 0;
     for (int arrival = 0; arrival < feed.Arrivals; ++arrival) {
+        // The transfer's own text, which the frame of arrival moves, and does not copy.
+        std::string reply = made.Text;
         const double arrived = TimeOf([&] {
-            feed.Arrive(made.Text);
+            feed.Arrive(std::move(reply));
             feed.Ask();
             runtime.RunFrame();
         });
@@ -336,7 +338,7 @@ std::vector<FeedCase> Cases(size_t bytes)
     cases.push_back({.Name = "house_ads",
                      .Make = [bytes, &ads] { return HouseAdFeed(bytes, ads.MarketMediaId()); },
                      .Parse = [](const std::string& text) { Advertisement::AdvertisementManager::Load(text); },
-                     .Arrive = [&ads](const std::string& text) { ads.TakeReply(text); },
+                     .Arrive = [&ads](std::string text) { ads.TakeReply(std::move(text)); },
                      .Ask = [&ads] { Keep(ads.GetAppName()); },
                      .IsBusy = [&ads] { return ads.IsServerLoading(); },
                      .Arrivals = 2,
@@ -352,7 +354,7 @@ std::vector<FeedCase> Cases(size_t bytes)
     cases.push_back({.Name = "news",
                      .Make = [bytes, &setting] { return NewsFeed(bytes, setting.AppId); },
                      .Parse = [](const std::string& text) { Advertisement::NotificationManager::Load(text); },
-                     .Arrive = [&news](const std::string& text) { news.TakeReply(text); },
+                     .Arrive = [&news](std::string text) { news.TakeReply(std::move(text)); },
                      .Ask = [&news] { Keep(news.GetNotById(-1)); },
                      .IsBusy = [&news] { return news.IsServerLoading(); },
                      .Arrivals = 2,
@@ -371,7 +373,7 @@ std::vector<FeedCase> Cases(size_t bytes)
     cases.push_back({.Name = "own_videos",
                      .Make = [bytes, marketId] { return OwnVideoFeed(bytes, marketId); },
                      .Parse = [](const std::string& text) { Advertisement::CustomInterstitialManager::Load(text); },
-                     .Arrive = [&own](const std::string& text) { own.TakeReply(text); },
+                     .Arrive = [&own](std::string text) { own.TakeReply(std::move(text)); },
                      .Ask = [&own] { Keep(own.IsVideoReadyToShow()); },
                      .IsBusy = [&own] { return own.IsServerLoading(); },
                      .Arrivals = 2,
@@ -398,7 +400,7 @@ std::vector<FeedCase> Cases(size_t bytes)
                              Advertisement::InterstitialData data;
                              LoadFromXmlContent(data, text);
                          },
-                     .Arrive = [&mediation](const std::string& text) { mediation.TakeReply(text); },
+                     .Arrive = [&mediation](std::string text) { mediation.TakeReply(std::move(text)); },
                      .Ask = [&mediation, zone] { Keep(mediation.IsZoneAvailable(zone)); },
                      .IsBusy = [&mediation] { return mediation.IsServerLoading(); },
                      .Took =
@@ -415,7 +417,7 @@ std::vector<FeedCase> Cases(size_t bytes)
                              ServerControl::PriceCollection data;
                              LoadFromXmlContent(data, text);
                          },
-                     .Arrive = [&prices](const std::string& text) { prices.TakeReply(text); },
+                     .Arrive = [&prices](std::string text) { prices.TakeReply(std::move(text)); },
                      .Ask =
                          [] {
                              using ServerControl::PriceManager;
@@ -437,7 +439,7 @@ std::vector<FeedCase> Cases(size_t bytes)
                              ServerControl::AppVersionData data;
                              LoadFromXmlContent(data, text);
                          },
-                     .Arrive = [&versions](const std::string& text) { versions.TakeReply(text); },
+                     .Arrive = [&versions](std::string text) { versions.TakeReply(std::move(text)); },
                      .Ask =
                          [] {
                              using ServerControl::AppVersionManager;

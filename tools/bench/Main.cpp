@@ -14,13 +14,17 @@
 #include "engine/platform/TempDir.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
 #include "framework/core/Global.h"
 #include "framework/core/settings/Settings.h"
 #include "game/core/ActorManager.h"
+#include "game/core/SceneNames.h"
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace Thalor::Bench {
 namespace {
@@ -102,6 +106,23 @@ Costs RunFrames(Runtime& runtime, SteadyBattle& battle, int count, StateHash& st
     return costs;
 }
 
+/// Runs frames as a display would pace them until the splash screens have led on to the next scene, and a few more:
+/// the frame that builds that scene, which loads its sounds and pictures, would otherwise fall among those measured.
+void AwaitStartUp(Runtime& runtime)
+{
+    constexpr auto FrameLength = std::chrono::milliseconds(16);
+    constexpr int FramesAfter = 10;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Scenes::Active().Name() == Game::SceneNames::Splash && std::chrono::steady_clock::now() < giveUp) {
+        runtime.RunFrame();
+        std::this_thread::sleep_for(FrameLength);
+    }
+    if (Scenes::Active().Name() == Game::SceneNames::Splash)
+        throw std::runtime_error("The splash screens never led on");
+    for (int frame = 0; frame < FramesAfter; ++frame)
+        runtime.RunFrame();
+}
+
 void ChooseQuality(const Setup& setup)
 {
     Framework::Settings& settings = Framework::Global::Instance()->GetSettings();
@@ -158,8 +179,7 @@ int Run(Setup setup)
     Graphics::Finish();
     if (setup.Feeds) {
         // The managers read their local copies in their first frames.
-        for (int frame = 0; frame < 10; ++frame)
-            runtime.RunFrame();
+        AwaitStartUp(runtime);
         Json line = MeasureFeeds(runtime, FeedBytes(setup.FeedMegabytes), setup.Feed);
         line["errors"] = errors.load();
         results.Print(line.dump());

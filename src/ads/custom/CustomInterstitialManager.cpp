@@ -17,6 +17,7 @@
 #include "plugins/AndroidUtil.h"
 
 #include <set>
+#include <tuple>
 
 namespace Thalor::Advertisement {
 namespace {
@@ -100,49 +101,52 @@ void CustomInterstitialManager::LoadData()
     if (Framework::FeedLists::IsLargeList(CustomInterstitialListFilePath()) && !IsServerLoading())
         return void(StartTask(ReadLargeCopy()));
     UseData(Framework::FeedLists::LoadList<CustomInterstitialData>(CustomInterstitialListFilePath()));
-    StartTask(AdoptFormerCopies());
+    StartTask(AdoptFormerCopies(FormerCopies(*m_Data->Videos)));
 }
 
 Coroutine CustomInterstitialManager::ReadLargeCopy()
 {
+    using Copy =
+        std::tuple<std::shared_ptr<CustomInterstitialData>, std::shared_ptr<const VideoIndex>, std::vector<StoredFile>>;
     return ReadCopyOnWorker(
         [path = CustomInterstitialListFilePath()] {
             auto data = Framework::FeedLists::LoadList<CustomInterstitialData>(path);
             Validate(*data);
-            return std::pair(data, IndexById(*data->Videos));
+            return Copy(data, IndexById(*data->Videos), FormerCopies(*data->Videos));
         },
-        [this](std::pair<std::shared_ptr<CustomInterstitialData>, std::shared_ptr<const VideoIndex>> copy) {
+        [this](Copy copy) {
+            auto& [data, byId, formerCopies] = copy;
             // What they replace may be a list of thousands of videos, which the worker frees.
-            ReleaseInBackground(std::exchange(m_Data, std::move(copy.first)));
-            ReleaseInBackground(std::exchange(m_ById, std::move(copy.second)));
-            return AdoptFormerCopies();
+            ReleaseInBackground(std::exchange(m_Data, std::move(data)));
+            ReleaseInBackground(std::exchange(m_ById, std::move(byId)));
+            return AdoptFormerCopies(std::move(formerCopies));
         });
 }
 
-Coroutine CustomInterstitialManager::AdoptFormerCopies() const
+auto CustomInterstitialManager::FormerCopies(const RecordList<Video>& videos) -> std::vector<StoredFile>
 {
     // The ad folder's file of a video without a directory is that video's own.
-    FrameBudget budget;
-    const auto pause = [&budget] { return budget.IsSpent(); };
-    std::set<std::string> own;
-    const RecordList<Video> videos = m_Data->Videos;
-    for (const auto& video : videos) {
+    std::set<std::string_view> own;
+    for (const auto& video : videos)
         if (video->Directory->empty())
             own.insert(*video->VideoFileName);
-        if (pause()) {
-            co_await WaitNextFrame();
-            budget.Renew();
-        }
-    }
-    for (const auto& video : videos) {
+    std::vector<StoredFile> files;
+    for (const auto& video : videos)
         if (!video->Directory->empty() && !own.contains(*video->VideoFileName))
-            AdFolder::AdoptFormerCopy(*video->Directory, *video->VideoFileName);
-        if (pause()) {
+            files.emplace_back(*video->Directory, *video->VideoFileName);
+    return files;
+}
+
+Coroutine CustomInterstitialManager::AdoptFormerCopies(std::vector<StoredFile> files)
+{
+    FrameBudget budget;
+    for (const auto& [directory, fileName] : files) {
+        AdFolder::AdoptFormerCopy(directory, fileName);
+        if (budget.IsSpent()) {
             co_await WaitNextFrame();
             budget.Renew();
         }
     }
-    ReleaseInBackground(std::move(own));
 }
 
 void CustomInterstitialManager::UseData(std::shared_ptr<CustomInterstitialData> data)

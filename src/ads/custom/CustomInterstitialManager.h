@@ -4,6 +4,9 @@
 #include "ads/custom/CustomInterstitialData.h"
 #include "engine/net/Http.h"
 
+#include <utility>
+#include <vector>
+
 namespace Thalor::Advertisement {
 
 class CustomInterstitialBannerView;
@@ -80,9 +83,14 @@ private:
     /// Merges the feed on the worker, writes the list, then discards the files of the videos that it dropped.
     Coroutine MergeAndWrite(std::shared_ptr<CustomInterstitialData> newData);
     Coroutine ReadLargeCopy();
-    /// Moves to the shared storage what a desktop kept of the listed videos in the ad folder before it had a folder
-    /// for that storage.
-    Coroutine AdoptFormerCopies() const;
+    /// A video's file in a directory of the shared storage: its directory, then its file's name.
+    using StoredFile = std::pair<std::string, std::string>;
+    /// The files of the videos with a directory that a desktop may have kept in the ad folder, before it had a folder
+    /// for the shared storage: all but those that a video without a directory keeps there as its own. Touches nothing
+    /// but what it is given, so it may run off the main thread.
+    static std::vector<StoredFile> FormerCopies(const RecordList<Video>& videos);
+    /// Moves each such copy to the shared storage, over as many frames as it takes.
+    static Coroutine AdoptFormerCopies(std::vector<StoredFile> files);
     void UseData(std::shared_ptr<CustomInterstitialData> data);
     bool IsDue(const Video& video) const;
     void RequireBannerView() const;

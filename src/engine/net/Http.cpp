@@ -152,6 +152,11 @@ ByteSpan HttpRequest::Body() const
     return m_Transfer->Body;
 }
 
+Bytes HttpRequest::TakeBody()
+{
+    return IsDone() ? std::exchange(m_Transfer->Body, {}) : Bytes();
+}
+
 float HttpRequest::Progress() const
 {
     if (IsDone())

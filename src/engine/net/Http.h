@@ -48,6 +48,9 @@ public:
     /// 0 without a reply.
     int Status() const;
     ByteSpan Body() const;
+    /// Moves the body out of a request that is done, which then has none: for one too large to read in a frame, which
+    /// the worker may read instead.
+    Bytes TakeBody();
     std::string_view Text() const { return AsText(Body()); }
     /// 0..1; stays 0 until the end when the server names no length.
     float Progress() const;

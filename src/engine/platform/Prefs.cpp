@@ -24,6 +24,13 @@ std::string GetString(std::string_view key, std::string_view fallback)
     return value ? *value : std::string(fallback);
 }
 
+std::shared_ptr<const std::string> ShareString(std::string_view key)
+{
+    std::shared_ptr<const PrefsStore::Value> value = PrefsStore::Get().Share(key);
+    const auto* text = std::get_if<std::string>(value.get());
+    return text ? std::shared_ptr<const std::string>(std::move(value), text) : nullptr;
+}
+
 int GetInt(std::string_view key, int fallback)
 {
     const auto* value = Lookup<int>(key);
@@ -36,9 +43,9 @@ float GetFloat(std::string_view key, float fallback)
     return value ? *value : fallback;
 }
 
-void SetString(std::string_view key, std::string_view value)
+void SetString(std::string_view key, std::string value)
 {
-    PrefsStore::Get().Set(key, std::string(value));
+    PrefsStore::Get().Set(key, std::move(value));
 }
 
 void SetInt(std::string_view key, int value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,10 +10,14 @@ namespace Thalor::Engine::Prefs {
 
 bool Has(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
+/// The text itself, not a copy: for one as large as a reply, which the worker may then read. It stays as it is while it
+/// is held, whatever is set meanwhile. Null for a missing entry or one of another type.
+std::shared_ptr<const std::string> ShareString(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 
-void SetString(std::string_view key, std::string_view value);
+/// Takes the text: one as large as a reply, moved in, is not copied.
+void SetString(std::string_view key, std::string value);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void Delete(std::string_view key);

@@ -53,6 +53,7 @@ public:
     explicit Core(fs::path file);
 
     const Value* Lookup(std::string_view key) const;
+    std::shared_ptr<const Value> Share(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Delete(std::string_view key);
     void DeleteAll();
@@ -146,6 +147,11 @@ PrefsStore::~PrefsStore()
 const PrefsStore::Value* PrefsStore::Lookup(std::string_view key) const
 {
     return m_Core->Lookup(key);
+}
+
+std::shared_ptr<const PrefsStore::Value> PrefsStore::Share(std::string_view key) const
+{
+    return m_Core->Share(key);
 }
 
 void PrefsStore::Set(std::string_view key, Value value)
@@ -314,6 +320,12 @@ const PrefsStore::Value* PrefsStore::Core::Lookup(std::string_view key) const
 {
     const auto found = m_Entries.find(key);
     return found == m_Entries.end() ? nullptr : found->second.get();
+}
+
+std::shared_ptr<const PrefsStore::Value> PrefsStore::Core::Share(std::string_view key) const
+{
+    const auto found = m_Entries.find(key);
+    return found == m_Entries.end() ? nullptr : found->second;
 }
 
 void PrefsStore::Core::Set(std::string_view key, Value value)

@@ -39,6 +39,8 @@ public:
     ~PrefsStore() override;
 
     const Value* Lookup(std::string_view key) const;
+    /// The entry itself, which is never changed but only replaced, so that another thread may read it while it is held.
+    std::shared_ptr<const Value> Share(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Delete(std::string_view key);
     void DeleteAll();

@@ -21,12 +21,17 @@ void Reply::Report() const
 
 Reply ReadReply(const HttpRequest& request)
 {
-    Reply reply{request.Error(), {}};
+    return ReadReply(request.Error(), request.Body());
+}
+
+Reply ReadReply(std::string error, ByteSpan body)
+{
+    Reply reply{std::move(error), {}};
     try {
-        reply.Text = Utility::GetText(request);
-    } catch (const std::runtime_error& error) {
+        reply.Text = Utility::GetText(body);
+    } catch (const std::runtime_error& fault) {
         if (!reply.Failed())
-            reply.Error = error.what();
+            reply.Error = fault.what();
     }
     return reply;
 }

@@ -24,6 +24,8 @@ struct Reply {
 
 /// Reads a request that is done. Nothing here throws for what a server sends.
 Reply ReadReply(const HttpRequest& request);
+/// Reads what a request that is done gave, its error and its body, also off the main thread.
+Reply ReadReply(std::string error, ByteSpan body);
 /// The text of a request that is done and did not fail; empty for a body that cannot be read, whose fault is logged
 /// as a plain message.
 std::string ReadText(const HttpRequest& request);

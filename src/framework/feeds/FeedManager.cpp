@@ -34,20 +34,31 @@ Coroutine FeedManager::TryLoadServer(std::string url)
 {
     CountedFlag::Raising busy = BeginLoadServerData();
     const FetchRules rules = Rules();
-    const HttpRequest request = HttpRequest::Get(Utility::UntiCacheURL(url));
+    HttpRequest request = HttpRequest::Get(Utility::UntiCacheURL(url));
     co_await request;
 
-    Reply reply = ReadReply(request);
     bool isFailed = request.Failed() || request.Body().empty();
+    Reply reply;
     if (isFailed) {
+        reply = ReadReply(request);
         reply.Report();
-    } else if (reply.Failed() || reply.Text.empty()) {
-        // The body cannot be inflated, or inflates to nothing.
-        isFailed = rules.IsUnreadableFailed;
-        if (reply.Failed() && isFailed)
-            reply.Report();
-        else if (reply.Failed())
-            Log::Exception(std::runtime_error(reply.Error));
+    } else {
+        // A body may be as large as a reply, and packed: a frame would wait for its copy, or for it to be inflated.
+        BackgroundWork<Reply> reading([body = request.TakeBody()] { return ReadReply({}, body); });
+        co_await reading;
+        try {
+            reply = reading.Take();
+        } catch (const std::exception& error) {
+            reply.Error = error.what();
+        }
+        if (reply.Failed() || reply.Text.empty()) {
+            // The body cannot be inflated, or inflates to nothing.
+            isFailed = rules.IsUnreadableFailed;
+            if (reply.Failed() && isFailed)
+                reply.Report();
+            else if (reply.Failed())
+                Log::Exception(std::runtime_error(reply.Error));
+        }
     }
     // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
     std::string content = isFailed || reply.Failed() ? std::string() : std::move(reply.Text);

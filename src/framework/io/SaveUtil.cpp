@@ -30,13 +30,13 @@ void CheckKey(std::string_view key)
         throw std::invalid_argument("Invalid key.");
 }
 
-void WritePref(std::string_view key, std::string_view text, Password password)
+void WritePref(std::string_view key, std::string text, Password password)
 {
     CheckKey(key);
     if (password) {
         SecurePrefs::SetString(key, text, *password);
     } else {
-        Prefs::SetString(key, text);
+        Prefs::SetString(key, std::move(text));
         Prefs::Flush();
     }
 }

@@ -29,9 +29,9 @@ bool ReportFailure(const char* reason)
 void SetString(std::string_view key, std::string_view value, std::string_view password)
 {
     const std::string hashedKey = Utility::GenerateMD5(key);
-    const std::string cipherText = Encrypt(value, password);
-    Prefs::SetString(hashedKey, cipherText);
+    std::string cipherText = Encrypt(value, password);
     Prefs::SetString(GetCheckSumKey(hashedKey), Utility::GenerateMD5(cipherText));
+    Prefs::SetString(hashedKey, std::move(cipherText));
     Prefs::Flush();
 }
 

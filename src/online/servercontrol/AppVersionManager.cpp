@@ -80,7 +80,7 @@ void AppVersionManager::Apply(Parsed feed)
 {
     TakeParsed(feed);
     if (HasNewVersion()) {
-        Prefs::SetString(CacheKey, feed.Kept);
+        Prefs::SetString(CacheKey, std::move(feed.Kept));
         Prefs::Flush();
     }
     m_IsServerLoaded = true;

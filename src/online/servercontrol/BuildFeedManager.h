@@ -51,9 +51,10 @@ protected:
     /// thousands waits for the worker, and holds back the download meanwhile, whose feed it would otherwise replace.
     void LoadCopy(std::string_view key)
     {
-        if (!Prefs::Has(key))
+        // The store's own text, which a large copy's read on the worker shares rather than copies.
+        const std::shared_ptr<const std::string> kept = Prefs::ShareString(key);
+        if (!kept)
             return;
-        const auto kept = std::make_shared<const std::string>(Prefs::GetString(key));
         if (kept->size() >= Framework::FeedLists::LargeList && !IsServerLoading())
             StartTask(ReadLargeCopy(kept));
         else

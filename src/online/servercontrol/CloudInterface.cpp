@@ -315,7 +315,7 @@ void CloudInterface::SetUserIdToFree(std::string_view userId)
 {
     if (userId == UserIdToFree())
         return;
-    Prefs::SetString(UserIdToFreeKey, userId);
+    Prefs::SetString(UserIdToFreeKey, std::string(userId));
     *s_UserIdToFree = std::string(userId);
 }
 

@@ -127,7 +127,7 @@ auto PriceManager::Rules() const -> FetchRules
 void PriceManager::Apply(Parsed feed)
 {
     TakeParsed(feed);
-    Prefs::SetString(OffersCacheKey, feed.Kept);
+    Prefs::SetString(OffersCacheKey, std::move(feed.Kept));
     Prefs::Flush();
     FindActiveOff();
 }

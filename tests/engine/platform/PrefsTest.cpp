@@ -50,6 +50,27 @@ TEST_F(Preferences, EntriesAndTheDeviceIdSurviveARestart)
     EXPECT_FALSE(Prefs::Has("text"));
 }
 
+TEST_F(Preferences, ATextAsLargeAsAReplyGoesInAndOutWithoutACopyAndStaysAsItWasWhileShared)
+{
+    std::string large(size_t(1) << 20, 'a');
+    const char* const buffer = large.data();
+    Prefs::SetString("large", std::move(large));
+    const std::shared_ptr<const std::string> shared = Prefs::ShareString("large");
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->data(), buffer);
+
+    Prefs::SetString("large", "replaced");
+    Prefs::Flush();
+    EXPECT_EQ(*shared, std::string(size_t(1) << 20, 'a'));
+    EXPECT_EQ(*Prefs::ShareString("large"), "replaced");
+    Prefs::SetInt("number", 1);
+    EXPECT_EQ(Prefs::ShareString("number"), nullptr);
+    EXPECT_EQ(Prefs::ShareString("missing"), nullptr);
+    ASSERT_TRUE(PrefsStore::Get().Wait());
+    Restart();
+    EXPECT_EQ(Prefs::GetString("large"), "replaced");
+}
+
 TEST_F(Preferences, AnUnreadableStoreIsMovedAsideAndSaysSo)
 {
     const std::string rubbish(5000, 'x');

@@ -102,6 +102,8 @@ protected:
                                 std::string path, bool& isWritten)
     {
         WritingHold writing(*this, [&list] { list->SetDirty(); });
+        // What came before in this frame, such as the take of a merge, may have spent much of it.
+        co_await WaitNextFrame();
         do {
             m_IsSaveDue = false;
             auto copy = std::make_shared<List>(*list);

@@ -140,6 +140,7 @@ Coroutine AdvertisementManager::TryLoadResource()
         });
     co_await prepare;
     NameIndex newIndex = prepare.Take();
+    FrameBudget budget;
     bool isWritten = true;
     // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
     std::shared_ptr<Framework::IO::ISavable> feed = m_NewAdData;
@@ -149,14 +150,13 @@ Coroutine AdvertisementManager::TryLoadResource()
     m_IsDownloadCompleted = true;
     const bool hasApps = !m_NewAdData->Apps->empty();
     if (hasApps) {
-        co_await DiscardOutdatedFiles();
+        co_await DiscardOutdatedFiles(budget);
         m_LocalAdData = m_NewAdData;
         TakeIndex(std::move(newIndex));
     }
     FindMedia(m_LocalAdData->Medias);
 
     const RecordList<App> apps = m_LocalAdData->Apps;
-    FrameBudget budget;
     for (const auto& app : apps) {
         if (!m_Media || app->Name->empty() || !IsAppExistInMedia(*app->Name))
             continue;
@@ -169,7 +169,7 @@ Coroutine AdvertisementManager::TryLoadResource()
             budget.Renew();
         }
     }
-    co_await KeepOtherLanguages();
+    co_await KeepOtherLanguages(budget);
     if (isWritten)
         DiscardUnkeptFiles(IsHouseAdFile);
 
@@ -186,14 +186,13 @@ Coroutine AdvertisementManager::TryLoadResource()
         TakeIndex(std::move(newIndex));
     }
     if (TakeAppData())
-        co_await NextOverFrames();
+        co_await NextOverFrames(budget);
 }
 
-Coroutine AdvertisementManager::DiscardOutdatedFiles() const
+Coroutine AdvertisementManager::DiscardOutdatedFiles(FrameBudget& budget) const
 {
     // Each of a feed's thousands of apps is looked for among those cached: the pass is spread over frames.
     const std::shared_ptr<const AdvertisementData> feed = m_NewAdData;
-    FrameBudget budget;
     for (const auto& app : *feed->Apps) {
         for (const auto& description : *app->Descriptions) {
             const std::shared_ptr<Description> cached = FindDescription(*app->Name, description->Language);
@@ -230,12 +229,11 @@ Coroutine AdvertisementManager::FetchMovie(std::string url, std::string file)
     co_await FetchFile(std::move(url), std::move(file), AdFolder::LargeDownload, std::move(keepMovie));
 }
 
-Coroutine AdvertisementManager::KeepOtherLanguages()
+Coroutine AdvertisementManager::KeepOtherLanguages(FrameBudget& budget)
 {
     // Shown where the selected language has no description, and fetched while it was selected. Each of a feed's
     // thousands of apps is looked for in the media: the pass is spread over frames.
     const RecordList<App> apps = m_LocalAdData->Apps;
-    FrameBudget budget;
     for (const auto& app : apps) {
         if (m_Media && !app->Name->empty() && IsAppExistInMedia(*app->Name))
             for (const auto& description : *app->Descriptions)
@@ -442,8 +440,9 @@ Coroutine AdvertisementManager::TakeCopy(CopyRead read, bool unlessShowing)
         m_LocalAdData = std::move(copy);
         TakeIndex(std::move(index));
     }
+    FrameBudget budget;
     if (TakeAppData())
-        co_await NextOverFrames();
+        co_await NextOverFrames(budget);
 }
 
 std::shared_ptr<AdvertisementData> AdvertisementManager::ReadLocalCopy(const std::string& path)
@@ -482,12 +481,11 @@ void AdvertisementManager::Next()
 }
 
 /// The same as Next, over as many frames as a feed of thousands of apps needs.
-Coroutine AdvertisementManager::NextOverFrames()
+Coroutine AdvertisementManager::NextOverFrames(FrameBudget& budget)
 {
     const RecordList<App> apps = m_LocalAdData->Apps;
     const size_t first = size_t(IndexOfShowingApp() + 1);
     const std::set<std::string> cached = IsPortrait() || IsLandscape() ? ListCachedFiles() : std::set<std::string>();
-    FrameBudget budget;
     for (size_t step = 0; step < apps.size(); ++step) {
         if (const auto& app = apps[(first + step) % apps.size()]; IsAppReadyToShow(*app, &cached))
             co_return Show(app);

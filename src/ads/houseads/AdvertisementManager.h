@@ -2,6 +2,7 @@
 
 #include "ads/AdFeedManager.h"
 #include "ads/houseads/AdvertisementData.h"
+#include "engine/tasks/FrameBudget.h"
 
 namespace Thalor::Engine {
 class Texture;
@@ -143,16 +144,18 @@ private:
     void UseAppData(std::shared_ptr<AdvertisementData> copy);
     /// What UseAppData does with the validated list before the choice; false when there is nothing to choose from.
     bool TakeAppData();
-    Coroutine NextOverFrames();
+    /// The passes over a feed's apps share the `budget` of the task that makes them one after another, so that the
+    /// frame in which one ends and the next begins holds no more of its work than any other.
+    Coroutine NextOverFrames(FrameBudget& budget);
     void Show(std::shared_ptr<App> app);
     static std::shared_ptr<Media> FindMediaIn(const RecordList<Media>& medias, std::string_view marketMediaId,
                                               std::string_view mediaId);
     /// Deletes the cached files of the descriptions that the new feed gives a higher version.
-    Coroutine DiscardOutdatedFiles() const;
+    Coroutine DiscardOutdatedFiles(FrameBudget& budget) const;
     Coroutine FetchFiles(std::string name, std::shared_ptr<Description> description);
     Coroutine FetchMovie(std::string url, std::string file);
     /// Counts the cached files of the apps' other descriptions, after those of the selected language.
-    Coroutine KeepOtherLanguages();
+    Coroutine KeepOtherLanguages(FrameBudget& budget);
     /// Whether the name is one of an app's pictures or movies.
     static bool IsHouseAdFile(std::string_view fileName);
 

@@ -16,6 +16,7 @@
 #include "online/servercontrol/AppVersionManager.h"
 #include "online/servercontrol/PriceCollection.h"
 #include "online/servercontrol/PriceManager.h"
+#include "support/LoopbackServer.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -234,6 +235,9 @@ struct FeedCase {
     std::function<std::function<void()>(const std::string&)> LookUps;
     /// What the manager holds once the feed is in, which shows that it took it.
     std::function<Json()> Took;
+    /// Points the manager at `url` and fetches the feed from there, as its timer would: the whole way of a reply, from
+    /// the transfer to the records in use.
+    std::function<void(const std::string& url)> Fetch;
 };
 
 /// Thread time: the main thread's work, which is what holds a frame back.
@@ -310,6 +314,19 @@ Json Measure(Runtime& runtime, FeedCase& feed)
     if (feed.LookUps) {
         const std::function<void()> lookUps = feed.LookUps(made.Text);
         result["look_ups_ms"] = Rounded(TimeOf(lookUps));
+    }
+    if (feed.Fetch) {
+        // From a server on the loopback, as fast as it can send.
+        LoopbackServer server;
+        server.Serve("/feed", made.Text);
+        const double fetched = TimeOf([&] {
+            feed.Fetch(server.Url("/feed"));
+            runtime.RunFrame();
+        });
+        result["fetch_frames_max_ms"] = Rounded(std::max(fetched, FramesWhileBusy(runtime, feed, 0)));
+        if (server.Requests("/feed").empty())
+            throw std::runtime_error(fmt::format("The {} fetched nothing", feed.Name));
+        Settle(runtime);
     }
     if (feed.Restart) {
         ResetPeakResident();
@@ -429,6 +446,11 @@ std::vector<FeedCase> Cases(size_t bytes)
                      .Took =
                          [] {
                              return Json{{"has_off", ServerControl::PriceManager::HasOff()}};
+                         },
+                     .Fetch =
+                         [&prices](const std::string& url) {
+                             prices.Url = url;
+                             prices.LoadServerData();
                          }});
 
     ServerControl::AppVersionManager& versions = *ServerControl::AppVersionManager::Instance();
@@ -451,6 +473,11 @@ std::vector<FeedCase> Cases(size_t bytes)
                      .Took =
                          [] {
                              return Json{{"has_new_version", ServerControl::AppVersionManager::HasNewVersion()}};
+                         },
+                     .Fetch =
+                         [&versions](const std::string& url) {
+                             versions.Url = url;
+                             versions.LoadServerData();
                          }});
     return cases;
 }

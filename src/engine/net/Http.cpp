@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/net/HttpClient.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 
 namespace Thalor::Engine {
@@ -78,6 +79,12 @@ size_t HttpRequest::Transfer::Receive(const char* data, size_t, size_t size, voi
     Transfer& transfer = *static_cast<Transfer*>(self);
     if (size > transfer.SizeLimit - transfer.Body.size())
         return CURL_WRITEFUNC_ERROR;
+    // Room at once for the whole body that the server names, within the limit, so that a large one is not copied again
+    // each time it outgrows its buffer.
+    curl_off_t length = 0;
+    if (transfer.Body.empty() &&
+        curl_easy_getinfo(transfer.Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+        transfer.Body.reserve(size_t(std::clamp<curl_off_t>(length, 0, curl_off_t(transfer.SizeLimit))));
     transfer.Body.insert(transfer.Body.end(), data, data + size);
     return size;
 }

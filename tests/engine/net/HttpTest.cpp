@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include "support/EngineTest.h"
+#include "support/LargestAllocation.h"
 #include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -72,6 +73,18 @@ TEST_F(Http, EveryWayOfFailingIsAnOrdinaryResult)
     }
     EXPECT_EQ(Server.Requests("/loop").size(), size_t(PromisedRedirects + 1));
     EXPECT_TRUE(Server.Requests("/ftp").size() == 1 && Server.Requests("/file").size() == 1);
+}
+
+TEST_F(Http, ABodyWhoseLengthTheServerNamesArrivesInOneBufferOfThatSize)
+{
+    // Grown as it arrives, a body would be copied again each time it outgrew its buffer, into one of up to twice its
+    // size: the frame of the last copy would take half of the largest reply.
+    const std::string body(3'000'000, 'x');
+    Server.Serve("/body", body);
+    const LargestAllocation largest;
+    EXPECT_EQ(Finish(HttpRequest::Get(Server.Url("/body"))).Text(), body);
+    // The server's own copy of the text is the largest block, with its terminating zero.
+    EXPECT_LT(largest.Size(), body.size() + body.size() / 4);
 }
 
 TEST_F(Http, FollowsOnlyAFewRedirects)

@@ -425,8 +425,11 @@ void InterstitialManager::LoadServerData()
 
 void InterstitialManager::OnFeedFetched(Parsed feed)
 {
-    if (feed.Records)
-        Log::Guard([&] { Apply(static_cast<const InterstitialData&>(*feed.Records)); });
+    if (!feed.Records)
+        return;
+    Log::Guard([&] { Apply(static_cast<const InterstitialData&>(*feed.Records)); });
+    // A feed may list the builds of many games, which the worker frees.
+    ReleaseInBackground(std::move(feed.Records));
 }
 
 void InterstitialManager::Load(std::string_view xmlContent)

@@ -240,6 +240,15 @@ struct FeedCase {
     std::function<void(const std::string& url)> Fetch;
 };
 
+/// Points a manager of the game-data server at another address, and fetches its feed from there.
+std::function<void(const std::string&)> FetchFrom(ServerControl::GameDataFeedManager& manager)
+{
+    return [&manager](const std::string& url) {
+        manager.Url = url;
+        manager.LoadServerData();
+    };
+}
+
 /// Thread time: the main thread's work, which is what holds a frame back.
 double TimeOf(const std::function<void()>& work)
 {
@@ -447,11 +456,7 @@ std::vector<FeedCase> Cases(size_t bytes)
                          [] {
                              return Json{{"has_off", ServerControl::PriceManager::HasOff()}};
                          },
-                     .Fetch =
-                         [&prices](const std::string& url) {
-                             prices.Url = url;
-                             prices.LoadServerData();
-                         }});
+                     .Fetch = FetchFrom(prices)});
 
     ServerControl::AppVersionManager& versions = *ServerControl::AppVersionManager::Instance();
     cases.push_back({.Name = "version_notice",
@@ -474,11 +479,7 @@ std::vector<FeedCase> Cases(size_t bytes)
                          [] {
                              return Json{{"has_new_version", ServerControl::AppVersionManager::HasNewVersion()}};
                          },
-                     .Fetch =
-                         [&versions](const std::string& url) {
-                             versions.Url = url;
-                             versions.LoadServerData();
-                         }});
+                     .Fetch = FetchFrom(versions)});
     return cases;
 }
 

@@ -318,8 +318,8 @@ void PrefsStore::Core::FailHeld(const PrefsDatabase::Error& error, Entries read)
 
 const PrefsStore::Value* PrefsStore::Core::Lookup(std::string_view key) const
 {
-    const auto found = m_Entries.find(key);
-    return found == m_Entries.end() ? nullptr : found->second.get();
+    // The entries hold it on.
+    return Share(key).get();
 }
 
 std::shared_ptr<const PrefsStore::Value> PrefsStore::Core::Share(std::string_view key) const

@@ -57,7 +57,7 @@ Coroutine FeedManager::TryLoadServer(std::string url)
             if (reply.Failed() && isFailed)
                 reply.Report();
             else if (reply.Failed())
-                Log::Exception(std::runtime_error(reply.Error));
+                Log::Warning("Refused the reply from {}: {}", url, reply.Error);
         }
     }
     // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.

@@ -2,7 +2,8 @@
 """Writes src/engine/core/UnicodeTables.cpp from the Unicode character database.
 
 The tables hold what the text shaper and the text layout need: the bidirectional class of every character, bracket
-pairs, mirrored glyphs, the Arabic joining types, the Arabic presentation forms and the default-ignorable characters.
+pairs, mirrored glyphs, the Arabic joining types, the Arabic presentation forms, the default-ignorable characters and
+the characters that are shown as emoji unless a variation selector asks otherwise.
 The generated file is committed, so that a build needs no data files. Run it again after a new database is installed:
 
     tools/unicode/make-tables.py [DATABASE_FOLDER]      # /usr/share/unicode by default
@@ -102,6 +103,12 @@ def default_ignorables(folder):
     return [(first, last) for first, last, _ in merged(ranges)]
 
 
+def emoji_presentations(folder):
+    ranges = [(*code_range(row[0]), 1) for row in rows(folder / "emoji/emoji-data.txt")
+              if row[1] == "Emoji_Presentation"]
+    return [(first, last) for first, last, _ in merged(ranges)]
+
+
 def brackets(folder):
     return sorted((int(row[0], 16), int(row[1], 16), 1 if row[2] == "o" else 2)
                   for row in rows(folder / "BidiBrackets.txt"))
@@ -128,6 +135,7 @@ def main():
     joining = joining_types(folder, categories)
     forms = presentation_forms(lines)
     ignorables = default_ignorables(folder)
+    emoji = emoji_presentations(folder)
     pairs = brackets(folder)
     mirrored = mirrors(folder)
 
@@ -159,6 +167,11 @@ const CodeRange DefaultIgnorables[] = {{
 }};
 const std::size_t DefaultIgnorableCount = std::size(DefaultIgnorables);
 
+const CodeRange EmojiPresentations[] = {{
+{lines_of([f"{{0x{first:X}, 0x{last:X}}}," for first, last in emoji], 6)}
+}};
+const std::size_t EmojiPresentationCount = std::size(EmojiPresentations);
+
 const BracketPair Brackets[] = {{
 {lines_of([f"{{0x{code:X}, 0x{pair:X}, {kind}}}," for code, pair, kind in pairs], 6)}
 }};
@@ -175,7 +188,7 @@ const std::size_t MirrorCount = std::size(Mirrors);
     if shutil.which("clang-format"):
         subprocess.run(["clang-format", "-i", str(OUTPUT)], check=True, cwd=ROOT)
     print(f"{OUTPUT.relative_to(ROOT)}: {len(classes)} class starts, {len(joining)} joining ranges, "
-          f"{len(forms)} letters with forms, {len(pairs)} brackets, {len(mirrored)} mirrors")
+          f"{len(forms)} letters with forms, {len(pairs)} brackets, {len(mirrored)} mirrors, {len(emoji)} emoji ranges")
 
 
 if __name__ == "__main__":

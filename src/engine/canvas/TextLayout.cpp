@@ -36,6 +36,17 @@ bool HasStyle(FontStyle style, FontStyle wanted)
     return (static_cast<int>(style) & static_cast<int>(wanted)) != 0;
 }
 
+/// The form that a variation selector right after the character at `next` asks for.
+Presentation PresentationAt(std::string_view text, std::size_t next)
+{
+    if (next >= text.size())
+        return Presentation::Default;
+    const char32_t selector = Utf8::Next(text, next);
+    return selector == Unicode::EmojiPresentationSelector  ? Presentation::Emoji
+           : selector == Unicode::TextPresentationSelector ? Presentation::Text
+                                                           : Presentation::Default;
+}
+
 using Unicode::BidiClass;
 
 /// A letter of a right-to-left script, in any of its forms, or a right-to-left mark.
@@ -175,7 +186,7 @@ void TextLayout::Decode(std::string_view text, const TextFormat& format)
         const char32_t written = Utf8::Next(text, position);
         const char32_t shown = format.Mask != 0 ? format.Mask : written;
         const bool bold = inBoldMarks || HasStyle(format.Style, FontStyle::Bold);
-        m_Written.push_back({&font.GlyphFor(shown, bold), shown, offset});
+        m_Written.push_back({&font.GlyphFor(shown, bold, PresentationAt(text, position)), shown, offset});
     }
 }
 

@@ -40,6 +40,14 @@ bool IsInvisible(char32_t character)
     return character < U' ' || Unicode::IsDefaultIgnorable(character);
 }
 
+/// The most characters that one picture of the emoji face stands for, besides variation selectors.
+constexpr std::size_t LongestSequence = 16;
+
+bool IsSelector(char32_t character)
+{
+    return character == Unicode::TextPresentationSelector || character == Unicode::EmojiPresentationSelector;
+}
+
 bool IsEmojiFirst(char32_t character, Presentation presentation)
 {
     return presentation == Presentation::Emoji ||
@@ -80,6 +88,34 @@ Font::Font(const std::string& family)
     m_Regular.Faces = FindFaces(family, false);
     m_Bold.Faces = FindFaces(family, true);
     m_Regular.Emoji = m_Bold.Emoji = FontFace::Find(EmojiFile);
+}
+
+std::optional<std::pair<const Glyph*, std::size_t>> Font::SequenceAt(std::span<const char32_t> codes) const
+{
+    FontFace* emoji = m_Regular.Emoji;
+    if (!emoji)
+        return std::nullopt;
+    // The glyphs of the sequence, and after how many of the codes each ends.
+    std::array<std::uint32_t, LongestSequence> glyphs{};
+    std::array<std::size_t, LongestSequence> ends{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < codes.size() && count < LongestSequence; ++i) {
+        if (IsSelector(codes[i])) {
+            if (count > 0)
+                ends[count - 1] = i + 1;
+            continue;
+        }
+        const std::uint32_t index = emoji->IndexOf(codes[i]);
+        if (index == 0)
+            break;
+        glyphs[count] = index;
+        ends[count++] = i + 1;
+    }
+    const auto ligature = emoji->LigatureFor(std::span(glyphs).first(count));
+    if (!ligature)
+        return std::nullopt;
+    const auto [entry, isNew] = m_Sequences.try_emplace(ligature->first.Index, ligature->first);
+    return std::pair(&entry->second, ends[ligature->second - 1]);
 }
 
 const Glyph& Font::GlyphFor(char32_t character, bool bold, Presentation presentation) const

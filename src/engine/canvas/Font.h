@@ -3,6 +3,8 @@
 #include "engine/canvas/FontFace.h"
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +29,11 @@ public:
     /// or asked to be, comes from the emoji face first, and any other from it last.
     const Glyph& GlyphFor(char32_t character, bool bold, Presentation presentation = Presentation::Default) const;
 
+    /// The emoji face's one picture for a sequence that `codes` begins with (emoji joined by zero-width joiners, with a
+    /// skin tone, a flag's two letters, a keycap), and how many of `codes` it takes; none where it has none. Variation
+    /// selectors within or right after it are taken with it.
+    std::optional<std::pair<const Glyph*, std::size_t>> SequenceAt(std::span<const char32_t> codes) const;
+
 private:
     /// The faces of one weight in fallback order, and what has been looked up in them.
     struct Weight {
@@ -38,6 +45,8 @@ private:
 
     mutable Weight m_Regular;
     mutable Weight m_Bold;
+    /// The pictures of sequences, by their index in the emoji face.
+    mutable std::unordered_map<std::uint32_t, Glyph> m_Sequences;
 };
 
 }  // namespace Thalor::Engine

@@ -7,9 +7,11 @@
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -140,6 +142,98 @@ void Grow(FT_Glyph& glyph, float pixels)
 
 }  // namespace
 
+namespace {
+
+/// Reads the big-endian numbers of a font table, and gives 0 past its end, so that a damaged table yields no more than
+/// nonsense glyph numbers.
+class TableReader {
+public:
+    explicit TableReader(std::span<const std::uint8_t> table) : m_Table(table) {}
+
+    std::uint16_t U16(std::size_t at) const
+    {
+        return at + 2 <= m_Table.size() ? static_cast<std::uint16_t>(m_Table[at] << 8 | m_Table[at + 1]) : 0;
+    }
+    std::uint32_t U32(std::size_t at) const { return std::uint32_t{U16(at)} << 16 | U16(at + 2); }
+
+    /// The glyphs that a coverage table lists, in the order of their coverage index.
+    std::vector<std::uint32_t> Coverage(std::size_t at) const
+    {
+        std::vector<std::uint32_t> glyphs;
+        const std::uint16_t format = U16(at);
+        const std::uint16_t count = U16(at + 2);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (format == 1) {
+                glyphs.push_back(U16(at + 4 + 2 * i));
+            } else if (format == 2) {
+                const std::size_t range = at + 4 + 6 * i;
+                const std::uint16_t last = U16(range + 2);
+                for (std::uint32_t glyph = U16(range); glyph <= last && glyph <= MaxGlyph; ++glyph)
+                    glyphs.push_back(glyph);
+            }
+        }
+        return glyphs;
+    }
+
+    /// The ligatures of one substitution table of type 4, format 1, added to those found before.
+    void ReadLigatures(std::size_t at, std::unordered_map<std::uint32_t, std::vector<Ligature>>& ligatures) const
+    {
+        if (U16(at) != 1)
+            return;
+        const std::vector<std::uint32_t> firsts = Coverage(at + U16(at + 2));
+        const std::uint16_t setCount = U16(at + 4);
+        for (std::size_t set = 0; set < setCount && set < firsts.size(); ++set) {
+            const std::size_t setAt = at + U16(at + 6 + 2 * set);
+            const std::uint16_t count = U16(setAt);
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t ligatureAt = setAt + U16(setAt + 2 + 2 * i);
+                Ligature ligature{.Index = U16(ligatureAt)};
+                const std::uint16_t components = U16(ligatureAt + 2);
+                for (std::size_t component = 1; component < components; ++component)
+                    ligature.Rest.push_back(U16(ligatureAt + 2 + 2 * component));
+                ligatures[firsts[set]].push_back(std::move(ligature));
+            }
+        }
+    }
+
+private:
+    static constexpr std::uint32_t MaxGlyph = 0xFFFF;
+
+    std::span<const std::uint8_t> m_Table;
+};
+
+constexpr std::uint16_t LigatureLookup = 4;
+constexpr std::uint16_t ExtensionLookup = 7;
+
+/// Every ligature of every lookup of the face's glyph substitutions: the faces that use them here, those of emoji, use
+/// them all, for every script.
+std::unordered_map<std::uint32_t, std::vector<Ligature>> ReadLigatures(FT_Face face)
+{
+    std::unordered_map<std::uint32_t, std::vector<Ligature>> ligatures;
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, nullptr, &length) != 0)
+        return ligatures;
+    std::vector<std::uint8_t> table(length);
+    if (FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, table.data(), &length) != 0)
+        return ligatures;
+    const TableReader reader(table);
+    const std::size_t lookups = reader.U16(8);
+    for (std::size_t lookup = 0; lookup < reader.U16(lookups); ++lookup) {
+        const std::size_t lookupAt = lookups + reader.U16(lookups + 2 + 2 * lookup);
+        const std::uint16_t type = reader.U16(lookupAt);
+        for (std::size_t sub = 0; sub < reader.U16(lookupAt + 4); ++sub) {
+            const std::size_t subAt = lookupAt + reader.U16(lookupAt + 6 + 2 * sub);
+            if (type == LigatureLookup)
+                reader.ReadLigatures(subAt, ligatures);
+            else if (type == ExtensionLookup && reader.U16(subAt + 2) == LigatureLookup)
+                reader.ReadLigatures(subAt + reader.U32(subAt + 4), ligatures);
+        }
+    }
+    return ligatures;
+}
+
+}  // namespace
+
 FontFace* FontFace::Find(const std::string& fileName)
 {
     static FaceLibrary library;
@@ -165,6 +259,28 @@ std::optional<Glyph> FontFace::GlyphFor(char32_t character)
 Glyph FontFace::MissingGlyph()
 {
     return GlyphAt(0);
+}
+
+std::uint32_t FontFace::IndexOf(char32_t character) const
+{
+    return FT_Get_Char_Index(m_Face, character);
+}
+
+std::optional<std::pair<Glyph, std::size_t>> FontFace::LigatureFor(std::span<const std::uint32_t> glyphs)
+{
+    if (!m_Ligatures)
+        m_Ligatures = ReadLigatures(m_Face);
+    if (glyphs.empty())
+        return std::nullopt;
+    const auto found = m_Ligatures->find(glyphs.front());
+    if (found == m_Ligatures->end())
+        return std::nullopt;
+    for (const Ligature& ligature : found->second) {
+        if (ligature.Rest.size() < glyphs.size() &&
+            std::ranges::equal(ligature.Rest, glyphs.subspan(1, ligature.Rest.size())))
+            return std::pair(GlyphAt(ligature.Index), ligature.Rest.size() + 1);
+    }
+    return std::nullopt;
 }
 
 Glyph FontFace::GlyphAt(std::uint32_t index)
@@ -197,8 +313,7 @@ Glyph FontFace::GlyphAt(std::uint32_t index)
 bool FontFace::LoadPicture(std::uint32_t index)
 {
     return FT_Select_Size(m_Face, m_Strike->first) == 0 && FT_Load_Glyph(m_Face, index, FT_LOAD_COLOR) == 0 &&
-           m_Face->glyph->format == FT_GLYPH_FORMAT_BITMAP &&
-           m_Face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
+           m_Face->glyph->format == FT_GLYPH_FORMAT_BITMAP && m_Face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
 }
 
 GlyphBitmap FontFace::RasterizePicture(std::uint32_t index, const GlyphRaster& raster)
@@ -224,7 +339,12 @@ GlyphBitmap FontFace::RasterizePicture(std::uint32_t index, const GlyphRaster& r
                 m_Picture[pixel + to] = static_cast<std::uint8_t>(std::min(255.0f, scaled[pixel + from] * unmultiply));
             m_Picture[pixel + 3] = static_cast<std::uint8_t>(std::min(255.0f, std::round(alpha)));
         }
-        return {.Left = left, .Top = top, .Width = width, .Height = height, .Pitch = width * 4, .IsColor = true,
+        return {.Left = left,
+                .Top = top,
+                .Width = width,
+                .Height = height,
+                .Pitch = width * 4,
+                .IsColor = true,
                 .Pixels = m_Picture};
     }
 
@@ -236,19 +356,24 @@ GlyphBitmap FontFace::RasterizePicture(std::uint32_t index, const GlyphRaster& r
     const float reach = raster.Outline * raster.Outline;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const auto alpha =
-                static_cast<std::uint8_t>(std::min(255.0f, std::round(scaled[static_cast<size_t>((y * width + x) * 4 + Alpha)])));
+            const auto alpha = static_cast<std::uint8_t>(
+                std::min(255.0f, std::round(scaled[static_cast<size_t>((y * width + x) * 4 + Alpha)])));
             if (alpha == 0)
                 continue;
             for (int dy = -grow; dy <= grow; ++dy)
                 for (int dx = -grow; dx <= grow; ++dx)
                     if (static_cast<float>(dx * dx + dy * dy) <= reach || (dx == 0 && dy == 0)) {
-                        std::uint8_t& target = m_Picture[static_cast<size_t>((y + grow + dy) * grownWidth + x + grow + dx)];
+                        std::uint8_t& target =
+                            m_Picture[static_cast<size_t>((y + grow + dy) * grownWidth + x + grow + dx)];
                         target = std::max(target, alpha);
                     }
         }
     }
-    return {.Left = left - grow, .Top = top + grow, .Width = grownWidth, .Height = grownHeight, .Pitch = grownWidth,
+    return {.Left = left - grow,
+            .Top = top + grow,
+            .Width = grownWidth,
+            .Height = grownHeight,
+            .Pitch = grownWidth,
             .Pixels = m_Picture};
 }
 

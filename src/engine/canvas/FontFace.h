@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,12 @@ struct GlyphBitmap {
     std::span<const std::uint8_t> Pixels;
 };
 
+/// A glyph that stands for a sequence of others.
+struct Ligature {
+    std::vector<std::uint32_t> Rest;  ///< The glyphs of the sequence after its first.
+    std::uint32_t Index = 0;
+};
+
 /// One font file, opened through FreeType: outlines, or pictures in colour drawn at one size and scaled.
 class FontFace {
 public:
@@ -66,6 +73,13 @@ public:
     /// The box that stands in for a character that no face has.
     Glyph MissingGlyph();
 
+    /// A glyph that the face draws for the sequence of glyphs that `glyphs` begins with, as its ligatures say, and how
+    /// many of them it stands for: the first that matches, in the face's order. Emoji joined into one, with a skin
+    /// tone, and flags are drawn so.
+    std::optional<std::pair<Glyph, std::size_t>> LigatureFor(std::span<const std::uint32_t> glyphs);
+    /// The glyph's index for the character, or 0.
+    std::uint32_t IndexOf(char32_t character) const;
+
     /// The pixels stay valid until the next call.
     GlyphBitmap Rasterize(std::uint32_t index, const GlyphRaster& raster);
 
@@ -81,6 +95,8 @@ private:
     std::optional<std::pair<int, float>> m_Strike;
     FT_GlyphRec_* m_Rasterized = nullptr;
     std::vector<std::uint8_t> m_Picture;
+    /// By the first glyph of each sequence, in the order of preference. Read from the face on first use.
+    std::optional<std::unordered_map<std::uint32_t, std::vector<Ligature>>> m_Ligatures;
 };
 
 }  // namespace Thalor::Engine

@@ -5,6 +5,7 @@
 #include "engine/core/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 
@@ -21,6 +22,9 @@ constexpr float FitTolerance = 0.01f;
 constexpr char32_t Shadda = 0x0651;
 /// Between a shadda and the vowel stacked over it.
 constexpr float MarkGap = 0.04f;
+
+/// The most characters, variation selectors among them, that one picture stands for.
+constexpr std::size_t LongestSequence = 24;
 
 constexpr std::string_view BoldOn = "<b>";
 constexpr std::string_view BoldOff = "</b>";
@@ -187,6 +191,29 @@ void TextLayout::Decode(std::string_view text, const TextFormat& format)
         const char32_t shown = format.Mask != 0 ? format.Mask : written;
         const bool bold = inBoldMarks || HasStyle(format.Style, FontStyle::Bold);
         m_Written.push_back({&font.GlyphFor(shown, bold, PresentationAt(text, position)), shown, offset});
+    }
+    if (format.Mask == 0)
+        JoinSequences(font);
+}
+
+void TextLayout::JoinSequences(const Font& font)
+{
+    static const Glyph Taken;
+    std::array<char32_t, LongestSequence> codes{};
+    for (std::size_t i = 0; i < m_Written.size(); ++i) {
+        if (!m_Written[i].Shape->Face || !m_Written[i].Shape->Face->IsColor())
+            continue;
+        const std::size_t count = std::min(codes.size(), m_Written.size() - i);
+        for (std::size_t j = 0; j < count; ++j)
+            codes[j] = m_Written[i + j].Code;
+        const auto sequence = font.SequenceAt(std::span(codes).first(count));
+        if (!sequence)
+            continue;
+        // The picture stands at the first character; the others stay, for the caret, but draw nothing.
+        m_Written[i].Shape = sequence->first;
+        for (std::size_t j = 1; j < sequence->second; ++j)
+            m_Written[i + j].Shape = &Taken;
+        i += sequence->second - 1;
     }
 }
 

@@ -101,6 +101,11 @@ bool IsEmojiPresentation(char32_t code)
     return IsInRanges(std::span(EmojiPresentations, EmojiPresentationCount), code);
 }
 
+bool IsPictograph(char32_t code)
+{
+    return IsInRanges(std::span(Pictographs, PictographCount), code);
+}
+
 const Unicode::PresentationForms* PresentationFormsOf(char32_t code)
 {
     const ArabicForms* found =

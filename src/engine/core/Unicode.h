@@ -57,6 +57,9 @@ bool IsDefaultIgnorable(char32_t code);
 /// Characters that are shown as emoji, in colour, unless a variation selector asks for their text form.
 bool IsEmojiPresentation(char32_t code);
 
+/// Pictographs, which emoji are, and which a zero-width joiner joins into one picture.
+bool IsPictograph(char32_t code);
+
 /// The variation selectors that ask for the text form and for the emoji form of the character before them.
 inline constexpr char32_t TextPresentationSelector = 0xFE0E;
 inline constexpr char32_t EmojiPresentationSelector = 0xFE0F;
@@ -110,6 +113,8 @@ extern const CodeRange DefaultIgnorables[];
 extern const std::size_t DefaultIgnorableCount;
 extern const CodeRange EmojiPresentations[];
 extern const std::size_t EmojiPresentationCount;
+extern const CodeRange Pictographs[];
+extern const std::size_t PictographCount;
 extern const BracketPair Brackets[];
 extern const std::size_t BracketCount;
 extern const MirrorPair Mirrors[];

@@ -22,6 +22,14 @@ TEST(Font, Probe)
     for (const char* text : {"★", "❤", "❤\uFE0F", "⭐", "⭐\uFE0E", "✅", "→", "⇨", "➜", "⬅", "⬅\uFE0F", "😀", "🎉", "🥰", "\u0378", "✔", "☀", "♥", "©", "™", "#\uFE0F\u20E3", "🏽", "🇮", "⚡"}) {
         std::cout << text << " " << FaceOf(text) << " / " << FaceOf(text, true) << "\n";
     }
+    for (const char* text : {"👍🏽x", "👨\u200D👩\u200D👧x", "🇮🇷x", "#\uFE0F\u20E3x", "🏳\uFE0F\u200D🌈x", "❤\uFE0F\u200D🔥x", "🇮x", "👍x"}) {
+        TextLayout layout;
+        layout.Build(text, {}, {10000, 100});
+        std::cout << text << ":";
+        for (const auto& c : layout.CharactersOf(layout.Lines().front()))
+            std::cout << " " << (c.Shape->Face ? c.Shape->Face->FileName() : "-") << "#" << c.Shape->Index << "/" << c.Shape->Advance;
+        std::cout << "\n";
+    }
 }
 
 }  // namespace

@@ -48,10 +48,12 @@ TEST_F(PersianPictureTest, SentencesAreDrawnAgainstTheRightEdge)
         {Shape("بازی Call of Duty: Modern Warfare، نسخهٔ v1.2 (beta) و Error #404 ‹نو›")},
         {Shape("سرعت 120 km/h است و تعداد 3 Gold Coin گرفتی"), 560, 2},
         // A social feed's titles: signs, arrows and emoji, with and without a selector, joined, toned and in flags.
-        {"\u2764 New \u2B50 levels \u2705 \u2192 \u2605\u2605\u2605 \U0001F44D\U0001F3FD "
-         "\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1EE\U0001F1F7 \u2764\uFE0F",
+        {"\u2764 New \u2B50 levels \u2705 \u2192 \u2605\u2605 \U0001F44D\U0001F3FD "
+         "\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1EE\U0001F1F7",
          640, 1, true},
-        {Shape("\u2764\uFE0F مرحله‌های تازه \u2B50 رسید \u2705 جایزه \U0001F381 \u2190 \U0001F525"), 640, 1, true},
+        {Shape("\u2764\uFE0F مرحله‌های تازه \u2B50 رسید \u2705 \u2190 \U0001F44B\U0001F3FD "
+               "\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+         640, 1, true},
     };
 
     SceneObject& canvas = Spawn<Canvas>().GetObject();

@@ -38,20 +38,20 @@ TEST(Font, DrawsSignsAndArrowsFromTheSymbolFacesAndEmojiFromTheEmojiFace)
         {"a", "NotoSans-Regular.ttf", "NotoSans-Bold.ttf"},
         {"\uFB7C", "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"},
         {"\u2192", Symbols, "NotoSansSymbols-Bold.ttf"},  // →
-        {"\u21E8", Symbols2, Symbols2},                      // ⇨, which has no bold
-        {"\u2605", Symbols2, Symbols2},                      // ★
-        {"\u2714", Symbols2, Symbols2},                      // ✔
+        {"\u21E8", Symbols2, Symbols2},                   // ⇨, which has no bold
+        {"\u2605", Symbols2, Symbols2},                   // ★
+        {"\u2714", Symbols2, Symbols2},                   // ✔
         // A character with both forms is drawn as Unicode says by default, or as its selector asks.
-        {"\u2764", Symbols2, Symbols2},         // ❤
-        {"\u2764\uFE0F", Emoji, Emoji},         // ❤️
-        {"\u2B50", Emoji, Emoji},               // ⭐
-        {"\u2B50\uFE0E", Symbols2, Symbols2},   // ⭐︎
-        {"\u2705", Emoji, Emoji},               // ✅
-        {"\U0001F600", Emoji, Emoji},           // 😀
-        {"\U0001F970", Emoji, Emoji},           // 🥰, of a later Unicode than the symbol faces
-        {"#\uFE0F", Emoji, Emoji},              // #️
-        {"\u0378", Box, Box},                   // unassigned
-        {"\U0001FAFF", Box, Box},               // unassigned
+        {"\u2764", Symbols2, Symbols2},        // ❤
+        {"\u2764\uFE0F", Emoji, Emoji},        // ❤️
+        {"\u2B50", Emoji, Emoji},              // ⭐
+        {"\u2B50\uFE0E", Symbols2, Symbols2},  // ⭐︎
+        {"\u2705", Emoji, Emoji},              // ✅
+        {"\U0001F600", Emoji, Emoji},          // 😀
+        {"\U0001F970", Emoji, Emoji},          // 🥰, of a later Unicode than the symbol faces
+        {"#\uFE0F", Emoji, Emoji},             // #️
+        {"\u0378", Box, Box},                  // unassigned
+        {"\U0001FAFF", Box, Box},              // unassigned
     };
     for (const Row& row : rows) {
         EXPECT_EQ(Drawn(row.Text), Faces{row.Face}) << row.Text;
@@ -66,15 +66,15 @@ TEST(Font, DrawsAnEmojiSequenceAsTheOnePictureThatTheEmojiFaceHasForIt)
         Faces Drawn;
     };
     const Row rows[] = {
-        {"\U0001F44D\U0001F3FD!", {Emoji, "NotoSans-Regular.ttf"}},              // 👍🏽, a skin tone
-        {"\U0001F468\u200D\U0001F469\u200D\U0001F467", {Emoji}},                  // 👨‍👩‍👧
-        {"\U0001F3F3\uFE0F\u200D\U0001F308", {Emoji}},                            // 🏳️‍🌈
-        {"\u2764\uFE0F\u200D\U0001F525", {Emoji}},                                // ❤️‍🔥
-        {"\U0001F1EE\U0001F1F7\U0001F1EF\U0001F1F5", {Emoji, Emoji}},             // 🇮🇷🇯🇵
-        {"#\uFE0F\u20E3", {Emoji}},                                               // #️⃣
+        {"\U0001F44D\U0001F3FD!", {Emoji, "NotoSans-Regular.ttf"}},    // 👍🏽, a skin tone
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467", {Emoji}},       // 👨‍👩‍👧
+        {"\U0001F3F3\uFE0F\u200D\U0001F308", {Emoji}},                 // 🏳️‍🌈
+        {"\u2764\uFE0F\u200D\U0001F525", {Emoji}},                     // ❤️‍🔥
+        {"\U0001F1EE\U0001F1F7\U0001F1EF\U0001F1F5", {Emoji, Emoji}},  // 🇮🇷🇯🇵
+        {"#\uFE0F\u20E3", {Emoji}},                                    // #️⃣
         // What the face does not join stays apart, and draws no box.
-        {"\U0001F408\u200D\U0001F355", {Emoji, Emoji}},                           // 🐈 and 🍕
-        {"\U0001F1EE", {Emoji}},                                                  // a lone letter of a flag
+        {"\U0001F408\u200D\U0001F355", {Emoji, Emoji}},  // 🐈 and 🍕
+        {"\U0001F1EE", {Emoji}},                         // a lone letter of a flag
         {"\U0001F468\u200Dx", {Emoji, "NotoSans-Regular.ttf"}},
     };
     for (const Row& row : rows)

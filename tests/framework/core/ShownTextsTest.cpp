@@ -76,8 +76,8 @@ TEST_F(ShippedTexts, DrawEveryCharacterFromTheFacesOfLettersAsBefore)
                             const auto has = [&](FontFace* face) { return face->GlyphFor(character.Code).has_value(); };
                             const auto first = std::ranges::find_if(letterFaces, has);
                             const FontFace* expected = first != letterFaces.end() ? *first : letterFaces.front();
-                            EXPECT_EQ(character.Shape->Face, expected) << text.Key << ": U+" << std::hex
-                                                                       << std::uint32_t(character.Code);
+                            EXPECT_EQ(character.Shape->Face, expected)
+                                << text.Key << ": U+" << std::hex << std::uint32_t(character.Code);
                             EXPECT_EQ(character.Shape->Index == 0, first == letterFaces.end()) << text.Key;
                         }
                     }

@@ -54,9 +54,8 @@ Coroutine FeedManager::TryLoadServer(std::string url)
         if (reply.Failed() || reply.Text.empty()) {
             // The body cannot be inflated, or inflates to nothing.
             isFailed = rules.IsUnreadableFailed;
-            if (reply.Failed() && isFailed)
-                reply.Report();
-            else if (reply.Failed())
+            // The server is at fault, not the game: the error server is not told.
+            if (reply.Failed())
                 Log::Warning("Refused the reply from {}: {}", url, reply.Error);
         }
     }

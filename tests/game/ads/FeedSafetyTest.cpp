@@ -356,8 +356,7 @@ TEST_F(FeedsTest, WhatTheGameRefusesOfAServerIsWarnedOfAndNeverQueuedForTheError
         for (const std::string& feed : {AdFeed, NewsFeed, VideoFeed, mediationFeed})
             Server.Serve(feed, reply);
         fetch();
-        // The feeds that fetch again after a failure log it as a plain message, as they do a failed transfer.
-        EXPECT_EQ(Logs.Take(LogType::Warning, "Refused the reply from " + Server.Url(mediationFeed)), 1);
+        EXPECT_EQ(Logs.Take(LogType::Warning, "Refused the reply from "), 4);
     }
 
     const std::string longName(300, 'n');

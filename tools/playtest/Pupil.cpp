@@ -114,6 +114,7 @@ void Pupil::Watch()
     if (m_HasActed()) {
         ++Seen;
         m_IsWatching = false;
+        fmt::print(stderr, "lesson {}: its key did what it says\n", m_Lesson);
     } else if (m_GoneAt > 0 && now > m_GoneAt + Afterwards) {
         m_IsWatching = false;
         ++(m_WasCharging ? Charging : Missed);

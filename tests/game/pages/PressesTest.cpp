@@ -396,6 +396,7 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSays)
         {"Fire", LessonIds::Fire, attack(1), Key::MouseLeft, "Fire", [&] { return Shots() > shots; }},
         {"Aim", LessonIds::Aim, attack(2), Key::MouseRight, "Aim", [] { return ThePlayer().IsAim(); }},
         {"Map", LessonIds::Map, attack(4), Key::A, "Map", [&] { return yaw() > 1; }, {0.2f, 0.5f}},
+        {"Map", LessonIds::Map, attack(4), Key::D, "Map", [&] { return yaw() > 1; }, {0.8f, 0.5f}},
         {"GoldenFire", LessonIds::GoldenFire, attack(6), Key::Digit1, "GoldenBullet",
          [&] { return gun()->IsGoldenFireEnable(); }},
         {"BigFire", LessonIds::BigFire,
@@ -408,19 +409,19 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSays)
         {"Armor", LessonIds::Armor, [] { Strike(ThePlayer(), ThePlayer().GetHealth()->MaxHealth * 0.6f); }, Key::Digit2,
          "Armor", [&] { return armour() > 0 && Coins() < coins; }},
         // The cooler is there from the second level, and ready once it has charged.
-        {"WeaponHot",
-         LessonIds::WeaponHot,
-         [&] {
-             ASSERT_TRUE(RunUntil([&] { return !item("Cooler").IsReloading(); }, 30));
-             Input::Inject(InputEvent::Press(Key::MouseLeft));
-             ASSERT_TRUE(RunUntil([] { return Showing() == "WeaponHot"; }, 30));
-             Input::Inject(InputEvent::Release(Key::MouseLeft));
-         },
-         Key::Digit3,
-         "Cooler",
-         [&] { return gun()->IsFreezed(); },
-         {0.5f, 0.5f},
-         2},
+        {.Lesson = "WeaponHot",
+         .Id = LessonIds::WeaponHot,
+         .Bring =
+             [&] {
+                 ASSERT_TRUE(RunUntil([&] { return !item("Cooler").IsReloading(); }, 30));
+                 Input::Inject(InputEvent::Press(Key::MouseLeft));
+                 ASSERT_TRUE(RunUntil([] { return Showing() == "WeaponHot"; }, 30));
+                 Input::Inject(InputEvent::Release(Key::MouseLeft));
+             },
+         .Named = Key::Digit3,
+         .Control = "Cooler",
+         .HasActed = [&] { return gun()->IsFreezed(); },
+         .Level = 2},
     };
 
     enum class Hand : uint8_t { Key, Finger, Click, Other };
@@ -470,7 +471,7 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSays)
         Input::Inject(InputEvent::Release(otherKey));
         RunFrames(3);
         EXPECT_FALSE(row.HasActed());
-        EXPECT_EQ(isArmour ? gun()->IsGoldenFireEnable() : armour() > 0, false);
+        EXPECT_FALSE(isArmour ? gun()->IsGoldenFireEnable() : armour() > 0) << "the other item";
         EXPECT_EQ(Coins(), coins);
     };
 
@@ -479,7 +480,7 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSays)
             // The mouse is the gun's in the lessons on its buttons, and clicks nothing else.
             if (hand == Hand::Click && IsMouseButton(row.Named))
                 continue;
-            SCOPED_TRACE(fmt::format("{} by {}", row.Lesson, HandNames[size_t(hand)]));
+            SCOPED_TRACE(fmt::format("{} (key {}) by {}", row.Lesson, int(row.Named), HandNames[size_t(hand)]));
             RestartGame();
             Profile().RemoveId(row.Id);
             Profile().XP = Saves().LevelToXp(row.Level) + 1;

@@ -18,8 +18,8 @@ using Game::Player;
 namespace {
 
 // Real seconds.
-constexpr double ReadingTime = 0.8;  ///< Less than a page stays up for one who holds a key.
-constexpr double Afterwards = 1;     ///< After the page, within which its promise must be kept.
+constexpr double TimeToRead = 0.8;  ///< Less than a page stays up for one who holds a key.
+constexpr double Afterwards = 1;    ///< After the page, within which its promise must be kept.
 
 constexpr float LeastTurn = 1;  ///< Degrees.
 
@@ -83,7 +83,7 @@ void Pupil::Act()
         m_ShownAt = now;
     }
     const Ref<Player> player = Game::ActorManager::MainPlayer();
-    if (page && !page->Keys.empty() && page != m_Page && !m_IsWatching && now >= m_ShownAt + ReadingTime && player &&
+    if (page && !page->Keys.empty() && page != m_Page && !m_IsWatching && now >= m_ShownAt + TimeToRead && player &&
         !player->IsDead())
         Press(page);
 }

@@ -136,7 +136,8 @@ TEST_F(GamesBridgeTest, CommitsAddUpThePlayedTimeAndKeepTheCover)
     Save("../Slot", "b");
     EXPECT_NEAR(Slot.TotalTimePlayed.TotalSeconds(), 65, 0.2);
     EXPECT_EQ(Slot.CoverImage, cover.EncodePng());
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(Folder())), 2);
+    // The slot's name names no other folder; its file follows the commit.
+    EXPECT_TRUE(AwaitUntil([] { return std::ranges::distance(std::filesystem::directory_iterator(Folder())) == 2; }));
 }
 
 TEST_F(GamesBridgeTest, EachSpanKeepsItsBestScore)

@@ -6,6 +6,7 @@
 #include "game/menus/GameMainMenu.h"
 #include "game/menus/pages/ChallengesPage.h"
 #include "plugins/GooglePlayServiceInterface.h"
+#include "support/FrameWatch.h"
 #include "support/SlowSync.h"
 
 #include <gmock/gmock.h>
@@ -15,38 +16,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using Plugins::GooglePlayServiceInterface;
-using WallTime = std::chrono::duration<double>;
 
 /// Each sync of the disk takes so long that a frame which waits for one cannot pass for a slow frame.
 constexpr auto SyncTime = 5s;
-/// The longest frame allowed while a write starts: far above a frame, far below a sync, so that a loaded machine does
-/// not fail it and a frame that syncs does.
-constexpr WallTime FrameBudget = 1s;
-
-/// Notes the longest time by the wall clock from one frame's Updates to the next's.
-class FrameWatch : public Component {
-public:
-    WallTime Longest{};
-
-    void Reset()
-    {
-        Longest = {};
-        m_Last.reset();
-    }
-
-protected:
-    void OnCreate() override { GetObject().KeepAcrossLoads(); }
-    void Update() override
-    {
-        const auto now = std::chrono::steady_clock::now();
-        if (m_Last)
-            Longest = std::max(Longest, WallTime(now - *m_Last));
-        m_Last = now;
-    }
-
-private:
-    std::optional<std::chrono::steady_clock::time_point> m_Last;
-};
 
 class StalledDiskTest;
 
@@ -225,7 +197,7 @@ TEST_P(StalledDiskTest, AWriterStartsWithinAFrameAndItsFileIsWholeOnceTheDiskAns
         SlowSync disk(SyncTime);
         Watch->Reset();
         writer.Start(*this);
-        EXPECT_LT(Watch->Longest, FrameBudget);
+        EXPECT_LT(Watch->Longest, FrameWatch::Budget);
         for (const std::string& answer : writer.Answers)
             EXPECT_THAT(Answers, testing::Contains(answer));
         ASSERT_TRUE(disk.AwaitBegun(1)) << "Nothing was written";

@@ -64,14 +64,19 @@ void FileWrittenBehind::WriteWaiting(State& state)
             else
                 std::filesystem::remove(state.File);
         } catch (const std::exception& error) {
-            {
-                const std::scoped_lock lock(state.Mutex);
-                state.Failure = std::current_exception();
-            }
+            Keep(state, std::current_exception());
             if (state.Failed)
                 state.Failed(error);
+        } catch (...) {
+            Keep(state, std::current_exception());
         }
     }
+}
+
+void FileWrittenBehind::Keep(State& state, std::exception_ptr failure)
+{
+    const std::scoped_lock lock(state.Mutex);
+    state.Failure = std::move(failure);
 }
 
 }  // namespace Thalor::Engine

@@ -50,6 +50,7 @@ private:
     };
 
     static void WriteWaiting(State& state);
+    static void Keep(State& state, std::exception_ptr failure);
 
     std::shared_ptr<State> m_State;
     WorkThread m_Thread;  ///< Last, so that it starts after the rest is made.

@@ -17,7 +17,8 @@ namespace Thalor::Engine {
 /// faster than the disk syncs is written as often as the disk allows, the newest content last. Main thread only.
 class FileWrittenBehind {
 public:
-    /// Hears each write that fails, on the thread, which may outlive the owner: it must hold nothing of the owner's.
+    /// Hears each write or removal that fails, on the thread, which may outlive the owner: it must hold nothing of
+    /// the owner's.
     using FailureHandler = std::function<void(const std::exception& failure)>;
 
     explicit FileWrittenBehind(std::filesystem::path file, FailureHandler failed = {});

@@ -59,7 +59,7 @@ private:
     std::filesystem::path m_Folder;
     /// What was last handed over, which the files hold once their writers are done.
     std::optional<LocalPlayer> m_Player;
-    std::map<std::string, std::optional<LocalSlot>> m_Slots;  ///< By file name; none for a removed one.
+    std::map<std::string, std::optional<LocalSlot>> m_Slots;  ///< By the slot's name; none for a removed one.
     std::map<std::filesystem::path, std::unique_ptr<FileWrittenBehind>> m_Writers;  ///< Last, to end first.
 };
 

@@ -168,6 +168,7 @@ void WorkThread::Serve(const std::shared_ptr<Shared>& shared)
     if (isLeftBehind) {
         LeftBehind& left = LeftBehind::Get();
         const std::scoped_lock count(left.Mutex);
+        // Stop put it there before it marked the thread left behind.
         const auto self = std::ranges::find(left.Threads, std::this_thread::get_id(), &std::thread::get_id);
         left.Finished.push_back(std::move(*self));
         left.Threads.erase(self);

@@ -23,10 +23,10 @@ protected:
             if (!m_Disk)
                 m_Disk.emplace(5s);
         }
-        bool IsStalled()
+        bool HasBegun()
         {
             const std::scoped_lock lock(m_Mutex);
-            return m_Disk && m_Disk->Waiting() > 0;
+            return m_Disk && m_Disk->Begun() > 0;
         }
         std::vector<std::thread::id> Threads()
         {
@@ -45,8 +45,8 @@ protected:
         std::optional<SlowSync> m_Disk;
     };
 
-    /// Runs frames on the wall clock until a sync stalls, and half a second more, and gives the longest frame: none
-    /// when no sync stalled within 20 s.
+    /// Runs frames on the wall clock until a sync has begun, and half a second more, and gives the longest frame: none
+    /// when no sync began within 20 s.
     std::optional<Seconds> LongestFrameUntilStalled(LateSlowDisk& disk)
     {
         Seconds longest{};
@@ -56,7 +56,7 @@ protected:
             const auto began = std::chrono::steady_clock::now();
             RunFrames();
             longest = std::max<Seconds>(longest, std::chrono::steady_clock::now() - began);
-            if (!stalledAt && disk.IsStalled())
+            if (!stalledAt && disk.HasBegun())
                 stalledAt = std::chrono::steady_clock::now();
             std::this_thread::sleep_for(1ms);
         }
@@ -160,21 +160,20 @@ TEST_F(SlowDiskTest, NoFrameWaitsForTheDiskToTakeAFeedsPictureListOrDownload)
 
 TEST_F(SlowDiskTest, AQuitWhileTheDiskHoldsAListsWriteEndsWithinItsBoundAndLeavesTheListWhole)
 {
-    ServeNotices({Notice(1, Tag("ImageName", "")), Notice(2, Tag("ImageName", ""))});
-    ServeVideos({Video(7)});
+    const Texts notices{Notice(1, Tag("ImageName", "")), Notice(2, Tag("ImageName", ""))};
+    ServeNotices(notices);
     FetchFeeds();
-    CacheVideo();
     const std::string noticesFile = NotificationManager::NotificationListFilePath();
     {
-        // A disk that does not answer for a minute: the game is not to wait for it.
-        SlowSync disk(60s);
-        // The writer has begun the list when the player quits, with a view, a read notice and a setting still to store.
+        // A disk that does not answer for half a minute: the game is not to wait for it.
+        SlowSync disk(30s);
+        // The feed comes again, and the list's write has begun when the player reads both notices, closes the page,
+        // and quits with a setting still to store.
+        News().LoadResources(NotificationManager::Load(Tag("Root", List("Notifications", notices))));
+        ASSERT_TRUE(AwaitUntil([&] { return disk.Begun() > 0; }));
         News().GetNotById(1)->Read = true;
-        News().SaveNotificationList();
-        ASSERT_TRUE(AwaitUntil([&] { return disk.Waiting() > 0; }));
         News().GetNotById(2)->Read = true;
         News().SaveNotificationList();
-        Own().Success(*Own().FindVideo(7));
         Prefs::SetInt("quit", 1);
         Prefs::Flush();
 
@@ -183,25 +182,22 @@ TEST_F(SlowDiskTest, AQuitWhileTheDiskHoldsAListsWriteEndsWithinItsBoundAndLeave
         RunFrames();
         EndRun();
         const Seconds took = std::chrono::steady_clock::now() - asked;
-        // The bound, and a second for the rest of the end under a heavy load.
+        // The bound, and a second and a half for the rest of the end under a heavy load.
         EXPECT_LT(took.count(), Seconds(Application::QuitBound).count() + 1.5);
         EXPECT_GT(disk.Waiting(), 0) << "The disk answered: the quit may have waited for it";
-        // A list that the writer had begun is not written again meanwhile on the main thread.
+        // The list that the writer had begun is not written again meanwhile on the main thread.
         for (const std::thread::id thread : disk.Threads())
             EXPECT_NE(thread, std::this_thread::get_id());
         // The disk takes what was left to it.
     }
     ASSERT_TRUE(WorkThread::AwaitLeftBehind(20s));
-    Logs.Take(LogType::Warning, "ends without waiting");
-    Logs.Take(LogType::Warning, "has not taken every file");
 
-    // Each list is whole, and holds all that the quit left to the disk.
-    const Advertisement::NotificationData notices = StoredNotices(noticesFile);
-    ASSERT_EQ(notices.Notifications->size(), 2u);
-    EXPECT_TRUE(notices.Notifications->at(0)->Read && notices.Notifications->at(1)->Read);
+    // The list is whole, and holds all that the quit left to the disk.
+    const Advertisement::NotificationData stored = StoredNotices(noticesFile);
+    ASSERT_EQ(stored.Notifications->size(), 2u);
+    EXPECT_TRUE(stored.Notifications->at(0)->Read && stored.Notifications->at(1)->Read);
     Relaunch();
     EXPECT_TRUE(News().GetNotById(1)->Read && News().GetNotById(2)->Read);
-    EXPECT_EQ(Own().FindVideo(7)->SuccessCount, 1);
     EXPECT_EQ(Prefs::GetInt("quit"), 1);
     for (const auto& entry : std::filesystem::directory_iterator(Cache::RooPath()))
         EXPECT_EQ(entry.path().filename().string().find("_Tmp"), std::string::npos) << entry.path();

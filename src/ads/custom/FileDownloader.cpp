@@ -119,11 +119,11 @@ void FileDownloader::LoadData()
 
 void FileDownloader::SaveData()
 {
-    // The queue's records are replaced, never changed, so the writer may read them while the game goes on.
+    // The queue's records are replaced, never changed, so the writer may read them while the game goes on. It is
+    // written whole at every call, so its marks need no care.
     WriteInBackground([copy = std::make_shared<DownloadListData>(*m_Data), path = DownloadListFilePath()] {
         Framework::FeedLists::WriteList(*copy, path);
     });
-    m_Data->ClearDirty();
 }
 
 std::string FileDownloader::DownloadListFilePath()

@@ -17,7 +17,8 @@ namespace Thalor::Engine {
 class FileWrittenBehind {
 public:
     explicit FileWrittenBehind(std::filesystem::path file);
-    /// Writes what still waits, for as long as WorkThread::DefaultEndWait, and leaves the rest to the disk.
+    /// Writes what still waits, for as long as WorkThread::DefaultEndWait or until the deadline that the ends share,
+    /// and leaves the rest to the disk.
     ~FileWrittenBehind();
     FileWrittenBehind(const FileWrittenBehind&) = delete;
     FileWrittenBehind& operator=(const FileWrittenBehind&) = delete;

@@ -90,10 +90,10 @@ protected:
             }
         }
     }
-    /// Writes a list that may be as large as a reply to `path` on the worker, so that it holds back no frame: from a
-    /// copy made over frames, and once more for a save asked for meanwhile (SaveOrPutOff), which would otherwise be
-    /// overwritten by the older copy. `isWritten` gives whether the last write succeeded; the
-    /// list is marked saved, or changed again when it failed.
+    /// Writes a list that may be as large as a reply to `path` on the file writer, so that it holds back no frame: from
+    /// a copy made over frames, and once more for a save asked for meanwhile (SaveOrPutOff), which would otherwise be
+    /// overwritten by the older copy. `isWritten` gives whether the last write succeeded; the list is marked saved, or
+    /// changed again when it failed.
     ///
     /// A write whose task is stopped halfway (its object deactivated or destroyed) has marked records saved that it
     /// may not have written: it leaves the list changed, and its save owed (SaveOwed).
@@ -221,9 +221,9 @@ private:
 
     std::string m_MarketMediaId;
     bool m_IsStopped = false;
-    CountedFlag m_WritingList;    ///< The worker writes a list.
+    CountedFlag m_WritingList;    ///< The file writer has a list to write.
     bool m_IsSaveDue = false;     ///< A save was asked for meanwhile, or is owed by a write that was stopped.
-    bool m_IsSaveWritten = true;  ///< Whether SaveOrPutOff's last write was.
+    bool m_IsSaveWritten = true;  ///< Whether SaveOrPutOff's last write was; the list's marks say so too.
 
     // The files of the current transfer.
     std::string m_Feed;

@@ -105,15 +105,9 @@ void SpendKey(Key key)
     InputState::Get().SpendKey(key);
 }
 
-void SpendNewPresses()
+void SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea)
 {
-    InputState& state = InputState::Get();
-    for (int key = 0; key < KeyLimit; ++key)
-        if (state.WentDown.test(size_t(key)))
-            state.SpendKey(Key(key));
-    for (const Touch& touch : state.Touches)
-        if (touch.Phase == TouchPhase::Began)
-            state.SpendTouch(touch.FingerId);
+    InputState::Get().SpendNewPresses(kept, keptArea);
 }
 
 bool IsTouchSpent(int fingerId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Key.h"
 
@@ -86,11 +87,13 @@ float Wheel();
 float GetAxis(std::string_view name);
 
 /// A press that ends a lesson's page, closes a dialog or skips something is spent on that: no control takes it
-/// afterwards, until it lifts. A spent mouse button spends the finger that it holds down, and the other way round.
+/// afterwards, until it lifts. A spent key spends the finger that it holds down, a bound key's or the free mouse's, and
+/// a real first finger spends the left button that it holds down.
 void SpendTouch(int fingerId);
 void SpendKey(Key key);
-/// Spends every key that went down and every touch that began in this frame.
-void SpendNewPresses();
+/// Spends every key that went down and every touch that began in this frame, but for the keys kept and the touches that
+/// begin inside the kept area, with the mouse button that holds such a touch down.
+void SpendNewPresses(std::span<const Key> kept = {}, std::optional<Rect> keptArea = std::nullopt);
 /// False for a finger that is not down.
 bool IsTouchSpent(int fingerId);
 bool IsKeySpent(Key key);

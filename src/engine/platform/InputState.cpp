@@ -158,8 +158,27 @@ void InputState::SpendKey(Key key)
     if (key <= Key::None || int(key) >= KeyLimit || !Held.test(size_t(key)) || Spent.test(size_t(key)))
         return;
     Spent.set(size_t(key));
+    Bridge.SpendFingersOf(key, *this);
     if (key == Key::MouseLeft && !IsMouseCaptured)
         SpendTouch(PointerFinger);
+}
+
+void InputState::SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea)
+{
+    // A virtual finger goes with its key, and the captured mouse's is no press.
+    for (const Touch& touch : Touches)
+        if (touch.Phase == TouchPhase::Began && !touch.IsVirtual && !(keptArea && keptArea->Contains(touch.Position)))
+            SpendTouch(touch.FingerId);
+
+    // The left button of a free mouse, or of a first finger, is that finger's press.
+    const Touch* pointer = FindTouch(PointerFinger);
+    const bool isLeftTheFinger = !IsMouseCaptured && pointer && !pointer->IsVirtual;
+    for (int code = 0; code < KeyLimit; ++code) {
+        const Key key{code};
+        const bool isKept = std::ranges::find(kept, key) != kept.end() || (key == Key::MouseLeft && isLeftTheFinger);
+        if (WentDown.test(size_t(code)) && !isKept)
+            SpendKey(key);
+    }
 }
 
 Touch* InputState::FindTouch(int fingerId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Facility.h"
+#include "engine/core/Geometry.h"
 #include "engine/platform/TouchBridge.h"
 
 #include <bitset>
@@ -30,6 +31,7 @@ public:
     void BeginFrame();
     void SpendTouch(int fingerId);
     void SpendKey(Key key);
+    void SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea);
     Touch* FindTouch(int fingerId);
 
 private:

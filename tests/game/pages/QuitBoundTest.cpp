@@ -28,16 +28,16 @@ TEST_F(QuitBoundTest, AQuitWhileTheDiskHoldsTheCloudSlotsCommitEndsWithinItsBoun
     {
         // A disk that does not answer for half a minute: the game is not to wait for it.
         SlowSync disk(30s);
-        // The question commits the slot and saves the progress; the player says yes at once.
-        const auto asked = std::chrono::steady_clock::now();
+        // The question commits the slot and saves the progress, and comes at once; the player says yes.
         Press(Top(), "icon_quit");
         ASSERT_TRUE(AwaitUntil([&] { return disk.Begun() > 0; }));
+        const auto asked = std::chrono::steady_clock::now();
         Choose("Yes");
         ASSERT_TRUE(RunUntil([] { return Application::IsQuitting(); }));
         EndRun();
         const Seconds took = std::chrono::steady_clock::now() - asked;
-        // The bound, the fade and a second and a half for the rest of the end under a heavy load.
-        EXPECT_LT(took.count(), Seconds(Application::QuitBound).count() + 2.5);
+        // The bound, which takes in the screen's fade, and two seconds for the rest of the end under a heavy load.
+        EXPECT_LT(took.count(), Seconds(Application::QuitBound).count() + 2);
         EXPECT_GT(disk.Waiting(), 0) << "The disk answered: the quit may have waited for it";
         for (const std::thread::id thread : disk.Threads())
             EXPECT_NE(thread, std::this_thread::get_id());

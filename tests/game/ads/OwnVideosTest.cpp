@@ -175,10 +175,10 @@ TEST_F(FeedsTest, AViewBookedWhileTheListIsStoredIsKeptWithItsReportAtAQuitAndAS
                    CustomInterstitialManager::CustomInterstitialListFilePath())
                    ->SuccessVidoeIds->size() == 2;
     }));
-    // Once the feed that follows the start has come.
+    // Once the feed that follows the start has come, and its list is written.
     FetchFeeds();
     SkipGameTime(1);
-    EXPECT_FALSE(Server.Requests(VideoReport).empty());
+    EXPECT_TRUE(AwaitUntil([&] { return !Server.Requests(VideoReport).empty(); }));
 }
 
 TEST_F(FeedsTest, PendingReportsOutliveTheRunAndGoOutInHalves)

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileWrittenBehind.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "framework/core/Utility.h"
@@ -55,12 +56,20 @@ void Global::LoadSettingsFromPrefs(Password password)
 
 void Global::SaveSettingsToFile(Password password)
 {
-    IO::SaveUtil::SaveToXmlFile(GetSettings(), SettingsFile(), password);
+    m_StoredSettings = IO::SaveUtil::SaveToXmlFileContent(GetSettings(), password);
+    if (!m_SettingsFile)
+        m_SettingsFile = std::make_unique<Engine::FileWrittenBehind>(
+            SettingsFile(), [](const std::exception& failure) { Log::Exception(failure); });
+    m_SettingsFile->Write(m_StoredSettings);
 }
 
 void Global::LoadSettingsFromFile(Password password)
 {
-    if (Files::Exists(SettingsFile()))
+    // What the disk has not taken yet is read from what was handed to it.
+    const bool isWritten = !m_SettingsFile || m_SettingsFile->Wait(Engine::WorkThread::Duration::zero());
+    if (!isWritten)
+        Log::Guard([&] { IO::SaveUtil::LoadFromXmlFileContent(GetSettings(), m_StoredSettings, password); });
+    else if (Files::Exists(SettingsFile()))
         Log::Guard([&] { IO::SaveUtil::LoadFromXmlFile(GetSettings(), SettingsFile(), password); });
 }
 

@@ -9,6 +9,7 @@
 
 namespace Thalor::Engine {
 class AudioClip;
+class FileWrittenBehind;
 class AudioSource;
 }  // namespace Thalor::Engine
 
@@ -41,6 +42,7 @@ public:
     void SaveSettingsToPrefs(Password password = {});
     /// A missing entry leaves the settings as they are.
     void LoadSettingsFromPrefs(Password password = {});
+    /// Hands the file to its own writer: the frame pays no disk time, and a failure is logged later as an exception.
     void SaveSettingsToFile(Password password = {});
     /// A missing file leaves the settings as they are; so does a bad one, which is logged.
     void LoadSettingsFromFile(Password password = {});
@@ -78,6 +80,9 @@ private:
 
     static inline Ref<Global> s_Instance;
     std::unique_ptr<Settings> m_Settings;
+    /// Made with the first save; its end, with the root's, gives the disk the quit's time.
+    std::unique_ptr<Engine::FileWrittenBehind> m_SettingsFile;
+    std::string m_StoredSettings;  ///< The last content handed to m_SettingsFile.
 };
 
 }  // namespace Thalor::Framework

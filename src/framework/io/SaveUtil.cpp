@@ -60,10 +60,9 @@ std::string ReadFile(const std::filesystem::path& fileName)
 }
 
 /// The empty text when it cannot be deciphered.
-std::string ReadTextFile(const std::filesystem::path& fileName, Password password)
+std::string ReadTextContent(std::string stored, Password password)
 {
     // Without a second copy: a feed's may be tens of megabytes.
-    std::string stored = ReadFile(fileName);
     stored.erase(0, stored.size() - Utf8::SkipByteOrderMark(stored).size());
     if (!password)
         return stored;
@@ -71,6 +70,11 @@ std::string ReadTextFile(const std::filesystem::path& fileName, Password passwor
     std::string text;
     SecurePrefs::TryDecrypt(stored, *password, text);
     return text;
+}
+
+std::string ReadTextFile(const std::filesystem::path& fileName, Password password)
+{
+    return ReadTextContent(ReadFile(fileName), password);
 }
 
 /// Unlike LoadFromBinaryContent this fails for no bytes, which is all that a failed deciphering leaves.
@@ -229,6 +233,17 @@ void SaveToXmlFile(const IStreamable& record, const std::filesystem::path& fileN
 void LoadFromXmlFile(IStreamable& record, const std::filesystem::path& fileName, Password password)
 {
     LoadFromXmlContent(record, ReadTextFile(fileName, password));
+}
+
+std::string SaveToXmlFileContent(const IStreamable& record, Password password)
+{
+    std::string text = SaveToXmlContent(record);
+    return password ? SecurePrefs::Encrypt(text, *password) : text;
+}
+
+void LoadFromXmlFileContent(IStreamable& record, std::string stored, Password password)
+{
+    LoadFromXmlContent(record, ReadTextContent(std::move(stored), password));
 }
 
 void SaveToBinaryFile(const IStreamable& record, const std::filesystem::path& fileName, Password password)

@@ -48,6 +48,9 @@ void LoadBinaryFromPrefs(IStreamable& record, std::string_view key, Password pas
 
 void SaveToXmlFile(const IStreamable& record, const std::filesystem::path& fileName, Password password = {});
 void LoadFromXmlFile(IStreamable& record, const std::filesystem::path& fileName, Password password = {});
+/// What SaveToXmlFile would write, for a writer of its own; and the record from what it wrote.
+std::string SaveToXmlFileContent(const IStreamable& record, Password password = {});
+void LoadFromXmlFileContent(IStreamable& record, std::string stored, Password password = {});
 void SaveToBinaryFile(const IStreamable& record, const std::filesystem::path& fileName, Password password = {});
 void LoadFromBinaryFile(IStreamable& record, const std::filesystem::path& fileName, Password password = {});
 

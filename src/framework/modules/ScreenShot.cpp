@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/tasks/BackgroundWork.h"
 
 namespace Thalor::Framework::Modules {
 
@@ -32,9 +33,7 @@ void ScreenShot::LateUpdate()
     // Settled first, so that a write that fails is not tried again in every frame.
     m_TakeShot = false;
     m_ShotTaked = true;
-    SaveShot();
-    Log::Info("Took screenshot to: {}", m_LastShotFileName.string());
-    Shot.Raise(*this);
+    StartTask(SaveShot());
 }
 
 bool ScreenShot::IsShortcutHeld() const
@@ -42,15 +41,24 @@ bool ScreenShot::IsShortcutHeld() const
     return !Shortcut.empty() && std::ranges::all_of(Shortcut, Input::IsHeld);
 }
 
-void ScreenShot::SaveShot()
+/// The capture reads the drawing and stays in the frame; the encoding and the write go to the file writer.
+Coroutine ScreenShot::SaveShot()
 {
     const int width = CustomSize ? Width : Math::TruncateToInt(float(m_Camera->PixelWidth()) * Scale);
     const int height = CustomSize ? Height : Math::TruncateToInt(float(m_Camera->PixelHeight()) * Scale);
-    const Bitmap image = Capture(width, height);
-
     const std::filesystem::path file = GetNewFilePath(width, height);
-    Files::Write(file, Jpg ? image.EncodeJpg() : image.EncodePng());
+    BackgroundWork<bool> write(
+        [image = std::make_shared<const Bitmap>(Capture(width, height)), file, isJpg = Jpg] {
+            Files::Write(file, isJpg ? image->EncodeJpg() : image->EncodePng());
+            return true;
+        },
+        WorkOn::FileWriter);
+    co_await write;
+    // What the write threw leaves the task here, and is logged as an exception.
+    write.Take();
     m_LastShotFileName = file;
+    Log::Info("Took screenshot to: {}", m_LastShotFileName.string());
+    Shot.Raise(*this);
 }
 
 Bitmap ScreenShot::Capture(int width, int height)

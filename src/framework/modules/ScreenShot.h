@@ -25,10 +25,10 @@ public:
     std::string ImageName = "Screen";
     bool Jpg = true;  ///< Otherwise PNG.
 
-    /// Raised after a file has been written.
+    /// Raised once the disk has taken the file, some frames after the shot.
     Event<ScreenShot&> Shot;
 
-    /// Asks for a shot at the end of this frame's updates.
+    /// Asks for a shot at the end of this frame's updates; the file is written behind the game.
     void TakeShot() { m_TakeShot = true; }
     /// Empty until a file has been written.
     const std::filesystem::path& LastShotFileName() const { return m_LastShotFileName; }
@@ -43,7 +43,7 @@ protected:
 
 private:
     bool IsShortcutHeld() const;
-    void SaveShot();
+    Coroutine SaveShot();
     Bitmap Capture(int width, int height);
 
     Ref<Camera> m_Camera;

@@ -54,6 +54,7 @@ void PiwikTracker::OnDestroy()
         s_SharedInstance = nullptr;
     }
     QueuedSender::OnDestroy();
+    m_PostFile.reset();
 }
 
 void PiwikTracker::TrackPageView(std::string_view documentTitle)
@@ -167,7 +168,12 @@ void PiwikTracker::SavePosts()
 {
     UrlCollection stored;
     stored.Urls = Newest(m_Urls, MaxMemory);
-    Log::Guard([&] { SaveUtil::SaveToXmlFile(stored, PostFilename()); });
+    Log::Guard([&] {
+        if (!m_PostFile)
+            m_PostFile = std::make_unique<Engine::FileWrittenBehind>(
+                PostFilename(), [](const std::exception& failure) { Log::Exception(failure); });
+        m_PostFile->Write(SaveUtil::SaveToXmlContent(stored));
+    });
 }
 
 }  // namespace Thalor::Piwik

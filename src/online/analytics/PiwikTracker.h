@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/FileWrittenBehind.h"
 #include "online/analytics/PiwikUrlGenerator.h"
 #include "online/web/QueuedSender.h"
 
@@ -32,6 +33,8 @@ public:
 
     static std::filesystem::path PostFilename();
     void LoadPosts();
+    /// Hands the queue to the file's own writer, so that a tracked hit costs the frame no disk time. Failures are
+    /// logged, later, as exceptions.
     void SavePosts();
 
 protected:
@@ -48,6 +51,8 @@ private:
     /// The same tracker for other threads, which must not resolve a Ref.
     static inline RunWide<PiwikTracker*> s_SharedInstance;
     std::deque<std::string> m_Urls;
+    /// Made with the first save; its end, with the tracker's, gives the disk the quit's time.
+    std::unique_ptr<Engine::FileWrittenBehind> m_PostFile;
 };
 
 }  // namespace Thalor::Piwik

@@ -9,6 +9,7 @@
 #include "framework/browsers/MusicBrowser.h"
 #include "framework/browsers/MusicListItem.h"
 #include "framework/ui/UiTest.h"
+#include "support/SlowSync.h"
 
 #include <fstream>
 #include <thread>
@@ -148,6 +149,7 @@ TEST_F(MusicBrowserTest, AScanListsEachMatchingFileOnceBreadthFirstWithItsTag)
     EXPECT_FALSE(browser.Loading->IsActive());
 
     EXPECT_EQ(Logs.Take(LogType::Warning, "Cannot read broken.mp3"), 1);
+    ASSERT_TRUE(AwaitUntil([&] { return Files::Exists(CacheFile()); }));
     const std::string stored = Files::ReadText(CacheFile());
     EXPECT_NE(stored.find("<Files Lenght=\"6\""), std::string::npos) << stored;
     EXPECT_NE(stored.find("<I5 >"), std::string::npos) << stored;
@@ -224,6 +226,8 @@ TEST_F(MusicBrowserTest, TicksKeepEachPathOnceAndFollowSelectedFiles)
 
 TEST_F(MusicBrowserTest, AReopenedBrowserShowsTheStoredFilesThatStillExistRenumbered)
 {
+    // The disk has not taken the list yet when the browser opens again.
+    std::optional<SlowSync> disk(std::in_place, std::chrono::seconds(5));
     MusicBrowser& first = OpenBrowser();
     ScanToTheEnd(first);
     Logs.Take(LogType::Warning);
@@ -237,6 +241,9 @@ TEST_F(MusicBrowserTest, AReopenedBrowserShowsTheStoredFilesThatStillExistRenumb
     EXPECT_EQ(Row<MusicListItem>(0).UserData->Index(), 0);
     EXPECT_EQ(Row<MusicListItem>(4).UserData->Index(), 4);
     EXPECT_EQ(Row<MusicListItem>(3).Path, (Music / "Deep" / "Low.MP3").string());
+    EXPECT_FALSE(Files::Exists(CacheFile()));
+    disk.reset();
+    ASSERT_TRUE(AwaitUntil([&] { return Files::Exists(CacheFile()); }));
 
     // A damaged list file is reported and leaves the list empty.
     List.Clear();
@@ -287,7 +294,7 @@ TEST_F(LongScanTest, AStopEndsTheScanWithinAFolderAndTheListIsStillStored)
     ASSERT_TRUE(AwaitUntil([&] { return !browser.IsScanning(); }));
     RunFrames();
     EXPECT_LT(List.Count(), 20);  // A folder or two, of three hundred.
-    EXPECT_TRUE(Files::Exists(CacheFile()));
+    EXPECT_TRUE(AwaitUntil([&] { return Files::Exists(CacheFile()); }));
     Logs.Take(LogType::Warning);
 
     // Confirming stops a new scan before Select is heard, and a browser may go while its worker still runs.

@@ -173,6 +173,9 @@ TEST_F(ScreenShotTest, HoldingTheShortcutWritesOnePictureOfWhatTheCameraSees)
         Input::Inject(InputEvent::Press(key));
         RunFrames(3);
     }
+    // The file is written behind the game, and the shot told once the disk has it.
+    ASSERT_TRUE(AwaitUntil([&] { return Shots > 0; }));
+    RunFrames(3);
     EXPECT_EQ(Shots, 1);
     EXPECT_EQ(Shooter.LastShotFileName(), DataDir.Path() / "ScreenShots/Screen_16x16_2025-06-01_12-00-00.png");
     EXPECT_TRUE(Shows(Bitmap::Decode(Files::ReadBytes(Shooter.LastShotFileName())).value().Pixel(15, 15), Color::Blue));
@@ -183,15 +186,17 @@ TEST_F(ScreenShotTest, AFailedWriteIsReportedOnceAndNamesNoFile)
 {
     Files::Write(DataDir.Path() / "ScreenShots", std::string("in the folder's way"));
     Shooter.TakeShot();
+    int failures = 0;
+    ASSERT_TRUE(AwaitUntil([&] { return (failures += Logs.Take(LogType::Exception)) > 0; }));
     RunFrames(3);
-    EXPECT_EQ(Logs.Take(LogType::Exception), 1);
+    EXPECT_EQ(failures + Logs.Take(LogType::Exception), 1);
     EXPECT_TRUE(Shots == 0 && Shooter.LastShotFileName().empty());
 
     Shooter.Directory = "Elsewhere";
     Shooter.CustomSize = false;
     Shooter.Scale = 0.5f;
     Shooter.TakeShot();
-    RunFrames();
+    ASSERT_TRUE(AwaitUntil([&] { return Shots == 1; }));
     EXPECT_EQ(Bitmap::Decode(Files::ReadBytes(Shooter.LastShotFileName())).value().Width(), 32);
 }
 

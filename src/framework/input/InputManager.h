@@ -12,7 +12,8 @@ class GestureDetector;
 /// gesture detectors their turns and matches the moves. Detectors and moves belong to whoever made them.
 class InputManager : public DynamicBehaviour, public ITouchStateProvider {
 public:
-    /// Read at creation. Higher finger ids are ignored: DesktopControls needs TouchBridge::FingerLimit.
+    /// Read at creation, and at most TouchBridge::FingerLimit. Higher finger ids are ignored: DesktopControls needs
+    /// TouchBridge::FingerLimit.
     int MaxTouchesToProcess = 2;
     float BufferTimeOut = 0.5f;   ///< Seconds of game time after which earlier presses are forgotten.
     float MergeInputTime = 0.1f;  ///< Presses this close count as simultaneous.

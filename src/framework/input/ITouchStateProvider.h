@@ -14,7 +14,7 @@ struct TouchQuery {
     TouchPhase Phase = TouchPhase::Began;
     std::optional<Rect> BoundaryFrame{};
     std::span<const Rect> Excludes{};
-    bool OnlyFree = false;  ///< Neither locked nor used, nor spent on something else or taken by a widget.
+    bool OnlyFree = false;  ///< Only those that nothing has: see TouchState::IsFree.
 
     class Iterator {
     public:
@@ -44,7 +44,7 @@ bool AnyContains(std::span<const Rect> areas, Vector2 point);
 /// Where gesture detectors get their fingers.
 class ITouchStateProvider {
 public:
-    /// The touches in this phase that are neither locked nor used, inside the boundary and outside the excludes.
+    /// The touches in this phase that nothing has (see PressRecord), inside the boundary and outside the excludes.
     virtual TouchQuery GetFreeTouches(TouchPhase phase, std::optional<Rect> boundaryFrame = {},
                                       std::span<const Rect> excludes = {}) = 0;
 

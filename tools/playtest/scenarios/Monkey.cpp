@@ -106,9 +106,9 @@ public:
     void CheckSave(Report&) override
     {
         const Game::Profile& profile = Game::SaveGame::MyInstance()->GetProfile();
-        Expect(m_Saves == 0 || *profile.Database == m_Stored.Database,
+        Expect(!m_HasStored || *profile.Database == m_Stored.Database,
                "the economy of the last save to load on a fresh start");
-        Expect(m_Saves == 0 || profile.XP == m_Stored.Xp, "the experience of the last save to load");
+        Expect(!m_HasStored || profile.XP == m_Stored.Xp, "the experience of the last save to load");
     }
 
 private:
@@ -117,6 +117,8 @@ private:
         std::string Database;
         int64_t Xp = 0;
         Framework::IO::DateTime At;
+
+        bool IsSameSave(const Stored& other) const { return Database == other.Database && At == other.At; }
     };
 
     void Act()
@@ -346,13 +348,18 @@ private:
         if (!save || !save->ActiveProfile())
             return;
         const Game::Profile& profile = save->GetProfile();
-        if (*profile.Database == m_Stored.Database && *profile.LastSaveDateTime == m_Stored.At)
-            return;
+        const Stored held{*profile.Database, profile.XP, *profile.LastSaveDateTime};
+        // Counted as the game makes them: when the disk takes each is the disk's business, and two that come faster
+        // than it syncs are stored as one.
+        if (!held.IsSameSave(m_Made)) {
+            ++m_Saves;
+            m_Made = held;
+        }
         // A save whose write failed is not there for a restart to find. A later flush may still get it through.
-        if (!IsSaveOnDisk(*save))
+        if ((m_HasStored && held.IsSameSave(m_Stored)) || !IsSaveOnDisk(*save))
             return;
-        ++m_Saves;
-        m_Stored = {*profile.Database, profile.XP, *profile.LastSaveDateTime};
+        m_HasStored = true;
+        m_Stored = held;
         // A test that kills the game reads these to know what a restart must find.
         Log::Info("Progress stored: {:016x}",
                   std::hash<std::string>()(m_Stored.Database + std::to_string(m_Stored.Xp)));
@@ -373,7 +380,9 @@ private:
     RandomGenerator m_Dice;
     std::string m_Place;
     double m_LastChange = 0;
+    Stored m_Made;
     Stored m_Stored;
+    bool m_HasStored = false;
     int64_t m_Acts = 0, m_Places = 0, m_Battles = 0, m_Saves = 0;
 };
 

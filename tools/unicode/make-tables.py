@@ -2,7 +2,9 @@
 """Writes src/engine/core/UnicodeTables.cpp from the Unicode character database.
 
 The tables hold what the text shaper and the text layout need: the bidirectional class of every character, bracket
-pairs, mirrored glyphs, the Arabic joining types, the Arabic presentation forms and the default-ignorable characters.
+pairs, mirrored glyphs, the Arabic joining types, the Arabic presentation forms, the default-ignorable characters and
+the characters that are shown as emoji unless a variation selector asks otherwise, and the pictographs that emoji
+sequences are made of.
 The generated file is committed, so that a build needs no data files. Run it again after a new database is installed:
 
     tools/unicode/make-tables.py [DATABASE_FOLDER]      # /usr/share/unicode by default
@@ -102,6 +104,11 @@ def default_ignorables(folder):
     return [(first, last) for first, last, _ in merged(ranges)]
 
 
+def emoji_property(folder, name):
+    ranges = [(*code_range(row[0]), 1) for row in rows(folder / "emoji/emoji-data.txt") if row[1] == name]
+    return [(first, last) for first, last, _ in merged(ranges)]
+
+
 def brackets(folder):
     return sorted((int(row[0], 16), int(row[1], 16), 1 if row[2] == "o" else 2)
                   for row in rows(folder / "BidiBrackets.txt"))
@@ -128,6 +135,8 @@ def main():
     joining = joining_types(folder, categories)
     forms = presentation_forms(lines)
     ignorables = default_ignorables(folder)
+    emoji = emoji_property(folder, "Emoji_Presentation")
+    pictographs = emoji_property(folder, "Extended_Pictographic")
     pairs = brackets(folder)
     mirrored = mirrors(folder)
 
@@ -159,6 +168,16 @@ const CodeRange DefaultIgnorables[] = {{
 }};
 const std::size_t DefaultIgnorableCount = std::size(DefaultIgnorables);
 
+const CodeRange EmojiPresentations[] = {{
+{lines_of([f"{{0x{first:X}, 0x{last:X}}}," for first, last in emoji], 6)}
+}};
+const std::size_t EmojiPresentationCount = std::size(EmojiPresentations);
+
+const CodeRange Pictographs[] = {{
+{lines_of([f"{{0x{first:X}, 0x{last:X}}}," for first, last in pictographs], 6)}
+}};
+const std::size_t PictographCount = std::size(Pictographs);
+
 const BracketPair Brackets[] = {{
 {lines_of([f"{{0x{code:X}, 0x{pair:X}, {kind}}}," for code, pair, kind in pairs], 6)}
 }};
@@ -175,7 +194,7 @@ const std::size_t MirrorCount = std::size(Mirrors);
     if shutil.which("clang-format"):
         subprocess.run(["clang-format", "-i", str(OUTPUT)], check=True, cwd=ROOT)
     print(f"{OUTPUT.relative_to(ROOT)}: {len(classes)} class starts, {len(joining)} joining ranges, "
-          f"{len(forms)} letters with forms, {len(pairs)} brackets, {len(mirrored)} mirrors")
+          f"{len(forms)} letters with forms, {len(pairs)} brackets, {len(mirrored)} mirrors, {len(emoji)} emoji ranges, {len(pictographs)} pictograph ranges")
 
 
 if __name__ == "__main__":

@@ -2,17 +2,32 @@
 
 #include "engine/core/Unicode.h"
 
+#include <array>
+
 namespace Thalor::Engine {
 namespace {
 
 constexpr const char* LatinFamily = "NotoSans";
-constexpr const char* ArabicFamily = "NotoSansArabic";
 
-std::vector<FontFace*> FindFaces(const std::string& family, const char* fileEnding)
+/// What a family lacks, in the order asked: letters, then signs, arrows and pictographs drawn as text. A face without a
+/// bold stands in for both weights.
+struct Fallback {
+    const char* Family;
+    bool HasBold;
+};
+constexpr std::array Fallbacks = {Fallback{LatinFamily, true}, Fallback{"NotoSansArabic", true},
+                                  Fallback{"NotoSansSymbols", true}, Fallback{"NotoSansSymbols2", false}};
+constexpr const char* EmojiFile = "NotoColorEmoji.ttf";
+
+std::vector<FontFace*> FindFaces(const std::string& family, bool bold)
 {
+    const std::string fileEnding = bold ? "-Bold.ttf" : "-Regular.ttf";
     std::vector<FontFace*> faces;
-    for (const std::string& name : {family, std::string(LatinFamily), std::string(ArabicFamily)}) {
-        if (FontFace* face = FontFace::Find(name + fileEnding))
+    if (FontFace* face = FontFace::Find(family + fileEnding))
+        faces.push_back(face);
+    for (const Fallback& fallback : Fallbacks) {
+        FontFace* face = FontFace::Find(fallback.Family + (fallback.HasBold ? fileEnding : "-Regular.ttf"));
+        if (face && std::ranges::find(faces, face) == faces.end())
             faces.push_back(face);
     }
     return faces;
@@ -25,14 +40,36 @@ bool IsInvisible(char32_t character)
     return character < U' ' || Unicode::IsDefaultIgnorable(character);
 }
 
-Glyph LookUp(const std::vector<FontFace*>& faces, char32_t character)
+/// The most characters that one picture of the emoji face stands for, besides variation selectors.
+constexpr std::size_t LongestSequence = 16;
+
+bool IsSelector(char32_t character)
+{
+    return character == Unicode::TextPresentationSelector || character == Unicode::EmojiPresentationSelector;
+}
+
+bool IsEmojiFirst(char32_t character, Presentation presentation)
+{
+    return presentation == Presentation::Emoji ||
+           (presentation == Presentation::Default && Unicode::IsEmojiPresentation(character));
+}
+
+Glyph LookUp(const std::vector<FontFace*>& faces, FontFace* emoji, char32_t character, bool emojiFirst)
 {
     if (character == U'\t')
         character = U' ';
     if (faces.empty() || IsInvisible(character))
         return {};
+    if (emoji && emojiFirst) {
+        if (const auto glyph = emoji->GlyphFor(character))
+            return *glyph;
+    }
     for (FontFace* face : faces) {
         if (const auto glyph = face->GlyphFor(character))
+            return *glyph;
+    }
+    if (emoji && !emojiFirst) {
+        if (const auto glyph = emoji->GlyphFor(character))
             return *glyph;
     }
     return faces.front()->MissingGlyph();
@@ -48,16 +85,46 @@ const std::shared_ptr<Font>& Font::Default()
 
 Font::Font(const std::string& family)
 {
-    m_Regular.Faces = FindFaces(family, "-Regular.ttf");
-    m_Bold.Faces = FindFaces(family, "-Bold.ttf");
+    m_Regular.Faces = FindFaces(family, false);
+    m_Bold.Faces = FindFaces(family, true);
+    m_Regular.Emoji = m_Bold.Emoji = FontFace::Find(EmojiFile);
 }
 
-const Glyph& Font::GlyphFor(char32_t character, bool bold) const
+std::optional<std::pair<const Glyph*, std::size_t>> Font::SequenceAt(std::span<const char32_t> codes) const
+{
+    FontFace* emoji = m_Regular.Emoji;
+    if (!emoji)
+        return std::nullopt;
+    // The glyphs of the sequence, and after how many of the codes each ends.
+    std::array<std::uint32_t, LongestSequence> glyphs{};
+    std::array<std::size_t, LongestSequence> ends{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < codes.size() && count < LongestSequence; ++i) {
+        if (IsSelector(codes[i])) {
+            if (count > 0)
+                ends[count - 1] = i + 1;
+            continue;
+        }
+        const std::uint32_t index = emoji->IndexOf(codes[i]);
+        if (index == 0)
+            break;
+        glyphs[count] = index;
+        ends[count++] = i + 1;
+    }
+    const auto ligature = emoji->LigatureFor(std::span(glyphs).first(count));
+    if (!ligature)
+        return std::nullopt;
+    const auto [entry, isNew] = m_Sequences.try_emplace(ligature->first.Index, ligature->first);
+    return std::pair(&entry->second, ends[ligature->second - 1]);
+}
+
+const Glyph& Font::GlyphFor(char32_t character, bool bold, Presentation presentation) const
 {
     Weight& weight = bold ? m_Bold : m_Regular;
-    auto [entry, isNew] = weight.Glyphs.try_emplace(character);
+    const bool emojiFirst = IsEmojiFirst(character, presentation);
+    auto [entry, isNew] = weight.Glyphs.try_emplace(character << 1 | char32_t(emojiFirst));
     if (isNew)
-        entry->second = LookUp(weight.Faces, character);
+        entry->second = LookUp(weight.Faces, weight.Emoji, character, emojiFirst);
     return entry->second;
 }
 

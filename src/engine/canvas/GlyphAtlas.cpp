@@ -12,13 +12,19 @@ constexpr size_t MaxPages = 4;
 /// Clear pixels round each glyph, so that filtering never reaches a neighbour.
 constexpr int Margin = 1;
 
+PixelFormat FormatOf(bool isColor)
+{
+    return isColor ? PixelFormat::Rgba : PixelFormat::Alpha;
+}
+
 Bitmap WithMargin(const GlyphBitmap& glyph)
 {
-    Bitmap padded(glyph.Width + 2 * Margin, glyph.Height + 2 * Margin, PixelFormat::Alpha);
+    Bitmap padded(glyph.Width + 2 * Margin, glyph.Height + 2 * Margin, FormatOf(glyph.IsColor));
+    const int pixelSize = padded.BytesPerPixel();
     for (int row = 0; row < glyph.Height; ++row) {
         const int paddedRow = glyph.Height - 1 - row + Margin;
-        std::ranges::copy(glyph.Pixels.subspan(size_t(row * glyph.Pitch), size_t(glyph.Width)),
-                          padded.Bytes().begin() + paddedRow * padded.Width() + Margin);
+        std::ranges::copy(glyph.Pixels.subspan(size_t(row * glyph.Pitch), size_t(glyph.Width * pixelSize)),
+                          padded.Bytes().begin() + (paddedRow * padded.Width() + Margin) * pixelSize);
     }
     return padded;
 }
@@ -31,11 +37,16 @@ size_t GlyphAtlas::GlyphKeyHash::operator()(const GlyphKey& key) const
     size_t hash = std::hash<const FontFace*>{}(key.Face) * Stride + key.Index;
     for (const float pixels : {key.Raster.PixelSize, key.Raster.Outline, key.Raster.Shift})
         hash = hash * Stride + size_t(pixels * 8);
-    return hash;
+    return hash * 2 + size_t(key.Raster.Silhouette);
 }
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(const Glyph& glyph, const GlyphRaster& raster)
+const GlyphAtlas::Entry& GlyphAtlas::Find(const Glyph& glyph, GlyphRaster raster)
 {
+    // A picture is scaled whole, so a fraction of a pixel does not move it, and an outline's shape is always its own.
+    const bool isPicture = glyph.Face && glyph.Face->IsColor();
+    if (isPicture)
+        raster.Shift = 0;
+    raster.Silhouette = isPicture && (raster.Silhouette || raster.Outline > 0);
     auto [entry, isNew] = m_Entries.try_emplace({glyph.Face, glyph.Index, raster});
     if (isNew && glyph.Face)
         entry->second = Store(glyph.Face->Rasterize(glyph.Index, raster));
@@ -44,7 +55,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Glyph& glyph, const GlyphRaster&
 
 void GlyphAtlas::Trim()
 {
-    if (m_Pages.size() > MaxPages)
+    if (m_Coverage.Pages.size() + m_Pictures.Pages.size() > MaxPages)
         *this = {};
 }
 
@@ -55,26 +66,28 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap)
 
     const Bitmap pixels = WithMargin(bitmap);
     const glm::ivec2 size(pixels.Width(), pixels.Height());
-    const glm::ivec2 corner = Reserve(size);
-    m_Pages.back()->SetPixels(corner.x, corner.y, pixels);
+    Shelf& shelf = bitmap.IsColor ? m_Pictures : m_Coverage;
+    const glm::ivec2 corner = Reserve(shelf, size, bitmap.IsColor);
+    shelf.Pages.back()->SetPixels(corner.x, corner.y, pixels);
 
     const Vector2 fromPen(bitmap.Left - Margin, bitmap.Top - bitmap.Height - Margin);
-    return {.Page = m_Pages.back(),
+    return {.Page = shelf.Pages.back(),
             .Uv = Rect::FromCorners(Vector2(corner) / float(PageSize), Vector2(corner + size) / float(PageSize)),
-            .Area = Rect::FromCorners(fromPen, fromPen + Vector2(size))};
+            .Area = Rect::FromCorners(fromPen, fromPen + Vector2(size)),
+            .IsColor = bitmap.IsColor};
 }
 
-glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size)
+glm::ivec2 GlyphAtlas::Reserve(Shelf& shelf, glm::ivec2 size, bool isColor)
 {
-    if (m_Cursor.x + size.x > PageSize)
-        m_Cursor = {0, m_Cursor.y + std::exchange(m_RowHeight, 0)};
-    if (m_Pages.empty() || m_Cursor.y + size.y > PageSize) {
-        m_Pages.push_back(std::make_shared<Texture>(Bitmap(PageSize, PageSize, PixelFormat::Alpha)));
-        m_Cursor = {0, 0};
-        m_RowHeight = 0;
+    if (shelf.Cursor.x + size.x > PageSize)
+        shelf.Cursor = {0, shelf.Cursor.y + std::exchange(shelf.RowHeight, 0)};
+    if (shelf.Pages.empty() || shelf.Cursor.y + size.y > PageSize) {
+        shelf.Pages.push_back(std::make_shared<Texture>(Bitmap(PageSize, PageSize, FormatOf(isColor))));
+        shelf.Cursor = {0, 0};
+        shelf.RowHeight = 0;
     }
-    m_RowHeight = std::max(m_RowHeight, size.y);
-    return std::exchange(m_Cursor, m_Cursor + glm::ivec2(size.x, 0));
+    shelf.RowHeight = std::max(shelf.RowHeight, size.y);
+    return std::exchange(shelf.Cursor, shelf.Cursor + glm::ivec2(size.x, 0));
 }
 
 }  // namespace Thalor::Engine

@@ -5,6 +5,7 @@
 #include "engine/core/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 
@@ -22,6 +23,9 @@ constexpr char32_t Shadda = 0x0651;
 /// Between a shadda and the vowel stacked over it.
 constexpr float MarkGap = 0.04f;
 
+/// The most characters, variation selectors among them, that one picture stands for.
+constexpr std::size_t LongestSequence = 24;
+
 constexpr std::string_view BoldOn = "<b>";
 constexpr std::string_view BoldOff = "</b>";
 
@@ -34,6 +38,17 @@ bool IsVowelAbove(char32_t code)
 bool HasStyle(FontStyle style, FontStyle wanted)
 {
     return (static_cast<int>(style) & static_cast<int>(wanted)) != 0;
+}
+
+/// The form that a variation selector right after the character at `next` asks for.
+Presentation PresentationAt(std::string_view text, std::size_t next)
+{
+    if (next >= text.size())
+        return Presentation::Default;
+    const char32_t selector = Utf8::Next(text, next);
+    return selector == Unicode::EmojiPresentationSelector  ? Presentation::Emoji
+           : selector == Unicode::TextPresentationSelector ? Presentation::Text
+                                                           : Presentation::Default;
 }
 
 using Unicode::BidiClass;
@@ -175,7 +190,30 @@ void TextLayout::Decode(std::string_view text, const TextFormat& format)
         const char32_t written = Utf8::Next(text, position);
         const char32_t shown = format.Mask != 0 ? format.Mask : written;
         const bool bold = inBoldMarks || HasStyle(format.Style, FontStyle::Bold);
-        m_Written.push_back({&font.GlyphFor(shown, bold), shown, offset});
+        m_Written.push_back({&font.GlyphFor(shown, bold, PresentationAt(text, position)), shown, offset});
+    }
+    if (format.Mask == 0)
+        JoinSequences(font);
+}
+
+void TextLayout::JoinSequences(const Font& font)
+{
+    static const Glyph Taken;
+    std::array<char32_t, LongestSequence> codes{};
+    for (std::size_t i = 0; i < m_Written.size(); ++i) {
+        if (!m_Written[i].Shape->Face || !m_Written[i].Shape->Face->IsColor())
+            continue;
+        const std::size_t count = std::min(codes.size(), m_Written.size() - i);
+        for (std::size_t j = 0; j < count; ++j)
+            codes[j] = m_Written[i + j].Code;
+        const auto sequence = font.SequenceAt(std::span(codes).first(count));
+        if (!sequence)
+            continue;
+        // The picture stands at the first character; the others stay, for the caret, but draw nothing.
+        m_Written[i].Shape = sequence->first;
+        for (std::size_t j = 1; j < sequence->second; ++j)
+            m_Written[i + j].Shape = &Taken;
+        i += sequence->second - 1;
     }
 }
 

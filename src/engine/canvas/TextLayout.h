@@ -85,6 +85,8 @@ public:
 
 private:
     void Decode(std::string_view text, const TextFormat& format);
+    /// Gives a sequence of characters that the emoji face draws as one picture that picture.
+    void JoinSequences(const Font& font);
     void Arrange(const TextFormat& format, Vector2 box);
     bool BreakParagraph(std::uint32_t begin, std::uint32_t end, float maxWidth);
     void FindReadingOrder(std::span<const Character> paragraph);

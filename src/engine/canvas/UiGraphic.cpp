@@ -19,8 +19,11 @@ void UiGraphic::Paint(UiPainter& painter, const Rect& area) const
     const Engine::Color color = Color * StateTint * (Material ? Material->GetColor() : Engine::Color::White);
     const auto faded = [&](Engine::Color effect) { return effect.WithAlpha(effect.A * color.A); };
 
-    if (const auto* shadow = GetEnabled<UiShadow>(GetObject()))
+    if (const auto* shadow = GetEnabled<UiShadow>(GetObject())) {
+        painter.Silhouettes = true;
         PaintShape(painter, Moved(area, shadow->EffectDistance), faded(shadow->EffectColor));
+        painter.Silhouettes = false;
+    }
     if (const auto* outline = GetEnabled<UiOutline>(GetObject()))
         PaintOutline(painter, area, faded(outline->EffectColor), glm::abs(outline->EffectDistance));
     PaintShape(painter, area, color);

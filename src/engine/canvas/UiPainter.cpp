@@ -62,6 +62,7 @@ void UiPainter::Begin(bool onScreen)
     Tint = Color::White;
     Clip.reset();
     Cuts = {};
+    Silhouettes = false;
 }
 
 void UiPainter::Fill(const Rect& area, Color color, const std::shared_ptr<Texture>& texture, const Rect& uv)
@@ -127,7 +128,8 @@ void UiPainter::DrawText(const TextLayout& text, Vector2 topLeft, Color color, f
 
     const bool isExact = IsOnPixelGrid() && Math::Approximately(ToTarget.AxisX.x, ToTarget.AxisY.y) &&
                          pixelSize <= LargestExactGlyph && !text.IsItalic();
-    GlyphRaster raster{.PixelSize = isExact ? ToHalfPixels(pixelSize) : NextGlyphSize(pixelSize)};
+    GlyphRaster raster{.PixelSize = isExact ? ToHalfPixels(pixelSize) : NextGlyphSize(pixelSize),
+                       .Silhouette = Silhouettes};
     const float unitsPerTexel = isExact ? 1 / pixelsPerUnit : text.FontSize() / raster.PixelSize;
     raster.Outline = ToHalfPixels(std::min(outline / unitsPerTexel, raster.PixelSize));
     const Affine2 texelsToLocal{{unitsPerTexel, 0}, {text.IsItalic() ? ItalicSlant * unitsPerTexel : 0, unitsPerTexel}};
@@ -144,7 +146,7 @@ void UiPainter::DrawText(const TextLayout& text, Vector2 topLeft, Color color, f
                 raster.Shift = (steps - ToTarget.Origin.x * SubpixelSteps) / SubpixelSteps;
             }
             const GlyphAtlas::Entry& glyph = m_Glyphs.Find(*character.Shape, raster);
-            Fill(glyph.Area, color, glyph.Page, glyph.Uv);
+            Fill(glyph.Area, glyph.IsColor ? Color::White.WithAlpha(color.A) : color, glyph.Page, glyph.Uv);
             pen.x += character.Shape->Advance * text.FontSize();
         }
     }

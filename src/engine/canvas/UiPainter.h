@@ -24,6 +24,9 @@ public:
     Color Tint = Color::White;        ///< Multiplies every colour.
     std::optional<Rect> Clip;         ///< In target space.
     std::span<const HalfPlane> Cuts;  ///< In local space; at most four.
+    /// Draws the pictures of colour glyphs as their shapes in the text's colour, as a shadow shows them. Outlined text
+    /// always does; otherwise a picture keeps its own colours and takes only the text's alpha.
+    bool Silhouettes = false;
 
     explicit UiPainter(GlyphAtlas& glyphs) : m_Glyphs(glyphs) {}
 

@@ -46,11 +46,15 @@ const bool PlaneFiller = [] {
     return true;
 }();
 
-bool SearchIgnorables(char32_t code)
+bool IsInRanges(std::span<const CodeRange> ranges, char32_t code)
 {
-    const std::span ranges(DefaultIgnorables, DefaultIgnorableCount);
     const auto found = std::ranges::lower_bound(ranges, code, {}, &CodeRange::Last);
     return found != ranges.end() && found->First <= code;
+}
+
+bool SearchIgnorables(char32_t code)
+{
+    return IsInRanges(std::span(DefaultIgnorables, DefaultIgnorableCount), code);
 }
 
 template <typename Entry, auto Key>
@@ -90,6 +94,16 @@ bool IsDefaultIgnorable(char32_t code)
 {
     return code < PlaneSize && IsPlaneFilled ? (PlaneIgnorables[code / 64] >> (code % 64) & 1) != 0
                                              : SearchIgnorables(code);
+}
+
+bool IsEmojiPresentation(char32_t code)
+{
+    return IsInRanges(std::span(EmojiPresentations, EmojiPresentationCount), code);
+}
+
+bool IsPictograph(char32_t code)
+{
+    return IsInRanges(std::span(Pictographs, PictographCount), code);
 }
 
 const Unicode::PresentationForms* PresentationFormsOf(char32_t code)

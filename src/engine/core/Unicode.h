@@ -54,6 +54,16 @@ Bracket BracketOf(char32_t code);
 /// Characters that are never drawn, such as joiners, direction marks and variation selectors.
 bool IsDefaultIgnorable(char32_t code);
 
+/// Characters that are shown as emoji, in colour, unless a variation selector asks for their text form.
+bool IsEmojiPresentation(char32_t code);
+
+/// Pictographs, which emoji are, and which a zero-width joiner joins into one picture.
+bool IsPictograph(char32_t code);
+
+/// The variation selectors that ask for the text form and for the emoji form of the character before them.
+inline constexpr char32_t TextPresentationSelector = 0xFE0E;
+inline constexpr char32_t EmojiPresentationSelector = 0xFE0F;
+
 /// A letter's presentation forms, each 0 where there is none.
 struct PresentationForms {
     char32_t Isolated = 0;
@@ -101,6 +111,10 @@ extern const ArabicForms PresentationForms[];
 extern const std::size_t PresentationFormCount;
 extern const CodeRange DefaultIgnorables[];
 extern const std::size_t DefaultIgnorableCount;
+extern const CodeRange EmojiPresentations[];
+extern const std::size_t EmojiPresentationCount;
+extern const CodeRange Pictographs[];
+extern const std::size_t PictographCount;
 extern const BracketPair Brackets[];
 extern const std::size_t BracketCount;
 extern const MirrorPair Mirrors[];

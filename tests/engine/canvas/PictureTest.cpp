@@ -221,6 +221,29 @@ TEST_F(CanvasPicture, TextOutlivesTheRecyclingOfItsGlyphs)
     EXPECT_TRUE(std::ranges::equal(before.Bytes(), Snapshot().Bytes()));
 }
 
+TEST_F(CanvasPicture, AnEmojiKeepsItsColoursAndItsShadowIsItsShape)
+{
+    Root.Add<UiImage>().Color = Color::Black;
+    UiText& star = Put<UiText>(Root, {100, 100, 200, 200});
+    star.Text = "\u2B50";
+    star.FontSize = 160;
+    star.Alignment = TextAnchor::MiddleCenter;
+    star.Color = Color::Blue;
+    constexpr float Offset = 60;
+    auto& shadow = star.GetObject().Add<UiShadow>();
+    shadow.EffectColor = Color::White;
+    shadow.EffectDistance = {Offset, 0};
+    RunFrames();
+    Graphics::ReadScreen().SavePng(PicturePath("canvas-emoji"));
+
+    // The middle of the star is gold, though the text is blue; the shadow's, to its right, is white.
+    const Color middle = PixelAt(200, 200);
+    EXPECT_GT(middle.R, 0.8f);
+    EXPECT_GT(middle.G, 0.5f);
+    EXPECT_LT(middle.B, 0.3f);
+    EXPECT_EQ(PixelAt(int(200 + Offset + 40), 200), Color::White);
+}
+
 TEST_F(CanvasPicture, EveryWidgetIsDrawnWithoutAllocating)
 {
     AddEverything();

@@ -32,6 +32,7 @@ TEST_F(PersianPictureTest, SentencesAreDrawnAgainstTheRightEdge)
         std::string Text;
         float Width = 1240;
         int Lines = 1;
+        bool Beside = false;  ///< In the room left of the last row that is not, below those beside it.
     };
     const Row sentences[] = {
         {Strings::Format(Shape("آیا می‌خواهید {0} را با {1} سکه بخرید?"), Shape("منجنیق"),
@@ -46,12 +47,22 @@ TEST_F(PersianPictureTest, SentencesAreDrawnAgainstTheRightEdge)
         {Shape("از Google Play, App Store دانلود کن؛ کلید Ctrl+S را بزن؛ تیم Rock - Paper برد")},
         {Shape("بازی Call of Duty: Modern Warfare، نسخهٔ v1.2 (beta) و Error #404 ‹نو›")},
         {Shape("سرعت 120 km/h است و تعداد 3 Gold Coin گرفتی"), 560, 2},
+        // A social feed's titles: signs, arrows and emoji, with and without a selector, joined, toned and in flags.
+        {"\u2764 New \u2B50 levels \u2705 \u2192 \u2605\u2605 \U0001F44D\U0001F3FD "
+         "\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1EE\U0001F1F7",
+         640, 1, true},
+        {Shape("\u2764\uFE0F مرحله‌های تازه \u2B50 رسید \u2705 \u2190 \U0001F44B\U0001F3FD "
+               "\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+         640, 1, true},
     };
 
     SceneObject& canvas = Spawn<Canvas>().GetObject();
     canvas.AddChild("Back").Add<UiImage>().Color = Color::Black;
     std::vector<Rect> rows;
+    constexpr float Margin = 20;
     float top = 10;
+    float besideTop = top;
+    float besideRight = Margin;
     for (const Row& sentence : sentences) {
         auto& label = canvas.AddChild("Sentence").Add<UiText>();
         label.Text = sentence.Text;
@@ -59,9 +70,16 @@ TEST_F(PersianPictureTest, SentencesAreDrawnAgainstTheRightEdge)
         label.Alignment = TextAnchor::UpperRight;
         const float height = 50.0f * float(sentence.Lines);
         RectTransform& place = RectTransform::Of(label.GetObject());
-        place.Place(TextAnchor::UpperRight, {-20, -top}, {sentence.Width, height});
+        if (sentence.Beside) {
+            place.Place(TextAnchor::UpperRight, {-besideRight, -besideTop}, {sentence.Width, height});
+            besideTop += height;
+        } else {
+            place.Place(TextAnchor::UpperRight, {-Margin, -top}, {sentence.Width, height});
+            besideTop = top;
+            besideRight = Margin + sentence.Width + Margin;
+            top += height + 12;
+        }
         rows.push_back(MathHelper::GetScreenRect(place));
-        top += height + 12;
     }
     RunFrames();
 

@@ -224,6 +224,27 @@ TEST(Persian, ShapeOrdersLatinNamesNumbersAndSignsInAFeedTextAsTheyWereWritten)
     }
 }
 
+// An emoji sequence is one picture, which the layout finds only as it was written: it keeps its order, its joiners and
+// its selectors among Persian words, while a joiner between letters still only joins them.
+TEST(Persian, ShapeKeepsEmojiSequencesWholeAndInTheirOwnOrder)
+{
+    const std::string heart = "\u2764\uFE0F";
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::string wave = "\U0001F44B\U0001F3FD";
+    const std::string keycap = "1\uFE0F\u20E3";
+    const Case cases[] = {
+        {heart + " سلام", Salam + " " + heart},
+        {"سلام " + family + " بد", Bad + " " + family + " " + Salam},
+        {"سلام " + wave + "\U0001F525", "\U0001F525" + wave + " " + Salam},
+        {"سلام " + keycap, keycap + " " + Salam},
+        {"سلام \U0001F1EE\U0001F1F7", "\U0001F1EE\U0001F1F7 " + Salam},
+        {"ه\u200Dا", "\uFE8E\uFEEB"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Drawn(test.Logical), test.Drawn) << test.Logical;
+    }
+}
+
 std::vector<std::string> DrawnLines(std::string_view shaped, float width)
 {
     Engine::TextLayout layout;

@@ -193,8 +193,9 @@ TEST_F(SaveNoticeTest, SpeaksWithKeysOfItsOwnInBothLanguages)
         for (const auto& [key, cloudKey] :
              {std::pair("StoreSaved", "CloudSaved"), {"StoreNotSaved", "CloudNotSaved"}}) {
             EXPECT_NE(Localization::GetText(key), "") << key;
-            // The same words as the cloud's notice.
-            EXPECT_EQ(Localization::GetText(key), Localization::GetText(cloudKey)) << key;
+            // The cloud's notice tells of the cloud copy alone, in words of its own.
+            EXPECT_NE(Localization::GetText(cloudKey), "") << cloudKey;
+            EXPECT_NE(Localization::GetText(key), Localization::GetText(cloudKey)) << key;
         }
     }
 }
@@ -264,6 +265,67 @@ TEST_F(SaveNoticePictureTest, TheQuitQuestionWhileTheDiskTakesTheSaveFitsInBothL
         Choose("No");
     }
     EndRun();
+}
+
+TEST_F(SaveNoticePictureTest, AFailedSaveAtTheQuitQuestionIsToldOnceWhereTheStoreTellsIt)
+{
+    // Signed in, with the cloud slot read, so that the quit's save writes the cloud copy too.
+    auto& games = *Plugins::GooglePlayServiceInterface::Instance();
+    games.SignIn();
+    RunFrames(2);
+    games.LoadGame(Saves().SaveSlot());
+    RunFrames(4);
+    OpenMenu();
+    const GoogleSaveUI& cloud = *Scenes::FindFirst<GoogleSaveUI>();
+    int cloudSaves = 0;
+    games.GameSaved.Add(&Notice(), [&](SavedGameRequestStatus, const SavedGameMetadata&) { ++cloudSaves; });
+    for (const Language language : {Language::Persian, Language::English}) {
+        SCOPED_TRACE(NameOf(language));
+        Localization::SetSelectedLanguage(language);
+        Settle();
+        int storeTold = 0;
+        int cloudTold = 0;
+        std::optional<Bitmap> picture;
+        {
+            const FullDisk disk(0);
+            bool storeWas = false;
+            bool cloudWas = false;
+            const auto look = [&] {
+                const bool storeIs = Notice().NotSaved->IsActiveInHierarchy();
+                const bool cloudIs = cloud.Failed->IsActiveInHierarchy() || cloud.Success->IsActiveInHierarchy();
+                storeTold += !storeWas && storeIs;
+                cloudTold += !cloudWas && cloudIs;
+                storeWas = storeIs;
+                cloudWas = cloudIs;
+            };
+            Press(Top(), "icon_quit");
+            // The frames go on at the pace of the store's writer, as they would on a player's screen.
+            EXPECT_TRUE(AwaitUntil([&] {
+                look();
+                return !PrefsStore::Get().IsWriting();
+            }));
+            for (double time = 0; time < 5; time += FrameTime) {
+                RunFrames();
+                look();
+                // Both notices would rest on screen by now.
+                if (time < 1.5 && time + FrameTime >= 1.5)
+                    picture = Snapshot();
+            }
+        }
+        TakeDiskErrors();
+        Logs.Take(LogType::Warning, "The games service cannot use its folder");
+        // A full disk takes no picture either.
+        picture->SavePng(PicturePath(fmt::format("quit-not-saved-signed-in-{}", NameOf(language))));
+        EXPECT_EQ(cloudSaves, 1) << "The quit did not try the cloud copy";
+        cloudSaves = 0;
+        EXPECT_EQ(storeTold, 1);
+        EXPECT_EQ(cloudTold, 0);
+        Choose("No");
+        // The disk takes the next save, which the store tells of, with the cloud.
+        SaveAndWait();
+        RunSeconds(9);
+        cloudSaves = 0;
+    }
 }
 
 /// The notice over each screen on which a save can fail, in each language and for each hand.

@@ -24,6 +24,23 @@ constexpr char32_t Heh = 0x0647;
 constexpr std::uint32_t DrawnRightToLeftMark = 0xFFFFFFFE;
 constexpr std::uint32_t DrawnLeftToRightMark = 0xFFFFFFFD;
 
+constexpr char32_t ZeroWidthJoiner = 0x200D;
+constexpr char32_t Keycap = 0x20E3;
+
+/// What may follow the first character of an emoji sequence and belongs to it: a variation selector, a keycap's frame,
+/// a skin tone or a tag of a subdivision's flag.
+bool IsEmojiExtender(char32_t code)
+{
+    return code == Engine::Unicode::EmojiPresentationSelector || code == Engine::Unicode::TextPresentationSelector ||
+           code == Keycap || (code >= 0x1F3FB && code <= 0x1F3FF) || (code >= 0xE0020 && code <= 0xE007F);
+}
+
+/// A character that an emoji sequence may begin with.
+bool IsEmojiBase(char32_t code)
+{
+    return Engine::Unicode::IsPictograph(code) || code == U'#' || code == U'*' || (code >= U'0' && code <= U'9');
+}
+
 bool IsAsciiDigit(char32_t code)
 {
     return code >= U'0' && code <= U'9';
@@ -172,8 +189,10 @@ void LogicalTextShaper::ShapeLine(View line, std::vector<std::u32string>& openTa
     JoinLetters();
     m_Levels.resize(m_Units.size());
     Bidi::ResolveLevels(m_Codes, m_Classes, m_Levels, m_Workspace);
+    FindEmojiSequences();
     ChooseShownCodes();
     Bidi::Reorder(m_Levels, m_Order);
+    KeepEmojiSequencesInOrder();
     AddDirectionMarks();
     Emit(line, shaped);
 }
@@ -318,6 +337,41 @@ void LogicalTextShaper::MakeLigatures()
     }
 }
 
+// An emoji sequence is one picture, which the layout finds only in its written order and with its joiners and
+// selectors: they stay, at the level of the character that they follow, and the sequence is not reversed.
+void LogicalTextShaper::FindEmojiSequences()
+{
+    m_SequenceStarts.resize(m_Units.size());
+    for (std::uint32_t i = 0; i < m_Units.size(); ++i) {
+        m_SequenceStarts[i] = i;
+        if (i == 0 || m_Units[i].IsPlaceholder || m_Units[i - 1].IsPlaceholder)
+            continue;
+        const std::uint32_t start = m_SequenceStarts[i - 1];
+        if (!IsEmojiBase(m_Codes[start]))
+            continue;
+        const char32_t code = m_Codes[i];
+        const bool joins = code == ZeroWidthJoiner && i + 1 < m_Units.size() &&
+                           Engine::Unicode::IsPictograph(m_Codes[i + 1]) && !m_Units[i + 1].IsPlaceholder;
+        const bool isJoined = m_Codes[i - 1] == ZeroWidthJoiner && start != i - 1;
+        if (IsEmojiExtender(code) || joins || isJoined) {
+            m_SequenceStarts[i] = start;
+            m_Levels[i] = m_Levels[start];
+        }
+    }
+}
+
+void LogicalTextShaper::KeepEmojiSequencesInOrder()
+{
+    for (std::size_t first = 0; first < m_Order.size();) {
+        std::size_t last = first;
+        while (last + 1 < m_Order.size() && m_Order[last + 1] + 1 == m_Order[last] &&
+               m_SequenceStarts[m_Order[last + 1]] == m_SequenceStarts[m_Order[first]])
+            ++last;
+        std::reverse(m_Order.begin() + std::ptrdiff_t(first), m_Order.begin() + std::ptrdiff_t(last + 1));
+        first = last + 1;
+    }
+}
+
 /// What the resolved direction changes: digits, the question mark and mirrored signs. What is not drawn is dropped.
 void LogicalTextShaper::ChooseShownCodes()
 {
@@ -329,6 +383,8 @@ void LogicalTextShaper::ChooseShownCodes()
         const bool rightToLeft = m_Levels[i] != Bidi::Removed && m_Levels[i] % 2 != 0;
         if (unit.IsPlaceholder || unit.Shown == 0) {
             continue;
+        } else if (m_SequenceStarts[i] != i || (i + 1 < m_Units.size() && m_SequenceStarts[i + 1] == i)) {
+            continue;  // An emoji sequence is drawn as written, a keycap's digit too.
         } else if (m_Levels[i] == Bidi::Removed || Engine::Unicode::IsDefaultIgnorable(code)) {
             unit.Shown = 0;
         } else if (IsDigit(code)) {

@@ -42,7 +42,9 @@ private:
     void JoinLetters();
     std::size_t NeighbourOf(std::size_t i, std::ptrdiff_t step) const;
     void MakeLigatures();
+    void FindEmojiSequences();
     void ChooseShownCodes();
+    void KeepEmojiSequencesInOrder();
     void AddDirectionMarks();
     void Emit(std::u32string_view line, std::u32string& shaped);
 
@@ -52,6 +54,8 @@ private:
     std::vector<Bidi::BidiClass> m_Classes;
     std::vector<std::uint8_t> m_Levels;
     std::vector<std::uint32_t> m_Order;
+    /// For each unit, the first unit of the emoji sequence that it belongs to; its own index when it begins one.
+    std::vector<std::uint32_t> m_SequenceStarts;
     std::vector<Joining> m_Joins;
     std::vector<std::uint32_t> m_Drawing;  ///< Units, and direction marks, in drawing order.
     std::vector<char32_t> m_MarkedDrawn;

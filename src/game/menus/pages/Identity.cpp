@@ -2,6 +2,8 @@
 
 #include "engine/canvas/UiButton.h"
 #include "engine/canvas/UiText.h"
+#include "engine/core/Time.h"
+#include "engine/platform/PrefsStore.h"
 #include "engine/scene/Scene.h"
 #include "framework/ui/InOutTransform.h"
 #include "game/core/SceneNames.h"
@@ -55,6 +57,15 @@ Coroutine GoogleSaveUI::Show(bool success)
     constexpr float Stay = 2;
     constexpr float SlideOut = 1;
 
+    if (!success) {
+        // The cloud copy goes with a save to this device. When the device could not hold that save either, the store's
+        // notice tells the player so, and one failure is told once; so wait until the store knows.
+        const double patience = Time::RealNow() + LongestWaitForTheStore;
+        while (PrefsStore::Get().IsWriting() && Time::RealNow() < patience)
+            co_await WaitNextFrame();
+        if (PrefsStore::Get().IsFailing())
+            co_return;
+    }
     // The verdict is in place before the notice moves, so that no empty plate slides in.
     HideVerdict();
     (success ? Success : Failed)->SetActive(true);

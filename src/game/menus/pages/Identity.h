@@ -19,9 +19,13 @@ private:
     Framework::TimeWatch m_TW;
 };
 
-/// Slides in, by the InOutTransform of its object and with its verdict already shown, to tell how a save went.
+/// Slides in, by the InOutTransform of its object and with its verdict already shown, to tell how a save of the cloud
+/// copy went. A failure that the device's store could not hold either is left to the store's notice.
 class GoogleSaveUI : public Component {
 public:
+    /// Real seconds that a failure waits to learn whether the device's store took the same save.
+    static constexpr double LongestWaitForTheStore = 2;
+
     Ref<SceneObject> Success;
     Ref<SceneObject> Failed;
 

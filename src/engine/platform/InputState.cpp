@@ -12,6 +12,9 @@ using Kind = InputEvent::Kind;
 /// Touches that begin this close in real seconds and in pixels count as one series of taps.
 constexpr double TapInterval = 0.35;
 constexpr float TapRadius = 40;
+/// The free mouse and the first finger are one pointer: see TieMouseAndFinger.
+constexpr int MouseFinger = 0;
+constexpr Key MouseFingerButton = Key::MouseLeft;
 
 }  // namespace
 
@@ -213,13 +216,6 @@ void InputState::Spend(Key key)
 // The free mouse and the first finger are one pointer, so that widgets need listen to only one of the two. The left
 // button puts the finger down and lifts it, and the mouse moves it; a real first finger moves the mouse and holds the
 // left button down; and spending the one spends the other. A captured mouse is no finger: the bridge makes its own.
-
-namespace {
-
-constexpr int MouseFinger = 0;
-constexpr Key MouseFingerButton = Key::MouseLeft;
-
-}  // namespace
 
 /// After the event changed a key, moved the mouse or moved a finger.
 void InputState::TieMouseAndFinger(const InputEvent& applied)

@@ -75,28 +75,37 @@ UI::TutorialPage& AddPage(const Lessons& lessons, UI::Tutorial& lesson, std::str
     return page;
 }
 
+/// A page of the battle, which lets the control that it highlights, and the keys that its text names, work as it shows.
+void AddDrill(const Lessons& lessons, UI::Tutorial& lesson, std::string key, std::string_view icon,
+              SceneObject& control, std::initializer_list<Key> keys)
+{
+    UI::TutorialPage& page = AddPage(lessons, lesson, std::move(key), icon, &control);
+    page.TargetTakesTouches = true;
+    page.Keys = keys;
+}
+
 }  // namespace
 
 void AddBattleLessons(SceneObject& object, SceneObject& hud)
 {
     const Lessons lessons = AddLessons(object, At::Top(0, 96, InfoSize.x, InfoSize.y));
-    const auto on = [&hud](std::string_view name) { return &hud.RequireDescendant(name); };
+    const auto on = [&hud](std::string_view name) -> SceneObject& { return hud.RequireDescendant(name); };
 
-    AddPage(lessons, AddLesson<LearnFire>(lessons, "Fire", LessonIds::Fire, ReadingPace), "LessonFire",
-            "icon_mouse_left", on("Fire"));
-    AddPage(lessons, AddLesson<LearnAim>(lessons, "Aim", LessonIds::Aim, ReadingPace), "LessonAim", "icon_mouse_right",
-            on("Aim"));
-    AddPage(lessons, AddLesson<LearnMap>(lessons, "Map", LessonIds::Map, ReadingPace), "LessonMap", "icon_turn_left",
-            on("Map"));
-    AddPage(lessons, AddLesson<LearnGoldenFire>(lessons, "GoldenFire", LessonIds::GoldenFire, ReadingPace),
-            "LessonGoldenFire", "icon_coin", on("GoldenBullet"));
-    AddPage(lessons, AddLesson<LearnBigFire>(lessons, "BigFire", LessonIds::BigFire, ReadingPace), "LessonBigFire",
-            "icon_fire", on("BigBullet"));
-    AddPage(lessons, AddLesson<LearnArmor>(lessons, "Armor", LessonIds::Armor, ReadingPace), "LessonArmor",
-            "icon_armor", on("Armor"));
+    AddDrill(lessons, AddLesson<LearnFire>(lessons, "Fire", LessonIds::Fire, ReadingPace), "LessonFire",
+             "icon_mouse_left", on("Fire"), {Key::MouseLeft});
+    AddDrill(lessons, AddLesson<LearnAim>(lessons, "Aim", LessonIds::Aim, ReadingPace), "LessonAim", "icon_mouse_right",
+             on("Aim"), {Key::MouseRight});
+    AddDrill(lessons, AddLesson<LearnMap>(lessons, "Map", LessonIds::Map, ReadingPace), "LessonMap", "icon_turn_left",
+             on("Map"), {Key::A, Key::D});
+    AddDrill(lessons, AddLesson<LearnGoldenFire>(lessons, "GoldenFire", LessonIds::GoldenFire, ReadingPace),
+             "LessonGoldenFire", "icon_coin", on("GoldenBullet"), {Key::Digit1});
+    AddDrill(lessons, AddLesson<LearnBigFire>(lessons, "BigFire", LessonIds::BigFire, ReadingPace), "LessonBigFire",
+             "icon_fire", on("BigBullet"), {Key::Q});
+    AddDrill(lessons, AddLesson<LearnArmor>(lessons, "Armor", LessonIds::Armor, ReadingPace), "LessonArmor",
+             "icon_armor", on("Armor"), {Key::Digit2});
 
     auto& heat = AddLesson<LearnWpHot>(lessons, "WeaponHot", LessonIds::WeaponHot, ReadingPace);
-    AddPage(lessons, heat, "LessonWeaponHot", "icon_heat", on("Cooler"));
+    AddDrill(lessons, heat, "LessonWeaponHot", "icon_heat", on("Cooler"), {Key::Digit3});
     hud.RequireDescendant("CoolerNote").Require<CoolerNote>().Tutorial = heat;
 }
 

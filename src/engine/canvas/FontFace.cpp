@@ -335,7 +335,7 @@ GlyphBitmap FontFace::RasterizePicture(std::uint32_t index, const GlyphRaster& r
             const float alpha = scaled[pixel + Alpha];
             // Back to straight alpha, which a texture takes.
             const float unmultiply = alpha > 0 ? 255 / alpha : 0;
-            for (const auto [to, from] : {std::pair(0, Red), {1, Green}, {2, Blue}})
+            for (const auto& [to, from] : {std::pair(0, Red), {1, Green}, {2, Blue}})
                 m_Picture[pixel + to] = static_cast<std::uint8_t>(std::min(255.0f, scaled[pixel + from] * unmultiply));
             m_Picture[pixel + 3] = static_cast<std::uint8_t>(std::min(255.0f, std::round(alpha)));
         }

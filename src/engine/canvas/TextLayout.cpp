@@ -24,7 +24,7 @@ constexpr char32_t Shadda = 0x0651;
 constexpr float MarkGap = 0.04f;
 
 /// The most characters, variation selectors among them, that one picture stands for.
-constexpr std::size_t LongestSequence = 24;
+constexpr std::size_t LongestSequenceWithSelectors = 24;
 
 constexpr std::string_view BoldOn = "<b>";
 constexpr std::string_view BoldOff = "</b>";
@@ -199,7 +199,7 @@ void TextLayout::Decode(std::string_view text, const TextFormat& format)
 void TextLayout::JoinSequences(const Font& font)
 {
     static const Glyph Taken;
-    std::array<char32_t, LongestSequence> codes{};
+    std::array<char32_t, LongestSequenceWithSelectors> codes{};
     for (std::size_t i = 0; i < m_Written.size(); ++i) {
         if (!m_Written[i].Shape->Face || !m_Written[i].Shape->Face->IsColor())
             continue;

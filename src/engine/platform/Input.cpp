@@ -87,9 +87,14 @@ float GetAxis(std::string_view name)
     return name == "Mouse ScrollWheel" ? Wheel() * MouseAxisScale : 0;
 }
 
-void SpendNewPresses()
+void SpendTouch(int fingerId)
 {
-    InputState::Get().SpendNewPresses();
+    InputState::Get().Spend(fingerId);
+}
+
+void SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea)
+{
+    InputState::Get().SpendNewPresses(kept, keptArea);
 }
 
 std::span<const InputEvent> Events()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Key.h"
 
@@ -82,10 +83,13 @@ float Wheel();
 /// Other names give 0.
 float GetAxis(std::string_view name);
 
-/// Spends every key that went down and every touch that began in this frame on what they ended, such as a lesson's
-/// page: no control takes them afterwards, until they lift (see PressRecord). The free mouse's button and the finger
-/// that it holds down are spent together.
-void SpendNewPresses();
+/// A press that ends a lesson's page, closes a dialog or skips something is spent on that: no control takes it
+/// afterwards, until it lifts (see PressRecord). A spent key spends the finger that it holds down, a bound key's or the
+/// free mouse's, and a real first finger spends the left button that it holds down.
+void SpendTouch(int fingerId);
+/// Spends every key that went down and every touch that began in this frame, but for the keys kept and the touches that
+/// begin inside the kept area, with the mouse button that holds such a touch down.
+void SpendNewPresses(std::span<const Key> kept = {}, std::optional<Rect> keptArea = std::nullopt);
 
 /// What came in for this frame, in order.
 std::span<const InputEvent> Events();

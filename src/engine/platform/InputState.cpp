@@ -49,14 +49,20 @@ void InputState::SetMouseMode(bool captured, bool visible)
     Window::Get().SetMouseMode(captured, visible);
 }
 
-void InputState::SpendNewPresses()
+void InputState::SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea)
 {
-    for (int key = 0; key < KeyLimit; ++key)
-        if (m_WentDown.test(size_t(key)))
-            Spend(Key(key));
+    // A virtual finger goes with its key, and the captured mouse's is no press.
     for (const Touch& touch : m_Touches)
-        if (touch.Phase == TouchPhase::Began)
+        if (touch.Phase == TouchPhase::Began && !touch.IsVirtual && !(keptArea && keptArea->Contains(touch.Position)))
             Spend(touch.FingerId);
+
+    const bool isLeftAFingers = IsMouseButtonAFingers();
+    for (int code = 0; code < KeyLimit; ++code) {
+        const Key key{code};
+        const bool isKept = std::ranges::find(kept, key) != kept.end() || (key == MouseFingerButton && isLeftAFingers);
+        if (m_WentDown.test(size_t(code)) && !isKept)
+            Spend(key);
+    }
 }
 
 void InputState::PutDownVirtualFinger(int fingerId, Vector2 position)
@@ -210,6 +216,7 @@ void InputState::Spend(Key key)
     if (key <= Key::None || int(key) >= KeyLimit || !m_Held.test(size_t(key)) || m_Presses.IsSpent(key))
         return;
     m_Presses.Spend(key);
+    m_Bridge.SpendFingersOf(key, *this);
     SpendTiedPress(key);
 }
 
@@ -248,6 +255,12 @@ void InputState::TieMouseAndFinger(const InputEvent& applied)
         return;
     default: return;
     }
+}
+
+bool InputState::IsMouseButtonAFingers() const
+{
+    const Touch* finger = FindTouch(MouseFinger);
+    return !m_IsMouseCaptured && finger && !finger->IsVirtual;
 }
 
 void InputState::SpendTiedPress(int fingerId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Facility.h"
+#include "engine/core/Geometry.h"
 #include "engine/platform/PressRecord.h"
 #include "engine/platform/TouchBridge.h"
 
@@ -35,8 +36,11 @@ public:
     void Unqueue(bool (*isUnwanted)(const InputEvent&)) { std::erase_if(m_Queue, isUnwanted); }
 
     void SetMouseMode(bool captured, bool visible);
-    /// Every key that went down and every touch that began in this frame.
-    void SpendNewPresses();
+    /// Every key that went down and every touch that began in this frame, but for the keys kept and the real touches
+    /// that begin inside the kept area.
+    void SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea);
+    /// A finger's press, with the key that holds it down or that it holds down.
+    void Spend(int fingerId);
 
     PressRecord& Presses() { return m_Presses; }
     TouchBridge& Bridge() { return m_Bridge; }
@@ -66,10 +70,11 @@ private:
     void ApplyFinger(const InputEvent& event);
     void ReleaseEverything();
     void BeginTouch(int fingerId, Vector2 position);
-    void Spend(int fingerId);
     void Spend(Key key);
 
     void TieMouseAndFinger(const InputEvent& applied);
+    /// Whether the left button's press is that of a real finger or of the free mouse's finger.
+    bool IsMouseButtonAFingers() const;
     void SpendTiedPress(int fingerId);
     void SpendTiedPress(Key key);
 

@@ -17,15 +17,28 @@ TouchBridge& TouchBridge::Get()
 
 void TouchBridge::Engage(Vector2 aimStart, std::span<const Binding> bindings)
 {
+    Bind(bindings);
+    m_AimStart = aimStart;
+    m_TakesMouse = true;
+    UpdateCapture();
+}
+
+void TouchBridge::EngageKeys(std::span<const Binding> bindings)
+{
+    Bind(bindings);
+    m_TakesMouse = false;
+    UpdateCapture();
+}
+
+void TouchBridge::Bind(std::span<const Binding> bindings)
+{
     if (std::ssize(bindings) > FingerLimit - FirstKeyFinger)
         throw std::length_error("There are more bound keys than fingers");
 
     m_Keys.resize(std::max(m_Keys.size(), bindings.size()));
     for (size_t i = 0; i < m_Keys.size(); ++i)
         m_Keys[i].Bound = i < bindings.size() ? bindings[i] : Binding{};
-    m_AimStart = aimStart;
     m_IsEngaged = true;
-    UpdateCapture();
 }
 
 void TouchBridge::Disengage()
@@ -36,9 +49,24 @@ void TouchBridge::Disengage()
 
 void TouchBridge::UpdateCapture()
 {
-    const bool capture = m_IsEngaged && !m_IsTouchScreenInUse && Application::HasFocus();
+    const bool capture = m_TakesMouse && AreKeysLive();
     if (std::exchange(m_IsCapturing, capture) != capture)
         Input::SetMouseCaptured(capture);
+}
+
+bool TouchBridge::AreKeysLive() const
+{
+    return m_IsEngaged && !m_IsTouchScreenInUse && Application::HasFocus();
+}
+
+void TouchBridge::SpendFingersOf(Key key, InputState& input) const
+{
+    int fingerId = FirstKeyFinger;
+    for (const KeyFinger& finger : m_Keys) {
+        if (finger.Bound.Code == key)
+            input.Spend(fingerId);
+        ++fingerId;
+    }
 }
 
 bool TouchBridge::Hear(const InputEvent& event)
@@ -85,7 +113,7 @@ void TouchBridge::AdvanceAim(InputState& input)
 void TouchBridge::AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bool isAiming) const
 {
     const auto& [code, position] = key.Bound;
-    const bool isLive = m_IsCapturing && position;
+    const bool isLive = AreKeysLive() && position;
     // A key that is held as the bridge takes over, after a lesson, a pause or anything else that stood in the way,
     // presses its button as if it had gone down then. One that something else took stays out of play until it is up.
     const bool isHeld = Input::IsHeld(code) && !input.Presses().IsSpent(code);
@@ -95,7 +123,7 @@ void TouchBridge::AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bo
     if (hasFinger) {
         if (!isLive || !isHeld)
             input.EndTouch(fingerId);
-    } else if (key.IsDue && isAiming) {
+    } else if (key.IsDue && (isAiming || !m_TakesMouse)) {
         // It waits for the mouse's finger, so that an idle gesture takes that one and not this.
         key.IsDue = false;
         input.PutDownVirtualFinger(fingerId, *position);

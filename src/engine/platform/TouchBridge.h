@@ -13,8 +13,8 @@ class InputState;
 ///
 /// While it is engaged the mouse is captured and is a finger that stays down and may leave the screen, and each bound
 /// key is a finger held at one place, for as long as the key is held while the bridge is engaged: also one that went
-/// down before. It stands aside while the window has no focus, and from the touch of a real finger until the mouse or a
-/// bound key is next used.
+/// down before. Engaged for its keys alone, it leaves the mouse free. It stands aside while the window has no focus,
+/// and from the touch of a real finger until the mouse or a bound key is next used.
 class TouchBridge {
 public:
     /// Real fingers have lower ids. The keys follow, in the order of their bindings.
@@ -31,6 +31,8 @@ public:
 
     /// May be repeated, to move the places. Throws std::length_error for more bindings than there are finger ids.
     void Engage(Vector2 aimStart, std::span<const Binding> bindings);
+    /// The same, but the mouse stays free and is no finger of the bridge's.
+    void EngageKeys(std::span<const Binding> bindings);
     /// Frees the mouse at once; the fingers lift in the next frame.
     void Disengage();
     /// Lifts the mouse's finger and puts it down again, for a listener that notices only fingers that begin.
@@ -50,11 +52,16 @@ private:
     void Advance(InputState& input);
     void AdvanceAim(InputState& input);
     void AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bool isAiming) const;
+    void Bind(std::span<const Binding> bindings);
     void UpdateCapture();
+    bool AreKeysLive() const;
+    /// Spends the fingers that the key holds down.
+    void SpendFingersOf(Key key, InputState& input) const;
 
     std::vector<KeyFinger> m_Keys;
     Vector2 m_AimStart;
     bool m_IsEngaged = false;
+    bool m_TakesMouse = false;
     bool m_IsCapturing = false;
     bool m_IsTouchScreenInUse = false;
     bool m_MustRestartAim = false;

@@ -14,15 +14,22 @@ void DesktopControls::Bind(Key key, JoyButton& button)
 
 void DesktopControls::LateUpdate()
 {
-    if (Global::IsGamePaused || UI::Tutorial::IsShowing())
+    if (Global::IsGamePaused)
         return TouchBridge::Get().Disengage();
 
+    const bool isLesson = UI::Tutorial::IsShowing();
+    const Ref<UI::TutorialPage> page = UI::Tutorial::ShowingPage();
+    const std::span<const Key> named = page ? std::span<const Key>(page->Keys) : std::span<const Key>();
+    const auto isNamed = [&](Key key) { return std::ranges::find(named, key) != named.end(); };
     for (size_t i = 0; i < m_Bindings.size(); ++i) {
         const JoyButton* button = m_Buttons[i].Get();
-        const bool isUsable = button && button->IsActiveAndEnabled();
+        const bool isUsable = button && button->IsActiveAndEnabled() && (!isLesson || isNamed(m_Bindings[i].Code));
         m_Bindings[i].Position = isUsable ? std::optional(button->Position.Center()) : std::nullopt;
     }
-    TouchBridge::Get().Engage(AimStart * Screen::Size(), m_Bindings);
+    if (!isLesson || std::ranges::any_of(named, IsMouseButton))
+        TouchBridge::Get().Engage(AimStart * Screen::Size(), m_Bindings);
+    else
+        TouchBridge::Get().EngageKeys(m_Bindings);
 }
 
 void DesktopControls::OnDisable()

@@ -6,7 +6,9 @@
 namespace Thalor::Framework::IO {
 
 /// Lets mouse and keys work a screen of touch controls: the captured mouse drags, and each bound key holds its button.
-/// It frees the mouse while it is disabled or hidden, the game is paused or a lesson shows.
+/// It frees the mouse while it is disabled or hidden or the game is paused. While a lesson shows, only the keys that
+/// its page names hold their buttons, and the mouse stays free for a click on the highlighted control unless the page
+/// names a mouse button.
 ///
 /// The InputManager's MaxTouchesToProcess must be TouchBridge::FingerLimit.
 class DesktopControls : public Component {

@@ -39,7 +39,7 @@ void Tutorial::Update()
     }
     // Presses held from before go on, so that a held trigger is not lost to the page.
     if (m_PageLifeTW.IsEnabled())
-        Input::SpendNewPresses();
+        Input::SpendNewPresses(m_CurrentPage->Keys, PassedArea());
     if (IsPageLifeOver())
         ShowNextPage();
 }
@@ -63,6 +63,12 @@ void Tutorial::HideInfos()
 
 void Tutorial::LeavePage()
 {
+    // Nothing else takes up what the control took, such as the mouse's button once it is the gun's again.
+    if (const std::optional<Rect> passed = PassedArea())
+        for (const Touch& touch : Input::Touches())
+            if (!touch.IsVirtual && !touch.IsOver() && passed->Contains(touch.Position))
+                Input::SpendTouch(touch.FingerId);
+
     if (const auto page = std::exchange(m_CurrentPage, nullptr)) {
         if (page->TargetButton)
             page->TargetButton->Clicked.Remove(this, &Tutorial::ShowNextPage);
@@ -114,6 +120,13 @@ bool Tutorial::IsTargetTouched() const
                return !touch.IsVirtual && touch.Phase == TouchPhase::Began &&
                       Mask->MaskedRect().Contains(touch.Position);
            });
+}
+
+std::optional<Rect> Tutorial::PassedArea() const
+{
+    if (!m_CurrentPage || !m_CurrentPage->TargetTakesTouches || !m_CurrentPage->TargetMask || !Mask)
+        return std::nullopt;
+    return Mask->MaskedRect();
 }
 
 bool Tutorial::IsPageLifeOver() const

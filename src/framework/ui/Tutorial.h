@@ -8,7 +8,8 @@
 namespace Thalor::Framework::UI {
 
 /// A lesson of a few pages, laid over the screen. Only one shows at a time. A page that ends on any key or touch takes
-/// every press that begins while it shows, so that none of them reaches a control beneath it.
+/// every press that begins while it shows, so that none of them reaches a control beneath it, but for those that it
+/// lets through to the control that it teaches. A touch that went through stays that control's as the page ends.
 class Tutorial : public Component {
 public:
     int Id = 1;               ///< Names it in the seen marks.
@@ -41,6 +42,8 @@ private:
     void Finish();
     void MaskTarget();
     bool IsTargetTouched() const;
+    /// Where the touches that go through to the control begin; none for a page that lets none through.
+    std::optional<Rect> PassedArea() const;
     bool IsPageLifeOver() const;
 
     static inline Ref<Tutorial> s_Showing;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/UiButton.h"
 #include "engine/canvas/UiText.h"
+#include "engine/platform/Key.h"
 #include "framework/ui/TransformData.h"
 
 namespace Thalor::Framework::UI {
@@ -20,6 +21,10 @@ public:
     float MinDuration = 0.1f;  ///< Seconds, for a timed page.
     float MaxDuration = 5;
     TransformData InfoTD;  ///< Where Info is put.
+    /// A timed page that teaches a control lets it work as it would without the page: a touch that begins on the
+    /// highlighted element, and the keys that the text names, go on to what lies beneath.
+    bool TargetTakesTouches = false;
+    std::vector<Key> Keys;
 
     virtual void OnShow();
     virtual void OnHide();

@@ -5,6 +5,7 @@
 #include "engine/canvas/UiImage.h"
 #include "framework/ui/PauseMenu.h"
 #include "framework/ui/Tutorial.h"
+#include "game/battle/hud/ItemHudButton.h"
 #include "game/battle/player/CloseKillCamera.h"
 #include "game/battle/results/Counter.h"
 #include "game/battle/weapons/GunnerWeapon.h"
@@ -103,15 +104,19 @@ TEST_F(Presses, TheClickOrTouchThatEndsSomethingActsOnNothingBeneathIt)
         std::function<void()> Press;
         bool InBattle = true;
         std::function<bool()> IsAsking;
-        bool KeepsCoins = true;  ///< False where the results credit what the battle earned.
+        bool KeepsCoins = true;    ///< False where the results credit what the battle earned.
+        bool IsGunsPress = false;  ///< The left button, which the fire lesson leaves to the gun.
     };
     const Case cases[] = {
-        {"a click on the armour", [&] { StartWithFireLesson(), BringFireLesson(); },
-         [&] { ClickWithoutMoving(HudArea("Armor").Center()); }},
+        {"a click on the armour",
+         [&] { StartWithFireLesson(), BringFireLesson(); },
+         [&] { ClickWithoutMoving(HudArea("Armor").Center()); },
+         true,
+         {},
+         true,
+         true},
         {"a finger on the armour", [&] { StartWithFireLesson(), BringFireLesson(); },
          [&] { TapWithFinger(HudArea("Armor").Center()); }},
-        {"a finger on the fire button", [&] { StartWithFireLesson(), BringFireLesson(); },
-         [&] { TapWithFinger(HudArea("Fire").Center()); }},
         // Kept down, the key would buy the armour once the lesson had let the controls have it.
         {"the armour's key, held", [&] { StartWithFireLesson(), BringFireLesson(); },
          [&] {
@@ -213,7 +218,9 @@ TEST_F(Presses, TheClickOrTouchThatEndsSomethingActsOnNothingBeneathIt)
         if (test.InBattle) {
             EXPECT_FALSE(paused());
             EXPECT_EQ(ThePlayer().GetHealth()->Armor, 0);
-            EXPECT_EQ(Shots(), 0);
+            if (!test.IsGunsPress) {
+                EXPECT_EQ(Shots(), 0);
+            }
         } else {
             EXPECT_TRUE(Scenes::Active().Name() == SceneNames::MainMenu && !Menu().TopDialog());
         }
@@ -360,6 +367,136 @@ TEST_F(Presses, AHeldTriggerFiresAgainAfterACloseKill)
     last.GetObject().Destroy();
     ASSERT_TRUE(RunUntil([] { return !CloseKillCamera::IsMotionEnable(); }, 10));
     EXPECT_TRUE(Fires());
+}
+
+TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSays)
+{
+    const auto item = [](std::string_view name) -> ItemHudReloadButton& {
+        return Hud::Instance()->GetObject().RequireDescendant(name).Require<ItemHudReloadButton>();
+    };
+    const auto attack = [](int number) { return [number] { GameEvents::RaiseAttackBegin(number); }; };
+    const auto yaw = [] { return std::abs(Math::DeltaAngle(ThePlayer().Rotator()->Pivot->EulerAngles().y, 0)); };
+    const auto gun = [] { return ThePlayer().WP.Get(); };
+    const auto armour = [] { return ThePlayer().GetHealth()->Armor; };
+    // As the lesson shows.
+    uint32_t coins = 0;
+    int shots = 0;
+
+    struct Row {
+        std::string_view Lesson;
+        int Id;
+        std::function<void()> Bring;  ///< Makes it due, in a battle that has just begun.
+        Key Named;                    ///< What its text tells the player to press.
+        std::string_view Control;
+        std::function<bool()> HasActed;
+        Vector2 Spot{0.5f, 0.5f};  ///< Where on the control a finger goes, as a share of its size.
+        int Level = 1;             ///< The player's, which the cooler needs.
+    };
+    const Row rows[] = {
+        {"Fire", LessonIds::Fire, attack(1), Key::MouseLeft, "Fire", [&] { return Shots() > shots; }},
+        {"Aim", LessonIds::Aim, attack(2), Key::MouseRight, "Aim", [] { return ThePlayer().IsAim(); }},
+        {"Map", LessonIds::Map, attack(4), Key::A, "Map", [&] { return yaw() > 1; }, {0.2f, 0.5f}},
+        {"Map", LessonIds::Map, attack(4), Key::D, "Map", [&] { return yaw() > 1; }, {0.8f, 0.5f}},
+        {"GoldenFire", LessonIds::GoldenFire, attack(6), Key::Digit1, "GoldenBullet",
+         [&] { return gun()->IsGoldenFireEnable(); }},
+        {"BigFire", LessonIds::BigFire,
+         [&] {
+             ASSERT_TRUE(RunUntil([&] { return !item("BigBullet").IsReloading(); }, 20));
+             Profile().EnemiesStartAttack.Edit()[size_t(EnemyType::Giant1)] = Profile().AttackNumber;
+             GameEvents::RaiseAttackBegin(Profile().AttackNumber);
+         },
+         Key::Q, "BigBullet", [&] { return ThePlayer().BigWP->IsFiring() || Coins() < coins; }},
+        {"Armor", LessonIds::Armor, [] { Strike(ThePlayer(), ThePlayer().GetHealth()->MaxHealth * 0.6f); }, Key::Digit2,
+         "Armor", [&] { return armour() > 0 && Coins() < coins; }},
+        // The cooler is there from the second level, and ready once it has charged.
+        {.Lesson = "WeaponHot",
+         .Id = LessonIds::WeaponHot,
+         .Bring =
+             [&] {
+                 ASSERT_TRUE(RunUntil([&] { return !item("Cooler").IsReloading(); }, 30));
+                 Input::Inject(InputEvent::Press(Key::MouseLeft));
+                 ASSERT_TRUE(RunUntil([] { return Showing() == "WeaponHot"; }, 30));
+                 Input::Inject(InputEvent::Release(Key::MouseLeft));
+             },
+         .Named = Key::Digit3,
+         .Control = "Cooler",
+         .HasActed = [&] { return gun()->IsFreezed(); },
+         .Level = 2},
+    };
+
+    enum class Hand : uint8_t { Key, Finger, Click, Other };
+    constexpr std::array HandNames{"key", "finger", "click", "other control"};
+    const auto spot = [&](const Row& row) {
+        const Rect area = HudArea(row.Control);
+        return area.Min() + row.Spot * area.Size();
+    };
+    // Pressed from inside the lesson, and held until a second after its page has gone.
+    const auto pressOwn = [&](const Row& row, Hand hand) {
+        const Vector2 at = spot(row);
+        if (hand == Hand::Key) {
+            Input::Inject(InputEvent::Press(row.Named));
+        } else if (hand == Hand::Finger) {
+            Finger(Kind::FingerDown, 0, at);
+        } else {
+            Input::Inject(InputEvent::MouseTo(at));
+            RunFrames();
+            Input::Inject(InputEvent::Press(Key::MouseLeft));
+        }
+        EXPECT_TRUE(RunUntil([] { return Showing().empty(); }, 4));
+        EXPECT_TRUE(RunUntil(row.HasActed, 1));
+        if (hand == Hand::Click) {
+            // The button was the armour's, or the like, and it is not the gun's once the mouse is again.
+            RunSeconds(0.5);
+            EXPECT_EQ(Shots(), shots);
+        }
+        if (hand == Hand::Key) {
+            Input::Inject(InputEvent::Release(row.Named));
+        } else if (hand == Hand::Finger) {
+            Finger(Kind::FingerUp, 0, at);
+        } else {
+            Input::Inject(InputEvent::Release(Key::MouseLeft));
+        }
+        RunFrames(3);
+    };
+    // A finger on another item, then its key, which ends the page and stays out of play until it is up.
+    const auto pressOther = [&](const Row& row) {
+        const bool isArmour = row.Lesson == "Armor";
+        const Vector2 other = HudArea(isArmour ? "GoldenBullet" : "Armor").Center();
+        const Key otherKey = isArmour ? Key::Digit1 : Key::Digit2;
+        TapWithFinger(other);
+        RunSeconds(2.2);
+        Input::Inject(InputEvent::Press(otherKey));
+        EXPECT_TRUE(RunUntil([] { return Showing().empty(); }, 1));
+        RunSeconds(1);
+        Input::Inject(InputEvent::Release(otherKey));
+        RunFrames(3);
+        EXPECT_FALSE(row.HasActed());
+        EXPECT_FALSE(isArmour ? gun()->IsGoldenFireEnable() : armour() > 0) << "the other item";
+        EXPECT_EQ(Coins(), coins);
+    };
+
+    for (const Row& row : rows) {
+        for (const Hand hand : {Hand::Key, Hand::Finger, Hand::Click, Hand::Other}) {
+            // The mouse is the gun's in the lessons on its buttons, and clicks nothing else.
+            if (hand == Hand::Click && IsMouseButton(row.Named))
+                continue;
+            SCOPED_TRACE(fmt::format("{} (key {}) by {}", row.Lesson, int(row.Named), HandNames[size_t(hand)]));
+            RestartGame();
+            Profile().RemoveId(row.Id);
+            Profile().XP = Saves().LevelToXp(row.Level) + 1;
+            StartPeace();
+            row.Bring();
+            ASSERT_TRUE(RunUntil([&] { return Showing() == row.Lesson; }, 7));
+            RunSeconds(0.5);
+            coins = Coins();
+            shots = Shots();
+            ASSERT_FALSE(row.HasActed());
+            if (hand == Hand::Other)
+                pressOther(row);
+            else
+                pressOwn(row, hand);
+        }
+    }
 }
 
 }  // namespace

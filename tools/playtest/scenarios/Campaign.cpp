@@ -14,6 +14,7 @@
 #include "game/menus/shop/EquipmentItem.h"
 #include "game/menus/showroom/MenuWeaponManager.h"
 #include "playtest/Journey.h"
+#include "playtest/Pupil.h"
 #include "playtest/Quartermaster.h"
 #include "playtest/Report.h"
 #include "playtest/Scenario.h"
@@ -157,13 +158,14 @@ struct Style {
     Skill Hand;
     bool UsesItems = true;  ///< Between battles and in them.
     size_t MostRevives = 2;
+    bool FollowsLessons = false;  ///< Presses what each lesson of the battle names.
 };
 
 /// A fair player pays for a couple of revives a battle, if the purse allows.
 constexpr Style Fair;
-/// A newcomer knows nothing yet of the items, and takes a fall for what it is: a revive bought with the coins that
-/// every player starts with would hide it.
-constexpr Style Newcomer{.Hand = Novice, .UsesItems = false, .MostRevives = 0};
+/// A newcomer knows nothing yet of the items but what the lessons say, and takes a fall for what it is: a revive bought
+/// with the coins that every player starts with would hide it.
+constexpr Style Newcomer{.Hand = Novice, .UsesItems = false, .MostRevives = 0, .FollowsLessons = true};
 
 /// Spends between battles as a player who wants the next gun would: mends what is badly worn, buys the next weapon as
 /// soon as level and purse allow, and puts what is left over into the items, keeping back what the next gun costs.
@@ -393,6 +395,7 @@ class Campaign : public Scenario {
         const GameDatabase& database = *GameDatabase::Instance();
         Logbook logbook;
         logbook.Watch(driver);
+        Pupil pupil;
         Shopper shopper(driver, logbook, PlayerStyle().UsesItems);
         std::map<int, Record> records;
 
@@ -405,7 +408,7 @@ class Campaign : public Scenario {
                    fmt::format("wave {} won in {} battles", wave, MostBattles(wave)));
             shopper.Visit();
             const int revives = report.Revives;
-            const Ending ending = PlayBattle(driver, report, logbook, PlayerStyle());
+            const Ending ending = PlayBattle(driver, report, logbook, pupil, PlayerStyle());
             record.Revives += report.Revives - revives;
             record.Last = ending;
             record.Resident = ResidentMegabytes();
@@ -472,7 +475,7 @@ class Campaign : public Scenario {
     }
 
     /// Back to the menu.
-    static Ending PlayBattle(Driver& driver, Report& report, Logbook& logbook, const Style& style)
+    static Ending PlayBattle(Driver& driver, Report& report, Logbook& logbook, Pupil& pupil, const Style& style)
     {
         const GameDatabase& database = *GameDatabase::Instance();
         const WeaponEntity& weapon = *MenuWeaponManager::SelectedWeapon();
@@ -485,9 +488,11 @@ class Campaign : public Scenario {
 
         Gunner gunner(style.Hand);
         Quartermaster quartermaster(gunner);
-        const Driver::Condition useItems = [&quartermaster, &style] {
+        const Driver::Condition useItems = [&quartermaster, &pupil, &style] {
             if (style.UsesItems)
                 quartermaster.Act();
+            if (style.FollowsLessons)
+                pupil.Act();
             return false;
         };
         bool hasWon = false;
@@ -508,6 +513,12 @@ class Campaign : public Scenario {
         logbook.EndBattle();
         // Tenths of a second, over every battle so far, so that a run that fails still tells it.
         report.Extras["longest_without_shot_ds"] = std::lround(logbook.LongestWithoutShot * 10);
+        if (style.FollowsLessons) {
+            report.Extras["lessons_pressed"] = pupil.Pressed;
+            report.Extras["lesson_promises_kept"] = pupil.Seen;
+            report.Extras["lessons_pressed_while_charging"] = pupil.Charging;
+            Expect(pupil.Missed == 0, "every lesson's key to do what the lesson says");
+        }
         const Framework::Health& health = *ActorManager::MainPlayer()->GetHealth();
         Ending ending{.HealthLeft = hasWon ? health.CurrentHealth() / health.MaxHealth : 0,
                       .Seconds = Time::RealNow() - start,

@@ -6,6 +6,7 @@
 #include "plugins/GooglePlayServiceInterface.h"
 #include "support/EngineTest.h"
 #include "support/FakeAndroid.h"
+#include "support/SlowSync.h"
 
 #include <gmock/gmock.h>
 
@@ -136,7 +137,50 @@ TEST_F(GamesBridgeTest, CommitsAddUpThePlayedTimeAndKeepTheCover)
     Save("../Slot", "b");
     EXPECT_NEAR(Slot.TotalTimePlayed.TotalSeconds(), 65, 0.2);
     EXPECT_EQ(Slot.CoverImage, cover.EncodePng());
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(Folder())), 2);
+    // The slot's name names no other folder; its file follows the commit.
+    EXPECT_TRUE(AwaitUntil([] { return std::ranges::distance(std::filesystem::directory_iterator(Folder())) == 2; }));
+}
+
+TEST_F(GamesBridgeTest, ASlotReadsAsCommittedWhileTheDiskTakesItAndADeleteLandsAfterTheCommit)
+{
+    SignIn();
+    Load("Slot");
+    Save("Slot", "first");
+    const double first = Slot.TotalTimePlayed.TotalSeconds();
+    RunSeconds(10);
+    {
+        SlowSync disk(std::chrono::seconds(5));
+        Save("Slot", "second");
+        Load("Slot");
+        EXPECT_EQ(Data, "second");
+        RunSeconds(10);
+        // The time of the commit that the disk still holds counts too.
+        Save("Slot", "third");
+        EXPECT_NEAR(Slot.TotalTimePlayed.TotalSeconds(), first + 20, 0.2);
+
+        Games().DeleteSavedGame("Slot");
+        RunFrames();
+        Load("Slot");
+        EXPECT_EQ(Data, "");
+    }
+    NextRun();
+    Load("Slot");
+    EXPECT_EQ(Data, "");
+}
+
+TEST_F(GamesBridgeTest, AWriteThatTheDiskRefusesAfterTheAnswerIsWarnedOf)
+{
+    SignIn();
+    ASSERT_TRUE(AwaitUntil([] { return Files::Exists(Folder() / "player.json"); }));
+    std::filesystem::remove(Folder() / "player.json");
+    Files::Write(Folder() / "player.json" / "in the way", "");
+    std::vector<bool> outcomes;
+    Games().ReportScoreResult.Add(
+        [&](const auto&, int64_t, const auto&, bool success) { outcomes.push_back(success); });
+    Games().ReportScore("xp", 5);
+    RunFrames();
+    EXPECT_THAT(outcomes, ElementsAre(true));
+    EXPECT_TRUE(AwaitUntil([this] { return Logs.Take(LogType::Warning, "cannot use its folder") == 1; }));
 }
 
 TEST_F(GamesBridgeTest, EachSpanKeepsItsBestScore)

@@ -242,6 +242,7 @@ void AddCoolerNote(SceneObject& controls, CoolerHudButton& cooler, int slot)
 
     auto& note = holder.Add<CoolerNote>();
     note.Button = hint.GetObject();
+    note.Cooler = cooler;
     OnClick(hint, cooler, &CoolerHudButton::CoolDown);
     OnClick(hint, note, &CoolerNote::Click);
     cooler.GetObject().Require<ItemCheckUpgrading>().Disables.push_back(holder);

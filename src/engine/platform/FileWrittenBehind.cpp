@@ -4,8 +4,8 @@
 
 namespace Thalor::Engine {
 
-FileWrittenBehind::FileWrittenBehind(std::filesystem::path file)
-    : m_State(std::make_shared<State>(std::move(file))),
+FileWrittenBehind::FileWrittenBehind(std::filesystem::path file, FailureHandler failed)
+    : m_State(std::make_shared<State>(std::move(file), std::move(failed))),
       m_Thread({.Round = [state = m_State](const WorkThread::Ending&) { WriteWaiting(*state); }})
 {}
 
@@ -19,6 +19,15 @@ void FileWrittenBehind::Write(std::string content)
     {
         const std::scoped_lock lock(m_State->Mutex);
         m_State->Waiting = std::move(content);
+    }
+    m_Thread.AskRound();
+}
+
+void FileWrittenBehind::Remove()
+{
+    {
+        const std::scoped_lock lock(m_State->Mutex);
+        m_State->Waiting.emplace(std::nullopt);
     }
     m_Thread.AskRound();
 }
@@ -42,24 +51,32 @@ void FileWrittenBehind::Abandon()
 void FileWrittenBehind::WriteWaiting(State& state)
 {
     for (;;) {
-        std::string content;
+        std::optional<std::string> content;
         {
             const std::scoped_lock lock(state.Mutex);
             if (!state.Waiting)
                 return;
             content = std::move(*std::exchange(state.Waiting, std::nullopt));
         }
-        std::exception_ptr failure;
         try {
-            Files::Write(state.File, content);
+            if (content)
+                Files::Write(state.File, *content);
+            else
+                std::filesystem::remove(state.File);
+        } catch (const std::exception& error) {
+            Keep(state, std::current_exception());
+            if (state.Failed)
+                state.Failed(error);
         } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure) {
-            const std::scoped_lock lock(state.Mutex);
-            state.Failure = failure;
+            Keep(state, std::current_exception());
         }
     }
+}
+
+void FileWrittenBehind::Keep(State& state, std::exception_ptr failure)
+{
+    const std::scoped_lock lock(state.Mutex);
+    state.Failure = std::move(failure);
 }
 
 }  // namespace Thalor::Engine

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,17 +13,23 @@
 namespace Thalor::Engine {
 
 /// One file that a thread of its own writes behind the game with Files::Write, so that a frame pays no disk time and
-/// the file is always whole, old or new. Each Write replaces the content that still waits: a file that changes faster
-/// than the disk syncs is written as often as the disk allows, the newest content last. Main thread only.
+/// the file is always whole, old or new. Each Write or Remove replaces the change that still waits: a file that changes
+/// faster than the disk syncs is written as often as the disk allows, the newest content last. Main thread only.
 class FileWrittenBehind {
 public:
-    explicit FileWrittenBehind(std::filesystem::path file);
+    /// Hears each write or removal that fails, on the thread, which may outlive the owner: it must hold nothing of
+    /// the owner's.
+    using FailureHandler = std::function<void(const std::exception& failure)>;
+
+    explicit FileWrittenBehind(std::filesystem::path file, FailureHandler failed = {});
     /// Writes what still waits, for as long as WorkThread::DefaultEndWait, and leaves the rest to the disk.
     ~FileWrittenBehind();
     FileWrittenBehind(const FileWrittenBehind&) = delete;
     FileWrittenBehind& operator=(const FileWrittenBehind&) = delete;
 
     void Write(std::string content);
+    /// Removes the file once what was handed over before is done; a Write after it makes the file again.
+    void Remove();
     /// True once everything handed over has been written or has failed; false when `longest` passes first.
     bool Wait(WorkThread::Duration longest);
     /// What the last failed write threw, once, or none.
@@ -33,15 +40,18 @@ public:
 private:
     /// Shared with the thread, which an abandoned file leaves behind.
     struct State {
-        explicit State(std::filesystem::path file) : File(std::move(file)) {}
+        State(std::filesystem::path file, FailureHandler failed) : File(std::move(file)), Failed(std::move(failed)) {}
 
         const std::filesystem::path File;
+        const FailureHandler Failed;
         std::mutex Mutex;
-        std::optional<std::string> Waiting;  ///< Guarded by Mutex, as is Failure.
+        /// None removes the file. Guarded by Mutex, as is Failure.
+        std::optional<std::optional<std::string>> Waiting;
         std::exception_ptr Failure;
     };
 
     static void WriteWaiting(State& state);
+    static void Keep(State& state, std::exception_ptr failure);
 
     std::shared_ptr<State> m_State;
     WorkThread m_Thread;  ///< Last, so that it starts after the rest is made.

@@ -7,7 +7,9 @@
 namespace Thalor::Engine {
 
 /// The desktop's games service. It contacts nobody: there is one local player, with no friends and no rivals, whose
-/// saved games, achievements, scores and events are kept in a folder.
+/// saved games, achievements, scores and events are kept in a folder. It answers, in the next frame, from what it
+/// holds: a change that it answers as stored is in its files once the disk has taken it, which the end of the run
+/// waits for as long as every writer's end does.
 class LocalGamesService final : public GamesService, public Object {
 public:
     /// Draws the service's screens, which the engine has no look for. Each calls `close` once.
@@ -73,7 +75,8 @@ public:
 
 private:
     bool SignIn();
-    /// Makes a change and stores it; false, with nothing changed, when signed out or when it cannot be stored.
+    /// Makes a change and hands it to the folder; false, with nothing changed, when signed out or when the folder is
+    /// refused at once.
     bool ChangePlayer(const std::function<void(LocalPlayer&)>& change);
     SavedGameRequestStatus UseSlot(const std::string& filename, const std::function<void()>& use) const;
     std::vector<Achievement> Achievements() const;

@@ -47,42 +47,57 @@ auto ReadJson(const std::filesystem::path& file, Convert convert) -> std::option
     }
 }
 
-void WriteJson(const std::filesystem::path& file, const Json& json)
+std::string TextOf(const Json& json)
 {
-    Files::Write(file, json.dump(1, ' ', false, Json::error_handler_t::replace));
+    return json.dump(1, ' ', false, Json::error_handler_t::replace);
+}
+
+void WarnOfFailedWrite(const std::exception& failure)
+{
+    Log::Warning("The games service cannot use its folder: {}", failure.what());
 }
 
 }  // namespace
 
 LocalPlayer LocalPlayerStore::ReadPlayer() const
 {
+    if (m_Player)
+        return *m_Player;
     return ReadJson(PlayerFile(), [](const Json& json) { return json.get<LocalPlayer>(); }).value_or(LocalPlayer());
 }
 
-void LocalPlayerStore::Write(const LocalPlayer& player) const
+void LocalPlayerStore::Write(const LocalPlayer& player)
 {
-    WriteJson(PlayerFile(), player);
+    WriterOf(PlayerFile()).Write(TextOf(player));
+    m_Player = player;
 }
 
 LocalSlot LocalPlayerStore::ReadSlot(const std::string& filename) const
 {
-    LocalSlot slot = ReadJson(SlotFile(filename), SlotIn).value_or(LocalSlot());
+    LocalSlot slot;
+    if (const auto written = m_Slots.find(filename); written != m_Slots.end())
+        slot = written->second.value_or(LocalSlot());
+    else
+        slot = ReadJson(SlotFile(filename), SlotIn).value_or(LocalSlot());
     slot.Metadata.Filename = filename;
     return slot;
 }
 
-void LocalPlayerStore::Write(const LocalSlot& slot) const
+void LocalPlayerStore::Write(const LocalSlot& slot)
 {
-    WriteJson(SlotFile(slot.Metadata.Filename), {{"Filename", slot.Metadata.Filename},
-                                                 {"Description", slot.Metadata.Description},
-                                                 {"TicksPlayed", slot.Metadata.TotalTimePlayed.Ticks},
-                                                 {"CoverImage", Crypto::ToBase64(slot.Metadata.CoverImage)},
-                                                 {"Data", Crypto::ToBase64(slot.Data)}});
+    WriterOf(SlotFile(slot.Metadata.Filename))
+        .Write(TextOf({{"Filename", slot.Metadata.Filename},
+                       {"Description", slot.Metadata.Description},
+                       {"TicksPlayed", slot.Metadata.TotalTimePlayed.Ticks},
+                       {"CoverImage", Crypto::ToBase64(slot.Metadata.CoverImage)},
+                       {"Data", Crypto::ToBase64(slot.Data)}}));
+    m_Slots.insert_or_assign(slot.Metadata.Filename, slot);
 }
 
-void LocalPlayerStore::DeleteSlot(const std::string& filename) const
+void LocalPlayerStore::DeleteSlot(const std::string& filename)
 {
-    std::filesystem::remove(SlotFile(filename));
+    WriterOf(SlotFile(filename)).Remove();
+    m_Slots.insert_or_assign(filename, std::nullopt);
 }
 
 std::vector<SavedGameMetadata> LocalPlayerStore::ListSlots() const
@@ -90,10 +105,23 @@ std::vector<SavedGameMetadata> LocalPlayerStore::ListSlots() const
     std::vector<SavedGameMetadata> slots;
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(m_Folder))
         if (file.extension() == SlotExtension)
-            if (std::optional<LocalSlot> slot = ReadJson(file, SlotIn))
+            if (std::optional<LocalSlot> slot = ReadJson(file, SlotIn);
+                slot && !m_Slots.contains(slot->Metadata.Filename))
                 slots.push_back(std::move(slot->Metadata));
+    for (const auto& [filename, slot] : m_Slots)
+        if (slot)
+            slots.push_back(slot->Metadata);
     std::ranges::sort(slots, {}, &SavedGameMetadata::Filename);
     return slots;
+}
+
+FileWrittenBehind& LocalPlayerStore::WriterOf(const std::filesystem::path& file)
+{
+    std::filesystem::create_directories(m_Folder);
+    std::unique_ptr<FileWrittenBehind>& writer = m_Writers[file];
+    if (!writer)
+        writer = std::make_unique<FileWrittenBehind>(file, WarnOfFailedWrite);
+    return *writer;
 }
 
 std::filesystem::path LocalPlayerStore::SlotFile(const std::string& filename) const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/platform/FileWrittenBehind.h"
 #include "engine/services/GamesRecords.h"
 
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace Thalor::Engine {
 
@@ -29,26 +31,36 @@ struct LocalSlot {
     Bytes Data;
 };
 
-/// Keeps those in a folder, each slot in a file of its own. What the file system refuses is a std::system_error.
-/// A damaged file is moved aside with a warning, and then reads as new.
+/// Keeps those in a folder, each slot in a file of its own. A write is handed to a thread of that file's own, which
+/// writes the files in the order of the calls, so that no frame waits for the disk; the reads of this store see every
+/// write at once, and its end gives the threads as long as WorkThread's end does. What the file system refuses at the
+/// call is a std::system_error; what the disk refuses later is a warning. A damaged file is moved aside with a
+/// warning, and then reads as new. Main thread only.
 class LocalPlayerStore {
 public:
     explicit LocalPlayerStore(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
 
     LocalPlayer ReadPlayer() const;
-    void Write(const LocalPlayer& player) const;
+    /// Each Write makes the folder if need be.
+    void Write(const LocalPlayer& player);
 
     LocalSlot ReadSlot(const std::string& filename) const;
-    void Write(const LocalSlot& slot) const;
-    void DeleteSlot(const std::string& filename) const;
+    void Write(const LocalSlot& slot);
+    void DeleteSlot(const std::string& filename);
     /// In the order of their names.
     std::vector<SavedGameMetadata> ListSlots() const;
 
 private:
     std::filesystem::path PlayerFile() const { return m_Folder / "player.json"; }
     std::filesystem::path SlotFile(const std::string& filename) const;
+    /// Of a folder that is there, so that a folder that cannot be made is refused at the call.
+    FileWrittenBehind& WriterOf(const std::filesystem::path& file);
 
     std::filesystem::path m_Folder;
+    /// What was last handed over, which the files hold once their writers are done.
+    std::optional<LocalPlayer> m_Player;
+    std::map<std::string, std::optional<LocalSlot>> m_Slots;  ///< By the slot's name; none for a removed one.
+    std::map<std::filesystem::path, std::unique_ptr<FileWrittenBehind>> m_Writers;  ///< Last, to end first.
 };
 
 }  // namespace Thalor::Engine

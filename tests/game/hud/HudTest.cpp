@@ -321,6 +321,38 @@ TEST_F(BattleHud, TheFirstOverheatBringsALessonAndLessonsAndPausesFreeTheMouse)
     EXPECT_TRUE(pause.IsVisible() && !Input::IsMouseCaptured());
 }
 
+TEST_F(BattleHud, TheCoolersLessonWaitsWhileTheCoolerRechargesAndItsKeyThenCoolsTheGun)
+{
+    Begin(AllUnlocked);
+    SceneObject::Create("Lessons", [&](SceneObject& lessons) {
+        auto& lesson = lessons.AddChild("Heat").Add<LearnTutorial>();
+        lesson.Manager = lessons.Add<MainTutorials>();
+        auto& page = lesson.GetObject().AddChild("Page").Add<UI::TutorialPage>();
+        page.Keys = {Key::Digit3};
+        lesson.Pages = {page};
+        Find<CoolerNote>().Tutorial = lesson;
+    });
+    const auto& cooler = Find<CoolerHudButton>();
+    const GunnerWeapon& gun = *Hero->WP;
+    Input::Inject(InputEvent::Press(Key::MouseLeft));
+    ASSERT_TRUE(RunUntil([&] { return gun.IsOverheated(); }, 30));
+    // The first overheat comes before the cooler's first charge is over.
+    ASSERT_TRUE(cooler.IsReloading());
+    bool isShownWhileCharging = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            isShownWhileCharging = isShownWhileCharging || (UI::Tutorial::IsShowing() && cooler.IsReloading());
+            return UI::Tutorial::IsShowing();
+        },
+        30));
+    EXPECT_FALSE(isShownWhileCharging);
+    EXPECT_TRUE(gun.IsOverheated());
+
+    Tap(Key::Digit3);
+    EXPECT_TRUE(gun.IsFreezed());
+    EXPECT_TRUE(RunUntil([] { return !UI::Tutorial::IsShowing(); }, 1));
+}
+
 TEST_F(BattleHud, HitsShowTheirSideAndStrengthAndDeathHidesThePanelUntilARevive)
 {
     Begin();

@@ -15,8 +15,12 @@
 #include "game/menus/widgets/StoreNotice.h"
 #include "game/startup/PreviewController.h"
 #include "plugins/GooglePlayServiceInterface.h"
+#include "support/FrameWatch.h"
 #include "support/FullDisk.h"
 #include "support/SlowDisk.h"
+#include "support/SlowSync.h"
+
+#include <gmock/gmock.h>
 
 namespace Thalor::Game {
 namespace {
@@ -138,6 +142,37 @@ TEST_F(SaveNoticeTest, TheQuitQuestionAsksAtOnceOnASlowDiskAndSaysWhatItDidOnceT
     Choose("No");
     // The store's file system goes with the disk.
     EndRun();
+}
+
+TEST_F(SaveNoticeTest, TheQuitQuestionOnAStalledDiskComesAtOnceWhileTheCloudSlotIsCommittedAndSaysNotSavedAfter2s)
+{
+    using Plugins::GooglePlayServiceInterface;
+    GooglePlayServiceInterface& games = *GooglePlayServiceInterface::Instance();
+    games.SignIn();
+    ASSERT_TRUE(RunUntil([&] { return games.IsAuthenticated(); }));
+    games.LoadGame(Saves().SaveSlot());
+    ASSERT_TRUE(RunUntil([&] { return games.IsSaveGameLoaded(Saves().SaveSlot()); }));
+    std::optional<SavedGameRequestStatus> committed;
+    games.GameSaved.Add([&](SavedGameRequestStatus status, const SavedGameMetadata&) { committed = status; });
+    OpenMenu();
+    FrameWatch& watch = Spawn<FrameWatch>();
+    const auto message = [] { return GameMainMenu::Instance()->QuitMessage->Text; };
+
+    // Both the store and the slot wait for the disk.
+    SlowSync disk(std::chrono::seconds(5));
+    Press(Top(), "icon_quit");
+    EXPECT_EQ(&Top(), GameMainMenu::Instance()->QuitDialog.Get());
+    RunSeconds(1.9);
+    EXPECT_EQ(message(), Localization::GetText("QuitGameSavingMsg"));
+    EXPECT_EQ(committed, SavedGameRequestStatus::Success);
+    RunSeconds(0.2);
+    EXPECT_NE(message().find("could not be saved"), std::string::npos) << message();
+    EXPECT_LT(watch.Longest, FrameWatch::Budget);
+    EXPECT_THAT(disk.Threads(), testing::Not(testing::Contains(std::this_thread::get_id())));
+
+    disk.LetThrough();
+    EXPECT_TRUE(AwaitUntil([&] { return message() == Localization::GetText("QuitGameMsg"); }));
+    Choose("No");
 }
 
 TEST_F(SaveNoticeTest, AStoreThatCouldNotBeReadIsNamedOnScreenOnce)

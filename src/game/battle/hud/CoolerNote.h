@@ -5,14 +5,16 @@
 
 namespace Thalor::Game {
 
-class GunnerWeapon;
+class ItemHudReloadButton;
 class LearnTutorial;
 
-/// Suggests the cooler each time the gun overheats; the very first time, with a lesson.
+/// Suggests the cooler each time the gun overheats; the very first time, with a lesson. It waits while the cooler
+/// recharges, so that what it says to press works when it is pressed.
 class CoolerNote : public Component {
 public:
     Ref<SceneObject> Button;
-    Ref<LearnTutorial> Tutorial;  ///< Optional.
+    Ref<LearnTutorial> Tutorial;      ///< Optional.
+    Ref<ItemHudReloadButton> Cooler;  ///< Optional: without it, the cooler counts as ready.
 
     void Click() { Button->SetActive(false); }
 
@@ -21,6 +23,7 @@ protected:
     void Update() override;
 
 private:
+    bool IsCoolerReady() const;
     void Suggest();
 
     Framework::TimeWatch m_TW;

@@ -290,10 +290,15 @@ void CoolerNote::Update()
     if (gun->IsFreezed() || gun->HotPercent() < CooledDown) {
         m_Viewed = false;
         Button->SetActive(false);
-    } else if (!m_Viewed && gun->HotPercent() >= 1) {
+    } else if (!m_Viewed && gun->IsOverheated() && IsCoolerReady()) {
         m_Viewed = true;
         Suggest();
     }
+}
+
+bool CoolerNote::IsCoolerReady() const
+{
+    return !Cooler || (Cooler->IsActiveAndEnabled() && !Cooler->IsReloading());
 }
 
 void CoolerNote::Suggest()

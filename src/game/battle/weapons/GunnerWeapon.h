@@ -30,6 +30,8 @@ public:
 
     /// 0..1.
     float HotPercent() const { return m_HotValue / MAXHOT; }
+    /// From the shot that made it fully hot until it has cooled right down: it does not fire meanwhile.
+    bool IsOverheated() const { return m_IsCoolingFromMaxHot; }
     /// From the cooler's start until the first shot after its time.
     bool IsFreezed() const { return m_CoolerTW.IsEnabled(); }
     /// What is left of the cooler's time, 0..1.

@@ -27,8 +27,10 @@ protected:
         Games().GameLoaded.Add([this](Status status, const SavedGameMetadata& slot, ByteSpan data) {
             std::tie(LastStatus, Slot, Data) = std::tuple(status, slot, std::string(AsText(data)));
         });
-        Games().GameSaved.Add(
-            [this](Status status, const auto& slot) { std::tie(LastStatus, Slot) = std::tie(status, slot); });
+        Games().GameSaved.Add([this](Status status, const auto& slot) {
+            std::tie(LastStatus, Slot) = std::tie(status, slot);
+            ++Commits;
+        });
         Games().LoadScoresResult.Add([this](const LeaderboardScoreData& page) { Page = page; });
         RunFrames();
     }
@@ -52,8 +54,16 @@ protected:
         RunFrames(2);
     }
 
+    /// And waits for the answer, which comes once the disk has taken the commit: a few frames, which count as played.
     void Save(const std::string& slot, std::string_view data, const std::string& description = "Note",
               const Bitmap* cover = nullptr)
+    {
+        const int commits = Commits;
+        SaveBehind(slot, data, description, cover);
+        EXPECT_TRUE(AwaitUntil([&] { return Commits > commits; }));
+    }
+    void SaveBehind(const std::string& slot, std::string_view data, const std::string& description = "Note",
+                    const Bitmap* cover = nullptr)
     {
         Games().SaveGame(slot, AsBytes(data), description, cover);
         RunFrames(2);
@@ -70,6 +80,7 @@ protected:
     static std::filesystem::path Folder() { return Application::DataDir() / "games"; }
 
     Status LastStatus{};
+    int Commits = 0;  ///< Answered.
     SavedGameMetadata Slot;
     std::string Data;
     LeaderboardScoreData Page;
@@ -135,7 +146,7 @@ TEST_F(GamesBridgeTest, CommitsAddUpThePlayedTimeAndKeepTheCover)
 
     RunSeconds(60);
     Save("../Slot", "b");
-    EXPECT_NEAR(Slot.TotalTimePlayed.TotalSeconds(), 65, 0.2);
+    EXPECT_NEAR(Slot.TotalTimePlayed.TotalSeconds(), 65, 0.5);
     EXPECT_EQ(Slot.CoverImage, cover.EncodePng());
     // The slot's name names no other folder; its file follows the commit.
     EXPECT_TRUE(AwaitUntil([] { return std::ranges::distance(std::filesystem::directory_iterator(Folder())) == 2; }));
@@ -150,13 +161,17 @@ TEST_F(GamesBridgeTest, ASlotReadsAsCommittedWhileTheDiskTakesItAndADeleteLandsA
     RunSeconds(10);
     {
         SlowSync disk(std::chrono::seconds(5));
-        Save("Slot", "second");
+        const int commits = Commits;
+        SaveBehind("Slot", "second");
         Load("Slot");
         EXPECT_EQ(Data, "second");
         RunSeconds(10);
         // The time of the commit that the disk still holds counts too.
-        Save("Slot", "third");
-        EXPECT_NEAR(Slot.TotalTimePlayed.TotalSeconds(), first + 20, 0.2);
+        SaveBehind("Slot", "third");
+        Load("Slot");
+        EXPECT_NEAR(Slot.TotalTimePlayed.TotalSeconds(), first + 20, 0.5);
+        // Committed is said of what the disk has taken.
+        EXPECT_EQ(Commits, commits);
 
         Games().DeleteSavedGame("Slot");
         RunFrames();
@@ -181,6 +196,24 @@ TEST_F(GamesBridgeTest, AWriteThatTheDiskRefusesAfterTheAnswerIsWarnedOf)
     RunFrames();
     EXPECT_THAT(outcomes, ElementsAre(true));
     EXPECT_TRUE(AwaitUntil([this] { return Logs.Take(LogType::Warning, "cannot use its folder") == 1; }));
+}
+
+TEST_F(GamesBridgeTest, ASavedGameThatTheDiskRefusesIsAnsweredAsNotCommitted)
+{
+    SignIn();
+    Load("Slot");
+    Save("Slot", "first");
+    ASSERT_EQ(LastStatus, Status::Success);
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        if (entry.path().extension() == ".slot")
+            file = entry.path();
+    ASSERT_FALSE(file.empty());
+    std::filesystem::remove(file);
+    Files::Write(file / "in the way", "");
+    Save("Slot", "second");
+    EXPECT_EQ(LastStatus, Status::InternalError);
+    EXPECT_EQ(Logs.Take(LogType::Warning, "cannot use its folder"), 1);
 }
 
 TEST_F(GamesBridgeTest, EachSpanKeepsItsBestScore)

@@ -2,7 +2,6 @@
 
 #include "framework/core/health/Health.h"
 #include "framework/ui/Tutorial.h"
-#include "game/battle/hud/ItemHudButton.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/weapons/GunnerWeapon.h"
 #include "game/core/ActorManager.h"
@@ -95,8 +94,6 @@ void Pupil::Press(const Ref<TutorialPage>& page)
     m_HasActed = PromiseOf(m_Lesson, Game::ActorManager::MainPlayer());
     m_IsWatching = true;
     m_GoneAt = 0;
-    const auto* item = page->TargetMask ? page->TargetMask->GetObject().Get<Game::ItemHudReloadButton>() : nullptr;
-    m_WasCharging = item && item->IsReloading();
     ++Pressed;
     // Held until the page has gone: a trigger that the other hand holds already is this one's press.
     const Key key = page->Keys.front();
@@ -117,9 +114,8 @@ void Pupil::Watch()
         fmt::print(stderr, "lesson {}: its key did what it says\n", m_Lesson);
     } else if (m_GoneAt > 0 && now > m_GoneAt + Afterwards) {
         m_IsWatching = false;
-        ++(m_WasCharging ? Charging : Missed);
-        fmt::print(stderr, "lesson {}: its key did nothing{}\n", m_Lesson,
-                   m_WasCharging ? ", as the item was still charging" : "");
+        ++Missed;
+        fmt::print(stderr, "lesson {}: its key did nothing\n", m_Lesson);
     }
 }
 

@@ -19,9 +19,7 @@ public:
     /// Lessons whose key it pressed, and of those the ones whose promise it saw kept.
     int Pressed = 0;
     int Seen = 0;
-    /// Of the rest, those whose item was charging as the key went down, so that it could do nothing without the lesson
-    /// either, and those that it saw nothing come of for no such reason.
-    int Charging = 0;
+    /// Of the rest, those that it saw nothing come of.
     int Missed = 0;
 
     /// Sends the input for the next frame.
@@ -39,7 +37,6 @@ private:
     Key m_Held = Key::None;
     double m_GoneAt = 0;  ///< When the page went; 0 while it shows.
     bool m_IsWatching = false;
-    bool m_WasCharging = false;
 };
 
 }  // namespace Thalor::Playtest

@@ -240,7 +240,21 @@ void LocalGamesService::CommitSlot(const SavedGameMetadata& slot, const SavedGam
     const SavedGameMetadata updated{slot.Filename, update.Description, update.PlayedTime,
                                     update.CoverImage.value_or(slot.CoverImage)};
     const SavedGameRequestStatus status = UseSlot(slot.Filename, [&] { m_Store.Write(LocalSlot{updated, data}); });
-    Reply(std::move(answer), status, status == SavedGameRequestStatus::Success ? updated : slot);
+    if (status != SavedGameRequestStatus::Success || !answer)
+        return Reply(std::move(answer), status, slot);
+    // Committed is what the disk has taken: the answer waits for the slot's writer.
+    Services::Get().AnswerWhenReady([self = Ref(*this), answer = std::move(answer), slot, updated] {
+        if (!self)
+            return true;
+        const std::optional<bool> isTaken = self->m_Store.HasSlotTakenLastWrite(slot.Filename);
+        if (!isTaken)
+            return false;
+        if (*isTaken)
+            answer(SavedGameRequestStatus::Success, updated);
+        else
+            answer(SavedGameRequestStatus::InternalError, slot);
+        return true;
+    });
 }
 
 void LocalGamesService::DeleteSlot(const SavedGameMetadata& slot)

@@ -9,7 +9,8 @@ namespace Thalor::Engine {
 /// The desktop's games service. It contacts nobody: there is one local player, with no friends and no rivals, whose
 /// saved games, achievements, scores and events are kept in a folder. It answers, in the next frame, from what it
 /// holds: a change that it answers as stored is in its files once the disk has taken it, which the end of the run
-/// waits for as long as every writer's end does.
+/// waits for as long as every writer's end does. A saved game's commit alone is answered once the disk has taken it
+/// or refused it, since the player is told which.
 class LocalGamesService final : public GamesService, public Object {
 public:
     /// Draws the service's screens, which the engine has no look for. Each calls `close` once.

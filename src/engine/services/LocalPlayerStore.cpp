@@ -94,6 +94,16 @@ void LocalPlayerStore::Write(const LocalSlot& slot)
     m_Slots.insert_or_assign(slot.Metadata.Filename, slot);
 }
 
+std::optional<bool> LocalPlayerStore::HasSlotTakenLastWrite(const std::string& filename)
+{
+    const auto writer = m_Writers.find(SlotFile(filename));
+    if (writer == m_Writers.end())
+        return true;
+    if (!writer->second->Wait(WorkThread::Duration::zero()))
+        return std::nullopt;
+    return !writer->second->TakeFailure();
+}
+
 void LocalPlayerStore::DeleteSlot(const std::string& filename)
 {
     WriterOf(SlotFile(filename)).Remove();

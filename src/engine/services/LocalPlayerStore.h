@@ -46,6 +46,9 @@ public:
 
     LocalSlot ReadSlot(const std::string& filename) const;
     void Write(const LocalSlot& slot);
+    /// Whether the slot's file took the last write handed over, once its writer has done with it; none till then.
+    /// Tells of a failed write once.
+    std::optional<bool> HasSlotTakenLastWrite(const std::string& filename);
     void DeleteSlot(const std::string& filename);
     /// In the order of their names.
     std::vector<SavedGameMetadata> ListSlots() const;

@@ -22,6 +22,11 @@ void Services::AnswerLater(std::function<void()> answer)
     m_Pending.push_back({Time::FrameCount(), std::move(answer)});
 }
 
+void Services::AnswerWhenReady(std::function<bool()> answer)
+{
+    m_Waiting.push_back({Time::FrameCount(), std::move(answer)});
+}
+
 void Services::BeforeUpdate()
 {
     while (!m_Pending.empty() && m_Pending.front().Frame < Time::FrameCount()) {
@@ -29,6 +34,18 @@ void Services::BeforeUpdate()
         m_Pending.pop_front();
         Log::Guard(answer);
     }
+    // An answer may ask for another, which waits for the next frame.
+    std::vector<Waiting> waiting = std::exchange(m_Waiting, {});
+    std::erase_if(waiting, [frame = Time::FrameCount()](Waiting& asked) {
+        if (asked.Frame >= frame)
+            return false;
+        // One that throws has given its answer as far as it will.
+        bool isAnswered = true;
+        Log::Guard([&] { isAnswered = asked.Answer(); });
+        return isAnswered;
+    });
+    waiting.insert(waiting.end(), std::make_move_iterator(m_Waiting.begin()), std::make_move_iterator(m_Waiting.end()));
+    m_Waiting = std::move(waiting);
 }
 
 }  // namespace Thalor::Engine

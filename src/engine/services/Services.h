@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Thalor::Engine {
 
@@ -25,16 +26,23 @@ public:
 
     /// Runs `answer` in the next frame, before its Updates. Answers keep their order.
     void AnswerLater(std::function<void()> answer);
+    /// Runs `answer` before the Updates of every frame from the next on, until it gives true: for an answer that waits
+    /// for work off the main thread, such as a file's write.
+    void AnswerWhenReady(std::function<bool()> answer);
 
     void BeforeUpdate() override;
 
 private:
-    struct Pending {
+    template <class Function>
+    struct Asked {
         int64_t Frame;  ///< In which it was asked for.
-        std::function<void()> Answer;
+        Function Answer;
     };
+    using Pending = Asked<std::function<void()>>;
+    using Waiting = Asked<std::function<bool()>>;
 
     std::deque<Pending> m_Pending;
+    std::vector<Waiting> m_Waiting;
 };
 
 }  // namespace Thalor::Engine

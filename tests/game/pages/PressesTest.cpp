@@ -499,5 +499,32 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSays)
     }
 }
 
+TEST_F(Presses, AnItemsLessonWaitsUntilTheItemHasRechargedSoThatItsKeyActs)
+{
+    Profile().RemoveId(LessonIds::BigFire);
+    StartPeace();
+    const ItemHudReloadButton& item = *Ref(Hud::Instance()->GetObject().GetInChildren<BigBulletHudButton>());
+    // A battle's items charge as it begins, and the giant's first attack begins meanwhile.
+    ASSERT_TRUE(item.IsReloading());
+    Profile().EnemiesStartAttack.Edit()[size_t(EnemyType::Giant1)] = Profile().AttackNumber;
+    GameEvents::RaiseAttackBegin(Profile().AttackNumber);
+
+    bool isShownWhileCharging = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            isShownWhileCharging = isShownWhileCharging || (Showing() == "BigFire" && item.IsReloading());
+            return Showing() == "BigFire";
+        },
+        30));
+    EXPECT_FALSE(isShownWhileCharging);
+    // Once it may be ended by a press.
+    RunSeconds(2.2);
+    const uint32_t coins = Coins();
+    const auto page = Tutorial::ShowingPage();
+    Tap(Key::Q);
+    EXPECT_TRUE(RunUntil([&] { return ThePlayer().BigWP->IsFiring() || Coins() < coins; }, 1));
+    EXPECT_TRUE(RunUntil([&] { return Tutorial::ShowingPage() != page; }, 4));
+}
+
 }  // namespace
 }  // namespace Thalor::Game

@@ -164,7 +164,8 @@ TEST_F(SaveNoticeTest, TheQuitQuestionOnAStalledDiskComesAtOnceWhileTheCloudSlot
     EXPECT_EQ(&Top(), GameMainMenu::Instance()->QuitDialog.Get());
     RunSeconds(1.9);
     EXPECT_EQ(message(), Localization::GetText("QuitGameSavingMsg"));
-    EXPECT_EQ(committed, SavedGameRequestStatus::Success);
+    // Committed is said of what the disk has taken.
+    EXPECT_EQ(committed, std::nullopt);
     RunSeconds(0.2);
     EXPECT_NE(message().find("could not be saved"), std::string::npos) << message();
     EXPECT_LT(watch.Longest, FrameWatch::Budget);
@@ -172,6 +173,7 @@ TEST_F(SaveNoticeTest, TheQuitQuestionOnAStalledDiskComesAtOnceWhileTheCloudSlot
 
     disk.LetThrough();
     EXPECT_TRUE(AwaitUntil([&] { return message() == Localization::GetText("QuitGameMsg"); }));
+    EXPECT_TRUE(AwaitUntil([&] { return committed == SavedGameRequestStatus::Success; }));
     Choose("No");
 }
 

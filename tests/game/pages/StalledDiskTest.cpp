@@ -198,12 +198,16 @@ TEST_P(StalledDiskTest, AWriterStartsWithinAFrameAndItsFileIsWholeOnceTheDiskAns
         Watch->Reset();
         writer.Start(*this);
         EXPECT_LT(Watch->Longest, FrameWatch::Budget);
-        for (const std::string& answer : writer.Answers)
-            EXPECT_THAT(Answers, testing::Contains(answer));
         ASSERT_TRUE(disk.AwaitBegun(1)) << "Nothing was written";
         EXPECT_THAT(disk.Threads(), testing::Not(testing::Contains(std::this_thread::get_id())));
         disk.LetThrough();
         EXPECT_TRUE(AwaitUntil([&] { return writer.IsStored(*this); }));
+        // A saved game's commit is answered once the disk has taken it, the rest from what the service holds.
+        EXPECT_TRUE(AwaitUntil([&] {
+            return std::ranges::all_of(writer.Answers, [&](const std::string& answer) {
+                return std::ranges::find(Answers, answer) != Answers.end();
+            });
+        })) << testing::PrintToString(Answers);
     }
     // And so the next run finds it.
     RestartGame();

@@ -36,7 +36,9 @@ public:
     std::map<std::string, int> BoughtOnWave;
     /// The waves on which something was met or bought for the first time.
     std::set<int> NoveltyWaves;
-    double LongestWaitForEnemy = 0;  ///< Seconds from the start of an attack to the first enemy within reach.
+    /// Seconds from the start of an attack to the first enemy within reach, of game time: a lesson slows the game on
+    /// purpose, and the wait is a matter of the attack's pace.
+    double LongestWaitForEnemy = 0;
     int WorstWaitWave = 0;
     EnemyType WorstWaitEnemy = EnemyType::X;  ///< The first to come within reach then.
     /// In the present battle, by the type that dealt it.
@@ -76,7 +78,7 @@ public:
                 DamageTaken[enemy->EnemyType] += hit.Damage;
         });
         GameEvents::AttackBegin.Add(this, [this](int) {
-            m_AttackBeganAt = Time::RealNow();
+            m_AttackBeganAt = Time::Now();
             m_IsWaitingForEnemy = true;
         });
     }
@@ -136,7 +138,7 @@ private:
                 FirstAtPost = Time::RealNow() - m_BattleBeganAt;
             if (m_IsWaitingForEnemy && distance <= Range) {
                 m_IsWaitingForEnemy = false;
-                if (const double wait = Time::RealNow() - m_AttackBeganAt; wait > LongestWaitForEnemy) {
+                if (const double wait = Time::Now() - m_AttackBeganAt; wait > LongestWaitForEnemy) {
                     LongestWaitForEnemy = wait;
                     WorstWaitWave = wave;
                     WorstWaitEnemy = enemy ? enemy->EnemyType : EnemyType::X;
@@ -145,7 +147,7 @@ private:
         }
     }
 
-    double m_AttackBeganAt = 0;
+    double m_AttackBeganAt = 0;  ///< Game time.
     double m_BattleBeganAt = 0;
     bool m_IsWaitingForEnemy = false;
     bool m_IsInBattle = false;
@@ -163,9 +165,9 @@ struct Style {
 
 /// A fair player pays for a couple of revives a battle, if the purse allows.
 constexpr Style Fair;
-/// A newcomer knows nothing yet of the items but what the lessons say, and takes a fall for what it is: a revive bought
-/// with the coins that every player starts with would hide it.
-constexpr Style Newcomer{.Hand = Novice, .UsesItems = false, .MostRevives = 0, .FollowsLessons = true};
+/// A newcomer knows nothing yet of the items, and takes a fall for what it is: a revive bought with the coins that
+/// every player starts with would hide it.
+constexpr Style Newcomer{.Hand = Novice, .UsesItems = false, .MostRevives = 0};
 
 /// Spends between battles as a player who wants the next gun would: mends what is badly worn, buys the next weapon as
 /// soon as level and purse allow, and puts what is left over into the items, keeping back what the next gun costs.
@@ -382,11 +384,20 @@ class Campaign : public Scenario {
         return {{"--skill",
                  "How the player aims: as a fair, practised player, or as a newcomer",
                  {"fair", "novice"},
-                 &m_Skill}};
+                 &m_Skill},
+                {"--lessons",
+                 "What the player does while a battle's lesson shows: no more than before, or also what it names",
+                 {"ignore", "follow"},
+                 &m_Lessons}};
     }
 
     bool IsNovice() const { return m_Skill == "novice"; }
-    const Style& PlayerStyle() const { return IsNovice() ? Newcomer : Fair; }
+    Style PlayerStyle() const
+    {
+        Style style = IsNovice() ? Newcomer : Fair;
+        style.FollowsLessons = m_Lessons == "follow";
+        return style;
+    }
     /// Beyond this a wave is out of reach, and the balance is wrong. A newcomer must not lose the first one twice.
     int MostBattles(int wave) const { return IsNovice() && wave == 1 ? 2 : MostBattlesForAny; }
 
@@ -516,7 +527,6 @@ class Campaign : public Scenario {
         if (style.FollowsLessons) {
             report.Extras["lessons_pressed"] = pupil.Pressed;
             report.Extras["lesson_promises_kept"] = pupil.Seen;
-            report.Extras["lessons_pressed_while_charging"] = pupil.Charging;
             Expect(pupil.Missed == 0, "every lesson's key to do what the lesson says");
         }
         const Framework::Health& health = *ActorManager::MainPlayer()->GetHealth();
@@ -550,6 +560,7 @@ class Campaign : public Scenario {
 
     int m_Waves = 30;
     std::string m_Skill = "fair";
+    std::string m_Lessons = "ignore";
 };
 
 const Registered<Campaign>

@@ -1,6 +1,8 @@
 #include "game/menus/tutorials/LearnTutorial.h"
 
 #include "framework/core/health/Health.h"
+#include "framework/ui/TutorialPage.h"
+#include "game/battle/hud/ItemHudButton.h"
 #include "game/battle/player/Player.h"
 #include "game/core/ActorManager.h"
 #include "game/core/GameDatabase.h"
@@ -37,12 +39,25 @@ void LearnTutorial::SetAsAvailable(float delay)
 void LearnTutorial::Update()
 {
     Tutorial::Update();
-    if (!m_TW.IsEnabledAndOver())
-        return;
-    m_TW.End();
-    m_IsAvailable = true;
-    if (Manager)
-        Manager->ShowIfAvailable();
+    if (m_TW.IsEnabledAndOver()) {
+        m_TW.End();
+        m_IsAvailable = true;
+        m_IsOffered = false;
+    }
+    if (m_IsAvailable && !m_IsOffered && AreItsItemsReady()) {
+        m_IsOffered = true;
+        if (Manager)
+            Manager->ShowIfAvailable();
+    }
+}
+
+bool LearnTutorial::AreItsItemsReady() const
+{
+    return std::ranges::none_of(Pages, [](const Ref<Framework::UI::TutorialPage>& page) {
+        const ItemHudReloadButton* item =
+            page && page->TargetMask ? page->TargetMask->GetObject().Get<ItemHudReloadButton>() : nullptr;
+        return item && item->IsReloading();
+    });
 }
 
 void AttackLesson::Start()

@@ -11,14 +11,18 @@ public:
 
     /// The delay is in real seconds for a lesson that slows the game, else in game seconds.
     void SetAsAvailable(float delay);
-    bool IsAvailable() override { return m_IsAvailable; }
+    /// Once due, a lesson on a battle item also waits for the item to have recharged, so that the key it names acts.
+    bool IsAvailable() override { return m_IsAvailable && AreItsItemsReady(); }
 
 protected:
     void Update() override;
 
 private:
+    bool AreItsItemsReady() const;
+
     Framework::TimeWatch m_TW;
     bool m_IsAvailable = false;
+    bool m_IsOffered = false;  ///< To the manager, since it fell due and its items were ready.
 };
 
 /// Falls due when an attack of its choosing begins, once a scene.

@@ -56,34 +56,23 @@ void AdFeedManager::RetryLater()
 Coroutine AdFeedManager::WriteOnWorker(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
                                        WriteMarks marks)
 {
-    BackgroundWork<bool> write([list, path = std::move(path), marks] {
-        const bool isDone = Framework::FeedLists::WriteList(*list, path);
-        if (isDone && marks == AndMarkSaved)
-            list->ClearDirty();
-        return isDone;
-    });
-    write.WaitIfReleasedMidWork();
+    BackgroundWork<bool> write(
+        [list, path = std::move(path), marks] {
+            const bool isDone = Framework::FeedLists::WriteList(*list, path);
+            if (isDone && marks == AndMarkSaved)
+                list->ClearDirty();
+            return isDone;
+        },
+        WorkOn::FileWriter);
     co_await write;
     isWritten = write.Take();
     ReleaseInBackground(std::move(list));
 }
 
-bool AdFeedManager::SaveOrPutOff(Framework::IO::ISavable& list, const std::string& path)
+void AdFeedManager::WriteListBehind(std::shared_ptr<const Framework::IO::IStreamable> list, std::string path)
 {
-    if (m_WritingList.IsRaised()) {
-        m_IsSaveDue = true;
-        return true;
-    }
-    const bool isSaved = !list.IsDirty() || Framework::FeedLists::SaveList(list, path);
-    m_IsSaveDue = !isSaved;
-    return isSaved;
-}
-
-void AdFeedManager::SaveOwed(Framework::IO::ISavable& list, const std::string& path)
-{
-    // The tasks have ended, and a write that the worker had begun with them.
-    if (m_IsSaveDue && !m_WritingList.IsRaised())
-        SaveOrPutOff(list, path);
+    WriteInBackground(
+        [list = std::move(list), path = std::move(path)] { Framework::FeedLists::WriteList(*list, path); });
 }
 
 void AdFeedManager::BeginFiles(std::string_view feed)
@@ -148,12 +137,17 @@ Coroutine AdFeedManager::FetchFile(std::string url, std::string file, HttpOption
         m_IsDownloadCompleted = false;
         co_return;
     }
-    const std::optional<Bytes> content = prepare(request.Body());
-    if (!content)
+    std::optional<Bytes> content = prepare(request.Body());
+    if (!content) {
         m_IsDownloadCompleted = false;
-    else if (content->empty() || !HasRoomFor(content->size()))
         co_return;
-    else if (AdFolder::SaveFile(*content, file))
+    }
+    if (content->empty() || !HasRoomFor(content->size()))
+        co_return;
+    BackgroundWork<bool> save([content = std::move(*content), file] { return AdFolder::SaveFile(content, file); },
+                              WorkOn::FileWriter);
+    co_await save;
+    if (save.Take())
         KeepCachedFile(file);
     else
         m_IsDownloadCompleted = false;

@@ -90,10 +90,10 @@ protected:
             }
         }
     }
-    /// Writes a list that may be as large as a reply to `path` on the worker, so that it holds back no frame: from a
-    /// copy made over frames, and once more for a save asked for meanwhile (SaveOrPutOff), which would otherwise race
-    /// the worker's write or be overwritten by its older copy. `isWritten` gives whether the last write succeeded; the
-    /// list is marked saved, or changed again when it failed.
+    /// Writes a list that may be as large as a reply to `path` on the file writer, so that it holds back no frame: from
+    /// a copy made over frames, and once more for a save asked for meanwhile (SaveOrPutOff), which would otherwise be
+    /// overwritten by the older copy. `isWritten` gives whether the last write succeeded; the list is marked saved, or
+    /// changed again when it failed.
     ///
     /// A write whose task is stopped halfway (its object deactivated or destroyed) has marked records saved that it
     /// may not have written: it leaves the list changed, and its save owed (SaveOwed).
@@ -141,12 +141,31 @@ protected:
         const Coroutine then = merge.Then(std::move(taken), isWritten);
         co_await then;
     }
-    /// Writes the list when it has changed, unless WriteListOnWorker is writing it: then the save waits for that write,
-    /// to be made once it is done (or when the manager goes), and counts as made. False when it could not be written.
-    bool SaveOrPutOff(Framework::IO::ISavable& list, const std::string& path);
-    /// Makes a save that was put off, or that a write stopped halfway owes, now, as the manager goes: on the main
-    /// thread, once the worker is done with the list's file.
-    void SaveOwed(Framework::IO::ISavable& list, const std::string& path);
+    /// Writes the list when it has changed, on the file writer, from a copy made over frames (WriteListOnWorker); while
+    /// such a write is under way, once more when it is done. The outcome shows later: a list that could not be written
+    /// is marked changed again, and the failure is logged.
+    template <class List, class Record>
+    void SaveOrPutOff(const std::shared_ptr<List>& list, Tracked<RecordList<Record>> List::*records, std::string path)
+    {
+        if (m_WritingList.IsRaised())
+            m_IsSaveDue = true;
+        else if (list->IsDirty())
+            StartTask(WriteListOnWorker(list, records, std::move(path), m_IsSaveWritten));
+    }
+    /// Hands the file writer a save that was put off, or that a write stopped halfway owes, as the manager goes: from a
+    /// copy, behind what the writer has begun of the list, and never on the main thread.
+    template <class List, class Record>
+    void SaveOwed(const List& list, Tracked<RecordList<Record>> List::*records, std::string path)
+    {
+        // The tasks have ended, and with them the list's write in hand, but not what the writer has begun of it.
+        if (!m_IsSaveDue || m_WritingList.IsRaised() || !list.IsDirty())
+            return;
+        auto copy = std::make_shared<List>(list);
+        for (std::shared_ptr<Record>& record : ((*copy).*records).Untracked())
+            if (record)
+                record = std::make_shared<Record>(*record);
+        WriteListBehind(std::move(copy), std::move(path));
+    }
 
     /// Marks a list saved whose records CopyOverFrames has marked already, without another look at each of them.
     template <class List, class Record>
@@ -157,13 +176,16 @@ protected:
         records.Untracked() = std::move(held);
     }
 
-    /// Whether WriteOnWorker marks the list saved too, on the worker, once it is written: for a list that nothing else
-    /// touches meanwhile, since a look at each of thousands of records would hold back a frame.
+    /// Whether WriteOnWorker marks the list saved too, on the file writer, once it is written: for a list that nothing
+    /// else touches meanwhile, not even once the task is stopped, since a look at each of thousands of records would
+    /// hold back a frame.
     enum WriteMarks : bool { LeaveMarks = false, AndMarkSaved = true };
-    /// Writes the list to `path` on the worker, and gives whether it was written. Stopped, the task waits for a write
-    /// begun, which would otherwise replace the file after a later save.
+    /// Writes the list to `path` on the file writer, and gives whether it was written. Stopped, the task leaves a write
+    /// begun to the writer, which holds the list; every later write of the file lands after it.
     static Coroutine WriteOnWorker(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
                                    WriteMarks marks = LeaveMarks);
+    /// Writes the list to `path` on the file writer, with nobody to wait: also when the run ends, within its bound.
+    static void WriteListBehind(std::shared_ptr<const Framework::IO::IStreamable> list, std::string path);
 
 private:
     /// Holds up the flag that a list is being written; released before Finish, it marks the save owed and calls
@@ -199,8 +221,9 @@ private:
 
     std::string m_MarketMediaId;
     bool m_IsStopped = false;
-    CountedFlag m_WritingList;  ///< The worker writes a list.
-    bool m_IsSaveDue = false;   ///< A save was asked for meanwhile, or is owed by a write that was stopped.
+    CountedFlag m_WritingList;    ///< The file writer has a list to write.
+    bool m_IsSaveDue = false;     ///< A save was asked for meanwhile, or is owed by a write that was stopped.
+    bool m_IsSaveWritten = true;  ///< Whether SaveOrPutOff's last write was; the list's marks say so too.
 
     // The files of the current transfer.
     std::string m_Feed;

@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/tasks/WorkThread.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Thalor {
 namespace {
@@ -17,6 +20,18 @@ int Fail(const char* program, const std::exception& error, int exitCode)
 {
     fmt::print(stderr, "{}: {}\n", std::filesystem::path(program).filename().string(), error.what());
     return exitCode;
+}
+
+/// A thread that the end of the run left to a disk that does not answer goes on, with all that it holds, while the
+/// process exits; the static destructors would free what it may still reach, the log among them, so the process then
+/// ends without them, once what it printed is out. The files such a thread writes stay whole, old or new: each is
+/// renamed into place only once it is written.
+int EndProcess(int exitCode)
+{
+    if (Engine::WorkThread::AwaitLeftBehind(std::chrono::milliseconds(0)))
+        return exitCode;
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
 
 }  // namespace
@@ -63,13 +78,13 @@ int CommandLine::Run(int argc, char** argv, const std::function<int()>& program)
 {
     try {
         m_Parser->parse(argc, argv);
-        return program();
+        return EndProcess(program());
     } catch (const CLI::Success& request) {
         return m_Parser->exit(request);
     } catch (const CLI::ParseError& error) {
         return Fail(argv[0], error, ExitUsage);
     } catch (const std::exception& error) {
-        return Fail(argv[0], error, ExitFailure);
+        return EndProcess(Fail(argv[0], error, ExitFailure));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/navigation/detail/Crowd.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/ApplicationState.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/PrefsStore.h"
@@ -34,22 +35,29 @@ Runtime::Runtime(RunOptions options)
     if (ApplicationState::Find())
         throw std::logic_error("The engine is already running");
 
+    // The ends of the run before shared a deadline; this run's own begins when it is asked to quit.
+    WorkThread::ClearEndDeadline();
     Time::Driver::Reset(options.VirtualFrameTime);
     Random::Seed(options.Seed ? *options.Seed : std::random_device()());
     try {
         Install<ApplicationState>(std::move(options));
         InstallFacilities();
     } catch (...) {
+        Application::BeginQuit();
         RemoveFacilities();
+        WorkThread::ClearEndDeadline();
         throw;
     }
 }
 
 Runtime::~Runtime()
 {
+    // An end that nobody asked for, such as a test's or a failure's, is bound as a quit is, from now.
+    Application::BeginQuit();
     World::Get().Broadcast(&Component::OnApplicationQuit);
     World::Get().Clear();
     RemoveFacilities();
+    WorkThread::ClearEndDeadline();
 }
 
 template <class T, class... Args>
@@ -64,8 +72,10 @@ void Runtime::InstallFacilities()
     Install<PrefsStore>(Application::DataDir() / "prefs.db");
     Install<InputState>();
     Install<HttpClient>();
-    // Before the world, so that every owner of its work is gone before it stops.
+    // Before the world, so that every owner of their work is gone before they stop: the writer after the worker, so
+    // that it writes what the world's last steps handed to it while the worker is still there.
     Install<BackgroundWorker>();
+    Install<FileWriter>();
     Install<World>();
 
     // What moves

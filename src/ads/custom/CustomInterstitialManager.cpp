@@ -78,7 +78,7 @@ void CustomInterstitialManager::OnDestroy()
     if (s_Instance != this)
         return;
     // At a quit too: a view booked while the list was being stored is not to be lost, nor its report.
-    SaveOwed(*m_Data, CustomInterstitialListFilePath());
+    SaveOwed(*m_Data, &CustomInterstitialData::Videos, CustomInterstitialListFilePath());
     s_Instance = nullptr;
 }
 
@@ -156,9 +156,9 @@ void CustomInterstitialManager::UseData(std::shared_ptr<CustomInterstitialData> 
     IndexVideos();
 }
 
-bool CustomInterstitialManager::SaveData()
+void CustomInterstitialManager::SaveData()
 {
-    return SaveOrPutOff(*m_Data, CustomInterstitialListFilePath());
+    SaveOrPutOff(m_Data, &CustomInterstitialData::Videos, CustomInterstitialListFilePath());
 }
 
 void CustomInterstitialManager::LoadServerData()

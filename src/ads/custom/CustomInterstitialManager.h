@@ -57,9 +57,8 @@ public:
 
     const CustomInterstitialData& Data() const { return *m_Data; }
     void LoadData();
-    /// Only when it has changed.
-    /// False when it could not be written.
-    bool SaveData();
+    /// Only when it has changed, behind the game: a list that could not be written is marked changed again.
+    void SaveData();
     static std::string CustomInterstitialListFilePath();
 
 protected:

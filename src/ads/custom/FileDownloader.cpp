@@ -1,6 +1,7 @@
 #include "ads/custom/FileDownloader.h"
 
 #include "ads/AdFolder.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "framework/core/RootInstance.h"
 #include "framework/feeds/FeedLists.h"
 
@@ -87,12 +88,19 @@ Coroutine FileDownloader::Fetch(std::shared_ptr<File> file)
     const std::string path = file->EffectivePath();
     if (file->FileName->empty() || file->Url->empty() || AdFolder::FileExists(path))
         co_return;
-    const HttpRequest request = HttpRequest::Get(*file->Url, AdFolder::LargeDownload);
+    HttpRequest request = HttpRequest::Get(*file->Url, AdFolder::LargeDownload);
     co_await request;
 
-    if (request.Failed())
+    if (request.Failed()) {
         Log::Info("{}", request.Error());
-    else if (!request.Body().empty() && AdFolder::SaveFile(request.Body(), path))
+        co_return;
+    }
+    if (request.Body().empty())
+        co_return;
+    BackgroundWork<bool> save([body = request.TakeBody(), path] { return AdFolder::SaveFile(body, path); },
+                              WorkOn::FileWriter);
+    co_await save;
+    if (save.Take())
         m_LastWritten = file;
 }
 
@@ -111,7 +119,11 @@ void FileDownloader::LoadData()
 
 void FileDownloader::SaveData()
 {
-    Framework::FeedLists::SaveList(*m_Data, DownloadListFilePath());
+    // The queue's records are replaced, never changed, so the writer may read them while the game goes on. It is
+    // written whole at every call, so its marks need no care.
+    WriteInBackground([copy = std::make_shared<DownloadListData>(*m_Data), path = DownloadListFilePath()] {
+        Framework::FeedLists::WriteList(*copy, path);
+    });
 }
 
 std::string FileDownloader::DownloadListFilePath()

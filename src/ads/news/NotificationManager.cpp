@@ -46,7 +46,7 @@ void NotificationManager::OnDestroy()
     if (s_Instance != this)
         return;
     // At a quit too: a notice read while the list was being stored is not to be lost.
-    SaveOwed(*m_List, NotificationListFilePath());
+    SaveOwed(*m_List, &NotificationData::Notifications, NotificationListFilePath());
     s_Instance = nullptr;
 }
 
@@ -212,9 +212,9 @@ void NotificationManager::UseList(std::shared_ptr<NotificationData> list)
     m_ById = IndexById(*m_List->Notifications);
 }
 
-bool NotificationManager::SaveNotificationList()
+void NotificationManager::SaveNotificationList()
 {
-    return SaveOrPutOff(*m_List, NotificationListFilePath());
+    SaveOrPutOff(m_List, &NotificationData::Notifications, NotificationListFilePath());
 }
 
 }  // namespace Thalor::Advertisement

@@ -30,8 +30,8 @@ public:
     static void Validate(NotificationData& list, CalendarTime now);
 
     void LoadNotificationList();
-    /// Only when it has changed. False when it could not be written.
-    bool SaveNotificationList();
+    /// Only when it has changed, behind the game: a list that could not be written is marked changed again.
+    void SaveNotificationList();
     static std::string NotificationListFilePath();
 
 protected:

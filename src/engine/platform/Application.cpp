@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ApplicationState.h"
+#include "engine/tasks/WorkThread.h"
 
 #include <fcntl.h>
 
@@ -82,7 +83,13 @@ double Application::ShortestFrame()
 
 void Application::Quit()
 {
+    BeginQuit();
     ApplicationState::Get().IsQuitting = true;
+}
+
+void Application::BeginQuit()
+{
+    WorkThread::EndAllBy(WorkThread::Clock::now() + QuitBound);
 }
 
 bool Application::IsQuitting()

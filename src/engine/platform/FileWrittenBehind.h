@@ -22,7 +22,8 @@ public:
     using FailureHandler = std::function<void(const std::exception& failure)>;
 
     explicit FileWrittenBehind(std::filesystem::path file, FailureHandler failed = {});
-    /// Writes what still waits, for as long as WorkThread::DefaultEndWait, and leaves the rest to the disk.
+    /// Writes what still waits, for as long as WorkThread::DefaultEndWait or until the deadline that the ends share,
+    /// and leaves the rest to the disk.
     ~FileWrittenBehind();
     FileWrittenBehind(const FileWrittenBehind&) = delete;
     FileWrittenBehind& operator=(const FileWrittenBehind&) = delete;

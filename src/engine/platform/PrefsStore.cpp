@@ -135,13 +135,15 @@ PrefsStore::PrefsStore(std::filesystem::path file, Waits waits)
 PrefsStore::~PrefsStore()
 {
     Flush();
-    if (m_Writer.Stop(m_Waits.End))
+    // No longer than the quit leaves of its bound, which the other writers share.
+    const WorkThread::Duration longest = WorkThread::WithinDeadline(m_Waits.End);
+    if (m_Writer.Stop(longest))
         return;
     // A desktop ends a program that takes longer than this to quit. The log keeps every write that was synced, so
     // what is lost is at most the write that the disk still has, as with a kill.
-    Log::Warning("The disk has not taken the last changes to {} after {} s; the game ends without waiting for them, "
-                 "and the file keeps what was stored before",
-                 m_Core->File().string(), std::chrono::duration<double>(m_Waits.End).count());
+    Log::Warning("The disk has not taken the last changes to {} after {:.3g} s; the game ends without waiting for "
+                 "them, and the file keeps what was stored before",
+                 m_Core->File().string(), std::chrono::duration<double>(longest).count());
 }
 
 const PrefsStore::Value* PrefsStore::Lookup(std::string_view key) const

@@ -5,6 +5,7 @@
 #include "engine/tasks/BackgroundWorker.h"
 
 #include <chrono>
+#include <thread>
 
 namespace Thalor::Engine {
 
@@ -30,9 +31,11 @@ void BackgroundJob::Drop()
 void BackgroundJob::DropOrWait()
 {
     Drop();
-    // Dropped, it may never be reached: the worker leaves what is queued when the run ends.
-    if (m_Stage.load() == Stage::Running)
-        m_IsDone.wait(false, std::memory_order_acquire);
+    // Dropped, it may never be reached: the worker leaves what is queued when the run ends. Begun, it is waited for
+    // no longer than an end would wait for its thread.
+    const auto giveUp = WorkThread::Clock::now() + WorkThread::WithinDeadline(WorkThread::DefaultEndWait);
+    while (m_Stage.load() == Stage::Running && !IsDone() && WorkThread::Clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void BackgroundJob::Enqueue(std::shared_ptr<BackgroundJob> job)
@@ -43,18 +46,20 @@ void BackgroundJob::Enqueue(std::shared_ptr<BackgroundJob> job)
         job->Run();
 }
 
-BackgroundWorker::BackgroundWorker()
-    : m_Thread({.Round = [queue = m_Queue](const WorkThread::Ending& ending) { RunJobs(*queue, ending); }})
-{}
-
-BackgroundWorker::~BackgroundWorker()
+void BackgroundJob::EnqueueWrite(std::shared_ptr<BackgroundJob> job)
 {
-    if (!m_Thread.Stop(WorkThread::DefaultEndWait))
-        Log::Warning("The worker's job in hand has not ended after {} s; the run ends without waiting for it",
-                     std::chrono::duration<double>(WorkThread::DefaultEndWait).count());
+    if (FileWriter* writer = FileWriter::Find())
+        writer->Enqueue(std::move(job));
+    else
+        job->Run();
 }
 
-void BackgroundWorker::Enqueue(std::shared_ptr<BackgroundJob> job)
+JobThread::JobThread(AtEnd atEnd)
+    : m_Thread(
+          {.Round = [queue = m_Queue, atEnd](const WorkThread::Ending& ending) { RunJobs(*queue, atEnd, ending); }})
+{}
+
+void JobThread::Enqueue(std::shared_ptr<BackgroundJob> job)
 {
     {
         const std::scoped_lock lock(m_Queue->Mutex);
@@ -63,10 +68,15 @@ void BackgroundWorker::Enqueue(std::shared_ptr<BackgroundJob> job)
     m_Thread.AskRound();
 }
 
-void BackgroundWorker::RunJobs(Queue& queue, const WorkThread::Ending& ending)
+bool JobThread::Stop(WorkThread::Duration longest)
+{
+    return m_Thread.Stop(longest);
+}
+
+void JobThread::RunJobs(Queue& queue, AtEnd atEnd, const WorkThread::Ending& ending)
 {
     bool isLargeWorkDone = false;
-    while (!ending.IsAsked()) {
+    while (atEnd == AtEnd::DoWaiting || !ending.IsAsked()) {
         std::shared_ptr<BackgroundJob> job;
         {
             const std::scoped_lock lock(queue.Mutex);
@@ -82,6 +92,19 @@ void BackgroundWorker::RunJobs(Queue& queue, const WorkThread::Ending& ending)
     // Once after a run of jobs, so that a feed's parse, write and release return their memory together.
     if (isLargeWorkDone)
         ReturnFreedMemory();
+}
+
+BackgroundWorker::~BackgroundWorker()
+{
+    if (!m_Jobs.Stop(WorkThread::DefaultEndWait))
+        Log::Warning("The worker's job in hand has not ended in time; the run ends without waiting for it");
+}
+
+FileWriter::~FileWriter()
+{
+    if (!m_Jobs.Stop(WorkThread::DefaultEndWait))
+        Log::Warning("The disk has not taken every file that the game wrote; the run ends without waiting for them, "
+                     "and the disk finishes them on its own, each file whole, old or new");
 }
 
 }  // namespace Thalor::Engine

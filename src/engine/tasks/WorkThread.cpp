@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <atomic>
+#include <limits>
+
 namespace Thalor::Engine {
 
 struct WorkThread::Ending::Shared {
@@ -24,7 +28,41 @@ std::mutex s_LeftBehindMutex;
 std::condition_variable s_LeftBehindDone;
 int s_LeftBehind = 0;
 
+/// The shared deadline of every end, in ticks of the steady clock; none while it is the largest.
+constexpr WorkThread::Clock::rep NoDeadline = std::numeric_limits<WorkThread::Clock::rep>::max();
+std::atomic<WorkThread::Clock::rep> s_EndDeadline = NoDeadline;
+
 }  // namespace
+
+void WorkThread::EndAllBy(Clock::time_point deadline)
+{
+    const Clock::rep ticks = deadline.time_since_epoch().count();
+    Clock::rep set = s_EndDeadline.load();
+    while (ticks < set && !s_EndDeadline.compare_exchange_weak(set, ticks)) {
+    }
+}
+
+std::optional<WorkThread::Clock::time_point> WorkThread::EndDeadline()
+{
+    const Clock::rep ticks = s_EndDeadline.load();
+    if (ticks == NoDeadline)
+        return std::nullopt;
+    return Clock::time_point(Clock::duration(ticks));
+}
+
+void WorkThread::ClearEndDeadline()
+{
+    s_EndDeadline = NoDeadline;
+}
+
+WorkThread::Duration WorkThread::WithinDeadline(Duration longest)
+{
+    const std::optional<Clock::time_point> deadline = EndDeadline();
+    if (!deadline)
+        return longest;
+    const auto left = std::chrono::ceil<Duration>(*deadline - Clock::now());
+    return std::clamp(left, Duration::zero(), longest);
+}
 
 bool WorkThread::Ending::IsAsked() const
 {
@@ -76,6 +114,7 @@ bool WorkThread::Stop(Duration longest)
 {
     if (!m_Thread.joinable())
         return m_HasEnded;
+    longest = WithinDeadline(longest);
     std::unique_lock lock(m_Shared->Mutex);
     m_Shared->Stage = Shared::Life::EndAsked;
     m_Shared->Wake.notify_all();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace Thalor::Engine {
@@ -13,12 +14,25 @@ namespace Thalor::Engine {
 /// be done and asks for a round; a round asked for while one is in hand follows it. The end waits for the thread only
 /// so long: one that has not finished by then, as on a disk that does not answer, is left to finish alone with all
 /// that its work holds, and AwaitLeftBehind waits for those. Every member but Ending's is for the owner's thread.
+///
+/// The ends of all such threads share one deadline once it is set (EndAllBy), as a quit does: each waits no longer than
+/// its own bound nor past that moment, so that together they wait no longer than one of them would.
 class WorkThread {
 public:
     using Duration = std::chrono::milliseconds;
+    using Clock = std::chrono::steady_clock;
 
     /// How long an owner that names no other bound waits for the thread at its end.
     static constexpr Duration DefaultEndWait{4'000};
+
+    /// From now on no end waits past `deadline`, nor past an earlier one already set. Any thread.
+    static void EndAllBy(Clock::time_point deadline);
+    /// The deadline set, if any.
+    static std::optional<Clock::time_point> EndDeadline();
+    /// For the next run: ends wait their own bounds again.
+    static void ClearEndDeadline();
+    /// `longest` from now, or less when the deadline comes first: never below zero.
+    static Duration WithinDeadline(Duration longest);
 
     /// What work on the thread learns of its owner's end.
     class Ending {
@@ -57,7 +71,8 @@ public:
     /// Waits until no round is asked for or in hand, or until `longest` has passed. Gives whether none is.
     bool Wait(Duration longest) const;
     /// Asks the end: the thread does the round asked for, if any, then Finish. Gives whether it ended within
-    /// `longest`; if not, it is left to end alone. Later calls give the first's answer.
+    /// `longest`, or by the deadline when that comes first; if not, it is left to end alone. Later calls give the
+    /// first's answer.
     bool Stop(Duration longest);
 
     /// Waits until the threads that ends left behind are done, or until `longest` has passed. Gives whether none is

@@ -25,14 +25,6 @@ bool TryLoadList(IO::ISavable& list, const std::string& path)
     return isRead;
 }
 
-bool SaveList(IO::ISavable& list, const std::string& path)
-{
-    if (!WriteList(list, path))
-        return false;
-    list.ClearDirty();
-    return true;
-}
-
 bool WriteList(const IO::IStreamable& list, const std::string& path)
 {
     bool isWritten = false;

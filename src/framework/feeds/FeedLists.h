@@ -16,10 +16,8 @@ bool IsLargeList(const std::string& path);
 
 /// False when the file cannot be read, which is logged. A missing file leaves the list as it is.
 bool TryLoadList(IO::ISavable& list, const std::string& path);
-/// Replaces the file in one step and marks the list saved. A failure is logged, and gives false.
-bool SaveList(IO::ISavable& list, const std::string& path);
-/// The same, but leaves the list's marks alone: it only reads the list, so it may run off the main thread while
-/// nothing changes the list.
+/// Replaces the file in one step; a failure is logged, and gives false. It leaves the list's marks alone: it only reads
+/// the list, so it may run off the main thread while nothing changes the list, as it should, for it syncs the file.
 bool WriteList(const IO::IStreamable& list, const std::string& path);
 
 /// An empty list when the file is missing or unreadable.

@@ -20,6 +20,8 @@ void MainMenu::QuitGame()
 {
     if (m_QuitTW.IsEnabled())
         return;
+    // The run ends once the screen has faded, but what it waits for the disk counts from the player's answer.
+    Application::BeginQuit();
     const float fadeTime = Fading ? Fading->FadeOutTime : 0;
     if (const auto loader = SceneLoadManager::Instance()) {
         if (Fading)

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Thalor {
 namespace {
@@ -106,6 +107,35 @@ TEST(WorkThread, WorkBeforeTheFirstRoundRestsUntilTheEndAndIsNotWaitedFor)
     EXPECT_TRUE(thread.Wait(0ms));
     EXPECT_TRUE(thread.Stop(20s));
     EXPECT_TRUE(wasEnded);
+}
+
+TEST(WorkThread, TheEndsOfManyThreadsTogetherWaitNoLongerThanTheDeadlineTheyShare)
+{
+    const auto gate = std::make_shared<Gate>();
+    constexpr int Count = 4;
+    {
+        std::vector<std::unique_ptr<WorkThread>> threads;
+        for (int i = 0; i < Count; ++i) {
+            threads.push_back(std::make_unique<WorkThread>(
+                WorkThread::Work{.Round = [gate](const WorkThread::Ending&) { gate->Pass(); }}));
+            threads.back()->AskRound();
+        }
+        ASSERT_TRUE(gate->AwaitWaiter());
+        const auto asked = WorkThread::Clock::now();
+        WorkThread::EndAllBy(asked + 300ms);
+        // A later deadline does not put off the one set.
+        WorkThread::EndAllBy(asked + 20s);
+        // Each on its own would wait its full bound, one after the other.
+        threads.front()->Stop(20s);
+        threads.clear();
+        EXPECT_LT(WorkThread::Clock::now() - asked, 2s);
+        EXPECT_EQ(WorkThread::WithinDeadline(20s), 0ms);
+        WorkThread::ClearEndDeadline();
+        EXPECT_EQ(WorkThread::WithinDeadline(20s), 20s);
+    }
+    gate->Open();
+    EXPECT_TRUE(WorkThread::AwaitLeftBehind(20s));
+    EXPECT_EQ(gate->Passed(), Count);
 }
 
 }  // namespace

@@ -347,6 +347,7 @@ TEST_F(FeedsTest, AFullDiskLosesNothingThatWasCached)
         Own().LoadVideo();
         AwaitTransfers();
         RunFrames(3);
+        AwaitWriter();
     }
     Logs.Take(LogType::Error);
     Logs.Take(LogType::Exception);

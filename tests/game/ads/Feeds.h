@@ -4,6 +4,7 @@
 #include "ads/CachedPicture.h"
 #include "ads/custom/CustomInterstitialBannerView.h"
 #include "ads/custom/CustomInterstitialManager.h"
+#include "ads/custom/FileDownloader.h"
 #include "ads/houseads/AdvertisementPage.h"
 #include "ads/news/NotificationButton.h"
 #include "ads/news/NotificationManager.h"
@@ -124,35 +125,47 @@ protected:
         Device::UrlOpened.Add([this](std::string_view url) { Opened.emplace_back(url); });
     }
 
+    /// Also until the files that they wrote are on the disk.
     void AwaitTransfers()
     {
         ASSERT_TRUE(AwaitUntil([] {
             return !Ads().IsServerLoading() && !Ads().IsPostingViewedApps() && !News().IsServerLoading() &&
                    !Own().IsServerLoading();
         }));
+        AwaitWriter();
     }
 
-    /// Waits, without running a frame, until the engine's worker has done all that it was handed: it works in order.
-    static void AwaitWorker()
+    /// Waits, without running a frame, until the engine's worker, or its file writer, has done all that it was handed:
+    /// each works in order.
+    static void AwaitWorker(WorkOn on = WorkOn::Worker)
     {
-        const BackgroundWork<bool> marker([] { return true; });
+        const BackgroundWork<bool> marker([] { return true; }, on);
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!marker.IsDone() && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::yield();
         ASSERT_TRUE(marker.IsDone());
     }
+    static void AwaitWriter() { AwaitWorker(WorkOn::FileWriter); }
 
     /// Holds the engine's worker, from when it is done with what it was handed, until the flag given is cleared.
     static std::shared_ptr<std::atomic<bool>> HoldWorker()
     {
         auto isHeld = std::make_shared<std::atomic<bool>>(true);
-        const BackgroundWork<bool> hold([isHeld] {
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (*isHeld && std::chrono::steady_clock::now() < giveUp)
-                std::this_thread::yield();
-            return true;
-        });
+        const BackgroundWork<bool> hold([isHeld] { return Hold(*isHeld), true; });
         return isHeld;
+    }
+    /// The same for its file writer, which does the hold even when the run ends meanwhile.
+    static std::shared_ptr<std::atomic<bool>> HoldWriter()
+    {
+        auto isHeld = std::make_shared<std::atomic<bool>>(true);
+        WriteInBackground([isHeld] { Hold(*isHeld); });
+        return isHeld;
+    }
+    static void Hold(const std::atomic<bool>& isHeld)
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (isHeld && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
     }
 
     /// Runs until the fetches that follow a start are over.
@@ -221,7 +234,10 @@ protected:
     {
         ASSERT_TRUE(Own().LoadVideo());
         ASSERT_TRUE(AwaitUntil([] { return Own().IsVideoReadyToShow(); }));
+        // The downloader's queue is written once it has let go of what it fetched.
+        ASSERT_TRUE(AwaitUntil([] { return Advertisement::FileDownloader::Instance()->Data().Files->empty(); }));
         RunFrames(3);
+        AwaitWriter();
     }
 
     /// One of each kind, with its files.

@@ -86,7 +86,7 @@ TEST_F(FeedsTest, NoticesReadWhileAFeedIsTakenInStayReadAndAreKept)
     };
     // As the news page does when it closes.
     const auto closePageAndRestart = [&] {
-        EXPECT_TRUE(News().SaveNotificationList());
+        News().SaveNotificationList();
         Relaunch();
         AwaitTransfers();
         EXPECT_EQ(News().GetNotifications().size(), size_t(count));
@@ -101,11 +101,11 @@ TEST_F(FeedsTest, NoticesReadWhileAFeedIsTakenInStayReadAndAreKept)
     closePageAndRestart();
     EXPECT_EQ(readIds(), std::vector{7});
 
-    // Takes the feed in again, and holds the worker, which is then to write the list, until the flag is cleared.
+    // Takes the feed in again, and holds the file writer, which is then to write the list, until the flag is cleared.
     const auto takeInHeld = [&] {
         News().LoadResources(NotificationManager::Load(feed));
         AwaitWorker();
-        auto isHeld = HoldWorker();
+        auto isHeld = HoldWriter();
         RunFrames(1);
         return isHeld;
     };
@@ -123,7 +123,7 @@ TEST_F(FeedsTest, NoticesReadWhileAFeedIsTakenInStayReadAndAreKept)
     // races it for the file nor is overwritten by the older copy.
     const auto isHeldAgain = takeInHeld();
     News().GetNotById(9)->Read = true;
-    EXPECT_TRUE(News().SaveNotificationList());
+    News().SaveNotificationList();
     *isHeldAgain = false;
     AwaitTransfers();
     Relaunch();
@@ -135,11 +135,11 @@ TEST_F(FeedsTest, ANoticeReadWhileTheListIsStoredIsKeptAtAQuitAndAStoppedStoreHo
 {
     const int count = 2000;
     const std::string feed = FetchManyNotices(count);
-    // A feed arrives, and the worker is to write the list once it is free.
+    // A feed arrives, and the file writer is to write the list once it is free.
     const auto takeInHeld = [&] {
         News().LoadResources(NotificationManager::Load(feed));
         AwaitWorker();
-        auto isHeld = HoldWorker();
+        auto isHeld = HoldWriter();
         RunFrames(1);
         return isHeld;
     };
@@ -153,7 +153,7 @@ TEST_F(FeedsTest, ANoticeReadWhileTheListIsStoredIsKeptAtAQuitAndAStoppedStoreHo
     // The player reads a notice and closes the page, whose save waits for the worker's write, and quits.
     *takeInHeld() = false;
     News().GetNotById(7)->Read = true;
-    EXPECT_TRUE(News().SaveNotificationList());
+    News().SaveNotificationList();
     Relaunch();
     AwaitTransfers();
     EXPECT_TRUE(News().GetNotById(7)->Read);
@@ -165,8 +165,8 @@ TEST_F(FeedsTest, ANoticeReadWhileTheListIsStoredIsKeptAtAQuitAndAStoppedStoreHo
     News().GetObject().SetActive(true);
     EXPECT_FALSE(News().IsServerLoading());
     News().GetNotById(8)->Read = true;
-    EXPECT_TRUE(News().SaveNotificationList());
-    EXPECT_TRUE(isReadOnDisk(8));
+    News().SaveNotificationList();
+    EXPECT_TRUE(RunUntil([&] { return isReadOnDisk(8); }));
     const size_t fetched = Server.Requests(NewsFeed).size();
     News().StartDownload();
     FetchFeeds();

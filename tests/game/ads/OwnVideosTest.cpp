@@ -146,11 +146,11 @@ TEST_F(FeedsTest, AViewBookedWhileTheListIsStoredIsKeptWithItsReportAtAQuitAndAS
     ServeVideos(videos);
     Server.Serve(VideoReport, "refused");
     FetchFeeds();
-    // A feed arrives, and the worker is to write the list once it is free.
+    // A feed arrives, and the file writer is to write the list once it is free.
     const auto takeInHeld = [&] {
         Own().LoadResources(CustomInterstitialManager::Load(feed));
         AwaitWorker();
-        auto isHeld = HoldWorker();
+        auto isHeld = HoldWriter();
         RunFrames(1);
         return isHeld;
     };
@@ -170,13 +170,15 @@ TEST_F(FeedsTest, AViewBookedWhileTheListIsStoredIsKeptWithItsReportAtAQuitAndAS
     Own().GetObject().SetActive(true);
     EXPECT_FALSE(Own().IsServerLoading());
     Own().Success(*Own().FindVideo(7));
-    const auto stored = Framework::FeedLists::LoadList<Advertisement::CustomInterstitialData>(
-        CustomInterstitialManager::CustomInterstitialListFilePath());
-    EXPECT_EQ(stored->SuccessVidoeIds->size(), 2u);
-    // Once the feed that follows the start has come.
+    EXPECT_TRUE(RunUntil([] {
+        return Framework::FeedLists::LoadList<Advertisement::CustomInterstitialData>(
+                   CustomInterstitialManager::CustomInterstitialListFilePath())
+                   ->SuccessVidoeIds->size() == 2;
+    }));
+    // Once the feed that follows the start has come, and its list is written.
     FetchFeeds();
     SkipGameTime(1);
-    EXPECT_FALSE(Server.Requests(VideoReport).empty());
+    EXPECT_TRUE(AwaitUntil([&] { return !Server.Requests(VideoReport).empty(); }));
 }
 
 TEST_F(FeedsTest, PendingReportsOutliveTheRunAndGoOutInHalves)

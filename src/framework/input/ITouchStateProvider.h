@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// The touch states that pass a filter, in the order of their ids. Each is tested only when the walk reaches it, so
 /// the walker may lock or use touches as it goes.
@@ -52,4 +52,4 @@ protected:
     ~ITouchStateProvider() = default;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

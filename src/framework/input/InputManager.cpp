@@ -3,7 +3,7 @@
 #include "engine/platform/TouchBridge.h"
 #include "framework/input/GestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 namespace {
 
@@ -227,4 +227,4 @@ void InputManager::PerformMoves()
     }
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -4,7 +4,7 @@
 #include "framework/input/ITouchStateProvider.h"
 #include "framework/input/Move.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 class GestureDetector;
 
@@ -72,4 +72,4 @@ private:
     bool m_ShouldCheckForLostTouches = false;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "framework/input/ITouchStateProvider.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 namespace {
 
@@ -122,4 +122,4 @@ bool AnyContains(std::span<const Rect> areas, Vector2 point)
     return std::ranges::any_of(areas, [&](const Rect& area) { return area.Contains(point); });
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// One finger id, reused for every touch of that finger. Positions are screen pixels from the bottom left.
 ///
@@ -66,4 +66,4 @@ private:
     bool m_IsReseted = false;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -7,7 +7,7 @@
 #include "framework/input/TapGestureDetector.h"
 #include "framework/input/TouchGestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 namespace {
 
 using Gestures = InputTest;
@@ -333,4 +333,4 @@ TEST_F(Gestures, TheLongestMoveWinsAndPressesMergeOrTimeOut)
 }
 
 }  // namespace
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

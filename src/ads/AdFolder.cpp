@@ -37,6 +37,11 @@ bool HasNul(std::string_view text)
     return text.find('\0') != text.npos;
 }
 
+bool IsTooLong(std::string_view name)
+{
+    return name.size() > Files::LongestName;
+}
+
 std::string StemOf(std::string_view fileName)
 {
     const std::string_view name = fileName.substr(fileName.find_last_of(Separators) + 1);
@@ -132,7 +137,7 @@ bool IsPlainFileName(std::string_view fileName)
         ".", "..", HouseAdListName, NotificationListName, CustomInterstitialListName, DownloadListName};
     // A phone's storage does not tell upper case from lower.
     const auto isSame = [&](std::string_view name) { return Strings::EqualsIgnoringCase(name, fileName); };
-    return fileName.find_first_of(Separators) == fileName.npos && !HasNul(fileName) &&
+    return fileName.find_first_of(Separators) == fileName.npos && !HasNul(fileName) && !IsTooLong(fileName) &&
            std::ranges::none_of(Reserved, isSame);
 }
 
@@ -140,12 +145,13 @@ bool IsPlainDirectory(std::string_view directory)
 {
     // A directory is joined to the storage trimmed of its outer separators, so "/Movies/" names the same folder as
     // "Movies", and "Movies\Ours" as "Movies/Ours". Refused are the names that would leave the storage or name no
-    // folder of it: "." and "..", an empty one ("/", "a//b"), a drive ("C:") and one with a control character.
+    // folder of it: "." and "..", an empty one ("/", "a//b"), a drive ("C:"), one with a control character and one
+    // longer than a folder's name may be.
     if (directory.empty())
         return true;
     const auto isPlainPart = [](std::string_view part) {
         const auto isOdd = [](char c) { return c == ':' || static_cast<unsigned char>(c) < ' ' || c == 0x7F; };
-        return !part.empty() && part != "." && part != ".." && std::ranges::none_of(part, isOdd);
+        return !part.empty() && part != "." && part != ".." && !IsTooLong(part) && std::ranges::none_of(part, isOdd);
     };
     return std::ranges::all_of(Strings::Split(JoinedDirectory(directory), '/'), isPlainPart);
 }
@@ -166,6 +172,12 @@ void DeleteFile(const std::string& path)
 
 bool SaveFile(ByteSpan content, const std::string& path)
 {
+    // A feed names these files: a name that the disk cannot hold is the feed's fault, and no fault of the game's.
+    const auto isTooLong = [](const fs::path& part) { return IsTooLong(part.native()); };
+    if (std::ranges::any_of(fs::path(path), isTooLong)) {
+        Log::Warning("Not kept: the name of {} is longer than a file's may be", path);
+        return false;
+    }
     return Attempt([&] { Files::Write(path, content); });
 }
 

@@ -31,7 +31,8 @@ std::string GetRootPath(std::string_view directory, std::string_view fileName);
 /// for ever. It must be the file of a video that names this directory. Nothing on a phone, where the place is as it
 /// was.
 void AdoptFormerCopy(std::string_view directory, std::string_view fileName);
-/// Whether a feed may name this file: it lies in the folder that it is joined to, and is none of our lists.
+/// Whether a feed may name this file: it lies in the folder that it is joined to, is none of our lists, and is short
+/// enough for a file's name.
 bool IsPlainFileName(std::string_view fileName);
 /// Whether a feed may name this folder: trimmed of leading and trailing "/" and "\", as it is joined, a path of plain
 /// names, which stays inside the storage.
@@ -40,7 +41,7 @@ bool IsPlainDirectory(std::string_view directory);
 /// False for a folder.
 bool FileExists(const std::string& path);
 void DeleteFile(const std::string& path);
-/// Replaces the file in one step. A failure is logged.
+/// Replaces the file in one step. A failure is logged; a name too long for a file is warned of.
 bool SaveFile(ByteSpan content, const std::string& path);
 
 }  // namespace Thalor::Advertisement::AdFolder

@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ApplicationState.h"
 #include "engine/platform/InputState.h"
+#include "engine/platform/Leftovers.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -68,8 +69,13 @@ void Runtime::Install(Args&&... args)
 
 void Runtime::InstallFacilities()
 {
+    const std::filesystem::path store = Application::DataDir() / "prefs.db";
+    // Before the first writer, so that no file of this run can be taken for one that a kill left.
+    if (ApplicationState::Get().HoldsDataDir())
+        Leftovers::Remove(Application::DataDir(), store);
+
     Install<Window>(Application::Options());
-    Install<PrefsStore>(Application::DataDir() / "prefs.db");
+    Install<PrefsStore>(store);
     Install<InputState>();
     Install<HttpClient>();
     // Before the world, so that every owner of their work is gone before they stop: the writer after the worker, so

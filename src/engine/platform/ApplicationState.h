@@ -17,6 +17,9 @@ public:
     bool IsQuitting = false;
     double ShortestFrame = 0;  ///< Seconds; 0 for the engine's own.
 
+    /// Whether this run holds the data folder: it could be made, and no other copy of the game uses it.
+    bool HoldsDataDir() const { return m_DataDirLock.has_value(); }
+
 private:
     void ClaimDataDir();
 

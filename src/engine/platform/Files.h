@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 /// Whole files. Every failure throws std::system_error with the path in its message. Safe from any thread.
 namespace Thalor::Engine::Files {
@@ -27,5 +28,42 @@ void Append(const std::filesystem::path& file, std::string_view content);
 
 /// False also when the question cannot be answered.
 bool Exists(const std::filesystem::path& file);
+
+/// The longest name of a file or folder that Write takes, in bytes: the file systems that we run on hold names of 255,
+/// and the temporary file's name is the target's and a few more.
+inline constexpr size_t LongestName = 240;
+
+/// Whether a file's name is one that Write gives the temporary file beside its target: the target's name, "_Tmp" and a
+/// number. A kill in the middle of a write leaves such a file.
+bool IsTemporaryName(std::string_view fileName);
+
+/// Holds the name of a temporary file that a write of this process makes, from before the file is made until it is
+/// renamed or removed: no other write takes the name meanwhile, and RemoveUnlessHeld leaves the file alone. Write holds
+/// its own; whoever makes a temporary file by other means holds its name the same way.
+class HeldName {
+public:
+    /// Throws std::logic_error when the name is held already.
+    explicit HeldName(const std::filesystem::path& file);
+    /// The first of the target's temporary names that is neither held nor on the disk.
+    static HeldName FreeTemporaryName(const std::filesystem::path& target);
+    ~HeldName();
+    HeldName(const HeldName&) = delete;
+    HeldName& operator=(const HeldName&) = delete;
+
+    /// As it was given.
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    struct Taken {};
+    HeldName(Taken, std::filesystem::path file, std::filesystem::path key);
+
+    std::filesystem::path m_Path;
+    std::filesystem::path m_Key;
+};
+
+/// Removes the files, unless a write of this process holds the name `held`, in one step with respect to HeldName, so
+/// that a write which has begun keeps its temporary files. Gives whether it removed them; a file that is not there
+/// counts as removed. Throws std::system_error for one that cannot be removed.
+bool RemoveUnlessHeld(const std::filesystem::path& held, const std::vector<std::filesystem::path>& files);
 
 }  // namespace Thalor::Engine::Files

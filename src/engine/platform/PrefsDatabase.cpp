@@ -173,11 +173,19 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
     return file.string() + std::string(suffix);
 }
 
+std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& file)
+{
+    std::vector<std::filesystem::path> files;
+    for (const std::string_view suffix : {"", "-journal", "-wal", "-shm"})
+        files.push_back(WithSuffix(file, suffix));
+    return files;
+}
+
 void Remove(const std::filesystem::path& file)
 {
     std::error_code ignored;
-    for (const std::string_view suffix : {"", "-journal", "-wal", "-shm"})
-        std::filesystem::remove(WithSuffix(file, suffix), ignored);
+    for (const std::filesystem::path& each : FilesOf(file))
+        std::filesystem::remove(each, ignored);
 }
 
 }  // namespace Thalor::Engine::PrefsDatabase

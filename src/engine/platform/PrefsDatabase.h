@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -88,6 +89,8 @@ void WriteWhole(const std::filesystem::path& file, const Entries& entries);
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix);
 /// A database file and the files that SQLite keeps beside it.
+std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& file);
+/// Those files.
 void Remove(const std::filesystem::path& file);
 
 }  // namespace Thalor::Engine::PrefsDatabase

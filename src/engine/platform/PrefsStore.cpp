@@ -21,6 +21,9 @@ using PrefsDatabase::Changes;
 using PrefsDatabase::Entries;
 using PrefsDatabase::WithSuffix;
 
+/// The mend of a damaged file writes a whole new one beside it under this name, then renames it over the old.
+constexpr std::string_view MendSuffix = ".new";
+
 /// What the file is to this run.
 enum class FileState : uint8_t {
     Stored,             ///< It takes writes, and the last one stored what it was handed; or there was none.
@@ -215,6 +218,14 @@ const std::filesystem::path& PrefsStore::File() const
 bool PrefsStore::AwaitWritersLeftBehind(WorkThread::Duration longest)
 {
     return WorkThread::AwaitLeftBehind(longest);
+}
+
+std::optional<std::filesystem::path> PrefsStore::RemoveUnfinishedMend(const std::filesystem::path& file)
+{
+    fs::path fresh = WithSuffix(file, MendSuffix);
+    if (!Files::Exists(fresh) || !Files::RemoveUnlessHeld(fresh, PrefsDatabase::FilesOf(fresh)))
+        return std::nullopt;
+    return fresh;
 }
 
 PrefsStore::Core::Core(fs::path file) : m_File(std::move(file))
@@ -551,7 +562,8 @@ void PrefsStore::Core::Rebuild(const Changes& changes)
     for (const auto& [key, value] : m_Written)
         entries.insert_or_assign(key, value);
 
-    const fs::path fresh = WithSuffix(m_File, ".new");
+    const fs::path fresh = WithSuffix(m_File, MendSuffix);
+    const Files::HeldName held(fresh);
     PrefsDatabase::WriteWhole(fresh, entries);
     const bool isThere = Files::Exists(m_File);
     const fs::path kept = isThere ? PrefsSalvage::KeepAside(m_File) : fs::path();

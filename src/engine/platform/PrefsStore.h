@@ -76,6 +76,10 @@ public:
     /// Waits until the writers that ends of runs left to the disk are done, or until `longest` has passed. Gives
     /// whether none is left.
     static bool AwaitWritersLeftBehind(WorkThread::Duration longest);
+    /// Removes the new file, with SQLite's files beside it, that the mend of a damaged `file` makes and renames over
+    /// it, when a kill has left it half made: unless a store of this process is making it now. Gives the new file's
+    /// path when it did. Throws std::system_error for a file that cannot be removed.
+    static std::optional<std::filesystem::path> RemoveUnfinishedMend(const std::filesystem::path& file);
 
 private:
     class Core;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <vector>
 
 namespace Thalor::Engine {
 
@@ -23,10 +24,21 @@ struct WorkThread::Ending::Shared {
 
 namespace {
 
-/// The threads that ends left behind. Taken after a thread's own mutex.
-std::mutex s_LeftBehindMutex;
-std::condition_variable s_LeftBehindDone;
-int s_LeftBehind = 0;
+/// The threads that ends left behind, kept to be joined once they are done, so that nothing of theirs runs on into
+/// the end of the process. Never destroyed: at the end of the process, those still running are left to it.
+struct LeftBehind {
+    std::mutex Mutex;  ///< Taken after a thread's own.
+    std::condition_variable Done;
+    int Running = 0;  ///< Guarded by Mutex, as are the rest.
+    std::vector<std::thread> Threads;
+    std::vector<std::thread> Finished;  ///< Those whose work is done: no more than their own end is left of them.
+
+    static LeftBehind& Get()
+    {
+        static LeftBehind& threads = *new LeftBehind;
+        return threads;
+    }
+};
 
 /// The shared deadline of every end, in ticks of the steady clock; none while it is the largest.
 constexpr WorkThread::Clock::rep NoDeadline = std::numeric_limits<WorkThread::Clock::rep>::max();
@@ -125,19 +137,34 @@ bool WorkThread::Stop(Duration longest)
         return true;
     }
     m_Shared->Stage = Shared::Life::LeftBehind;
+    std::vector<std::thread> finished;
     {
-        const std::scoped_lock count(s_LeftBehindMutex);
-        ++s_LeftBehind;
+        LeftBehind& left = LeftBehind::Get();
+        const std::scoped_lock count(left.Mutex);
+        ++left.Running;
+        left.Threads.push_back(std::move(m_Thread));
+        finished = std::exchange(left.Finished, {});
     }
     lock.unlock();
-    m_Thread.detach();
+    // Those that ended before, so that they hold their stacks no longer. Their ends take no time.
+    for (std::thread& thread : finished)
+        thread.join();
     return false;
 }
 
 bool WorkThread::AwaitLeftBehind(Duration longest)
 {
-    std::unique_lock lock(s_LeftBehindMutex);
-    return s_LeftBehindDone.wait_for(lock, longest, [] { return s_LeftBehind == 0; });
+    LeftBehind& left = LeftBehind::Get();
+    std::vector<std::thread> finished;
+    bool isNoneLeft = false;
+    {
+        std::unique_lock lock(left.Mutex);
+        isNoneLeft = left.Done.wait_for(lock, longest, [&] { return left.Running == 0; });
+        finished = std::exchange(left.Finished, {});
+    }
+    for (std::thread& thread : finished)
+        thread.join();
+    return isNoneLeft;
 }
 
 void WorkThread::Serve(const std::shared_ptr<Shared>& shared)
@@ -176,9 +203,14 @@ void WorkThread::Serve(const std::shared_ptr<Shared>& shared)
     shared->Done.notify_all();
     lock.unlock();
     if (isLeftBehind) {
-        const std::scoped_lock count(s_LeftBehindMutex);
-        --s_LeftBehind;
-        s_LeftBehindDone.notify_all();
+        LeftBehind& left = LeftBehind::Get();
+        const std::scoped_lock count(left.Mutex);
+        // Stop put it there before it marked the thread left behind.
+        const auto self = std::ranges::find(left.Threads, std::this_thread::get_id(), &std::thread::get_id);
+        left.Finished.push_back(std::move(*self));
+        left.Threads.erase(self);
+        --left.Running;
+        left.Done.notify_all();
     }
 }
 

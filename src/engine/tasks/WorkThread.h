@@ -13,7 +13,8 @@ namespace Thalor::Engine {
 /// A thread of its own that does its owner's work behind the game, such as writing a file. The owner keeps what is to
 /// be done and asks for a round; a round asked for while one is in hand follows it. The end waits for the thread only
 /// so long: one that has not finished by then, as on a disk that does not answer, is left to finish alone with all
-/// that its work holds, and AwaitLeftBehind waits for those. Every member but Ending's is for the owner's thread.
+/// that its work holds, and AwaitLeftBehind waits for those and joins them. Every member but Ending's is for the
+/// owner's thread.
 ///
 /// The ends of all such threads share one deadline once it is set (EndAllBy), as a quit does: each waits no longer than
 /// its own bound nor past that moment, so that together they wait no longer than one of them would.
@@ -75,8 +76,9 @@ public:
     /// first's answer.
     bool Stop(Duration longest);
 
-    /// Waits until the threads that ends left behind are done, or until `longest` has passed. Gives whether none is
-    /// left.
+    /// Waits until the threads that ends left behind are done, or until `longest` has passed, and joins those that are:
+    /// when it gives that none is left, no thread of theirs runs any more. A program whose end must not wait for the
+    /// disk need not call it; one that checks for leaks at its end, such as a test, calls it first.
     static bool AwaitLeftBehind(Duration longest);
 
 private:

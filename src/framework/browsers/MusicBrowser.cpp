@@ -87,11 +87,13 @@ void MusicBrowser::FileList::ListFields(IO::FieldList& fields)
 
 MusicBrowser::MusicBrowser() : m_State(std::make_shared<ScanState>()) {}
 
-/// A worker that is still running keeps the shared state alive, and ends by itself before the next folder.
+/// A scan that is still running keeps the shared state alive, and ends by itself before the next folder: it is left to
+/// do so, since the frame does not wait for the disk. One that has ended is all but gone.
 MusicBrowser::~MusicBrowser()
 {
-    if (m_Thread.joinable())
-        m_Thread.detach();
+    using Engine::WorkThread;
+    if (m_Scanner)
+        m_Scanner->Stop(m_State->IsScaning ? WorkThread::Duration::zero() : WorkThread::DefaultEndWait);
 }
 
 void MusicBrowser::SetItemFilter(std::string_view filter)
@@ -130,17 +132,18 @@ void MusicBrowser::StartScan()
         return;
     // Marked here, before the worker exists, so that a second call in the same frame does nothing.
     m_State->IsScaning = true;
-    if (m_Thread.joinable())
-        m_Thread.join();  // That worker has already cleared IsScaning, which is its last step but one.
+    m_Scanner.reset();  // That scan has already cleared IsScaning, which is its last step but one.
     m_State->BreakScan = false;
     m_State->ScanEnded = false;  // The end of a scan whose files are about to go.
     ClearFiles();
 
     ScanSettings settings{PatternsOf(Filter), Roots, Log, UseFileName};
-    m_Thread = std::thread([state = m_State, settings = std::move(settings), priority = Priority] {
+    auto scan = [state = m_State, settings = std::move(settings),
+                 priority = Priority](const Engine::WorkThread::Ending&) {
         Engine::SetThisThreadPriority(priority);
         Scan(state, settings);
-    });
+    };
+    m_Scanner.emplace(Engine::WorkThread::Work{.Begin = std::move(scan)});
 }
 
 void MusicBrowser::StopScane()

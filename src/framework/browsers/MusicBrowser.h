@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/platform/ThreadPriority.h"
+#include "engine/tasks/WorkThread.h"
 #include "framework/io/Record.h"
 #include "framework/ui/DynamicScrollView.h"
 
 #include <atomic>
 #include <istream>
 #include <mutex>
-#include <thread>
+#include <optional>
 
 namespace Thalor::Framework::UI {
 
@@ -165,7 +166,8 @@ private:
     void WriteLogs();
 
     std::shared_ptr<ScanState> m_State;
-    std::thread m_Thread;
+    /// The thread of the last scan, whose work is all done before its first round.
+    std::optional<Engine::WorkThread> m_Scanner;
     bool m_UpdateFilter = false;
     std::vector<std::string> m_SelectedFiles;
     std::string m_ItemFilter;

@@ -54,10 +54,9 @@ Coroutine FeedManager::TryLoadServer(std::string url)
         if (reply.Failed() || reply.Text.empty()) {
             // The body cannot be inflated, or inflates to nothing.
             isFailed = rules.IsUnreadableFailed;
-            if (reply.Failed() && isFailed)
-                reply.Report();
-            else if (reply.Failed())
-                Log::Exception(std::runtime_error(reply.Error));
+            // The server is at fault, not the game: the error server is not told.
+            if (reply.Failed())
+                Log::Warning("Refused the reply from {}: {}", url, reply.Error);
         }
     }
     // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.

@@ -44,8 +44,8 @@ protected:
         /// leaves the next try to the manager, which OnFeedFetched tells of the failure with no records.
         std::optional<float> RetryDelay;
         /// Whether a body that gives no text, since it cannot be inflated or inflates to nothing, is a failed fetch
-        /// too (logged as a plain message). Otherwise the fetch counts as made, of nothing, and a body that cannot be
-        /// inflated is logged as an exception.
+        /// too. Otherwise the fetch counts as made, of nothing. Either way a body that cannot be inflated is refused
+        /// with a warning.
         bool IsUnreadableFailed = true;
         /// Real seconds before the next fetch after one that did not fail; none for a feed fetched once a run.
         std::optional<float> RefreshDelay;

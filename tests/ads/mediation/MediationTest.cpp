@@ -5,6 +5,7 @@
 #include "framework/io/SaveUtil.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/RefusedGzip.h"
 
 #include <gmock/gmock.h>
 
@@ -335,13 +336,17 @@ TEST_F(MediationTest, TheFeedIsRetriedUntilItComesAndItsTuningOutlastsTheRun)
 
 TEST_F(MediationTest, AFeedThatCannotBeReadCountsAsTheRunsFetch)
 {
-    for (const std::string& reply : {std::string("\x1F\x8B damaged"), std::string("<Root><Games>")}) {
+    std::vector<RefusedGzip> replies = RefusedGzip::All();
+    replies.push_back({"not a feed", "<Root><Games>"});
+    for (const auto& [kind, reply] : replies) {
+        SCOPED_TRACE(kind);
         LoopbackServer server;
         server.Serve("/feed", reply);
         Url = server.Url("/feed");
         Begin();
         ASSERT_TRUE(AwaitUntil([&] { return server.Requests().size() == 1 && !Videos().IsServerLoading(); }));
-        EXPECT_EQ(Logs.Take(LogType::Exception), reply.starts_with('\x1F') ? 1 : 0);
+        // The server is at fault, and no fault of the game's goes to the error server.
+        EXPECT_EQ(Logs.Take(LogType::Warning, "Refused the reply"), reply.starts_with('\x1F') ? 1 : 0);
         Time::AccountForPause(400);
         RunFrames(3);
         ASSERT_TRUE(AwaitUntil([] { return !Videos().IsServerLoading(); }));

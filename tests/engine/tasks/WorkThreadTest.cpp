@@ -98,6 +98,33 @@ TEST(WorkThread, AnEndThatCannotWaitLeavesTheThreadToFinishAloneWithWhatItHolds)
     EXPECT_EQ(gate->Passed(), 1);
 }
 
+TEST(WorkThread, AThreadLeftBehindHasEndedAltogetherOnceTheWaitForItSaysSo)
+{
+    // What a thread does last, after its work, as the end of a thread does: a leak checker at the end of a program
+    // fails on a thread still at it.
+    static std::atomic<bool> hasEnded = false;
+    struct SlowEnd {
+        ~SlowEnd()
+        {
+            std::this_thread::sleep_for(300ms);
+            hasEnded = true;
+        }
+    };
+    const auto gate = std::make_shared<Gate>();
+    {
+        WorkThread thread({.Round = [gate](const WorkThread::Ending&) {
+            thread_local const SlowEnd end;
+            gate->Pass();
+        }});
+        thread.AskRound();
+        ASSERT_TRUE(gate->AwaitWaiter());
+        EXPECT_FALSE(thread.Stop(10ms));
+    }
+    gate->Open();
+    EXPECT_TRUE(WorkThread::AwaitLeftBehind(20s));
+    EXPECT_TRUE(hasEnded);
+}
+
 TEST(WorkThread, WorkBeforeTheFirstRoundRestsUntilTheEndAndIsNotWaitedFor)
 {
     std::atomic<bool> wasEnded = false;

@@ -1,8 +1,11 @@
+#include "ads/mediation/InterstitialManager.h"
 #include "engine/platform/Prefs.h"
 #include "game/ads/Feeds.h"
 #include "game/core/SceneNames.h"
 #include "game/startup/InitializeGame.h"
+#include "online/logging/Logger.h"
 #include "support/FullDisk.h"
+#include "support/RefusedGzip.h"
 
 namespace Thalor::Game {
 namespace {
@@ -330,6 +333,40 @@ TEST_F(FeedsTest, ADownloadedPictureThatIsNoPictureIsDroppedWithAWarningThatName
     EXPECT_EQ(Logs.Take(LogType::Warning, "Dropped fake_Note.jpg: what arrived for it is not a picture"), 1);
     EXPECT_EQ(Logs.Take(LogType::Warning, "Dropped Racer_L_English.jpg: what arrived for it is not a picture"), 1);
     EXPECT_EQ(Cached().count("fake_Note.jpg") + Cached().count("Racer_L_English.jpg"), 0u);
+}
+
+TEST_F(FeedsTest, WhatTheGameRefusesOfAServerIsWarnedOfAndNeverQueuedForTheErrorServer)
+{
+    const std::string mediationFeed = "/gamedata/interstitial.xml";
+    Server.Serve("/log", "success");
+    Files::Write(Options.ConfigFile, Strings::Replace(Files::ReadText(Options.ConfigFile), "LogUrl = \"",
+                                                      "LogUrl = \"" + Server.Url("/log")));
+    const auto fetch = [&] {
+        Relaunch();
+        FetchFeeds();
+        ASSERT_TRUE(AwaitUntil([] { return !Advertisement::InterstitialManager::Instance()->IsServerLoading(); }));
+        // Longer than the logger waits before it posts.
+        RunSeconds(2);
+        EXPECT_EQ(Server.Requests("/log").size(), 0u);
+        EXPECT_FALSE(Files::Exists(Framework::Logger::PostFilename()));
+    };
+
+    for (const auto& [kind, reply] : RefusedGzip::All()) {
+        SCOPED_TRACE(kind);
+        for (const std::string& feed : {AdFeed, NewsFeed, VideoFeed, mediationFeed})
+            Server.Serve(feed, reply);
+        fetch();
+        EXPECT_EQ(Logs.Take(LogType::Warning, "Refused the reply from "), 4);
+    }
+
+    const std::string longName(300, 'n');
+    Server.Serve(mediationFeed, "");
+    ServeApps({App(longName)}, {longName});
+    ServeNotices({Notice(1, Tag("ImageName", longName))});
+    ServeVideos({Video(1, Tag("VideoFileName", longName)), Video(2, Tag("ImageFileName", longName))});
+    fetch();
+    EXPECT_EQ(Logs.Take(LogType::Warning, "is longer than a file's may be"), 2);
+    EXPECT_EQ(Logs.Take(LogType::Warning, "Skipped video"), 2);
 }
 
 TEST_F(FeedsTest, AFullDiskLosesNothingThatWasCached)

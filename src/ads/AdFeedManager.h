@@ -84,7 +84,7 @@ protected:
                 const std::shared_ptr<Record> original = std::exchange(record, std::make_shared<Record>(*record));
                 original->ClearDirty();
             }
-            if (budget.IsSpent()) {
+            if (budget.IsUsedUp()) {
                 co_await WaitNextFrame();
                 budget.Renew();
             }

@@ -142,7 +142,7 @@ Coroutine CustomInterstitialManager::AdoptFormerCopies(std::vector<StoredFile> f
     FrameBudget budget;
     for (const auto& [directory, fileName] : files) {
         AdFolder::AdoptFormerCopy(directory, fileName);
-        if (budget.IsSpent()) {
+        if (budget.IsUsedUp()) {
             co_await WaitNextFrame();
             budget.Renew();
         }
@@ -206,7 +206,7 @@ Coroutine CustomInterstitialManager::DiscardFilesOfDropped(RecordList<Video> kno
     };
     // Two lists of a reply's size take a while to compare: the pass is spread over frames.
     FrameBudget budget;
-    const auto pause = [&budget] { return budget.IsSpent(); };
+    const auto pause = [&budget] { return budget.IsUsedUp(); };
     std::set<std::string> shown;
     const RecordList<Video> videos = m_Data->Videos;
     for (const auto& video : videos) {

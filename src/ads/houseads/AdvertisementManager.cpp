@@ -164,7 +164,7 @@ Coroutine AdvertisementManager::TryLoadResource()
             if (description->Language == Localization::SelectedLanguage())
                 co_await FetchFiles(*app->Name, description);
         // Each app's files are looked for on the disk: a feed of many thousands would hold back a frame.
-        if (budget.IsSpent()) {
+        if (budget.IsUsedUp()) {
             co_await WaitNextFrame();
             budget.Renew();
         }
@@ -202,7 +202,7 @@ Coroutine AdvertisementManager::DiscardOutdatedFiles(FrameBudget& budget) const
                  {GetPortraitImageFile, GetLandscapeImageFile, GetSmallBannerImageFile, GetMovieFile})
                 AdFolder::DeleteFile(fileOf(*app->Name, cached->Language));
         }
-        if (budget.IsSpent()) {
+        if (budget.IsUsedUp()) {
             co_await WaitNextFrame();
             budget.Renew();
         }
@@ -241,7 +241,7 @@ Coroutine AdvertisementManager::KeepOtherLanguages(FrameBudget& budget)
                     for (const auto fileOf :
                          {GetSmallBannerImageFile, GetLandscapeImageFile, GetPortraitImageFile, GetMovieFile})
                         KeepCachedFile(fileOf(*app->Name, description->Language));
-        if (budget.IsSpent()) {
+        if (budget.IsUsedUp()) {
             co_await WaitNextFrame();
             budget.Renew();
         }
@@ -489,7 +489,7 @@ Coroutine AdvertisementManager::NextOverFrames(FrameBudget& budget)
     for (size_t step = 0; step < apps.size(); ++step) {
         if (const auto& app = apps[(first + step) % apps.size()]; IsAppReadyToShow(*app, &cached))
             co_return Show(app);
-        if (budget.IsSpent()) {
+        if (budget.IsUsedUp()) {
             co_await WaitNextFrame();
             budget.Renew();
         }

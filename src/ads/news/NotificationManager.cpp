@@ -162,7 +162,7 @@ Coroutine NotificationManager::TryLoadResources(bool isWritten)
     for (const auto& notice : notices) {
         if (!notice->ImageName->empty())
             co_await FetchPicture(*notice->ImageUrl, AdFolder::GetNoteImageFile(*notice->ImageName));
-        if (budget.IsSpent()) {
+        if (budget.IsUsedUp()) {
             co_await WaitNextFrame();
             budget.Renew();
         }

@@ -123,7 +123,7 @@ void BuildStarter(SceneObject& object)
 
 void BuildLogic(Scene& scene)
 {
-    scene.Add("Input").Add<IO::InputManager>().MaxTouchesToProcess = TouchBridge::FingerLimit;
+    scene.Add("Input").Add<TouchInput::InputManager>().MaxTouchesToProcess = TouchBridge::FingerLimit;
     scene.Add("SceneLoadManager").Add<SceneLoadManager>();
     scene.Add("MainCamera", BuildCamera);
     scene.Add("ScreenQuality", BuildScreenQuality);

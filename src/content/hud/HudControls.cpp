@@ -16,8 +16,8 @@ namespace Thalor::Content {
 
 using namespace Game;
 using namespace Kit;
-using Framework::IO::DesktopControls;
-using Framework::IO::JoyButton;
+using Framework::TouchInput::DesktopControls;
+using Framework::TouchInput::JoyButton;
 
 namespace {
 

@@ -48,7 +48,7 @@ void AddHudMap(SceneObject& panel)
     map.MaxViewDistance = MapReach;
     map.SizeFactor = 0.06f;
 
-    frame.Add<Framework::IO::JoyButton>().Transform = RectTransform::Of(frame);
+    frame.Add<Framework::TouchInput::JoyButton>().Transform = RectTransform::Of(frame);
     frame.Add<MapRotateButton>();
 }
 

@@ -147,7 +147,7 @@ SceneObject& StartPage::RefreshedOnReturn(SceneObject& element) const
 
 void BuildMainMenu(Scene& scene)
 {
-    scene.Add("Input").Add<Framework::IO::InputManager>();
+    scene.Add("Input").Add<Framework::TouchInput::InputManager>();
     scene.Add("SceneLoadManager").Add<Framework::SceneLoadManager>();
     scene.Add("Music", BuildMenuMusic);
     scene.Add("Showroom", BuildShowroom);

@@ -126,7 +126,7 @@ void AddControls(Node screen)
 
 void BuildIntro(Scene& scene)
 {
-    scene.Add("Input").Add<Framework::IO::InputManager>();
+    scene.Add("Input").Add<Framework::TouchInput::InputManager>();
     scene.Add("SceneLoadManager").Add<Framework::SceneLoadManager>().ExtraDelay = 0.1f;
 
     SceneObject& screen = scene.Add("Intro");

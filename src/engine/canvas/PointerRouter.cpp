@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PressRecord.h"
 
 namespace Thalor::Engine {
 
@@ -75,7 +76,7 @@ void PointerRouter::RouteTouch(const Touch& touch)
     if (touch.Phase == TouchPhase::Began) {
         End(touch.FingerId, false);
         Begin(pointer);
-    } else if (touch.IsSpent) {
+    } else if (PressRecord::Get().Of(touch.FingerId).IsSpent) {
         // What it pressed is let go without a click: the finger went to something else.
         End(touch.FingerId, false);
     } else if (Press* press = PressOf(touch.FingerId)) {
@@ -99,7 +100,7 @@ void PointerRouter::Begin(const PointerEvent& pointer)
     if (!target)
         return;
     // A control beneath the widget, which hears fingers and not the canvas, must not take it too.
-    Input::SetTouchOnWidget(pointer.FingerId);
+    PressRecord::Get().PutOnWidget(pointer.FingerId);
     target->OnPointerDown(pointer);
 }
 

@@ -112,14 +112,14 @@ private:
     bool ViewerLeaves()
     {
         Window::Get().PollEvents();
-        std::vector<InputEvent>& queue = InputState::Get().Queue;
+        InputState& input = InputState::Get();
         bool asksToLeave = false;
-        for (const InputEvent& event : queue) {
+        for (const InputEvent& event : input.Queued()) {
             if (event.Type == InputEvent::Kind::MouseMove)
                 m_Pointer = event.Position;
             asksToLeave |= AsksToLeave(event);
         }
-        std::erase_if(queue, BelongsToMovie);
+        input.Unqueue(BelongsToMovie);
         return Application::IsQuitting() || (asksToLeave && m_Controls != MovieControls::Locked);
     }
 

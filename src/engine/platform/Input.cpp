@@ -1,7 +1,6 @@
 #include "engine/platform/Input.h"
 
 #include "engine/platform/InputState.h"
-#include "engine/platform/Window.h"
 
 namespace Thalor::Engine::Input {
 namespace {
@@ -19,21 +18,11 @@ float Either(Key letter, Key arrow)
     return IsHeld(letter) || IsHeld(arrow) ? 1 : 0;
 }
 
-void SetMouseMode(bool captured, bool visible)
-{
-    InputState& state = InputState::Get();
-    if (state.IsMouseCaptured == captured && state.IsCursorVisible == visible)
-        return;
-    state.IsMouseCaptured = captured;
-    state.IsCursorVisible = visible;
-    Window::Get().SetMouseMode(captured, visible);
-}
-
 }  // namespace
 
 std::span<const Touch> Touches()
 {
-    return InputState::Get().Touches;
+    return InputState::Get().Touches();
 }
 
 bool AnyRealTouch()
@@ -43,43 +32,46 @@ bool AnyRealTouch()
 
 bool IsHeld(Key key)
 {
-    return Has(InputState::Get().Held, key);
+    return Has(InputState::Get().Held(), key);
 }
 
 bool WentDown(Key key)
 {
-    return Has(InputState::Get().WentDown, key) && !IsKeySpent(key);
+    return Has(InputState::Get().WentDown(), key) && !PressRecord::Get().IsSpent(key);
 }
 
 bool WentUp(Key key)
 {
-    return Has(InputState::Get().WentUp, key);
+    return Has(InputState::Get().WentUp(), key);
 }
 
 bool AnyKeyHeld()
 {
-    return InputState::Get().Held.any();
+    return InputState::Get().Held().any();
 }
 
 bool AnyKeyWentDown()
 {
-    const InputState& state = InputState::Get();
-    return (state.WentDown & ~state.Spent).any();
+    const InputState::KeySet& wentDown = InputState::Get().WentDown();
+    for (int key = 0; key < KeyLimit; ++key)
+        if (wentDown.test(size_t(key)) && !PressRecord::Get().IsSpent(Key(key)))
+            return true;
+    return false;
 }
 
 Vector2 MousePosition()
 {
-    return InputState::Get().MousePosition;
+    return InputState::Get().MousePosition();
 }
 
 Vector2 MouseDelta()
 {
-    return InputState::Get().MouseDelta;
+    return InputState::Get().MouseDelta();
 }
 
 float Wheel()
 {
-    return InputState::Get().Wheel;
+    return InputState::Get().Wheel();
 }
 
 float GetAxis(std::string_view name)
@@ -97,12 +89,7 @@ float GetAxis(std::string_view name)
 
 void SpendTouch(int fingerId)
 {
-    InputState::Get().SpendTouch(fingerId);
-}
-
-void SpendKey(Key key)
-{
-    InputState::Get().SpendKey(key);
+    InputState::Get().Spend(fingerId);
 }
 
 void SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea)
@@ -110,59 +97,38 @@ void SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea)
     InputState::Get().SpendNewPresses(kept, keptArea);
 }
 
-bool IsTouchSpent(int fingerId)
-{
-    const Touch* touch = InputState::Get().FindTouch(fingerId);
-    return touch && touch->IsSpent;
-}
-
-bool IsKeySpent(Key key)
-{
-    return Has(InputState::Get().Spent, key);
-}
-
-void SetTouchOnWidget(int fingerId)
-{
-    if (Touch* touch = InputState::Get().FindTouch(fingerId))
-        touch->IsOnWidget = true;
-}
-
-bool IsTouchTaken(int fingerId)
-{
-    const Touch* touch = InputState::Get().FindTouch(fingerId);
-    return touch && (touch->IsSpent || touch->IsOnWidget);
-}
-
 std::span<const InputEvent> Events()
 {
-    return InputState::Get().Events;
+    return InputState::Get().Events();
 }
 
 void Inject(const InputEvent& event)
 {
     if (event.Code < Key::None || int(event.Code) >= KeyLimit)
         throw std::out_of_range("There is no such key");
-    InputState::Get().Queue.push_back(event);
+    if (event.FingerId < 0 || event.FingerId >= TouchBridge::FingerLimit)
+        throw std::out_of_range("There is no such finger");
+    InputState::Get().Enqueue(event);
 }
 
 bool IsMouseCaptured()
 {
-    return InputState::Get().IsMouseCaptured;
+    return InputState::Get().IsMouseCaptured();
 }
 
 void SetMouseCaptured(bool captured)
 {
-    SetMouseMode(captured, IsCursorVisible());
+    InputState::Get().SetMouseMode(captured, IsCursorVisible());
 }
 
 bool IsCursorVisible()
 {
-    return InputState::Get().IsCursorVisible;
+    return InputState::Get().IsCursorVisible();
 }
 
 void SetCursorVisible(bool visible)
 {
-    SetMouseMode(IsMouseCaptured(), visible);
+    InputState::Get().SetMouseMode(IsMouseCaptured(), visible);
 }
 
 }  // namespace Thalor::Engine::Input

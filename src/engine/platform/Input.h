@@ -11,7 +11,8 @@ namespace Thalor::Engine {
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
 
-/// One finger in this frame. Began and Ended each last exactly one frame, however quick the tap.
+/// One finger in this frame. Began and Ended each last exactly one frame, however quick the tap. Who has it is in the
+/// PressRecord.
 struct Touch {
     int FingerId = 0;
     Vector2 Position;
@@ -20,10 +21,6 @@ struct Touch {
     int TapCount = 1;
     TouchPhase Phase = TouchPhase::Began;
     bool IsVirtual = false;  ///< Stands for a key or the captured mouse, and never clicks a widget.
-    /// It ended something, such as a lesson's page: nothing else takes it, to its end.
-    bool IsSpent = false;
-    /// A widget of the canvas took it as it began, so no control beneath the widget takes it.
-    bool IsOnWidget = false;
 
     bool IsOver() const { return Phase == TouchPhase::Ended || Phase == TouchPhase::Canceled; }
 };
@@ -87,24 +84,16 @@ float Wheel();
 float GetAxis(std::string_view name);
 
 /// A press that ends a lesson's page, closes a dialog or skips something is spent on that: no control takes it
-/// afterwards, until it lifts. A spent key spends the finger that it holds down, a bound key's or the free mouse's, and
-/// a real first finger spends the left button that it holds down.
+/// afterwards, until it lifts (see PressRecord). A spent key spends the finger that it holds down, a bound key's or the
+/// free mouse's, and a real first finger spends the left button that it holds down.
 void SpendTouch(int fingerId);
-void SpendKey(Key key);
 /// Spends every key that went down and every touch that began in this frame, but for the keys kept and the touches that
 /// begin inside the kept area, with the mouse button that holds such a touch down.
 void SpendNewPresses(std::span<const Key> kept = {}, std::optional<Rect> keptArea = std::nullopt);
-/// False for a finger that is not down.
-bool IsTouchSpent(int fingerId);
-bool IsKeySpent(Key key);
-/// Marks the finger as taken by a widget as it began.
-void SetTouchOnWidget(int fingerId);
-/// Whether the finger is down and spent or on a widget, so that no control may take it.
-bool IsTouchTaken(int fingerId);
 
 /// What came in for this frame, in order.
 std::span<const InputEvent> Events();
-/// Queues an event for the next frame.
+/// Queues an event for the next frame. Throws std::out_of_range for a key or a finger id that there is not.
 void Inject(const InputEvent& event);
 
 /// A captured mouse is hidden, stays where it is, reports only its movement and is not finger 0.

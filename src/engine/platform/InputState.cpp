@@ -2,16 +2,19 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/ApplicationState.h"
+#include "engine/platform/Window.h"
 
 namespace Thalor::Engine {
 namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr int PointerFinger = 0;
 /// Touches that begin this close in real seconds and in pixels count as one series of taps.
 constexpr double TapInterval = 0.35;
 constexpr float TapRadius = 40;
+/// The free mouse and the first finger are one pointer: see TieMouseAndFinger.
+constexpr int MouseFinger = 0;
+constexpr Key MouseFingerButton = Key::MouseLeft;
 
 }  // namespace
 
@@ -19,23 +22,85 @@ void InputState::BeginFrame()
 {
     ForgetLastFrame();
 
-    auto next = Queue.begin();
-    for (; next != Queue.end() && !MustWait(*next) && !Bridge.Hear(*next); ++next)
+    auto next = m_Queue.begin();
+    for (; next != m_Queue.end() && !MustWait(*next) && !m_Bridge.Hear(*next); ++next)
         Apply(*next);
-    Queue.erase(Queue.begin(), next);
-    Bridge.Advance(*this);
+    m_Queue.erase(m_Queue.begin(), next);
+    m_Bridge.Advance(*this);
+}
+
+const Touch* InputState::FindTouch(int fingerId) const
+{
+    const auto found = std::ranges::find(m_Touches, fingerId, &Touch::FingerId);
+    return found == m_Touches.end() ? nullptr : &*found;
+}
+
+Touch* InputState::FindTouchToChange(int fingerId)
+{
+    return const_cast<Touch*>(std::as_const(*this).FindTouch(fingerId));
+}
+
+void InputState::SetMouseMode(bool captured, bool visible)
+{
+    if (m_IsMouseCaptured == captured && m_IsCursorVisible == visible)
+        return;
+    m_IsMouseCaptured = captured;
+    m_IsCursorVisible = visible;
+    Window::Get().SetMouseMode(captured, visible);
+}
+
+void InputState::SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea)
+{
+    // A virtual finger goes with its key, and the captured mouse's is no press.
+    for (const Touch& touch : m_Touches)
+        if (touch.Phase == TouchPhase::Began && !touch.IsVirtual && !(keptArea && keptArea->Contains(touch.Position)))
+            Spend(touch.FingerId);
+
+    const bool isLeftAFingers = IsMouseButtonAFingers();
+    for (int code = 0; code < KeyLimit; ++code) {
+        const Key key{code};
+        const bool isKept = std::ranges::find(kept, key) != kept.end() || (key == MouseFingerButton && isLeftAFingers);
+        if (m_WentDown.test(size_t(code)) && !isKept)
+            Spend(key);
+    }
+}
+
+void InputState::PutDownVirtualFinger(int fingerId, Vector2 position)
+{
+    m_Touches.push_back({.FingerId = fingerId, .Position = position, .IsVirtual = true});
+}
+
+void InputState::MoveTouch(int fingerId, Vector2 position)
+{
+    Touch* touch = FindTouchToChange(fingerId);
+    if (!touch || touch->IsOver() || position == touch->Position)
+        return;
+    if (touch->Phase != TouchPhase::Began) {
+        touch->Delta += position - touch->Position;
+        touch->Phase = TouchPhase::Moved;
+    }
+    touch->Position = position;
+}
+
+void InputState::EndTouch(int fingerId)
+{
+    if (Touch* touch = FindTouchToChange(fingerId); touch && !touch->IsOver())
+        touch->Phase = TouchPhase::Ended;
 }
 
 void InputState::ForgetLastFrame()
 {
-    Events.clear();
-    WentDown.reset();
-    WentUp.reset();
-    MouseDelta = {};
-    Wheel = 0;
+    m_Events.clear();
+    m_WentDown.reset();
+    m_WentUp.reset();
+    m_MouseDelta = {};
+    m_Wheel = 0;
 
-    std::erase_if(Touches, std::mem_fn(&Touch::IsOver));
-    for (Touch& touch : Touches) {
+    for (const Touch& touch : m_Touches)
+        if (touch.IsOver())
+            m_Presses.ForgetPress(touch.FingerId);
+    std::erase_if(m_Touches, std::mem_fn(&Touch::IsOver));
+    for (Touch& touch : m_Touches) {
         touch.Phase = TouchPhase::Stationary;
         touch.Delta = {};
         touch.DeltaTime = Time::RealDelta();
@@ -47,12 +112,13 @@ bool InputState::MustWait(const InputEvent& event)
     const Touch* touch = FindTouch(event.FingerId);
     const bool hasJustBegun = touch && touch->Phase == TouchPhase::Began;
     switch (event.Type) {
-    case Kind::KeyDown: return WentUp.test(size_t(event.Code));
-    case Kind::KeyUp: return WentDown.test(size_t(event.Code));
+    case Kind::KeyDown: return m_WentUp.test(size_t(event.Code));
+    case Kind::KeyUp: return m_WentDown.test(size_t(event.Code));
     case Kind::MouseMove: return hasJustBegun && m_IsMouseTheFinger;
     case Kind::FingerDown: return touch && touch->IsOver();
     case Kind::FingerUp: return hasJustBegun;
-    case Kind::FocusLost: return WentDown.any() || std::ranges::count(Touches, TouchPhase::Began, &Touch::Phase) > 0;
+    case Kind::FocusLost:
+        return m_WentDown.any() || std::ranges::count(m_Touches, TouchPhase::Began, &Touch::Phase) > 0;
     default: return false;
     }
 }
@@ -66,54 +132,45 @@ void InputState::Apply(InputEvent event)
     case Kind::FingerDown:
     case Kind::FingerMove:
     case Kind::FingerUp: return ApplyFinger(event);
-    case Kind::Wheel: Wheel += event.Delta.y; break;
+    case Kind::Wheel: m_Wheel += event.Delta.y; break;
     case Kind::FocusLost: ReleaseEverything(); [[fallthrough]];
     case Kind::FocusGained: ApplicationState::Get().HasFocus = event.Type == Kind::FocusGained; break;
     case Kind::Character: break;
     }
-    event.Position = MousePosition;
-    Events.push_back(event);
+    event.Position = m_MousePosition;
+    m_Events.push_back(event);
 }
 
 void InputState::ApplyKey(InputEvent event)
 {
     const bool isDown = event.Type == Kind::KeyDown;
-    const bool isChange = Held.test(size_t(event.Code)) != isDown;
+    const bool isChange = m_Held.test(size_t(event.Code)) != isDown;
     if (!isChange && !event.IsRepeat)
         return;
 
-    event.Position = MousePosition;
-    Events.push_back(event);
+    event.Position = m_MousePosition;
+    m_Events.push_back(event);
     if (!isChange)
         return;
-    Held.set(size_t(event.Code), isDown);
-    Spent.reset(size_t(event.Code));
-    (isDown ? WentDown : WentUp).set(size_t(event.Code));
-
-    if (event.Code != Key::MouseLeft)
-        return;
-    if (isDown && !IsMouseCaptured && !FindTouch(PointerFinger)) {
-        m_IsMouseTheFinger = true;
-        BeginTouch(PointerFinger, MousePosition);
-    } else if (!isDown && std::exchange(m_IsMouseTheFinger, false)) {
-        EndTouch(PointerFinger);
-    }
+    m_Held.set(size_t(event.Code), isDown);
+    m_Presses.ForgetPress(event.Code);
+    (isDown ? m_WentDown : m_WentUp).set(size_t(event.Code));
+    TieMouseAndFinger(event);
 }
 
 void InputState::ApplyMouseMove(InputEvent event)
 {
-    if (IsMouseCaptured) {
-        event.Position = MousePosition;
+    if (m_IsMouseCaptured) {
+        event.Position = m_MousePosition;
     } else {
         if (event.Delta != Vector2(0))
-            event.Position = MousePosition + event.Delta;
-        event.Delta = event.Position - MousePosition;
+            event.Position = m_MousePosition + event.Delta;
+        event.Delta = event.Position - m_MousePosition;
     }
-    MousePosition = event.Position;
-    MouseDelta += event.Delta;
-    Events.push_back(event);
-    if (m_IsMouseTheFinger)
-        MoveTouch(PointerFinger, MousePosition);
+    m_MousePosition = event.Position;
+    m_MouseDelta += event.Delta;
+    m_Events.push_back(event);
+    TieMouseAndFinger(event);
 }
 
 void InputState::ApplyFinger(const InputEvent& event)
@@ -123,68 +180,17 @@ void InputState::ApplyFinger(const InputEvent& event)
     MoveTouch(event.FingerId, event.Position);
     if (event.Type == Kind::FingerUp)
         EndTouch(event.FingerId);
-    Events.push_back(event);
-
-    if (event.FingerId != PointerFinger || IsMouseCaptured)
-        return;
-    ApplyMouseMove(InputEvent::MouseTo(event.Position));
-    if (event.Type == Kind::FingerDown)
-        ApplyKey(InputEvent::Press(Key::MouseLeft));
-    else if (event.Type == Kind::FingerUp)
-        ApplyKey(InputEvent::Release(Key::MouseLeft));
+    m_Events.push_back(event);
+    TieMouseAndFinger(event);
 }
 
 void InputState::ReleaseEverything()
 {
-    for (Touch& touch : Touches)
+    for (Touch& touch : m_Touches)
         if (!touch.IsOver())
             touch.Phase = TouchPhase::Canceled;
     for (int key = 0; key < KeyLimit; ++key)
         ApplyKey(InputEvent::Release(Key(key)));
-}
-
-void InputState::SpendTouch(int fingerId)
-{
-    Touch* touch = FindTouch(fingerId);
-    if (!touch || touch->IsOver() || std::exchange(touch->IsSpent, true))
-        return;
-    // The free mouse's button and a real first finger each hold the other down.
-    if (fingerId == PointerFinger && !touch->IsVirtual && Held.test(size_t(Key::MouseLeft)))
-        SpendKey(Key::MouseLeft);
-}
-
-void InputState::SpendKey(Key key)
-{
-    if (key <= Key::None || int(key) >= KeyLimit || !Held.test(size_t(key)) || Spent.test(size_t(key)))
-        return;
-    Spent.set(size_t(key));
-    Bridge.SpendFingersOf(key, *this);
-    if (key == Key::MouseLeft && !IsMouseCaptured)
-        SpendTouch(PointerFinger);
-}
-
-void InputState::SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea)
-{
-    // A virtual finger goes with its key, and the captured mouse's is no press.
-    for (const Touch& touch : Touches)
-        if (touch.Phase == TouchPhase::Began && !touch.IsVirtual && !(keptArea && keptArea->Contains(touch.Position)))
-            SpendTouch(touch.FingerId);
-
-    // The left button of a free mouse, or of a first finger, is that finger's press.
-    const Touch* pointer = FindTouch(PointerFinger);
-    const bool isLeftTheFinger = !IsMouseCaptured && pointer && !pointer->IsVirtual;
-    for (int code = 0; code < KeyLimit; ++code) {
-        const Key key{code};
-        const bool isKept = std::ranges::find(kept, key) != kept.end() || (key == Key::MouseLeft && isLeftTheFinger);
-        if (WentDown.test(size_t(code)) && !isKept)
-            SpendKey(key);
-    }
-}
-
-Touch* InputState::FindTouch(int fingerId)
-{
-    const auto found = std::ranges::find(Touches, fingerId, &Touch::FingerId);
-    return found == Touches.end() ? nullptr : &*found;
 }
 
 void InputState::BeginTouch(int fingerId, Vector2 position)
@@ -193,30 +199,86 @@ void InputState::BeginTouch(int fingerId, Vector2 position)
     const bool isRepeat =
         now - m_LastTap.Time <= TapInterval && glm::distance(position, m_LastTap.Position) <= TapRadius;
     m_LastTap = {now, position, isRepeat ? m_LastTap.Count + 1 : 1};
-    Touches.push_back({.FingerId = fingerId, .Position = position, .TapCount = m_LastTap.Count});
+    m_Touches.push_back({.FingerId = fingerId, .Position = position, .TapCount = m_LastTap.Count});
 }
 
-void InputState::MoveTouch(int fingerId, Vector2 position)
+void InputState::Spend(int fingerId)
 {
-    Touch* touch = FindTouch(fingerId);
-    if (!touch || touch->IsOver() || position == touch->Position)
+    const Touch* touch = FindTouch(fingerId);
+    if (!touch || touch->IsOver() || m_Presses.Of(fingerId).IsSpent)
         return;
-    if (touch->Phase != TouchPhase::Began) {
-        touch->Delta += position - touch->Position;
-        touch->Phase = TouchPhase::Moved;
-    }
-    touch->Position = position;
+    m_Presses.Spend(fingerId);
+    SpendTiedPress(fingerId);
 }
 
-void InputState::EndTouch(int fingerId)
+void InputState::Spend(Key key)
 {
-    if (Touch* touch = FindTouch(fingerId); touch && !touch->IsOver())
-        touch->Phase = TouchPhase::Ended;
+    if (key <= Key::None || int(key) >= KeyLimit || !m_Held.test(size_t(key)) || m_Presses.IsSpent(key))
+        return;
+    m_Presses.Spend(key);
+    m_Bridge.SpendFingersOf(key, *this);
+    SpendTiedPress(key);
+}
+
+// The free mouse and the first finger are one pointer, so that widgets need listen to only one of the two. The left
+// button puts the finger down and lifts it, and the mouse moves it; a real first finger moves the mouse and holds the
+// left button down; and spending the one spends the other. A captured mouse is no finger: the bridge makes its own.
+
+/// After the event changed a key, moved the mouse or moved a finger.
+void InputState::TieMouseAndFinger(const InputEvent& applied)
+{
+    switch (applied.Type) {
+    case Kind::KeyDown:
+        if (applied.Code == MouseFingerButton && !m_IsMouseCaptured && !FindTouch(MouseFinger)) {
+            m_IsMouseTheFinger = true;
+            BeginTouch(MouseFinger, m_MousePosition);
+        }
+        return;
+    case Kind::KeyUp:
+        if (applied.Code == MouseFingerButton && std::exchange(m_IsMouseTheFinger, false))
+            EndTouch(MouseFinger);
+        return;
+    case Kind::MouseMove:
+        if (m_IsMouseTheFinger)
+            MoveTouch(MouseFinger, m_MousePosition);
+        return;
+    case Kind::FingerDown:
+    case Kind::FingerMove:
+    case Kind::FingerUp:
+        if (applied.FingerId != MouseFinger || m_IsMouseCaptured)
+            return;
+        ApplyMouseMove(InputEvent::MouseTo(applied.Position));
+        if (applied.Type == Kind::FingerDown)
+            ApplyKey(InputEvent::Press(MouseFingerButton));
+        else if (applied.Type == Kind::FingerUp)
+            ApplyKey(InputEvent::Release(MouseFingerButton));
+        return;
+    default: return;
+    }
+}
+
+bool InputState::IsMouseButtonAFingers() const
+{
+    const Touch* finger = FindTouch(MouseFinger);
+    return !m_IsMouseCaptured && finger && !finger->IsVirtual;
+}
+
+void InputState::SpendTiedPress(int fingerId)
+{
+    const Touch* touch = FindTouch(fingerId);
+    if (fingerId == MouseFinger && !touch->IsVirtual && m_Held.test(size_t(MouseFingerButton)))
+        Spend(MouseFingerButton);
+}
+
+void InputState::SpendTiedPress(Key key)
+{
+    if (key == MouseFingerButton && !m_IsMouseCaptured)
+        Spend(MouseFinger);
 }
 
 void InputState::CancelMouseFinger()
 {
-    if (Touch* touch = FindTouch(PointerFinger); touch && std::exchange(m_IsMouseTheFinger, false))
+    if (Touch* touch = FindTouchToChange(MouseFinger); touch && std::exchange(m_IsMouseTheFinger, false))
         touch->Phase = TouchPhase::Canceled;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Facility.h"
 #include "engine/core/Geometry.h"
+#include "engine/platform/PressRecord.h"
 #include "engine/platform/TouchBridge.h"
 
 #include <bitset>
@@ -14,35 +15,52 @@ class InputState : public FacilityOf<InputState> {
 public:
     using KeySet = std::bitset<KeyLimit>;
 
-    std::vector<InputEvent> Queue;
-    std::vector<InputEvent> Events;
-    std::vector<Touch> Touches;
-    KeySet Held;
-    KeySet WentDown;
-    KeySet WentUp;
-    KeySet Spent;  ///< Held keys that no control takes, until they go up.
-    Vector2 MousePosition;
-    Vector2 MouseDelta;
-    float Wheel = 0;
-    bool IsMouseCaptured = false;
-    bool IsCursorVisible = true;
-    TouchBridge Bridge;
-
     void BeginFrame();
-    void SpendTouch(int fingerId);
-    void SpendKey(Key key);
+
+    const std::vector<Touch>& Touches() const { return m_Touches; }
+    const Touch* FindTouch(int fingerId) const;
+    const KeySet& Held() const { return m_Held; }
+    const KeySet& WentDown() const { return m_WentDown; }
+    const KeySet& WentUp() const { return m_WentUp; }
+    Vector2 MousePosition() const { return m_MousePosition; }
+    Vector2 MouseDelta() const { return m_MouseDelta; }
+    float Wheel() const { return m_Wheel; }
+    const std::vector<InputEvent>& Events() const { return m_Events; }
+    bool IsMouseCaptured() const { return m_IsMouseCaptured; }
+    bool IsCursorVisible() const { return m_IsCursorVisible; }
+
+    /// For the next frame.
+    void Enqueue(const InputEvent& event) { m_Queue.push_back(event); }
+    /// What waits for the next frame, for a modal player that reads the window itself.
+    const std::vector<InputEvent>& Queued() const { return m_Queue; }
+    void Unqueue(bool (*isUnwanted)(const InputEvent&)) { std::erase_if(m_Queue, isUnwanted); }
+
+    void SetMouseMode(bool captured, bool visible);
+    /// Every key that went down and every touch that began in this frame, but for the keys kept and the real touches
+    /// that begin inside the kept area.
     void SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea);
-    Touch* FindTouch(int fingerId);
+    /// A finger's press, with the key that holds it down or that it holds down.
+    void Spend(int fingerId);
+
+    PressRecord& Presses() { return m_Presses; }
+    TouchBridge& Bridge() { return m_Bridge; }
+
+    // What the bridge does with its fingers.
+
+    void PutDownVirtualFinger(int fingerId, Vector2 position);
+    void MoveTouch(int fingerId, Vector2 position);
+    void EndTouch(int fingerId);
+    /// Cancels the finger that the free mouse holds down, if it does.
+    void CancelMouseFinger();
 
 private:
-    friend class TouchBridge;
-
     struct Tap {
         double Time = -Math::Infinity;
         Vector2 Position;
         int Count = 0;
     };
 
+    Touch* FindTouchToChange(int fingerId);
     void ForgetLastFrame();
     /// Whether the event would undo something that began in this frame, before anyone has seen it.
     bool MustWait(const InputEvent& event);
@@ -51,12 +69,28 @@ private:
     void ApplyMouseMove(InputEvent event);
     void ApplyFinger(const InputEvent& event);
     void ReleaseEverything();
-
     void BeginTouch(int fingerId, Vector2 position);
-    void MoveTouch(int fingerId, Vector2 position);
-    void EndTouch(int fingerId);
-    void CancelMouseFinger();
+    void Spend(Key key);
 
+    void TieMouseAndFinger(const InputEvent& applied);
+    /// Whether the left button's press is that of a real finger or of the free mouse's finger.
+    bool IsMouseButtonAFingers() const;
+    void SpendTiedPress(int fingerId);
+    void SpendTiedPress(Key key);
+
+    std::vector<InputEvent> m_Queue;
+    std::vector<InputEvent> m_Events;
+    std::vector<Touch> m_Touches;
+    KeySet m_Held;
+    KeySet m_WentDown;
+    KeySet m_WentUp;
+    Vector2 m_MousePosition;
+    Vector2 m_MouseDelta;
+    float m_Wheel = 0;
+    bool m_IsMouseCaptured = false;
+    bool m_IsCursorVisible = true;
+    PressRecord m_Presses;
+    TouchBridge m_Bridge;
     Tap m_LastTap;
     bool m_IsMouseTheFinger = false;  ///< Finger 0 is down because the left button is.
 };

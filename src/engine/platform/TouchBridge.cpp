@@ -12,7 +12,7 @@ constexpr int FirstKeyFinger = TouchBridge::AimFinger + 1;
 
 TouchBridge& TouchBridge::Get()
 {
-    return InputState::Get().Bridge;
+    return InputState::Get().Bridge();
 }
 
 void TouchBridge::Engage(Vector2 aimStart, std::span<const Binding> bindings)
@@ -64,7 +64,7 @@ void TouchBridge::SpendFingersOf(Key key, InputState& input) const
     int fingerId = FirstKeyFinger;
     for (const KeyFinger& finger : m_Keys) {
         if (finger.Bound.Code == key)
-            input.SpendTouch(fingerId);
+            input.Spend(fingerId);
         ++fingerId;
     }
 }
@@ -102,12 +102,12 @@ void TouchBridge::AdvanceAim(InputState& input)
     if (std::exchange(m_MustRestartAim, false) || !m_IsCapturing)
         return input.EndTouch(AimFinger);
     if (const Touch* aim = input.FindTouch(AimFinger))
-        return input.MoveTouch(AimFinger, aim->Position + input.MouseDelta);
+        return input.MoveTouch(AimFinger, aim->Position + input.MouseDelta());
 
     // A one-finger gesture that is still following a real finger would miss this one's beginning.
     input.CancelMouseFinger();
     if (!Input::AnyRealTouch())
-        input.Touches.push_back({.FingerId = AimFinger, .Position = m_AimStart, .IsVirtual = true});
+        input.PutDownVirtualFinger(AimFinger, m_AimStart);
 }
 
 void TouchBridge::AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bool isAiming) const
@@ -116,7 +116,7 @@ void TouchBridge::AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bo
     const bool isLive = AreKeysLive() && position;
     // A key that is held as the bridge takes over, after a lesson, a pause or anything else that stood in the way,
     // presses its button as if it had gone down then. One that something else took stays out of play until it is up.
-    const bool isHeld = Input::IsHeld(code) && !Input::IsKeySpent(code);
+    const bool isHeld = Input::IsHeld(code) && !input.Presses().IsSpent(code);
     const bool hasFinger = input.FindTouch(fingerId) != nullptr;
     key.IsDue = isLive && (key.IsDue || Input::WentDown(code) || (isHeld && !hasFinger));
 
@@ -126,7 +126,7 @@ void TouchBridge::AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bo
     } else if (key.IsDue && (isAiming || !m_TakesMouse)) {
         // It waits for the mouse's finger, so that an idle gesture takes that one and not this.
         key.IsDue = false;
-        input.Touches.push_back({.FingerId = fingerId, .Position = *position, .IsVirtual = true});
+        input.PutDownVirtualFinger(fingerId, *position);
     }
 }
 

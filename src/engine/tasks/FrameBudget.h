@@ -10,7 +10,7 @@ namespace Thalor::Engine {
 ///     FrameBudget budget;
 ///     for (const auto& entry : entries) {
 ///         Check(entry);
-///         if (budget.IsSpent()) {
+///         if (budget.IsUsedUp()) {
 ///             co_await WaitNextFrame();
 ///             budget.Renew();
 ///         }
@@ -22,7 +22,8 @@ public:
 
     explicit FrameBudget(Clock::duration length = DefaultLength) : m_Length(length) { Renew(); }
 
-    bool IsSpent() const { return Clock::now() >= m_End; }
+    /// Whether the task has had its time in this frame.
+    bool IsUsedUp() const { return Clock::now() >= m_End; }
     void Renew() { m_End = Clock::now() + m_Length; }
 
 private:

@@ -74,7 +74,7 @@ void KillZoomCamera::SetNormalControl(bool isNormal)
         MainCamera->SetEnabled(isNormal);
     if (m_CameraShake)
         m_CameraShake->Disable = !isNormal;
-    if (const Ref<IO::InputManager> input = IO::InputManager::Instance())
+    if (const Ref<TouchInput::InputManager> input = TouchInput::InputManager::Instance())
         input->SetEnabled(isNormal);
 }
 

@@ -4,7 +4,7 @@
 #include "framework/core/Global.h"
 #include "framework/ui/Tutorial.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 void DesktopControls::Bind(Key key, JoyButton& button)
 {
@@ -37,4 +37,4 @@ void DesktopControls::OnDisable()
     TouchBridge::Get().Disengage();
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

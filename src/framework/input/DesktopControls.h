@@ -3,7 +3,7 @@
 #include "engine/platform/TouchBridge.h"
 #include "framework/input/JoyButton.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// Lets mouse and keys work a screen of touch controls: the captured mouse drags, and each bound key holds its button.
 /// It frees the mouse while it is disabled or hidden or the game is paused. While a lesson shows, only the keys that
@@ -27,4 +27,4 @@ private:
     std::vector<Ref<JoyButton>> m_Buttons;  ///< One for each binding.
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 using enum GestureDetectionResult;
 
@@ -97,4 +97,4 @@ void DragGestureDetector::OnDragEnd()
     DragEnd.Raise(*this, Fingers());
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

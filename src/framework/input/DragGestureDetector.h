@@ -2,7 +2,7 @@
 
 #include "framework/input/GestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 struct DragGestureEventArgs : GestureEventArgs {
     Vector2 DeltaTranslation;
@@ -62,4 +62,4 @@ private:
     double m_DragEndTime = 0;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

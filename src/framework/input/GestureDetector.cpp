@@ -2,7 +2,7 @@
 
 #include "engine/platform/TouchBridge.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 GestureDetector::~GestureDetector()
 {
@@ -119,4 +119,4 @@ bool LockerGestureDetector::Collect(ITouchStateProvider& provider)
     return false;
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "framework/input/ITouchStateProvider.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 class GestureDetector;
 
@@ -105,4 +105,4 @@ private:
     bool Collect(ITouchStateProvider& provider);
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 using enum GestureDetectionResult;
 
@@ -37,4 +37,4 @@ void HoldGestureDetector::OnHold()
     Hold.Raise(*this, {Fingers(), Duration});
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -2,7 +2,7 @@
 
 #include "framework/input/GestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 struct HoldGestureEventArgs : GestureEventArgs {
     float Duration = 0;  ///< The detector's setting, not the measured time.
@@ -29,4 +29,4 @@ private:
     bool m_IsEventFired = false;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

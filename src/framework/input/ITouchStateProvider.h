@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// The touch states that pass a filter, in the order of their ids. Each is tested only when the walk reaches it, so
 /// the walker may lock or use touches as it goes.
@@ -14,7 +14,7 @@ struct TouchQuery {
     TouchPhase Phase = TouchPhase::Began;
     std::optional<Rect> BoundaryFrame{};
     std::span<const Rect> Excludes{};
-    bool OnlyFree = false;  ///< Neither locked nor used, nor spent on something else or taken by a widget.
+    bool OnlyFree = false;  ///< Only those that nothing has: see TouchState::IsFree.
 
     class Iterator {
     public:
@@ -44,7 +44,7 @@ bool AnyContains(std::span<const Rect> areas, Vector2 point);
 /// Where gesture detectors get their fingers.
 class ITouchStateProvider {
 public:
-    /// The touches in this phase that are neither locked nor used, inside the boundary and outside the excludes.
+    /// The touches in this phase that nothing has (see PressRecord), inside the boundary and outside the excludes.
     virtual TouchQuery GetFreeTouches(TouchPhase phase, std::optional<Rect> boundaryFrame = {},
                                       std::span<const Rect> excludes = {}) = 0;
 
@@ -52,4 +52,4 @@ protected:
     ~ITouchStateProvider() = default;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

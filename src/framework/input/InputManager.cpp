@@ -3,7 +3,7 @@
 #include "engine/platform/TouchBridge.h"
 #include "framework/input/GestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 namespace {
 
@@ -101,7 +101,9 @@ void InputManager::OnCreate()
     s_Instance = this;
     DynamicBehaviour::OnCreate();
 
-    MaxTouchesToProcess = std::max(MaxTouchesToProcess, 1);
+    // No finger has a higher id.
+    MaxTouchesToProcess = std::clamp(MaxTouchesToProcess, 1, TouchBridge::FingerLimit);
+    PressRecord::Get().ForgetLocksAndUses();
     m_TouchStates.reserve(size_t(MaxTouchesToProcess));
     for (int fingerId = 0; fingerId < MaxTouchesToProcess; ++fingerId)
         m_TouchStates.emplace_back(fingerId);
@@ -116,8 +118,11 @@ void InputManager::OnEnable()
 void InputManager::OnDestroy()
 {
     DynamicBehaviour::OnDestroy();
-    if (s_Instance == this)
-        s_Instance = nullptr;
+    if (s_Instance != this)
+        return;
+    s_Instance = nullptr;
+    // The locks and uses were those of its touch states, which go with it.
+    PressRecord::Get().ForgetLocksAndUses();
 }
 
 void InputManager::Update()
@@ -222,4 +227,4 @@ void InputManager::PerformMoves()
     }
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

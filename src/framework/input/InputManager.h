@@ -4,7 +4,7 @@
 #include "framework/input/ITouchStateProvider.h"
 #include "framework/input/Move.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 class GestureDetector;
 
@@ -12,7 +12,8 @@ class GestureDetector;
 /// gesture detectors their turns and matches the moves. Detectors and moves belong to whoever made them.
 class InputManager : public DynamicBehaviour, public ITouchStateProvider {
 public:
-    /// Read at creation. Higher finger ids are ignored: DesktopControls needs TouchBridge::FingerLimit.
+    /// Read at creation, and at most TouchBridge::FingerLimit. Higher finger ids are ignored: DesktopControls needs
+    /// TouchBridge::FingerLimit.
     int MaxTouchesToProcess = 2;
     float BufferTimeOut = 0.5f;   ///< Seconds of game time after which earlier presses are forgotten.
     float MergeInputTime = 0.1f;  ///< Presses this close count as simultaneous.
@@ -71,4 +72,4 @@ private:
     bool m_ShouldCheckForLostTouches = false;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

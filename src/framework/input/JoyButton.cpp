@@ -3,7 +3,7 @@
 #include "framework/core/math/MathHelper.h"
 #include "framework/input/InputManager.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 void JoyButton::Start()
 {
@@ -65,4 +65,4 @@ void JoyButton::LetGo()
     OnReleased();
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

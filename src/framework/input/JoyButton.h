@@ -2,7 +2,7 @@
 
 #include "framework/input/JoyElement.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// A button that a finger presses by coming down on it or sliding onto it, or by being on it already when the button
 /// is enabled or the game goes on.
@@ -41,4 +41,4 @@ private:
     bool m_MayTakeHeldTouch = true;  ///< It has just been enabled, or the game has just gone on.
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

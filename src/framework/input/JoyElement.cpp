@@ -4,7 +4,7 @@
 #include "framework/core/Global.h"
 #include "framework/input/InputManager.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 void JoyElement::UpdatePosition()
 {
@@ -46,4 +46,4 @@ void JoyElement::DropTouch()
         touch->Release(*this);
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

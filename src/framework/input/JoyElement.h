@@ -4,7 +4,7 @@
 #include "framework/core/DynamicBehaviour.h"
 #include "framework/input/TouchState.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// An on-screen control: an area of the screen that takes a finger from the InputManager. It draws nothing, and stands
 /// still while the game is paused or a cut scene runs. Disabling it lets its finger go without an event.
@@ -34,4 +34,4 @@ protected:
     Ref<TouchState> m_Touch;  ///< The finger that holds it.
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -5,7 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "framework/input/InputManager.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 namespace {
 
@@ -136,4 +136,4 @@ void JoyElementResizer::ScaleDetector_Scale(GestureDetector&, const ScaleGesture
     element.UpdatePosition();
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

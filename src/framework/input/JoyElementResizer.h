@@ -7,7 +7,7 @@
 #include "framework/input/TapGestureDetector.h"
 #include "framework/ui/TransformData.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// Lets the player rearrange on-screen controls: a tap selects one, a drag moves it and a pinch resizes it. The
 /// controls are switched off for as long as it is enabled.
@@ -45,4 +45,4 @@ private:
     Rect m_StartScalePosition;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

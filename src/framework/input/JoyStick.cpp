@@ -3,7 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "framework/input/InputManager.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 namespace {
 
@@ -69,4 +69,4 @@ float JoyStick::Round(float axis, float threshold)
     return axis != 0 && std::abs(axis) > threshold ? Math::Sign(axis) : 0;
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

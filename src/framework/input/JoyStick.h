@@ -2,7 +2,7 @@
 
 #include "framework/input/JoyElement.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// A stick that turns a finger's offset into two axes. Its range is a square.
 class JoyStick : public JoyElement {
@@ -40,4 +40,4 @@ private:
     Vector2 m_Axes;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

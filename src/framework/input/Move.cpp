@@ -2,7 +2,7 @@
 
 #include "engine/platform/Input.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 namespace {
 
@@ -28,4 +28,4 @@ Move::Move(std::string name, std::vector<int32_t> sequence) : m_Name(std::move(n
         throw std::invalid_argument("A move needs at least one press");
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// Keys that count as one button of a Move. It converts to its bit, so buttons combine with `|`.
 class InputButton {
@@ -48,4 +48,4 @@ private:
     std::vector<int32_t> m_Sequence;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

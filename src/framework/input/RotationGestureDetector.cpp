@@ -1,6 +1,6 @@
 #include "framework/input/RotationGestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 using enum GestureDetectionResult;
 
@@ -67,4 +67,4 @@ void RotationGestureDetector::OnRotateStart()
     RotateStart.Raise(*this, Fingers());
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

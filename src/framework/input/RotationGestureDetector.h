@@ -2,7 +2,7 @@
 
 #include "framework/input/GestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// Degrees, clockwise.
 struct RotationGestureEventArgs : GestureEventArgs {
@@ -39,4 +39,4 @@ private:
     bool m_IsRotationStarted = false;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -1,6 +1,6 @@
 #include "framework/input/ScaleGestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 using enum GestureDetectionResult;
 
@@ -52,4 +52,4 @@ void ScaleGestureDetector::OnScaleStart()
     ScaleStart.Raise(*this, Fingers());
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -2,7 +2,7 @@
 
 #include "framework/input/GestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 struct ScaleGestureEventArgs : GestureEventArgs {
     float TotalScale = 0;  ///< The distance between the fingers over what it was at first.
@@ -32,4 +32,4 @@ private:
     float m_PreviousDistance = 0;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 using enum GestureDetectionResult;
 
@@ -73,4 +73,4 @@ void SwipeGestureDetector::OnSwipe(SwipeDirection direction, float velocity)
     Swipe.Raise(*this, {Fingers(), direction, velocity});
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

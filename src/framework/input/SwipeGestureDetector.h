@@ -2,7 +2,7 @@
 
 #include "framework/input/GestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// Bit flags.
 enum class SwipeDirection : int32_t {
@@ -66,4 +66,4 @@ private:
     Vector2 m_StartPoint;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

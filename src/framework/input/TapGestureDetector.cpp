@@ -1,6 +1,6 @@
 #include "framework/input/TapGestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 using enum GestureDetectionResult;
 
@@ -75,4 +75,4 @@ void TapGestureDetectorSimple::OnDetect()
     Tap.Raise(*this, {Fingers(), m_TapCount});
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

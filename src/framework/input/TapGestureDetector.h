@@ -3,7 +3,7 @@
 #include "framework/core/time/TimeWatch.h"
 #include "framework/input/GestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 struct TapGestureEventArgs : GestureEventArgs {
     int TapCount = 0;
@@ -59,4 +59,4 @@ private:
     int m_TapCount = 1;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 using enum GestureDetectionResult;
 
@@ -37,4 +37,4 @@ void TouchGestureDetector::OnTouchEnd()
     TouchEnd.Raise(*this, Fingers());
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

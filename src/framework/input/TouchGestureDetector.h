@@ -2,7 +2,7 @@
 
 #include "framework/input/DragGestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// Reports the whole life of a touch: its start, every movement and its end. It never marks its fingers used.
 class TouchGestureDetector : public TranslationGestureDetector {
@@ -25,4 +25,4 @@ private:
     double m_TouchEndTime = 0;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

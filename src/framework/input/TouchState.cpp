@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "framework/input/ITouchStateProvider.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 namespace {
 
@@ -27,7 +27,7 @@ void TouchState::Update(const Touch& touch)
     m_IsReseted = false;
     // A finger may come down in the frame right after it lifted, with no reset in between.
     if (Phase == TouchPhase::Began)
-        m_IsUsed = false;
+        SetUsed(false);
 }
 
 void TouchState::Update()
@@ -43,7 +43,7 @@ void TouchState::UpdateFromMouse(Vector2 position)
         m_IsReseted = false;
         return Reset();
     }
-    if (m_IsUsed && !Input::WentDown(button))
+    if (IsUsed() && !Input::WentDown(button))
         return;
 
     DeltaPosition = position - g_LastMousePosition->value_or(position);
@@ -51,7 +51,7 @@ void TouchState::UpdateFromMouse(Vector2 position)
         Phase = TouchPhase::Began;
         TapCount = m_LastClickTime + MultipleClickInterval > Time::Now() ? TapCount + 1 : 1;
         m_LastClickTime = Time::Now();
-        m_IsUsed = false;
+        SetUsed(false);
         g_LastMousePosition = Input::MousePosition();
     } else if (Input::WentUp(button)) {
         Phase = TouchPhase::Ended;
@@ -72,43 +72,46 @@ void TouchState::Reset()
     DeltaTime = 0;
     TapCount = 0;
     Phase = TouchPhase::Ended;
-    m_IsUsed = false;
+    SetUsed(false);
 }
 
 void TouchState::Lock(const Object& locker)
 {
-    if (m_IsLocked)
+    if (IsLocked())
         throw std::logic_error("Can not lock TouchState more than once");
-    m_Locker = locker.GetHandle();
-    m_IsLocked = true;
+    PressRecord::Get().SetLocker(m_FingerId, locker.GetHandle());
 }
 
 void TouchState::UnLock(const Object& locker)
 {
-    if (!m_IsLocked)
+    if (!IsLocked())
         throw std::logic_error("Can not unlock TouchState more than once");
     if (!IsLockedBy(locker))
         throw std::invalid_argument("Invalid locker");
-    m_IsLocked = false;
+    PressRecord::Get().SetLocker(m_FingerId, {});
+}
+
+void TouchState::Release(const Object& locker)
+{
+    if (IsLockedBy(locker))
+        PressRecord::Get().SetLocker(m_FingerId, {});
 }
 
 bool TouchState::IsValidFor(const Object& locker) const
 {
-    return !m_IsUsed && Phase != TouchPhase::Canceled && (!m_IsLocked || IsLockedBy(locker));
+    return !IsUsed() && Phase != TouchPhase::Canceled && (!IsLocked() || IsLockedBy(locker));
 }
 
 std::string TouchState::ToString() const
 {
     return fmt::format("FingerId: {}, Phase: {}, Position: ({}, {}), IsLocked: {}, IsUsed: {}", m_FingerId,
-                       PhaseNames[size_t(Phase)], Position.x, Position.y, m_IsLocked, m_IsUsed);
+                       PhaseNames[size_t(Phase)], Position.x, Position.y, IsLocked(), IsUsed());
 }
 
 size_t TouchQuery::Find(size_t from) const
 {
     const auto passes = [this](const TouchState& touch) {
-        // A finger that ended a lesson or pressed a widget is spent on that.
-        const bool isTaken = touch.IsLocked() || touch.IsUsed() || Input::IsTouchTaken(touch.FingerId());
-        return touch.Phase == Phase && !(OnlyFree && isTaken) &&
+        return touch.Phase == Phase && (!OnlyFree || touch.IsFree()) &&
                (!BoundaryFrame || BoundaryFrame->Contains(touch.Position)) && !AnyContains(Excludes, touch.Position);
     };
     return size_t(std::ranges::find_if(States.subspan(from), passes) - States.begin());
@@ -119,4 +122,4 @@ bool AnyContains(std::span<const Rect> areas, Vector2 point)
     return std::ranges::any_of(areas, [&](const Rect& area) { return area.Contains(point); });
 }
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -2,15 +2,17 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PressRecord.h"
 
 #include <string>
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// One finger id, reused for every touch of that finger. Positions are screen pixels from the bottom left.
 ///
 /// Two marks share the finger out. A lock gives it to one owner until that owner unlocks it, even if the finger lifts
-/// meanwhile. The used mark keeps it from everyone until it lifts.
+/// meanwhile. The used mark keeps it from everyone until it lifts. Both are kept in the engine's PressRecord, with
+/// everything else that may have the finger; this class keeps the rules of when they are set.
 class TouchState : public Object {
 public:
     Vector2 Position;
@@ -38,28 +40,30 @@ public:
     /// Throws std::logic_error when it is not locked, and std::invalid_argument for another's lock.
     void UnLock(const Object& locker);
     /// Gives up the lock if `locker` holds it.
-    void Release(const Object& locker) { m_IsLocked = m_IsLocked && !IsLockedBy(locker); }
-    bool IsLocked() const { return m_IsLocked; }
-    bool IsLockedBy(const Object& locker) const { return m_IsLocked && m_Locker == locker.GetHandle(); }
+    void Release(const Object& locker);
+    bool IsLocked() const { return Holders().IsLocked(); }
+    bool IsLockedBy(const Object& locker) const { return Holders().IsLockedBy(locker); }
 
     /// Has no effect once the finger has left.
-    void Use() { m_IsUsed = !m_IsReseted; }
-    bool IsUsed() const { return m_IsUsed; }
+    void Use() { SetUsed(!m_IsReseted); }
+    bool IsUsed() const { return Holders().IsUsed; }
 
     /// Not used, not cancelled, and not locked by another.
     bool IsValidFor(const Object& locker) const;
+    /// Nothing has it: not locked, not used, not spent on something else and not taken by a widget.
+    bool IsFree() const { return Holders().IsFree(); }
     /// Ended or cancelled.
     bool IsOver() const { return Phase == TouchPhase::Ended || Phase == TouchPhase::Canceled; }
 
     std::string ToString() const;
 
 private:
+    const PressRecord::Holders& Holders() const { return PressRecord::Get().Of(m_FingerId); }
+    void SetUsed(bool isUsed) { PressRecord::Get().SetUsed(m_FingerId, isUsed); }
+
     int m_FingerId;
     double m_LastClickTime = 0;
-    Handle m_Locker;
     bool m_IsReseted = false;
-    bool m_IsLocked = false;
-    bool m_IsUsed = false;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -45,7 +45,7 @@ SceneObject& CameraObject()
 
 void EnableControls(bool enable)
 {
-    IO::InputManager::Instance()->SetEnabled(enable);
+    TouchInput::InputManager::Instance()->SetEnabled(enable);
     Hud::Instance()->Panel->SetActive(enable);
 }
 

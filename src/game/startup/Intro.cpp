@@ -45,9 +45,9 @@ void Intro::Update()
 /// The pad is measured each time, since the window's size and the language both move it.
 void Intro::WatchPad()
 {
-    const IO::TouchQuery touches =
-        IO::InputManager::Instance()->GetFreeTouches(TouchPhase::Began, FingerArea->ScreenRect());
-    if (const IO::TouchState* touch = touches.First())
+    const TouchInput::TouchQuery touches =
+        TouchInput::InputManager::Instance()->GetFreeTouches(TouchPhase::Began, FingerArea->ScreenRect());
+    if (const TouchInput::TouchState* touch = touches.First())
         LeavePrint(touch->Position);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/platform/Device.h"
+#include "engine/platform/PressRecord.h"
 #include "engine/platform/Screen.h"
 #include "support/EngineTest.h"
 
@@ -42,6 +43,48 @@ TEST_F(Platform, TheFirstFingerDrivesTheMouseAndLosingFocusLetsGoOfEverything)
     RunFrames();
     EXPECT_EQ(Input::Touches()[0].Phase, Canceled);
     EXPECT_FALSE(Input::AnyKeyHeld() || Application::HasFocus());
+}
+
+TEST_F(Platform, ASpentPressIsHadByNothingUntilItLiftsWhetherTheMouseOrTheFirstFingerMadeIt)
+{
+    using enum InputEvent::Kind;
+    const PressRecord& presses = PressRecord::Get();
+    const auto mouseFingerIsSpent = [&] {
+        return std::tuple(presses.Of(0).IsSpent, presses.IsSpent(Key::MouseLeft), Input::WentDown(Key::MouseLeft));
+    };
+    const std::pair<InputEvent, InputEvent> pointers[]{
+        {InputEvent::Press(Key::MouseLeft), InputEvent::Release(Key::MouseLeft)},
+        {InputEvent::Finger(FingerDown, 0, {100, 50}), InputEvent::Finger(FingerUp, 0, {100, 50})},
+    };
+    for (const auto& [down, up] : pointers) {
+        Input::Inject(down);
+        Input::Inject(InputEvent::Press(Key::D));
+        RunFrames();
+        ASSERT_EQ(Input::Touches().size(), 1u);
+        EXPECT_TRUE(presses.Of(0).IsFree() && Input::WentDown(Key::MouseLeft));
+        Input::SpendNewPresses();
+        EXPECT_EQ(mouseFingerIsSpent(), std::tuple(true, true, false));
+        EXPECT_FALSE(Input::WentDown(Key::D) || Input::AnyKeyWentDown() || presses.Of(0).IsFree());
+
+        Input::Inject(InputEvent::Press(Key::A));
+        RunFrames();
+        Input::SpendNewPresses();
+        EXPECT_TRUE(presses.Of(0).IsSpent && presses.IsSpent(Key::D)) << "held presses stay spent";
+
+        Input::Inject(up);
+        Input::Inject(InputEvent::Release(Key::D));
+        RunFrames();
+        EXPECT_FALSE(presses.IsSpent(Key::MouseLeft) || presses.IsSpent(Key::D));
+        RunFrames();
+        EXPECT_TRUE(Input::Touches().empty() && presses.Of(0).IsFree());
+        Input::Inject(down);
+        RunFrames();
+        EXPECT_EQ(mouseFingerIsSpent(), std::tuple(false, false, true)) << "a new press is free";
+        Input::Inject(up);
+        Input::Inject(InputEvent::Release(Key::A));
+        RunFrames(2);
+    }
+    EXPECT_THROW(Input::Inject(InputEvent::Finger(FingerDown, TouchBridge::FingerLimit, {})), std::out_of_range);
 }
 
 TEST_F(Platform, TheViewStaysSixteenByNineInAnyWindow)

@@ -136,7 +136,7 @@ protected:
     {
         Spawn<Global>();
         Spawn<SlowMotionController>();
-        Spawn<IO::InputManager>();
+        Spawn<TouchInput::InputManager>();
         Victim = MakeFighter(ActorType::Enemy, {30, 0, 0});
         Framing = Victim->GetObject().Add<KillZoomCameraTarget>();
         Framing->Target = Victim->GetTransform();
@@ -153,7 +153,10 @@ protected:
         });
     }
 
-    bool HasNormalControl() const { return Zoom->MainCamera->IsEnabled() && IO::InputManager::Instance()->IsEnabled(); }
+    bool HasNormalControl() const
+    {
+        return Zoom->MainCamera->IsEnabled() && TouchInput::InputManager::Instance()->IsEnabled();
+    }
 
     Ref<Fighter> Victim;
     Ref<KillZoomCameraTarget> Framing;
@@ -204,7 +207,7 @@ TEST_F(KillZoomTest, ControlComesBackWhateverHappensToVictimOrCamera)
     Zoom->StartMotion(other);
     Zoom->GetObject().Destroy();
     RunFrames();
-    EXPECT_TRUE(IO::InputManager::Instance()->IsEnabled());
+    EXPECT_TRUE(TouchInput::InputManager::Instance()->IsEnabled());
 }
 
 }  // namespace

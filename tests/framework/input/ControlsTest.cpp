@@ -9,7 +9,7 @@
 #include "framework/input/JoyElementResizer.h"
 #include "framework/input/JoyStick.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 namespace {
 
 constexpr Rect Corner{1100, 50, 100, 100};
@@ -282,4 +282,4 @@ TEST_F(MouseAndKeys, ARealFingerTakesOverUntilTheMouseMoves)
 }
 
 }  // namespace
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

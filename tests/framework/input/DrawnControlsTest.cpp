@@ -6,7 +6,7 @@
 #include "framework/input/DesktopControls.h"
 #include "support/CanvasTest.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 namespace {
 
 constexpr Rect FireArea{1100, 50, 120, 120};
@@ -73,4 +73,4 @@ TEST_F(DrawnControls, TheMouseAimsWhileAKeyHoldsTheButton)
 }
 
 }  // namespace
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

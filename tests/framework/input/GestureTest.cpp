@@ -7,7 +7,7 @@
 #include "framework/input/TapGestureDetector.h"
 #include "framework/input/TouchGestureDetector.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 namespace {
 
 using Gestures = InputTest;
@@ -145,6 +145,29 @@ TEST_F(Gestures, ADetectorSurvivesItsManagerAndFreesItsFingerWhenItGoes)
     Down(0, {100, 100});
     Slide(0, {105, 100});
     EXPECT_EQ(Dragged, Vector2(5, 0));
+}
+
+TEST_F(Gestures, ANewManagersFingersAreFreeOfTheLocksAndUsesOfTheOneThatWent)
+{
+    TouchGestureDetector grab;
+    grab.LockTouches = true;
+    InputManager::Add(grab);
+    Down(0, {100, 100});
+    Down(1, {200, 200});
+    RunFrames();
+    for (TouchState& touch : Manager.GetTouches(TouchPhase::Stationary))
+        if (touch.FingerId() == 1)
+            touch.Use();
+    ASSERT_FALSE(Manager.GetFreeTouches(TouchPhase::Stationary).First()) << "the grab locks 0, and 1 is used";
+
+    Manager.GetObject().Destroy();
+    RunFrames();
+    InputManager& fresh = Spawn<InputManager>();
+    RunFrames();
+    std::vector<int> free;
+    for (const TouchState& touch : fresh.GetFreeTouches(TouchPhase::Stationary))
+        free.push_back(touch.FingerId());
+    EXPECT_EQ(free, (std::vector{0, 1}));
 }
 
 TEST_F(Gestures, OnlyFingersThatBeginLaterAreTakenAndDisablingLetsGoAtOnce)
@@ -310,4 +333,4 @@ TEST_F(Gestures, TheLongestMoveWinsAndPressesMergeOrTimeOut)
 }
 
 }  // namespace
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

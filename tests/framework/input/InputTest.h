@@ -6,7 +6,7 @@
 #include "framework/input/JoyButton.h"
 #include "support/EngineTest.h"
 
-namespace Thalor::Framework::IO {
+namespace Thalor::Framework::TouchInput {
 
 /// An input manager, and fingers that each take one frame to do a thing.
 class InputTest : public EngineTest {
@@ -60,4 +60,4 @@ private:
     Texts Diary;
 };
 
-}  // namespace Thalor::Framework::IO
+}  // namespace Thalor::Framework::TouchInput

@@ -145,7 +145,7 @@ TEST_F(SceneryTest, ThingsTurnByTheOnlyLightOrTheOneCalledSunLight)
 TEST_F(SceneryTest, TheTurnButtonIsThereOnlyWithTheStaticCamera)
 {
     const auto& picture = Spawn<UiImage>();
-    const auto& button = picture.GetObject().Add<Framework::IO::JoyButton>();
+    const auto& button = picture.GetObject().Add<Framework::TouchInput::JoyButton>();
     auto& gate = picture.GetObject().Add<StaticCameraJoyButton>();
     EXPECT_FALSE(picture.IsEnabled() || button.IsEnabled());
     GlobalSettings::MyInstance()->DynamicCamera() = false;

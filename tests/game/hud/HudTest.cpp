@@ -56,7 +56,8 @@ protected:
     {
         while (Saves().XpToLevel() < level)
             Saves().AddXp(100);
-        Spawn<IO::InputManager>([](IO::InputManager& input) { input.MaxTouchesToProcess = TouchBridge::FingerLimit; });
+        Spawn<TouchInput::InputManager>(
+            [](TouchInput::InputManager& input) { input.MaxTouchesToProcess = TouchBridge::FingerLimit; });
         SceneObject::Create("Camera", [](SceneObject& camera) {
             camera.Tag = Camera::MainTag;
             camera.Add<Camera>().NearClip = 0.1f;
@@ -494,7 +495,7 @@ TEST_F(BattleHud, AFloatingBarFollowsItsEnemyToTheEnd)
 TEST_F(BattleHud, ControlsFollowTheHandAndNeverMeetEachOtherOrTheMiddle)
 {
     Begin(AllUnlocked);
-    const auto buttons = Root->GetAllInChildren<IO::JoyButton>();
+    const auto buttons = Root->GetAllInChildren<TouchInput::JoyButton>();
     const Rect middle{440, 200, 400, 400};
     for (const Language language : {Language::English, Language::Persian}) {
         for (const bool leftHand : {true, false}) {
@@ -503,7 +504,7 @@ TEST_F(BattleHud, ControlsFollowTheHandAndNeverMeetEachOtherOrTheMiddle)
             EXPECT_EQ(AreaOf("Fire").X > middle.X, leftHand);
             EXPECT_EQ(AreaOf("Vitals").X < middle.X, language == Language::English);
             EXPECT_LT(AreaOf("TurnLeft").X, AreaOf("TurnRight").X);
-            for (const IO::JoyButton* button : buttons) {
+            for (const TouchInput::JoyButton* button : buttons) {
                 SCOPED_TRACE(button->GetObject().Name);
                 EXPECT_EQ(button->Position, AreaOf(button->GetObject().Name));
                 EXPECT_FALSE(button->Position.Overlaps(middle));

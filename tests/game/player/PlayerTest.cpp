@@ -182,7 +182,7 @@ TEST_F(PlayerTest, TheViewFallsWithThePlayerAndAReviveReturnsItBehindTheGun)
 
 TEST_F(PlayerTest, TheThirdPersonControlsSwingTheGunByItsHandleAndDragItWhileAiming)
 {
-    Spawn<Framework::IO::InputManager>();
+    Spawn<Framework::TouchInput::InputManager>();
     SceneObject::Create("Camera", [](SceneObject& camera) {
         camera.Tag = Camera::MainTag;
         camera.Add<Camera>();

@@ -17,7 +17,7 @@ namespace Thalor::Game {
 namespace {
 
 using Framework::HitType;
-using Framework::IO::InputManager;
+using Framework::TouchInput::InputManager;
 using testing::ElementsAre;
 
 class WaveTest : public BattleTest {

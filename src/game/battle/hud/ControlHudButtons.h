@@ -49,8 +49,8 @@ protected:
 /// Turns the post for as long as one of two buttons is held.
 class HudRotateButtons : public Component {
 public:
-    Ref<Framework::IO::JoyButton> LeftButton;
-    Ref<Framework::IO::JoyButton> RightButton;
+    Ref<Framework::TouchInput::JoyButton> LeftButton;
+    Ref<Framework::TouchInput::JoyButton> RightButton;
 
 protected:
     void Update() override;

@@ -9,13 +9,13 @@ class HudButton : public Component {
 protected:
     void Start() override
     {
-        m_Button = GetObject().Require<Framework::IO::JoyButton>();
+        m_Button = GetObject().Require<Framework::TouchInput::JoyButton>();
         m_Button->Pressed.Add(this, &HudButton::OnPressed);
     }
 
     virtual void OnPressed() = 0;
 
-    Ref<Framework::IO::JoyButton> m_Button;
+    Ref<Framework::TouchInput::JoyButton> m_Button;
 };
 
 }  // namespace Thalor::Game

@@ -267,7 +267,7 @@ void ItemCheckUpgrading::Start()
     if (!isUpgrading)
         return;
     Utility::Activate(Disables, false);
-    if (auto* button = GetObject().Get<IO::JoyButton>())
+    if (auto* button = GetObject().Get<TouchInput::JoyButton>())
         button->SetEnabled(false);
 }
 

@@ -125,7 +125,7 @@ void CloseKillCamera::TakeOver(bool takeOver)
     SetEnabled(takeOver);
     m_PlayerCamera->SetEnabled(!takeOver);
     m_CameraShake->Disable = takeOver;
-    IO::InputManager::Instance()->SetEnabled(!takeOver);
+    TouchInput::InputManager::Instance()->SetEnabled(!takeOver);
 }
 
 void CloseKillCamera::HoldFire()

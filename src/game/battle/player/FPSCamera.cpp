@@ -4,7 +4,7 @@
 
 namespace Thalor::Game {
 
-using namespace Framework::IO;
+using namespace Framework::TouchInput;
 
 void FPSCamera::Start()
 {

@@ -16,7 +16,7 @@ protected:
     float GetDeltaY() override { return std::exchange(m_DeltaDrag.y, 0); }
 
 private:
-    Framework::IO::DragGestureDetector m_Drag;
+    Framework::TouchInput::DragGestureDetector m_Drag;
     Vector2 m_DeltaDrag;  ///< Of the latest drag, in pixels.
 };
 

@@ -50,7 +50,7 @@ void Player::Start()
     Actor::Start();
     m_Drag.LockTouches = true;
     m_Drag.Drag.Add(this, &Player::Drag_Drag);
-    IO::InputManager::Add(m_Drag);
+    TouchInput::InputManager::Add(m_Drag);
 
     WearArmor();
     BigWP->Projectiles.at(0).InstantHitDamage = WP->Entity()->BigBullet().Damage;
@@ -58,7 +58,7 @@ void Player::Start()
 
 void Player::OnDestroy()
 {
-    IO::InputManager::Remove(m_Drag);
+    TouchInput::InputManager::Remove(m_Drag);
     Actor::OnDestroy();
 }
 
@@ -116,7 +116,7 @@ float Player::LimitY(float yaw)
     return limited;
 }
 
-void Player::Drag_Drag(IO::GestureDetector&, const IO::DragGestureEventArgs& args)
+void Player::Drag_Drag(TouchInput::GestureDetector&, const TouchInput::DragGestureEventArgs& args)
 {
     // A dead player's drags would add up, and throw the gun round at the revive.
     if (!m_IsInCover && !IsDead() && Time::Scale() > DeafTimeScale)

@@ -76,11 +76,12 @@ protected:
 
 private:
     void WearArmor();
-    void Drag_Drag(Framework::IO::GestureDetector& sender, const Framework::IO::DragGestureEventArgs& args);
+    void Drag_Drag(Framework::TouchInput::GestureDetector& sender,
+                   const Framework::TouchInput::DragGestureEventArgs& args);
     Vector2 TurnOfDrag() const;
     void TurnGun();
 
-    Framework::IO::DragGestureDetector m_Drag;
+    Framework::TouchInput::DragGestureDetector m_Drag;
     Vector2 m_DeltaDrag;  ///< Pixels since the last frame.
     Ref<PlayerRotator> m_Rotator;
     bool m_IsInCover = false;

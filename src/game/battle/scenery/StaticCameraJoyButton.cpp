@@ -12,7 +12,7 @@ void StaticCameraJoyButton::Apply()
     if (!settings)
         return;
     const bool isCameraStatic = !settings->DynamicCamera();
-    GetObject().Require<Framework::IO::JoyButton>().SetEnabled(isCameraStatic);
+    GetObject().Require<Framework::TouchInput::JoyButton>().SetEnabled(isCameraStatic);
     if (auto* picture = GetObject().GetInChildren<UiImage>())
         picture->SetEnabled(isCameraStatic);
 }

@@ -12,7 +12,7 @@ void MenuCamera::Start()
 {
     OrbitCamera::Start();
     m_Drag.Drag.Add(this, &MenuCamera::Drag_Drag);
-    IO::InputManager::Add(m_Drag);
+    TouchInput::InputManager::Add(m_Drag);
     m_AngleYSmoothing.Reset(StartAngleY);
 }
 
@@ -28,7 +28,7 @@ void MenuCamera::Update()
 
 void MenuCamera::OnDestroy()
 {
-    IO::InputManager::Remove(m_Drag);
+    TouchInput::InputManager::Remove(m_Drag);
     OrbitCamera::OnDestroy();
 }
 
@@ -39,7 +39,7 @@ bool MenuCamera::IsFreeToTurn()
     return !isCovered && !MenuWeaponManager::IsChangingWeapon();
 }
 
-void MenuCamera::Drag_Drag(IO::GestureDetector&, const IO::DragGestureEventArgs& args)
+void MenuCamera::Drag_Drag(TouchInput::GestureDetector&, const TouchInput::DragGestureEventArgs& args)
 {
     if (!IsFreeToTurn())
         return;

@@ -23,10 +23,11 @@ protected:
 
 private:
     static bool IsFreeToTurn();
-    void Drag_Drag(Framework::IO::GestureDetector& sender, const Framework::IO::DragGestureEventArgs& args);
+    void Drag_Drag(Framework::TouchInput::GestureDetector& sender,
+                   const Framework::TouchInput::DragGestureEventArgs& args);
     void Drift();
 
-    Framework::IO::DragGestureDetector m_Drag;
+    Framework::TouchInput::DragGestureDetector m_Drag;
     Framework::TimeWatch m_AutoRotateTW;
     Framework::Smoothing m_AutoRotateSpeed;
     Framework::Smoothing m_AngleYSmoothing;

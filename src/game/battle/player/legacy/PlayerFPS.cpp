@@ -5,7 +5,7 @@
 
 namespace Thalor::Game {
 
-using Framework::IO::InputManager;
+using Framework::TouchInput::InputManager;
 
 void PlayerFPS::Start()
 {

@@ -22,7 +22,7 @@ private:
     void Touch_TouchStart();
     void Touch_TouchEnd();
 
-    Framework::IO::TouchGestureDetector m_Touch;
+    Framework::TouchInput::TouchGestureDetector m_Touch;
 };
 
 }  // namespace Thalor::Game

@@ -11,7 +11,7 @@
 namespace Thalor::Game {
 
 using namespace Framework;
-using namespace Framework::IO;
+using namespace Framework::TouchInput;
 
 namespace {
 

@@ -52,8 +52,8 @@ private:
 
     static inline Ref<PlayerOld> s_Instance;
     std::optional<Vector2> m_HandlePosition;  ///< On the screen, while the handle is held.
-    Framework::IO::TouchGestureDetector m_TpsTouch;
-    Framework::IO::DragGestureDetector m_Drag;
+    Framework::TouchInput::TouchGestureDetector m_TpsTouch;
+    Framework::TouchInput::DragGestureDetector m_Drag;
     Vector2 m_DeltaDrag;
     Ref<Camera> m_Camera;
     Ref<Collider> m_PivotCollider;

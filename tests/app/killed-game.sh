@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A game killed at any moment starts again with what it last stored, and while it runs a second copy on its data folder
-# is refused with one line.
+# is refused with one line. A second argument gives the number of kills.
 set -u
 playtest=$1
 rounds=${2:-8}
@@ -42,7 +42,10 @@ for round in $(seq "$rounds"); do
     done
 done
 
-# Whatever the kills left behind loads, and plays on without an error.
+# Whatever the kills left behind loads, and plays on without an error; the writes that they cut short leave no
+# temporary file past that start.
 "$playtest" monkey --minutes 2 --data-dir "$folder" --verbose >"$logs/final" 2>&1 || fail "$(tail -5 "$logs/final")"
+left=$(find "$folder" -name '*_Tmp[0-9]*')
+[[ -z $left ]] || fail "A write cut short left $left"
 found=$(stored "$logs/final" | head -1)
 [[ $found == "$last" || $seen != *" $found "* ]] || fail "The last start found an older save ($found) than $last"

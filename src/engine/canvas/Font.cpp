@@ -9,14 +9,15 @@ namespace {
 
 constexpr const char* LatinFamily = "NotoSans";
 
-/// What a family lacks, in the order asked: letters, then signs, arrows and pictographs drawn as text. A face without a
-/// bold stands in for both weights.
+/// What a family lacks, in the order asked: letters, then signs, arrows and pictographs drawn as text, then the signs
+/// of mathematics. A face without a bold stands in for both weights.
 struct Fallback {
     const char* Family;
     bool HasBold;
 };
 constexpr std::array Fallbacks = {Fallback{LatinFamily, true}, Fallback{"NotoSansArabic", true},
-                                  Fallback{"NotoSansSymbols", true}, Fallback{"NotoSansSymbols2", false}};
+                                  Fallback{"NotoSansSymbols", true}, Fallback{"NotoSansSymbols2", false},
+                                  Fallback{"NotoSansMath", false}};
 constexpr const char* EmojiFile = "NotoColorEmoji.ttf";
 
 std::vector<FontFace*> FindFaces(const std::string& family, bool bold)

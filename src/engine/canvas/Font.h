@@ -17,7 +17,7 @@ namespace Thalor::Engine {
 enum class Presentation : std::uint8_t { Default, Text, Emoji };
 
 /// A family in regular and bold. What it lacks is taken from Noto Sans, then from Noto Sans Arabic, then from the Noto
-/// symbol faces, and emoji from Noto Color Emoji.
+/// symbol faces and Noto Sans Math, and emoji from Noto Color Emoji.
 class Font {
 public:
     /// Noto Sans, which with its fallback covers English and Persian, signs and emoji.

@@ -62,8 +62,8 @@ private:
     std::span<const CodeRange> Ranges() const { return {m_Ranges, m_Count}; }
 
     const CodeRange* m_Ranges;
-    const std::size_t&
-        m_Count;  ///< By reference: the tables' sizes are set in another file, before the program starts.
+    /// By reference: the tables' sizes are set in another file, before the program starts.
+    const std::size_t& m_Count;
     std::array<std::uint64_t, PlaneSize / 64> m_Bits{};
 };
 
@@ -89,7 +89,7 @@ bool IsSelector(char32_t code)
 
 bool IsRegionalIndicator(char32_t code)
 {
-    return code >= 0x1F1E6 && code <= 0x1F1FF;
+    return code >= FirstRegionalIndicator && code <= LastRegionalIndicator;
 }
 
 bool IsKeycapBase(char32_t code)

@@ -65,14 +65,15 @@ bool IsPictograph(char32_t code);
 inline constexpr char32_t TextPresentationSelector = 0xFE0E;
 inline constexpr char32_t EmojiPresentationSelector = 0xFE0F;
 inline constexpr char32_t ZeroWidthJoiner = 0x200D;
-
 inline constexpr char32_t CombiningKeycap = 0x20E3;
+/// The letters that make a flag two by two.
+inline constexpr char32_t FirstRegionalIndicator = 0x1F1E6;
+inline constexpr char32_t LastRegionalIndicator = 0x1F1FF;
 
 /// A joiner, a keycap's frame, a variation selector, or one of the characters from the flags' letters on (flags'
 /// letters, skin tones and tags): what may go on an emoji sequence after its first character.
 constexpr bool MayContinueEmojiSequence(char32_t code)
 {
-    constexpr char32_t FirstRegionalIndicator = 0x1F1E6;
     return code == ZeroWidthJoiner || code == CombiningKeycap || code == TextPresentationSelector ||
            code == EmojiPresentationSelector || code >= FirstRegionalIndicator;
 }

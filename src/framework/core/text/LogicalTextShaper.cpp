@@ -333,14 +333,16 @@ void LogicalTextShaper::FindEmojiSequences()
         const std::size_t length =
             m_Units[start].IsPlaceholder ? 1 : Engine::Unicode::EmojiSequenceLength(std::span(m_Codes).subspan(start));
         const std::uint32_t end = start + static_cast<std::uint32_t>(length);
-        if (length > 1 && m_SequenceStarts.empty()) {
-            m_SequenceStarts.resize(m_Units.size());
-            std::iota(m_SequenceStarts.begin(), m_SequenceStarts.end(), 0u);
-        }
-        for (std::uint32_t i = start; i < end && length > 1; ++i) {
-            m_SequenceStarts[i] = start;
-            m_Levels[i] = m_Levels[start];
-            m_Units[i].Shown = m_Codes[i];
+        if (length > 1) {
+            if (m_SequenceStarts.empty()) {
+                m_SequenceStarts.resize(m_Units.size());
+                std::iota(m_SequenceStarts.begin(), m_SequenceStarts.end(), 0u);
+            }
+            for (std::uint32_t i = start; i < end; ++i) {
+                m_SequenceStarts[i] = start;
+                m_Levels[i] = m_Levels[start];
+                m_Units[i].Shown = m_Codes[i];
+            }
         }
         start = end;
     }

@@ -40,7 +40,8 @@ bool IsPlainDirectory(std::string_view directory);
 
 /// False for a folder.
 bool FileExists(const std::string& path);
-void DeleteFile(const std::string& path);
+/// Logs what it removes. Gives whether it did.
+bool DeleteFile(const std::string& path);
 /// Replaces the file in one step. A failure is logged; a name too long for a file is warned of.
 bool SaveFile(ByteSpan content, const std::string& path);
 

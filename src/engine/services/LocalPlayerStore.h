@@ -38,6 +38,10 @@ struct LocalSlot {
 /// warning, and then reads as new. Main thread only.
 class LocalPlayerStore {
 public:
+    static constexpr std::string_view PlayerFileName = "player.json";
+    /// That of each slot's file.
+    static constexpr std::string_view SlotExtension = ".slot";
+
     explicit LocalPlayerStore(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
 
     LocalPlayer ReadPlayer() const;
@@ -54,7 +58,7 @@ public:
     std::vector<SavedGameMetadata> ListSlots() const;
 
 private:
-    std::filesystem::path PlayerFile() const { return m_Folder / "player.json"; }
+    std::filesystem::path PlayerFile() const { return m_Folder / PlayerFileName; }
     std::filesystem::path SlotFile(const std::string& filename) const;
     /// Of a folder that is there, so that a folder that cannot be made is refused at the call.
     FileWrittenBehind& WriterOf(const std::filesystem::path& file);

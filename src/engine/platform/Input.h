@@ -21,6 +21,7 @@ struct Touch {
     int TapCount = 1;
     TouchPhase Phase = TouchPhase::Began;
     bool IsVirtual = false;  ///< Stands for a key or the captured mouse, and never clicks a widget.
+    int64_t BeganFrame = 0;  ///< Time::FrameCount() as the finger came down.
 
     bool IsOver() const { return Phase == TouchPhase::Ended || Phase == TouchPhase::Canceled; }
 };

@@ -67,7 +67,8 @@ void InputState::SpendNewPresses(std::span<const Key> kept, std::optional<Rect> 
 
 void InputState::PutDownVirtualFinger(int fingerId, Vector2 position)
 {
-    m_Touches.push_back({.FingerId = fingerId, .Position = position, .IsVirtual = true});
+    m_Touches.push_back(
+        {.FingerId = fingerId, .Position = position, .IsVirtual = true, .BeganFrame = Time::FrameCount()});
 }
 
 void InputState::MoveTouch(int fingerId, Vector2 position)
@@ -199,7 +200,8 @@ void InputState::BeginTouch(int fingerId, Vector2 position)
     const bool isRepeat =
         now - m_LastTap.Time <= TapInterval && glm::distance(position, m_LastTap.Position) <= TapRadius;
     m_LastTap = {now, position, isRepeat ? m_LastTap.Count + 1 : 1};
-    m_Touches.push_back({.FingerId = fingerId, .Position = position, .TapCount = m_LastTap.Count});
+    m_Touches.push_back(
+        {.FingerId = fingerId, .Position = position, .TapCount = m_LastTap.Count, .BeganFrame = Time::FrameCount()});
 }
 
 void InputState::Spend(int fingerId)

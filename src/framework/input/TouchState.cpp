@@ -24,6 +24,7 @@ void TouchState::Update(const Touch& touch)
     TapCount = touch.TapCount;
     Phase = touch.Phase;
     IsVirtual = touch.IsVirtual;
+    BeganFrame = touch.BeganFrame;
     m_IsReseted = false;
     // A finger may come down in the frame right after it lifted, with no reset in between.
     if (Phase == TouchPhase::Began)
@@ -49,6 +50,7 @@ void TouchState::UpdateFromMouse(Vector2 position)
     DeltaPosition = position - g_LastMousePosition->value_or(position);
     if (Input::WentDown(button)) {
         Phase = TouchPhase::Began;
+        BeganFrame = Time::FrameCount();
         TapCount = m_LastClickTime + MultipleClickInterval > Time::Now() ? TapCount + 1 : 1;
         m_LastClickTime = Time::Now();
         SetUsed(false);

@@ -21,6 +21,7 @@ public:
     int TapCount = 0;
     TouchPhase Phase = TouchPhase::Ended;
     bool IsVirtual = false;  ///< Stands for a key or the captured mouse.
+    int64_t BeganFrame = 0;  ///< Time::FrameCount() as the finger came down.
 
     explicit TouchState(int fingerId) : m_FingerId(fingerId) {}
 

@@ -336,23 +336,66 @@ TEST_F(Presses, AHeldTriggerFiresAgainAfterEveryPause)
     }
 }
 
-TEST_F(Presses, AButtonHeldThroughTheCountdownOrAFingerOnTheFireButtonFiresAsTheBattleBegins)
+TEST_F(Presses, APressBegunBeforeTheHudWorksNoneOfItsControlsButAHeldButtonIsTheGunsAsTheBattleBegins)
 {
-    const std::function<void()> holds[] = {
-        [] { Input::Inject(InputEvent::Press(Key::MouseLeft)); },
-        [] { Finger(Kind::FingerDown, 0, HudArea("Fire").Center()); },
+    StartPeace();
+    const Vector2 armour = HudArea("Armor").Center();
+    const Vector2 fire = HudArea("Fire").Center();
+    const auto battleButton = [] {
+        return RectTransform::Of(GameMainMenu::Instance()->StartPage->GetObject().RequireDescendant("Battle"))
+            .ScreenRect()
+            .Center();
     };
-    for (const auto& hold : holds) {
-        SCOPED_TRACE(&hold - holds);
-        RestartGame();
-        LoadBattle();
-        ASSERT_TRUE(RunUntil([] { return Hud::Instance() && !Waves().IsEnabled(); }, 5));
-        hold();
-        ASSERT_TRUE(RunUntil([] { return Waves().IsEnabled(); }, 15));
-        EXPECT_TRUE(Fires());
-        Input::Inject(InputEvent::Release(Key::MouseLeft));
-        Finger(Kind::FingerUp, 0, HudArea("Fire").Center());
-        RunFrames(3);
+    struct Moment {
+        std::string_view Name;
+        std::function<void(bool isFinger)> Before;  ///< Until the press begins.
+    };
+    const Moment moments[] = {
+        {"in the menu, after its battle button",
+         [&](bool isFinger) {
+             OpenMenu();
+             isFinger ? TapWithFinger(battleButton()) : ClickWithoutMoving(battleButton());
+         }},
+        {"on the way to the post",
+         [&](bool) {
+             LoadBattle();
+             ASSERT_TRUE(RunUntil([] { return Hud::Instance() && !Waves().IsEnabled(); }, 5));
+         }},
+    };
+    for (const Moment& moment : moments) {
+        for (const bool isFinger : {false, true}) {
+            for (const Vector2 at : {armour, fire}) {
+                SCOPED_TRACE(fmt::format("{} {}, where the {} button will be", isFinger ? "a finger" : "the mouse",
+                                         moment.Name, at == armour ? "armour" : "fire"));
+                RestartGame();
+                moment.Before(isFinger);
+                const uint32_t coins = Coins();
+                if (isFinger) {
+                    Finger(Kind::FingerDown, 0, at);
+                } else {
+                    Input::Inject(InputEvent::MouseTo(at));
+                    RunFrames();
+                    Input::Inject(InputEvent::Press(Key::MouseLeft));
+                }
+                ASSERT_TRUE(RunUntil([] { return Hud::Instance() && Waves().IsEnabled(); }, 30));
+                Waves().SetEnabled(false);
+                // The mouse is the gun's once the battle has it, and a finger works nothing until it lifts.
+                EXPECT_EQ(Fires(), !isFinger);
+                EXPECT_EQ(ThePlayer().GetHealth()->Armor, 0);
+                EXPECT_EQ(Coins(), coins);
+
+                if (isFinger) {
+                    Finger(Kind::FingerUp, 0, at);
+                    RunFrames(3);
+                    Finger(Kind::FingerDown, 0, fire);
+                    EXPECT_TRUE(Fires()) << "a new touch";
+                    Finger(Kind::FingerUp, 0, fire);
+                } else {
+                    Input::Inject(InputEvent::Release(Key::MouseLeft));
+                }
+                RunFrames(3);
+            }
+        }
     }
 }
 

@@ -280,8 +280,14 @@ void InputState::SpendTiedPress(Key key)
 
 void InputState::CancelMouseFinger()
 {
-    if (Touch* touch = FindTouchToChange(MouseFinger); touch && std::exchange(m_IsMouseTheFinger, false))
-        touch->Phase = TouchPhase::Canceled;
+    Touch* touch = FindTouchToChange(MouseFinger);
+    if (!touch || !std::exchange(m_IsMouseTheFinger, false))
+        return;
+    touch->Phase = TouchPhase::Canceled;
+    // A control that has the press keeps the button, which works nothing else, such as the gun, until it is up.
+    const PressRecord::Holders& holders = m_Presses.Of(MouseFinger);
+    if (holders.IsLocked() || holders.IsUsed)
+        Spend(MouseFingerButton);
 }
 
 }  // namespace Thalor::Engine

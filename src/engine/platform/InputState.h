@@ -50,7 +50,8 @@ public:
     void PutDownVirtualFinger(int fingerId, Vector2 position);
     void MoveTouch(int fingerId, Vector2 position);
     void EndTouch(int fingerId);
-    /// Cancels the finger that the free mouse holds down, if it does.
+    /// Cancels the finger that the free mouse holds down, if it does, as the mouse is captured. The left button stays
+    /// with a control that has the finger, and is spent on it.
     void CancelMouseFinger();
 
 private:

@@ -61,19 +61,8 @@ void Tutorial::HideInfos()
             page->Info->SetActive(false);
 }
 
-void Tutorial::LateUpdate()
-{
-    // The control has had its turn at what went through to it, also at a touch that began in the frame in which the
-    // page ended; now nothing else takes that up, such as the gun the mouse's button once the battle has the mouse.
-    if (const std::optional<Rect> passed = std::exchange(m_LeftPassedArea, std::nullopt))
-        for (const Touch& touch : Input::Touches())
-            if (!touch.IsVirtual && !touch.IsOver() && passed->Contains(touch.Position))
-                Input::SpendTouch(touch.FingerId);
-}
-
 void Tutorial::LeavePage()
 {
-    m_LeftPassedArea = PassedArea();
     if (const auto page = std::exchange(m_CurrentPage, nullptr)) {
         if (page->TargetButton)
             page->TargetButton->Clicked.Remove(this, &Tutorial::ShowNextPage);

@@ -9,8 +9,8 @@ namespace Thalor::Framework::UI {
 
 /// A lesson of a few pages, laid over the screen. Only one shows at a time. A page that ends on any key or touch takes
 /// every press that begins while it shows, so that none of them reaches a control beneath it, but for those that it
-/// lets through to the control that it teaches, whenever they begin: also one that ends the page. A touch that went
-/// through stays that control's once the page has ended.
+/// lets through to the control that it teaches, whenever they begin: also one that ends the page. What the control took
+/// stays the control's once the page has ended.
 class Tutorial : public Component {
 public:
     int Id = 1;               ///< Names it in the seen marks.
@@ -31,7 +31,6 @@ public:
 protected:
     void OnCreate() override { HideInfos(); }
     void Update() override;
-    void LateUpdate() override;
     void OnDestroy() override;
     /// Right after the input manager, so that a press that it spends reaches no control in the same frame.
     int StepOrder() const override { return std::numeric_limits<int>::min() + 1; }
@@ -54,7 +53,6 @@ private:
     TimeWatch m_PageLifeTW;
     TimeWatch m_UpdateMaskTW;
     float m_SavedTimeScale = 0;
-    std::optional<Rect> m_LeftPassedArea;  ///< Of the page that ended in this frame.
 };
 
 }  // namespace Thalor::Framework::UI

@@ -65,6 +65,45 @@ void InputState::SpendNewPresses(std::span<const Key> kept, std::optional<Rect> 
     }
 }
 
+void InputState::PutOnWidget(int fingerId)
+{
+    if (const Touch* touch = FindTouch(fingerId); touch && touch->Phase == TouchPhase::Began)
+        m_Presses.PutOnWidget(fingerId);
+}
+
+InputState::FingerClaim InputState::ClaimFingers()
+{
+    m_Presses.ForgetLocksAndUses();
+    return FingerClaim(++m_FingerClaim);
+}
+
+PressRecord* InputState::FingerClaim::Record() const
+{
+    InputState& input = Get();
+    return m_Number != 0 && m_Number == input.m_FingerClaim ? &input.m_Presses : nullptr;
+}
+
+void InputState::FingerClaim::SetLocker(int fingerId, Handle locker) const
+{
+    if (PressRecord* record = Record())
+        record->SetLocker(fingerId, locker);
+}
+
+void InputState::FingerClaim::SetUsed(int fingerId, bool isUsed) const
+{
+    if (PressRecord* record = Record())
+        record->SetUsed(fingerId, isUsed);
+}
+
+void InputState::FingerClaim::GiveUp()
+{
+    if (PressRecord* record = Record()) {
+        record->ForgetLocksAndUses();
+        Get().m_FingerClaim = 0;
+    }
+    m_Number = 0;
+}
+
 void InputState::PutDownVirtualFinger(int fingerId, Vector2 position)
 {
     m_Touches.push_back(

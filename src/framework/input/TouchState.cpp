@@ -81,7 +81,7 @@ void TouchState::Lock(const Object& locker)
 {
     if (IsLocked())
         throw std::logic_error("Can not lock TouchState more than once");
-    PressRecord::Get().SetLocker(m_FingerId, locker.GetHandle());
+    m_Claim.SetLocker(m_FingerId, locker.GetHandle());
 }
 
 void TouchState::UnLock(const Object& locker)
@@ -90,13 +90,13 @@ void TouchState::UnLock(const Object& locker)
         throw std::logic_error("Can not unlock TouchState more than once");
     if (!IsLockedBy(locker))
         throw std::invalid_argument("Invalid locker");
-    PressRecord::Get().SetLocker(m_FingerId, {});
+    m_Claim.SetLocker(m_FingerId, {});
 }
 
 void TouchState::Release(const Object& locker)
 {
     if (IsLockedBy(locker))
-        PressRecord::Get().SetLocker(m_FingerId, {});
+        m_Claim.SetLocker(m_FingerId, {});
 }
 
 bool TouchState::IsValidFor(const Object& locker) const

@@ -1,5 +1,5 @@
 #include "engine/platform/Device.h"
-#include "engine/platform/PressRecord.h"
+#include "engine/platform/InputState.h"
 #include "engine/platform/Screen.h"
 #include "support/EngineTest.h"
 
@@ -85,6 +85,28 @@ TEST_F(Platform, ASpentPressIsHadByNothingUntilItLiftsWhetherTheMouseOrTheFirstF
         RunFrames(2);
     }
     EXPECT_THROW(Input::Inject(InputEvent::Finger(FingerDown, TouchBridge::FingerLimit, {})), std::out_of_range);
+}
+
+TEST_F(Platform, OnlyTheLatestClaimOnTheFingersLocksAndUsesThem)
+{
+    const PressRecord& presses = PressRecord::Get();
+    const Object owner;
+    InputState::FingerClaim first = InputState::Get().ClaimFingers();
+    first.SetLocker(3, owner.GetHandle());
+    first.SetUsed(4, true);
+    EXPECT_TRUE(presses.Of(3).IsLockedBy(owner) && presses.Of(4).IsUsed);
+
+    // A new owner starts with nothing locked or used, and the one before can no longer mark anything.
+    InputState::FingerClaim second = InputState::Get().ClaimFingers();
+    EXPECT_TRUE(presses.Of(3).IsFree() && presses.Of(4).IsFree());
+    first.SetLocker(3, owner.GetHandle());
+    first.GiveUp();
+    second.SetUsed(5, true);
+    EXPECT_TRUE(presses.Of(3).IsFree() && presses.Of(5).IsUsed);
+
+    second.GiveUp();
+    second.SetUsed(6, true);
+    EXPECT_TRUE(presses.Of(5).IsFree() && presses.Of(6).IsFree());
 }
 
 TEST_F(Platform, TheViewStaysSixteenByNineInAnyWindow)

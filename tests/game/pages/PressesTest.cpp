@@ -505,12 +505,14 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSaysWhene
             hasActed = hasActed || row.HasActed();
             return Showing().empty();
         };
-        if (hand == Hand::Key)
-            Input::Inject(InputEvent::Press(row.Named));
-        else if (hand == Hand::Finger)
-            Finger(Kind::FingerDown, 0, at);
-        else
-            Input::Inject(InputEvent::Press(Key::MouseLeft));
+        const auto press = [&](bool isDown) {
+            const Key key = hand == Hand::Key ? row.Named : Key::MouseLeft;
+            if (hand == Hand::Finger)
+                Finger(isDown ? Kind::FingerDown : Kind::FingerUp, 0, at);
+            else
+                Input::Inject(isDown ? InputEvent::Press(key) : InputEvent::Release(key));
+        };
+        press(true);
         if (timing.Frames > 0) {
             for (int i = 0; i < timing.Frames; ++i) {
                 RunFrames();
@@ -520,12 +522,7 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSaysWhene
             EXPECT_TRUE(RunUntil(pageIsGone, 4));
             RunSeconds(1);
         }
-        if (hand == Hand::Key)
-            Input::Inject(InputEvent::Release(row.Named));
-        else if (hand == Hand::Finger)
-            Finger(Kind::FingerUp, 0, at);
-        else
-            Input::Inject(InputEvent::Release(Key::MouseLeft));
+        press(false);
         EXPECT_TRUE(RunUntil(pageIsGone, 4)) << "the page goes";
         RunUntil([&] { return pageIsGone(), hasActed; }, 1);
         EXPECT_TRUE(hasActed);

@@ -74,7 +74,8 @@ void InputState::PutOnWidget(int fingerId)
 InputState::FingerClaim InputState::ClaimFingers()
 {
     m_Presses.ForgetLocksAndUses();
-    return FingerClaim(++m_FingerClaim);
+    m_FingerClaim = ++m_FingerClaimsMade;
+    return FingerClaim(m_FingerClaim);
 }
 
 PressRecord* InputState::FingerClaim::Record() const

@@ -120,6 +120,7 @@ private:
     bool m_IsMouseCaptured = false;
     bool m_IsCursorVisible = true;
     PressRecord m_Presses;
+    uint64_t m_FingerClaimsMade = 0;
     uint64_t m_FingerClaim = 0;  ///< The number of the claim that may lock and use fingers; 0 for none.
     TouchBridge m_Bridge;
     Tap m_LastTap;

@@ -92,21 +92,25 @@ TEST_F(Platform, OnlyTheLatestClaimOnTheFingersLocksAndUsesThem)
     const PressRecord& presses = PressRecord::Get();
     const Object owner;
     InputState::FingerClaim first = InputState::Get().ClaimFingers();
+    const InputState::FingerClaim firstsCopy = first;  // As a touch state holds it.
     first.SetLocker(3, owner.GetHandle());
-    first.SetUsed(4, true);
+    firstsCopy.SetUsed(4, true);
     EXPECT_TRUE(presses.Of(3).IsLockedBy(owner) && presses.Of(4).IsUsed);
 
-    // A new owner starts with nothing locked or used, and the one before can no longer mark anything.
-    InputState::FingerClaim second = InputState::Get().ClaimFingers();
-    EXPECT_TRUE(presses.Of(3).IsFree() && presses.Of(4).IsFree());
-    first.SetLocker(3, owner.GetHandle());
+    // Giving it up forgets what it marked, and the next owner's marks are its own.
     first.GiveUp();
+    EXPECT_TRUE(presses.Of(3).IsFree() && presses.Of(4).IsFree());
+    InputState::FingerClaim second = InputState::Get().ClaimFingers();
+    firstsCopy.SetLocker(3, owner.GetHandle());
     second.SetUsed(5, true);
     EXPECT_TRUE(presses.Of(3).IsFree() && presses.Of(5).IsUsed);
 
-    second.GiveUp();
+    // A new claim takes over one that is held.
+    const InputState::FingerClaim third = InputState::Get().ClaimFingers();
+    EXPECT_TRUE(presses.Of(5).IsFree());
     second.SetUsed(6, true);
-    EXPECT_TRUE(presses.Of(5).IsFree() && presses.Of(6).IsFree());
+    third.SetUsed(7, true);
+    EXPECT_TRUE(presses.Of(6).IsFree() && presses.Of(7).IsUsed);
 }
 
 TEST_F(Platform, TheViewStaysSixteenByNineInAnyWindow)

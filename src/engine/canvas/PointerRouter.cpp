@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/PressRecord.h"
+#include "engine/platform/InputState.h"
 
 namespace Thalor::Engine {
 
@@ -100,7 +100,7 @@ void PointerRouter::Begin(const PointerEvent& pointer)
     if (!target)
         return;
     // A control beneath the widget, which hears fingers and not the canvas, must not take it too.
-    PressRecord::Get().PutOnWidget(pointer.FingerId);
+    InputState::Get().PutOnWidget(pointer.FingerId);
     target->OnPointerDown(pointer);
 }
 

@@ -87,11 +87,6 @@ float GetAxis(std::string_view name)
     return name == "Mouse ScrollWheel" ? Wheel() * MouseAxisScale : 0;
 }
 
-void SpendTouch(int fingerId)
-{
-    InputState::Get().Spend(fingerId);
-}
-
 void SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea)
 {
     InputState::Get().SpendNewPresses(kept, keptArea);

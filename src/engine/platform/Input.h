@@ -21,6 +21,7 @@ struct Touch {
     int TapCount = 1;
     TouchPhase Phase = TouchPhase::Began;
     bool IsVirtual = false;  ///< Stands for a key or the captured mouse, and never clicks a widget.
+    int64_t BeganFrame = 0;  ///< Time::FrameCount() as the finger came down.
 
     bool IsOver() const { return Phase == TouchPhase::Ended || Phase == TouchPhase::Canceled; }
 };
@@ -83,12 +84,11 @@ float Wheel();
 /// Other names give 0.
 float GetAxis(std::string_view name);
 
-/// A press that ends a lesson's page, closes a dialog or skips something is spent on that: no control takes it
-/// afterwards, until it lifts (see PressRecord). A spent key spends the finger that it holds down, a bound key's or the
-/// free mouse's, and a real first finger spends the left button that it holds down.
-void SpendTouch(int fingerId);
 /// Spends every key that went down and every touch that began in this frame, but for the keys kept and the touches that
-/// begin inside the kept area, with the mouse button that holds such a touch down.
+/// begin inside the kept area, with the mouse button that holds such a touch down: a press that ends a lesson's page is
+/// spent on that, and no control takes it afterwards, until it lifts (see PressRecord). A spent key spends the finger
+/// that it holds down, a bound key's or the free mouse's, and a real first finger spends the left button that it holds
+/// down.
 void SpendNewPresses(std::span<const Key> kept = {}, std::optional<Rect> keptArea = std::nullopt);
 
 /// What came in for this frame, in order.

@@ -65,9 +65,50 @@ void InputState::SpendNewPresses(std::span<const Key> kept, std::optional<Rect> 
     }
 }
 
+void InputState::PutOnWidget(int fingerId)
+{
+    if (const Touch* touch = FindTouch(fingerId); touch && touch->Phase == TouchPhase::Began)
+        m_Presses.PutOnWidget(fingerId);
+}
+
+InputState::FingerClaim InputState::ClaimFingers()
+{
+    m_Presses.ForgetLocksAndUses();
+    m_FingerClaim = ++m_FingerClaimsMade;
+    return FingerClaim(m_FingerClaim);
+}
+
+PressRecord* InputState::FingerClaim::Record() const
+{
+    InputState& input = Get();
+    return m_Number != 0 && m_Number == input.m_FingerClaim ? &input.m_Presses : nullptr;
+}
+
+void InputState::FingerClaim::SetLocker(int fingerId, Handle locker) const
+{
+    if (PressRecord* record = Record())
+        record->SetLocker(fingerId, locker);
+}
+
+void InputState::FingerClaim::SetUsed(int fingerId, bool isUsed) const
+{
+    if (PressRecord* record = Record())
+        record->SetUsed(fingerId, isUsed);
+}
+
+void InputState::FingerClaim::GiveUp()
+{
+    if (PressRecord* record = Record()) {
+        record->ForgetLocksAndUses();
+        Get().m_FingerClaim = 0;
+    }
+    m_Number = 0;
+}
+
 void InputState::PutDownVirtualFinger(int fingerId, Vector2 position)
 {
-    m_Touches.push_back({.FingerId = fingerId, .Position = position, .IsVirtual = true});
+    m_Touches.push_back(
+        {.FingerId = fingerId, .Position = position, .IsVirtual = true, .BeganFrame = Time::FrameCount()});
 }
 
 void InputState::MoveTouch(int fingerId, Vector2 position)
@@ -199,7 +240,8 @@ void InputState::BeginTouch(int fingerId, Vector2 position)
     const bool isRepeat =
         now - m_LastTap.Time <= TapInterval && glm::distance(position, m_LastTap.Position) <= TapRadius;
     m_LastTap = {now, position, isRepeat ? m_LastTap.Count + 1 : 1};
-    m_Touches.push_back({.FingerId = fingerId, .Position = position, .TapCount = m_LastTap.Count});
+    m_Touches.push_back(
+        {.FingerId = fingerId, .Position = position, .TapCount = m_LastTap.Count, .BeganFrame = Time::FrameCount()});
 }
 
 void InputState::Spend(int fingerId)
@@ -278,8 +320,14 @@ void InputState::SpendTiedPress(Key key)
 
 void InputState::CancelMouseFinger()
 {
-    if (Touch* touch = FindTouchToChange(MouseFinger); touch && std::exchange(m_IsMouseTheFinger, false))
-        touch->Phase = TouchPhase::Canceled;
+    Touch* touch = FindTouchToChange(MouseFinger);
+    if (!touch || !std::exchange(m_IsMouseTheFinger, false))
+        return;
+    touch->Phase = TouchPhase::Canceled;
+    // A control that has the press keeps the button, which works nothing else, such as the gun, until it is up.
+    const PressRecord::Holders& holders = m_Presses.Of(MouseFinger);
+    if (holders.IsLocked() || holders.IsUsed)
+        Spend(MouseFingerButton);
 }
 
 }  // namespace Thalor::Engine

@@ -36,24 +36,54 @@ public:
     void Unqueue(bool (*isUnwanted)(const InputEvent&)) { std::erase_if(m_Queue, isUnwanted); }
 
     void SetMouseMode(bool captured, bool visible);
-    /// Every key that went down and every touch that began in this frame, but for the keys kept and the real touches
-    /// that begin inside the kept area.
-    void SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea);
-    /// A finger's press, with the key that holds it down or that it holds down.
-    void Spend(int fingerId);
 
-    PressRecord& Presses() { return m_Presses; }
+    /// Who has each press. Only the input state writes it, through the calls below.
+    const PressRecord& Presses() const { return m_Presses; }
+    /// Every key that went down and every touch that began in this frame, but for the keys kept and the real touches
+    /// that begin inside the kept area: what a lesson's page spends.
+    void SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea);
+    /// A widget of the canvas took the finger as it began.
+    void PutOnWidget(int fingerId);
+
+    /// The right to lock and use fingers, which one owner has at a time: the scene's InputManager, whose touch states
+    /// keep the rules of when they may. Taking it forgets what the owner before locked and used, and so does giving it
+    /// up. A claim that has been given up or taken over since writes nothing.
+    class FingerClaim {
+    public:
+        /// A claim on nothing.
+        FingerClaim() = default;
+
+        /// A locker of none unlocks the finger.
+        void SetLocker(int fingerId, Handle locker) const;
+        void SetUsed(int fingerId, bool isUsed) const;
+        void GiveUp();
+
+    private:
+        friend class InputState;
+        explicit FingerClaim(uint64_t number) : m_Number(number) {}
+        /// Null once another claim has been taken, or this one given up.
+        PressRecord* Record() const;
+
+        uint64_t m_Number = 0;
+    };
+    FingerClaim ClaimFingers();
+
     TouchBridge& Bridge() { return m_Bridge; }
+
+private:
+    friend class TouchBridge;
 
     // What the bridge does with its fingers.
 
     void PutDownVirtualFinger(int fingerId, Vector2 position);
     void MoveTouch(int fingerId, Vector2 position);
     void EndTouch(int fingerId);
-    /// Cancels the finger that the free mouse holds down, if it does.
+    /// Cancels the finger that the free mouse holds down, if it does, as the mouse is captured. The left button stays
+    /// with a control that has the finger, and is spent on it.
     void CancelMouseFinger();
+    /// A finger's press, with the key that holds it down or that it holds down.
+    void Spend(int fingerId);
 
-private:
     struct Tap {
         double Time = -Math::Infinity;
         Vector2 Position;
@@ -90,6 +120,8 @@ private:
     bool m_IsMouseCaptured = false;
     bool m_IsCursorVisible = true;
     PressRecord m_Presses;
+    uint64_t m_FingerClaimsMade = 0;
+    uint64_t m_FingerClaim = 0;  ///< The number of the claim that may lock and use fingers; 0 for none.
     TouchBridge m_Bridge;
     Tap m_LastTap;
     bool m_IsMouseTheFinger = false;  ///< Finger 0 is down because the left button is.

@@ -4,7 +4,7 @@
 
 namespace Thalor::Engine {
 
-PressRecord& PressRecord::Get()
+const PressRecord& PressRecord::Get()
 {
     return InputState::Get().Presses();
 }

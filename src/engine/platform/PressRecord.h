@@ -34,13 +34,16 @@ public:
         bool IsFree() const { return !IsSpent && !IsOnWidget && !IsUsed && !IsLocked(); }
     };
 
-    static PressRecord& Get();
+    static const PressRecord& Get();
 
     /// Who has the finger. Ids outside 0 to TouchBridge::FingerLimit - 1 have nobody.
     const Holders& Of(int fingerId) const;
     bool IsSpent(Key key) const;
 
-    // The input state spends presses, and forgets what had them as they end.
+private:
+    /// The one writer, which keeps the rules of who may have what: a spent press spends the one that it is tied to, a
+    /// widget takes a finger only as it begins, and only the holder of the claim on the fingers locks and uses them.
+    friend class InputState;
 
     void Spend(int fingerId) { At(fingerId).IsSpent = true; }
     void Spend(Key key) { m_SpentKeys.set(size_t(key)); }
@@ -48,15 +51,10 @@ public:
     /// The finger has left. Its lock stays, and the touch states, which see it leave in their own time, forget its use.
     void ForgetPress(int fingerId);
     void ForgetPress(Key key) { m_SpentKeys.reset(size_t(key)); }
-
-    // The framework's touch states lock and use fingers, and keep the rules of when they may.
-
     void SetLocker(int fingerId, Handle locker) { At(fingerId).Locker = locker; }
     void SetUsed(int fingerId, bool isUsed) { At(fingerId).IsUsed = isUsed; }
-    /// For a new set of touch states, which have no lock and have used nothing.
     void ForgetLocksAndUses();
 
-private:
     /// Throws std::out_of_range for an id outside 0 to TouchBridge::FingerLimit - 1.
     Holders& At(int fingerId) { return m_Fingers.at(size_t(fingerId)); }
 

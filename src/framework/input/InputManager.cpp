@@ -103,10 +103,10 @@ void InputManager::OnCreate()
 
     // No finger has a higher id.
     MaxTouchesToProcess = std::clamp(MaxTouchesToProcess, 1, TouchBridge::FingerLimit);
-    PressRecord::Get().ForgetLocksAndUses();
+    m_FingerClaim = InputState::Get().ClaimFingers();
     m_TouchStates.reserve(size_t(MaxTouchesToProcess));
     for (int fingerId = 0; fingerId < MaxTouchesToProcess; ++fingerId)
-        m_TouchStates.emplace_back(fingerId);
+        m_TouchStates.emplace_back(fingerId, m_FingerClaim);
 }
 
 void InputManager::OnEnable()
@@ -122,7 +122,7 @@ void InputManager::OnDestroy()
         return;
     s_Instance = nullptr;
     // The locks and uses were those of its touch states, which go with it.
-    PressRecord::Get().ForgetLocksAndUses();
+    m_FingerClaim.GiveUp();
 }
 
 void InputManager::Update()

@@ -60,6 +60,7 @@ private:
 
     static inline Ref<InputManager> s_Instance;
 
+    InputState::FingerClaim m_FingerClaim;  ///< Its touch states'.
     std::vector<TouchState> m_TouchStates;  ///< Never resized after creation.
     std::vector<Ref<GestureDetector>> m_GestureDetectors;
     std::vector<Ref<Move>> m_Moves;

@@ -5,7 +5,7 @@
 namespace Thalor::Framework::TouchInput {
 
 /// A button that a finger presses by coming down on it or sliding onto it, or by being on it already when the button
-/// is enabled or the game goes on.
+/// is enabled again or the game goes on: only a finger that came down once the button was there (see JoyElement).
 class JoyButton : public JoyElement {
 public:
     bool LockTouch = true;   ///< Keeps the finger from everyone else while it holds the button.

@@ -16,6 +16,8 @@ void JoyElement::UpdatePosition()
 
 void JoyElement::Update()
 {
+    if (!m_ThereSince)
+        m_ThereSince = Time::FrameCount();
     if (Transform && Transform->GetTransform().HasChanged())
         UpdatePosition();
 }
@@ -34,8 +36,9 @@ TouchState* JoyElement::FindFreeTouch(TouchPhase phase) const
 {
     if (const Ref manager = InputManager::Instance())
         for (TouchState& touch : manager->GetFreeTouches(phase, Position, Excludes))
-            // The captured mouse is not where the player sees anything, so it slides onto nothing.
-            if (phase == TouchPhase::Began || !touch.IsVirtual)
+            // The captured mouse is not where the player sees anything, so it slides onto nothing; and a finger that
+            // came down before the element was there came down on something else.
+            if (phase == TouchPhase::Began || (!touch.IsVirtual && m_ThereSince && touch.BeganFrame >= *m_ThereSince))
                 return &touch;
     return nullptr;
 }

@@ -7,7 +7,9 @@
 namespace Thalor::Framework::TouchInput {
 
 /// An on-screen control: an area of the screen that takes a finger from the InputManager. It draws nothing, and stands
-/// still while the game is paused or a cut scene runs. Disabling it lets its finger go without an event.
+/// still while the game is paused or a cut scene runs. Disabling it lets its finger go without an event. It takes only
+/// a finger that came down once it was there, so that a press begun before, on whatever stood there, works nothing of
+/// it.
 class JoyElement : public DynamicBehaviour {
 public:
     Ref<RectTransform> Transform;     ///< The element whose area it covers, if any.
@@ -32,6 +34,11 @@ protected:
     void DropTouch();
 
     Ref<TouchState> m_Touch;  ///< The finger that holds it.
+
+private:
+    /// The frame of its first Update, from which it was there to be pressed; a pause or a hidden moment since does not
+    /// end that.
+    std::optional<int64_t> m_ThereSince;
 };
 
 }  // namespace Thalor::Framework::TouchInput

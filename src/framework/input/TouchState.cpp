@@ -24,6 +24,7 @@ void TouchState::Update(const Touch& touch)
     TapCount = touch.TapCount;
     Phase = touch.Phase;
     IsVirtual = touch.IsVirtual;
+    BeganFrame = touch.BeganFrame;
     m_IsReseted = false;
     // A finger may come down in the frame right after it lifted, with no reset in between.
     if (Phase == TouchPhase::Began)
@@ -49,6 +50,7 @@ void TouchState::UpdateFromMouse(Vector2 position)
     DeltaPosition = position - g_LastMousePosition->value_or(position);
     if (Input::WentDown(button)) {
         Phase = TouchPhase::Began;
+        BeganFrame = Time::FrameCount();
         TapCount = m_LastClickTime + MultipleClickInterval > Time::Now() ? TapCount + 1 : 1;
         m_LastClickTime = Time::Now();
         SetUsed(false);
@@ -79,7 +81,7 @@ void TouchState::Lock(const Object& locker)
 {
     if (IsLocked())
         throw std::logic_error("Can not lock TouchState more than once");
-    PressRecord::Get().SetLocker(m_FingerId, locker.GetHandle());
+    m_Claim.SetLocker(m_FingerId, locker.GetHandle());
 }
 
 void TouchState::UnLock(const Object& locker)
@@ -88,13 +90,13 @@ void TouchState::UnLock(const Object& locker)
         throw std::logic_error("Can not unlock TouchState more than once");
     if (!IsLockedBy(locker))
         throw std::invalid_argument("Invalid locker");
-    PressRecord::Get().SetLocker(m_FingerId, {});
+    m_Claim.SetLocker(m_FingerId, {});
 }
 
 void TouchState::Release(const Object& locker)
 {
     if (IsLockedBy(locker))
-        PressRecord::Get().SetLocker(m_FingerId, {});
+        m_Claim.SetLocker(m_FingerId, {});
 }
 
 bool TouchState::IsValidFor(const Object& locker) const

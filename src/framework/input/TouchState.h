@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/PressRecord.h"
+#include "engine/platform/InputState.h"
 
 #include <string>
 
@@ -12,7 +12,8 @@ namespace Thalor::Framework::TouchInput {
 ///
 /// Two marks share the finger out. A lock gives it to one owner until that owner unlocks it, even if the finger lifts
 /// meanwhile. The used mark keeps it from everyone until it lifts. Both are kept in the engine's PressRecord, with
-/// everything else that may have the finger; this class keeps the rules of when they are set.
+/// everything else that may have the finger, and written through the InputManager's claim on the fingers; this class
+/// keeps the rules of when they are set.
 class TouchState : public Object {
 public:
     Vector2 Position;
@@ -21,8 +22,9 @@ public:
     int TapCount = 0;
     TouchPhase Phase = TouchPhase::Ended;
     bool IsVirtual = false;  ///< Stands for a key or the captured mouse.
+    int64_t BeganFrame = 0;  ///< Time::FrameCount() as the finger came down.
 
-    explicit TouchState(int fingerId) : m_FingerId(fingerId) {}
+    TouchState(int fingerId, InputState::FingerClaim claim) : m_FingerId(fingerId), m_Claim(claim) {}
 
     int FingerId() const { return m_FingerId; }
 
@@ -59,9 +61,10 @@ public:
 
 private:
     const PressRecord::Holders& Holders() const { return PressRecord::Get().Of(m_FingerId); }
-    void SetUsed(bool isUsed) { PressRecord::Get().SetUsed(m_FingerId, isUsed); }
+    void SetUsed(bool isUsed) { m_Claim.SetUsed(m_FingerId, isUsed); }
 
     int m_FingerId;
+    InputState::FingerClaim m_Claim;
     double m_LastClickTime = 0;
     bool m_IsReseted = false;
 };

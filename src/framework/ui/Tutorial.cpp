@@ -63,12 +63,6 @@ void Tutorial::HideInfos()
 
 void Tutorial::LeavePage()
 {
-    // Nothing else takes up what the control took, such as the mouse's button once it is the gun's again.
-    if (const std::optional<Rect> passed = PassedArea())
-        for (const Touch& touch : Input::Touches())
-            if (!touch.IsVirtual && !touch.IsOver() && passed->Contains(touch.Position))
-                Input::SpendTouch(touch.FingerId);
-
     if (const auto page = std::exchange(m_CurrentPage, nullptr)) {
         if (page->TargetButton)
             page->TargetButton->Clicked.Remove(this, &Tutorial::ShowNextPage);

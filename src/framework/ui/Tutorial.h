@@ -9,7 +9,8 @@ namespace Thalor::Framework::UI {
 
 /// A lesson of a few pages, laid over the screen. Only one shows at a time. A page that ends on any key or touch takes
 /// every press that begins while it shows, so that none of them reaches a control beneath it, but for those that it
-/// lets through to the control that it teaches. A touch that went through stays that control's as the page ends.
+/// lets through to the control that it teaches, whenever they begin: also one that ends the page. What the control took
+/// stays the control's once the page has ended.
 class Tutorial : public Component {
 public:
     int Id = 1;               ///< Names it in the seen marks.

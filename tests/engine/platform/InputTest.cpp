@@ -1,5 +1,5 @@
 #include "engine/platform/Device.h"
-#include "engine/platform/PressRecord.h"
+#include "engine/platform/InputState.h"
 #include "engine/platform/Screen.h"
 #include "support/EngineTest.h"
 
@@ -85,6 +85,32 @@ TEST_F(Platform, ASpentPressIsHadByNothingUntilItLiftsWhetherTheMouseOrTheFirstF
         RunFrames(2);
     }
     EXPECT_THROW(Input::Inject(InputEvent::Finger(FingerDown, TouchBridge::FingerLimit, {})), std::out_of_range);
+}
+
+TEST_F(Platform, OnlyTheLatestClaimOnTheFingersLocksAndUsesThem)
+{
+    const PressRecord& presses = PressRecord::Get();
+    const Object owner;
+    InputState::FingerClaim first = InputState::Get().ClaimFingers();
+    const InputState::FingerClaim firstsCopy = first;  // As a touch state holds it.
+    first.SetLocker(3, owner.GetHandle());
+    firstsCopy.SetUsed(4, true);
+    EXPECT_TRUE(presses.Of(3).IsLockedBy(owner) && presses.Of(4).IsUsed);
+
+    // Giving it up forgets what it marked, and the next owner's marks are its own.
+    first.GiveUp();
+    EXPECT_TRUE(presses.Of(3).IsFree() && presses.Of(4).IsFree());
+    InputState::FingerClaim second = InputState::Get().ClaimFingers();
+    firstsCopy.SetLocker(3, owner.GetHandle());
+    second.SetUsed(5, true);
+    EXPECT_TRUE(presses.Of(3).IsFree() && presses.Of(5).IsUsed);
+
+    // A new claim takes over one that is held.
+    const InputState::FingerClaim third = InputState::Get().ClaimFingers();
+    EXPECT_TRUE(presses.Of(5).IsFree());
+    second.SetUsed(6, true);
+    third.SetUsed(7, true);
+    EXPECT_TRUE(presses.Of(6).IsFree() && presses.Of(7).IsUsed);
 }
 
 TEST_F(Platform, TheViewStaysSixteenByNineInAnyWindow)

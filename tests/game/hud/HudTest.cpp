@@ -19,17 +19,20 @@
 #include "game/battle/hud/ItemHudButton.h"
 #include "game/battle/hud/Map.h"
 #include "game/battle/hud/MapMarks.h"
+#include "game/battle/hud/PlayerBulletText.h"
 #include "game/battle/hud/PlayerText.h"
 #include "game/battle/player/Player.h"
 #include "game/battle/player/PlayerCamera.h"
 #include "game/battle/weapons/BarrelShooter.h"
 #include "game/battle/weapons/GunnerWeapon.h"
+#include "game/core/Format.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GlobalSettings.h"
 #include "game/core/Resources.h"
 #include "game/enemies/EnemyController.h"
 #include "game/menus/tutorials/LearnTutorial.h"
-#include "support/GameTest.h"
+#include "game/menus/widgets/CurrencyText.h"
+#include "support/BattleTest.h"
 
 namespace Thalor::Game {
 namespace {
@@ -585,6 +588,30 @@ TEST_F(BattleHudPictures, InTheThickOfBattleThePanelDrawsNothingOverTheRoad)
     };
     EXPECT_GT(changesIn({610, 330}, {670, 390}), 0) << "the crosshair";
     EXPECT_EQ(changesIn({300, 300}, {610, 420}) + changesIn({670, 300}, {980, 420}), 0);
+}
+
+using BattleBegins = BattleTest;
+
+TEST_F(BattleBegins, TheHudShowsItsFiguresFromTheFrameInWhichItFirstShows)
+{
+    LoadBattle();
+    const SceneObject& panel = *Hud::Instance()->Panel;
+    ASSERT_TRUE(RunUntil([&] { return panel.IsActiveInHierarchy(); }, 15));
+
+    // No frame has gone by since it showed, and this one is drawn as it stands.
+    const auto shown = [](const Component& text) { return text.GetObject().Require<UiText>().Text; };
+    for (const CurrencyText* balance : panel.GetAllInChildren<CurrencyText>())
+        EXPECT_EQ(shown(*balance), Format::Convert(Database().GetCurrencyCount(balance->Currency)));
+    const WeaponEntity& weapon = *ThePlayer().WP->Entity();
+    for (const PlayerBulletPriceText* price : panel.GetAllInChildren<PlayerBulletPriceText>()) {
+        const Price& cost = (price->Golden ? weapon.GoldenBullet() : weapon.BigBullet()).Price;
+        ASSERT_GT(cost.Count, 0);
+        EXPECT_EQ(shown(*price), Format::Convert(cost.Count)) << "golden: " << price->Golden;
+    }
+    const HealthFillHud& health = *Ref(panel.GetInChildren<HealthFillHud>());
+    const float healthShare = ThePlayer().GetHealth()->CurrentHealth() / Database().Armor()->Health();
+    ASSERT_GT(healthShare, 0);
+    EXPECT_FLOAT_EQ(health.GetObject().Require<UiImage>().FillAmount(), std::min(healthShare, 1.0f));
 }
 
 }  // namespace

@@ -336,23 +336,66 @@ TEST_F(Presses, AHeldTriggerFiresAgainAfterEveryPause)
     }
 }
 
-TEST_F(Presses, AButtonHeldThroughTheCountdownOrAFingerOnTheFireButtonFiresAsTheBattleBegins)
+TEST_F(Presses, APressBegunBeforeTheHudWorksNoneOfItsControlsButAHeldButtonIsTheGunsAsTheBattleBegins)
 {
-    const std::function<void()> holds[] = {
-        [] { Input::Inject(InputEvent::Press(Key::MouseLeft)); },
-        [] { Finger(Kind::FingerDown, 0, HudArea("Fire").Center()); },
+    StartPeace();
+    const Vector2 armour = HudArea("Armor").Center();
+    const Vector2 fire = HudArea("Fire").Center();
+    const auto battleButton = [] {
+        return RectTransform::Of(GameMainMenu::Instance()->StartPage->GetObject().RequireDescendant("Battle"))
+            .ScreenRect()
+            .Center();
     };
-    for (const auto& hold : holds) {
-        SCOPED_TRACE(&hold - holds);
-        RestartGame();
-        LoadBattle();
-        ASSERT_TRUE(RunUntil([] { return Hud::Instance() && !Waves().IsEnabled(); }, 5));
-        hold();
-        ASSERT_TRUE(RunUntil([] { return Waves().IsEnabled(); }, 15));
-        EXPECT_TRUE(Fires());
-        Input::Inject(InputEvent::Release(Key::MouseLeft));
-        Finger(Kind::FingerUp, 0, HudArea("Fire").Center());
-        RunFrames(3);
+    struct Moment {
+        std::string_view Name;
+        std::function<void(bool isFinger)> Before;  ///< Until the press begins.
+    };
+    const Moment moments[] = {
+        {"in the menu, after its battle button",
+         [&](bool isFinger) {
+             OpenMenu();
+             isFinger ? TapWithFinger(battleButton()) : ClickWithoutMoving(battleButton());
+         }},
+        {"on the way to the post",
+         [&](bool) {
+             LoadBattle();
+             ASSERT_TRUE(RunUntil([] { return Hud::Instance() && !Waves().IsEnabled(); }, 5));
+         }},
+    };
+    for (const Moment& moment : moments) {
+        for (const bool isFinger : {false, true}) {
+            for (const Vector2 at : {armour, fire}) {
+                SCOPED_TRACE(fmt::format("{} {}, where the {} button will be", isFinger ? "a finger" : "the mouse",
+                                         moment.Name, at == armour ? "armour" : "fire"));
+                RestartGame();
+                moment.Before(isFinger);
+                const uint32_t coins = Coins();
+                if (isFinger) {
+                    Finger(Kind::FingerDown, 0, at);
+                } else {
+                    Input::Inject(InputEvent::MouseTo(at));
+                    RunFrames();
+                    Input::Inject(InputEvent::Press(Key::MouseLeft));
+                }
+                ASSERT_TRUE(RunUntil([] { return Hud::Instance() && Waves().IsEnabled(); }, 30));
+                Waves().SetEnabled(false);
+                // The mouse is the gun's once the battle has it, and a finger works nothing until it lifts.
+                EXPECT_EQ(Fires(), !isFinger);
+                EXPECT_EQ(ThePlayer().GetHealth()->Armor, 0);
+                EXPECT_EQ(Coins(), coins);
+
+                if (isFinger) {
+                    Finger(Kind::FingerUp, 0, at);
+                    RunFrames(3);
+                    Finger(Kind::FingerDown, 0, fire);
+                    EXPECT_TRUE(Fires()) << "a new touch";
+                    Finger(Kind::FingerUp, 0, fire);
+                } else {
+                    Input::Inject(InputEvent::Release(Key::MouseLeft));
+                }
+                RunFrames(3);
+            }
+        }
     }
 }
 
@@ -369,7 +412,7 @@ TEST_F(Presses, AHeldTriggerFiresAgainAfterACloseKill)
     EXPECT_TRUE(Fires());
 }
 
-TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSays)
+TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSaysWheneverTheyArePressed)
 {
     const auto item = [](std::string_view name) -> ItemHudReloadButton& {
         return Hud::Instance()->GetObject().RequireDescendant(name).Require<ItemHudReloadButton>();
@@ -378,6 +421,7 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSays)
     const auto yaw = [] { return std::abs(Math::DeltaAngle(ThePlayer().Rotator()->Pivot->EulerAngles().y, 0)); };
     const auto gun = [] { return ThePlayer().WP.Get(); };
     const auto armour = [] { return ThePlayer().GetHealth()->Armor; };
+    const auto free = [] { return 0; };
     // As the lesson shows.
     uint32_t coins = 0;
     int shots = 0;
@@ -389,25 +433,28 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSays)
         Key Named;                    ///< What its text tells the player to press.
         std::string_view Control;
         std::function<bool()> HasActed;
-        Vector2 Spot{0.5f, 0.5f};  ///< Where on the control a finger goes, as a share of its size.
-        int Level = 1;             ///< The player's, which the cooler needs.
+        std::function<int()> Price;  ///< Coins that one use costs.
+        Vector2 Spot{0.5f, 0.5f};    ///< Where on the control a finger goes, as a share of its size.
+        int Level = 1;               ///< The player's, which the cooler needs.
     };
     const Row rows[] = {
-        {"Fire", LessonIds::Fire, attack(1), Key::MouseLeft, "Fire", [&] { return Shots() > shots; }},
-        {"Aim", LessonIds::Aim, attack(2), Key::MouseRight, "Aim", [] { return ThePlayer().IsAim(); }},
-        {"Map", LessonIds::Map, attack(4), Key::A, "Map", [&] { return yaw() > 1; }, {0.2f, 0.5f}},
-        {"Map", LessonIds::Map, attack(4), Key::D, "Map", [&] { return yaw() > 1; }, {0.8f, 0.5f}},
+        {"Fire", LessonIds::Fire, attack(1), Key::MouseLeft, "Fire",
+         [&] { return Shots() > shots || gun()->IsFiring(); }, free},
+        {"Aim", LessonIds::Aim, attack(2), Key::MouseRight, "Aim", [] { return ThePlayer().IsAim(); }, free},
+        {"Map", LessonIds::Map, attack(4), Key::A, "Map", [&] { return yaw() > 0.01f; }, free, {0.2f, 0.5f}},
+        {"Map", LessonIds::Map, attack(4), Key::D, "Map", [&] { return yaw() > 0.01f; }, free, {0.8f, 0.5f}},
         {"GoldenFire", LessonIds::GoldenFire, attack(6), Key::Digit1, "GoldenBullet",
-         [&] { return gun()->IsGoldenFireEnable(); }},
+         [&] { return gun()->IsGoldenFireEnable(); }, free},
         {"BigFire", LessonIds::BigFire,
          [&] {
              ASSERT_TRUE(RunUntil([&] { return !item("BigBullet").IsReloading(); }, 20));
              Profile().EnemiesStartAttack.Edit()[size_t(EnemyType::Giant1)] = Profile().AttackNumber;
              GameEvents::RaiseAttackBegin(Profile().AttackNumber);
          },
-         Key::Q, "BigBullet", [&] { return ThePlayer().BigWP->IsFiring() || Coins() < coins; }},
+         Key::Q, "BigBullet", [&] { return ThePlayer().BigWP->IsFiring() || Coins() < coins; },
+         [&] { return gun()->Entity()->BigBullet().Price.Count; }},
         {"Armor", LessonIds::Armor, [] { Strike(ThePlayer(), ThePlayer().GetHealth()->MaxHealth * 0.6f); }, Key::Digit2,
-         "Armor", [&] { return armour() > 0 && Coins() < coins; }},
+         "Armor", [&] { return armour() > 0; }, [] { return Database().Armor()->GetPrice().Count; }},
         // The cooler is there from the second level, and ready once it has charged.
         {.Lesson = "WeaponHot",
          .Id = LessonIds::WeaponHot,
@@ -421,42 +468,70 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSays)
          .Named = Key::Digit3,
          .Control = "Cooler",
          .HasActed = [&] { return gun()->IsFreezed(); },
+         .Price = [] { return Database().Cooler()->GetPrice().Count; },
          .Level = 2},
     };
 
-    enum class Hand : uint8_t { Key, Finger, Click, Other };
-    constexpr std::array HandNames{"key", "finger", "click", "other control"};
+    enum class Hand : uint8_t { Key, Finger, Click };
+    constexpr std::array HandNames{"key", "finger", "click"};
+    struct Timing {
+        std::string_view Name;
+        double After;  ///< Seconds after the page shows.
+        int Frames;    ///< Held for, or until the page has gone and a second more with none.
+    };
+    const Timing timings[] = {{"early and held", 0.5, 0}, {"late for a frame", 2.5, 1}, {"late for 4 frames", 2.5, 4}};
+
     const auto spot = [&](const Row& row) {
         const Rect area = HudArea(row.Control);
         return area.Min() + row.Spot * area.Size();
     };
-    // Pressed from inside the lesson, and held until a second after its page has gone.
-    const auto pressOwn = [&](const Row& row, Hand hand) {
+    const auto bring = [&](const Row& row) {
+        RestartGame();
+        Profile().RemoveId(row.Id);
+        Profile().XP = Saves().LevelToXp(row.Level) + 1;
+        StartPeace();
+        row.Bring();
+        ASSERT_TRUE(RunUntil([&] { return Showing() == row.Lesson; }, 7));
+    };
+    const auto pressOwn = [&](const Row& row, Hand hand, const Timing& timing) {
         const Vector2 at = spot(row);
-        if (hand == Hand::Key) {
-            Input::Inject(InputEvent::Press(row.Named));
-        } else if (hand == Hand::Finger) {
-            Finger(Kind::FingerDown, 0, at);
-        } else {
+        if (hand == Hand::Click) {
             Input::Inject(InputEvent::MouseTo(at));
             RunFrames();
-            Input::Inject(InputEvent::Press(Key::MouseLeft));
         }
-        EXPECT_TRUE(RunUntil([] { return Showing().empty(); }, 4));
-        EXPECT_TRUE(RunUntil(row.HasActed, 1));
+        // Sampled in every frame, since a tap of one frame may act for no longer.
+        bool hasActed = false;
+        const auto pageIsGone = [&] {
+            hasActed = hasActed || row.HasActed();
+            return Showing().empty();
+        };
+        const auto press = [&](bool isDown) {
+            const Key key = hand == Hand::Key ? row.Named : Key::MouseLeft;
+            if (hand == Hand::Finger)
+                Finger(isDown ? Kind::FingerDown : Kind::FingerUp, 0, at);
+            else
+                Input::Inject(isDown ? InputEvent::Press(key) : InputEvent::Release(key));
+        };
+        press(true);
+        if (timing.Frames > 0) {
+            for (int i = 0; i < timing.Frames; ++i) {
+                RunFrames();
+                pageIsGone();
+            }
+        } else {
+            EXPECT_TRUE(RunUntil(pageIsGone, 4));
+            RunSeconds(1);
+        }
+        press(false);
+        EXPECT_TRUE(RunUntil(pageIsGone, 4)) << "the page goes";
+        RunUntil([&] { return pageIsGone(), hasActed; }, 1);
+        EXPECT_TRUE(hasActed);
+        RunSeconds(0.5);
+        EXPECT_EQ(int64_t(coins) - Coins(), row.Price()) << "one use";
         if (hand == Hand::Click) {
             // The button was the armour's, or the like, and it is not the gun's once the mouse is again.
-            RunSeconds(0.5);
             EXPECT_EQ(Shots(), shots);
         }
-        if (hand == Hand::Key) {
-            Input::Inject(InputEvent::Release(row.Named));
-        } else if (hand == Hand::Finger) {
-            Finger(Kind::FingerUp, 0, at);
-        } else {
-            Input::Inject(InputEvent::Release(Key::MouseLeft));
-        }
-        RunFrames(3);
     };
     // A finger on another item, then its key, which ends the page and stays out of play until it is up.
     const auto pressOther = [&](const Row& row) {
@@ -474,28 +549,30 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSays)
         EXPECT_FALSE(isArmour ? gun()->IsGoldenFireEnable() : armour() > 0) << "the other item";
         EXPECT_EQ(Coins(), coins);
     };
+    const auto begin = [&](const Row& row, double after) {
+        RunSeconds(after);
+        coins = Coins();
+        shots = Shots();
+        ASSERT_FALSE(row.HasActed());
+    };
 
     for (const Row& row : rows) {
-        for (const Hand hand : {Hand::Key, Hand::Finger, Hand::Click, Hand::Other}) {
+        for (const Hand hand : {Hand::Key, Hand::Finger, Hand::Click}) {
             // The mouse is the gun's in the lessons on its buttons, and clicks nothing else.
             if (hand == Hand::Click && IsMouseButton(row.Named))
                 continue;
-            SCOPED_TRACE(fmt::format("{} (key {}) by {}", row.Lesson, int(row.Named), HandNames[size_t(hand)]));
-            RestartGame();
-            Profile().RemoveId(row.Id);
-            Profile().XP = Saves().LevelToXp(row.Level) + 1;
-            StartPeace();
-            row.Bring();
-            ASSERT_TRUE(RunUntil([&] { return Showing() == row.Lesson; }, 7));
-            RunSeconds(0.5);
-            coins = Coins();
-            shots = Shots();
-            ASSERT_FALSE(row.HasActed());
-            if (hand == Hand::Other)
-                pressOther(row);
-            else
-                pressOwn(row, hand);
+            for (const Timing& timing : timings) {
+                SCOPED_TRACE(fmt::format("{} (key {}) by {}, {}", row.Lesson, int(row.Named), HandNames[size_t(hand)],
+                                         timing.Name));
+                bring(row);
+                begin(row, timing.After);
+                pressOwn(row, hand, timing);
+            }
         }
+        SCOPED_TRACE(fmt::format("{} by another key and control", row.Lesson));
+        bring(row);
+        begin(row, 0.5);
+        pressOther(row);
     }
 }
 

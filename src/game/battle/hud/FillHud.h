@@ -6,23 +6,27 @@ namespace Thalor::Game {
 
 class Player;
 
-/// Fills the image of its object by some figure of the main player. It is empty until there is one.
+/// Fills the image of its object by some figure of the main player, from the first frame that shows it. It is empty
+/// until there is one.
 class FillHud : public Component {
 protected:
-    void Start() override;
-    void Update() override;
+    void OnCreate() override { m_Image = GetObject().Require<UiImage>(); }
+    void OnEnable() override { Fill(); }
+    void Update() override { Fill(); }
 
     /// 0..1.
     virtual float Share(const Player& player) const = 0;
 
 private:
+    void Fill();
+
     Ref<UiImage> m_Image;
 };
 
 /// A bar that is full at the strength of the armour that the battle began with.
 class VitalFillHud : public FillHud {
 protected:
-    void Start() override;
+    void OnCreate() override;
 
     float m_Maximum = 1;
 };

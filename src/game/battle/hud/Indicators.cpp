@@ -48,21 +48,15 @@ const BulletEntity& SpecialBullet(const WeaponEntity& weapon, bool golden)
 
 // Bars
 
-void FillHud::Start()
+void FillHud::Fill()
 {
-    m_Image = GetObject().Require<UiImage>();
-    m_Image->SetFillAmount(0);
+    const Ref player = ActorManager::MainPlayer();
+    m_Image->SetFillAmount(player ? Share(*player) : 0);
 }
 
-void FillHud::Update()
+void VitalFillHud::OnCreate()
 {
-    if (const Ref player = ActorManager::MainPlayer())
-        m_Image->SetFillAmount(Share(*player));
-}
-
-void VitalFillHud::Start()
-{
-    FillHud::Start();
+    FillHud::OnCreate();
     m_Maximum = GameDatabase::Instance()->Armor()->Health();
 }
 
@@ -141,7 +135,7 @@ void PlayerBulletCountText::Update()
     EntityCountText::Update();
 }
 
-void PlayerBulletPriceText::Update()
+void PlayerBulletPriceText::Show()
 {
     if (const WeaponEntity* weapon = HudTools::MainGunEntity()) {
         UpdateText(SpecialBullet(*weapon, Golden).Price);

@@ -14,13 +14,18 @@ protected:
     void Update() override;
 };
 
-/// What one special bullet of the gun in use costs.
+/// What one special bullet of the gun in use costs, from the first frame that shows it once there is a gun.
 class PlayerBulletPriceText : public EntityPriceText {
 public:
     bool Golden = false;  ///< Otherwise the big one.
 
 protected:
-    void Update() override;
+    void OnEnable() override { Show(); }
+    void Update() override { Show(); }
+
+private:
+    /// Stays enabled until there is a gun.
+    void Show();
 };
 
 }  // namespace Thalor::Game

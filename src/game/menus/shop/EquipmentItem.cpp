@@ -186,7 +186,6 @@ void EquipmentImage::OnEnable()
 
 void EquipmentItemPriceText::Start()
 {
-    EntityPriceText::Start();
     if (const auto* item = GameDatabase::Instance()->Find<EquipmentItemEntity>(EntityId))
         UpdateText(item->GetPrice());
 }

@@ -11,7 +11,6 @@ using Framework::Managers::Database;
 
 void CurrencyText::Start()
 {
-    m_Text = GetObject().Require<UiText>();
     GameDatabase::Instance()->CurrencyChanged.Add(this, [this](Database&, CurrencyType changed) {
         if (changed == Currency)
             SetEnabled(true);
@@ -21,9 +20,14 @@ void CurrencyText::Start()
 
 void CurrencyText::Update()
 {
+    Show();
+    SetEnabled(false);
+}
+
+void CurrencyText::Show()
+{
     m_Count = GameDatabase::Instance()->GetCurrencyCount(Currency);
     m_Text->Text = Format::Convert(m_Count);
-    SetEnabled(false);
 }
 
 void EntityCountText::Start()

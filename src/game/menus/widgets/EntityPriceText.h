@@ -8,11 +8,10 @@ namespace Thalor::Game {
 /// Base of the texts that show what something costs.
 class EntityPriceText : public Component {
 public:
-    /// Does nothing before its first frame.
     void UpdateText(const Price& price);
 
 protected:
-    void Start() override { m_Text = GetObject().Get<UiText>(); }
+    void OnCreate() override { m_Text = GetObject().Get<UiText>(); }
 
 private:
     Ref<UiText> m_Text;

@@ -2,6 +2,7 @@
 
 #include "engine/net/Http.h"
 #include "engine/tasks/FrameBudget.h"
+#include "framework/feeds/FeedLists.h"
 #include "framework/feeds/FeedManager.h"
 #include "framework/feeds/FeedRecords.h"
 
@@ -164,7 +165,7 @@ protected:
         for (std::shared_ptr<Record>& record : ((*copy).*records).Untracked())
             if (record)
                 record = std::make_shared<Record>(*record);
-        WriteListBehind(std::move(copy), std::move(path));
+        Framework::FeedLists::WriteList(std::move(copy), path);
     }
 
     /// Marks a list saved whose records CopyOverFrames has marked already, without another look at each of them.
@@ -184,8 +185,6 @@ protected:
     /// begun to the writer, which holds the list; every later write of the file lands after it.
     static Coroutine WriteOnWorker(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
                                    WriteMarks marks = LeaveMarks);
-    /// Writes the list to `path` on the file writer, with nobody to wait: also when the run ends, within its bound.
-    static void WriteListBehind(std::shared_ptr<const Framework::IO::IStreamable> list, std::string path);
 
 private:
     /// Holds up the flag that a list is being written; released before Finish, it marks the save owed and calls

@@ -19,18 +19,6 @@ constexpr std::array SharedStorages{"/storage/sdcard0", "/mnt/sdcard"};
 /// are.
 constexpr std::string_view DesktopSharedFolder = "Shared";
 
-/// Whether `action` went through. What it throws is logged.
-template <class Action>
-bool Attempt(Action action)
-{
-    bool succeeded = false;
-    Log::Guard([&] {
-        action();
-        succeeded = true;
-    });
-    return succeeded;
-}
-
 /// The system would end a path there.
 bool HasNul(std::string_view text)
 {
@@ -170,15 +158,15 @@ void DeleteFile(const std::string& path)
         Log::Guard([&] { fs::remove(path); });
 }
 
-bool SaveFile(ByteSpan content, const std::string& path)
+std::optional<FileWriter::Answer> SaveFile(Bytes content, const std::string& path)
 {
     // A feed names these files: a name that the disk cannot hold is the feed's fault, and no fault of the game's.
     const auto isTooLong = [](const fs::path& part) { return IsTooLong(part.native()); };
     if (std::ranges::any_of(fs::path(path), isTooLong)) {
         Log::Warning("Not kept: the name of {} is longer than a file's may be", path);
-        return false;
+        return std::nullopt;
     }
-    return Attempt([&] { Files::Write(path, content); });
+    return FileWriter::Write(path, std::move(content));
 }
 
 }  // namespace Thalor::Advertisement::AdFolder

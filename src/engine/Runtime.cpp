@@ -10,6 +10,7 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ApplicationState.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/Leftovers.h"
 #include "engine/platform/PrefsStore.h"

@@ -5,7 +5,6 @@
 #include "engine/tasks/BackgroundWorker.h"
 
 #include <chrono>
-#include <thread>
 
 namespace Thalor::Engine {
 
@@ -28,16 +27,6 @@ void BackgroundJob::Drop()
     m_Stage.compare_exchange_strong(queued, Stage::Dropped);
 }
 
-void BackgroundJob::DropOrWait()
-{
-    Drop();
-    // Dropped, it may never be reached: the worker leaves what is queued when the run ends. Begun, it is waited for
-    // no longer than an end would wait for its thread.
-    const auto giveUp = WorkThread::Clock::now() + WorkThread::WithinDeadline(WorkThread::DefaultEndWait);
-    while (m_Stage.load() == Stage::Running && !IsDone() && WorkThread::Clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
 void BackgroundJob::Enqueue(std::shared_ptr<BackgroundJob> job)
 {
     if (BackgroundWorker* worker = BackgroundWorker::Find())
@@ -46,17 +35,8 @@ void BackgroundJob::Enqueue(std::shared_ptr<BackgroundJob> job)
         job->Run();
 }
 
-void BackgroundJob::EnqueueWrite(std::shared_ptr<BackgroundJob> job)
-{
-    if (FileWriter* writer = FileWriter::Find())
-        writer->Enqueue(std::move(job));
-    else
-        job->Run();
-}
-
-JobThread::JobThread(AtEnd atEnd)
-    : m_Thread(
-          {.Round = [queue = m_Queue, atEnd](const WorkThread::Ending& ending) { RunJobs(*queue, atEnd, ending); }})
+JobThread::JobThread()
+    : m_Thread({.Round = [queue = m_Queue](const WorkThread::Ending& ending) { RunJobs(*queue, ending); }})
 {}
 
 void JobThread::Enqueue(std::shared_ptr<BackgroundJob> job)
@@ -73,10 +53,10 @@ bool JobThread::Stop(WorkThread::Duration longest)
     return m_Thread.Stop(longest);
 }
 
-void JobThread::RunJobs(Queue& queue, AtEnd atEnd, const WorkThread::Ending& ending)
+void JobThread::RunJobs(Queue& queue, const WorkThread::Ending& ending)
 {
     bool isLargeWorkDone = false;
-    while (atEnd == AtEnd::DoWaiting || !ending.IsAsked()) {
+    while (!ending.IsAsked()) {
         std::shared_ptr<BackgroundJob> job;
         {
             const std::scoped_lock lock(queue.Mutex);
@@ -98,13 +78,6 @@ BackgroundWorker::~BackgroundWorker()
 {
     if (!m_Jobs.Stop(WorkThread::DefaultEndWait))
         Log::Warning("The worker's job in hand has not ended in time; the run ends without waiting for it");
-}
-
-FileWriter::~FileWriter()
-{
-    if (!m_Jobs.Stop(WorkThread::DefaultEndWait))
-        Log::Warning("The disk has not taken every file that the game wrote; the run ends without waiting for them, "
-                     "and the disk finishes them on its own, each file whole, old or new");
 }
 
 }  // namespace Thalor::Engine

@@ -14,16 +14,12 @@ namespace Thalor::Engine {
 /// to do, it hands the memory that the work freed back to the system.
 class JobThread {
 public:
-    /// What the end does with the jobs that wait: drops them, for pure work whose owners are gone by then, or does
-    /// them, for work that keeps a promise of its own, such as a file's write.
-    enum class AtEnd : bool { DropWaiting, DoWaiting };
-
-    explicit JobThread(AtEnd atEnd);
+    JobThread();
     JobThread(const JobThread&) = delete;
     JobThread& operator=(const JobThread&) = delete;
 
     void Enqueue(std::shared_ptr<BackgroundJob> job);
-    /// Finishes the job in hand, and those waiting if it is to do them, within `longest` or the shared deadline of
+    /// Finishes the job in hand and drops those waiting, within `longest` or the shared deadline of
     /// every end (WorkThread): what is not done by then the thread finishes alone. Gives whether it finished.
     bool Stop(WorkThread::Duration longest);
 
@@ -37,7 +33,7 @@ private:
         std::deque<std::shared_ptr<BackgroundJob>> Jobs;  ///< Guarded by Mutex.
     };
 
-    static void RunJobs(Queue& queue, AtEnd atEnd, const WorkThread::Ending& ending);
+    static void RunJobs(Queue& queue, const WorkThread::Ending& ending);
 
     std::shared_ptr<Queue> m_Queue = std::make_shared<Queue>();
     WorkThread m_Thread;  ///< Last, so that it starts after the rest is made.
@@ -55,22 +51,7 @@ public:
     static constexpr std::chrono::milliseconds LargeJob = JobThread::LargeJob;
 
 private:
-    JobThread m_Jobs{JobThread::AtEnd::DropWaiting};
-};
-
-/// The one thread on which the game writes and syncs its files while it runs, so that no frame waits for the disk.
-/// It writes in the order the writes were handed over, so that a later write of a file never lands before an earlier
-/// one. When the run ends it does every write that waits, within the quit's bound; what the disk has not taken by then
-/// it finishes alone, each file whole, old or new.
-class FileWriter final : public FacilityOf<FileWriter> {
-public:
-    FileWriter() = default;
-    ~FileWriter() override;
-
-    void Enqueue(std::shared_ptr<BackgroundJob> job) { m_Jobs.Enqueue(std::move(job)); }
-
-private:
-    JobThread m_Jobs{JobThread::AtEnd::DoWaiting};
+    JobThread m_Jobs;
 };
 
 }  // namespace Thalor::Engine

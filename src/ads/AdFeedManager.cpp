@@ -53,8 +53,8 @@ void AdFeedManager::RetryLater()
     m_RetryTW.Begin(RetryDelay, true);
 }
 
-Coroutine AdFeedManager::WriteOnWorker(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
-                                       WriteMarks marks)
+Coroutine AdFeedManager::AwaitWrite(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
+                                    WriteMarks marks)
 {
     const FileWriter::Answer write = Framework::FeedLists::WriteList(list, path);
     co_await write;

@@ -145,7 +145,7 @@ Coroutine AdvertisementManager::TryLoadResource()
     // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
     std::shared_ptr<Framework::IO::ISavable> feed = m_NewAdData;
     std::string path = ListPath();
-    co_await WriteOnWorker(std::move(feed), std::move(path), isWritten, AndMarkSaved);
+    co_await AwaitWrite(std::move(feed), std::move(path), isWritten, AndMarkSaved);
     BeginFiles("house-ad feed");
     m_IsDownloadCompleted = true;
     const bool hasApps = !m_NewAdData->Apps->empty();

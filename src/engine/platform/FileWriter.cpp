@@ -150,7 +150,7 @@ FileWriter::FileWriter()
 
 FileWriter::~FileWriter()
 {
-    if (!m_Thread.Stop(WorkThread::DefaultEndWait))
+    if (!m_Thread.Stop(WorkThread::EndBound))
         Log::Warning("The disk has not taken every file that the game wrote; the run ends without waiting for them, "
                      "and the disk finishes them on its own, each file whole, old or new");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tasks/BackgroundWorker.h"
 #include "engine/tasks/Coroutine.h"
 
 #include <atomic>
@@ -9,34 +10,6 @@
 #include <utility>
 
 namespace Thalor::Engine {
-
-/// One piece of work for the engine's worker thread, in the order it was handed over.
-class BackgroundJob {
-public:
-    BackgroundJob() = default;
-    BackgroundJob(const BackgroundJob&) = delete;
-    BackgroundJob& operator=(const BackgroundJob&) = delete;
-    virtual ~BackgroundJob() = default;
-
-    /// On the worker, unless the job was dropped first. What it throws is kept for the main thread.
-    void Run();
-    bool IsDone() const { return m_IsDone.load(std::memory_order_acquire); }
-    /// Work that has not begun never will.
-    void Drop();
-    /// Hands it to the worker; without a running engine it runs at once, on the calling thread.
-    static void Enqueue(std::shared_ptr<BackgroundJob> job);
-
-protected:
-    virtual void Work() = 0;
-    std::exception_ptr m_Failure;
-
-private:
-    enum class Stage : uint8_t { Queued, Running, Dropped };
-
-    /// Settles at once whether the work runs, between a Drop and the worker taking it.
-    std::atomic<Stage> m_Stage = Stage::Queued;
-    std::atomic<bool> m_IsDone = false;
-};
 
 /// Runs `work` on the engine's worker thread while a task waits for it, so that a long piece of pure work (parsing a
 /// large reply, sorting a feed) holds back no frame. The work must touch nothing that the main thread may touch in the
@@ -52,7 +25,7 @@ class BackgroundWork {
 public:
     explicit BackgroundWork(std::function<T()> work) : m_Job(std::make_shared<Job>(std::move(work)))
     {
-        BackgroundJob::Enqueue(m_Job);
+        BackgroundWorker::Enqueue(m_Job);
     }
     BackgroundWork(BackgroundWork&& other) noexcept : m_Job(std::move(other.m_Job)) {}
     /// Releases the work that it held, as the destructor does.
@@ -73,7 +46,7 @@ public:
     WaitDone<BackgroundWork> operator co_await() const { return WaitDone(*this); }
 
 private:
-    class Job final : public BackgroundJob {
+    class Job final : public BackgroundWorker::Job {
     public:
         explicit Job(std::function<T()> work) : m_Work(std::move(work)) {}
         T Take()
@@ -111,7 +84,7 @@ private:
 template <class T>
 void ReleaseInBackground(T held)
 {
-    class Release final : public BackgroundJob {
+    class Release final : public BackgroundWorker::Job {
     public:
         explicit Release(T&& held) : m_Held(std::move(held)) {}
 
@@ -121,7 +94,7 @@ void ReleaseInBackground(T held)
     private:
         std::optional<T> m_Held;
     };
-    BackgroundJob::Enqueue(std::make_shared<Release>(std::move(held)));
+    BackgroundWorker::Enqueue(std::make_shared<Release>(std::move(held)));
 }
 
 }  // namespace Thalor::Engine

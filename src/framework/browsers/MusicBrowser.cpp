@@ -96,7 +96,7 @@ MusicBrowser::~MusicBrowser()
 {
     using Engine::WorkThread;
     if (m_Scanner)
-        m_Scanner->Stop(m_State->IsScaning ? WorkThread::Duration::zero() : WorkThread::DefaultEndWait);
+        m_Scanner->Stop(m_State->IsScaning ? WorkThread::Duration::zero() : WorkThread::EndBound);
 }
 
 void MusicBrowser::SetItemFilter(std::string_view filter)

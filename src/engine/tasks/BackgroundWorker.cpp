@@ -1,14 +1,11 @@
-#include "engine/tasks/BackgroundWork.h"
+#include "engine/tasks/BackgroundWorker.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/FreedMemory.h"
-#include "engine/tasks/BackgroundWorker.h"
-
-#include <chrono>
 
 namespace Thalor::Engine {
 
-void BackgroundJob::Run()
+void BackgroundWorker::Job::Run()
 {
     if (Stage queued = Stage::Queued; m_Stage.compare_exchange_strong(queued, Stage::Running)) {
         try {
@@ -21,43 +18,39 @@ void BackgroundJob::Run()
     m_IsDone.notify_all();
 }
 
-void BackgroundJob::Drop()
+void BackgroundWorker::Job::Drop()
 {
     Stage queued = Stage::Queued;
     m_Stage.compare_exchange_strong(queued, Stage::Dropped);
 }
 
-void BackgroundJob::Enqueue(std::shared_ptr<BackgroundJob> job)
-{
-    if (BackgroundWorker* worker = BackgroundWorker::Find())
-        worker->Enqueue(std::move(job));
-    else
-        job->Run();
-}
-
-JobThread::JobThread()
+BackgroundWorker::BackgroundWorker()
     : m_Thread({.Round = [queue = m_Queue](const WorkThread::Ending& ending) { RunJobs(*queue, ending); }})
 {}
 
-void JobThread::Enqueue(std::shared_ptr<BackgroundJob> job)
+BackgroundWorker::~BackgroundWorker()
 {
+    if (!m_Thread.Stop(WorkThread::EndBound))
+        Log::Warning("The worker's job in hand has not ended in time; the run ends without waiting for it");
+}
+
+void BackgroundWorker::Enqueue(std::shared_ptr<Job> job)
+{
+    BackgroundWorker* worker = Find();
+    if (!worker)
+        return job->Run();
     {
-        const std::scoped_lock lock(m_Queue->Mutex);
-        m_Queue->Jobs.push_back(std::move(job));
+        const std::scoped_lock lock(worker->m_Queue->Mutex);
+        worker->m_Queue->Jobs.push_back(std::move(job));
     }
-    m_Thread.AskRound();
+    worker->m_Thread.AskRound();
 }
 
-bool JobThread::Stop(WorkThread::Duration longest)
-{
-    return m_Thread.Stop(longest);
-}
-
-void JobThread::RunJobs(Queue& queue, const WorkThread::Ending& ending)
+void BackgroundWorker::RunJobs(Queue& queue, const WorkThread::Ending& ending)
 {
     bool isLargeWorkDone = false;
     while (!ending.IsAsked()) {
-        std::shared_ptr<BackgroundJob> job;
+        std::shared_ptr<Job> job;
         {
             const std::scoped_lock lock(queue.Mutex);
             if (queue.Jobs.empty())
@@ -69,15 +62,9 @@ void JobThread::RunJobs(Queue& queue, const WorkThread::Ending& ending)
         job->Run();
         isLargeWorkDone = isLargeWorkDone || std::chrono::steady_clock::now() - began >= LargeJob;
     }
-    // Once after a run of jobs, so that a feed's parse, write and release return their memory together.
+    // Once after a run of jobs, so that a feed's parse, copy and release return their memory together.
     if (isLargeWorkDone)
         ReturnFreedMemory();
-}
-
-BackgroundWorker::~BackgroundWorker()
-{
-    if (!m_Jobs.Stop(WorkThread::DefaultEndWait))
-        Log::Warning("The worker's job in hand has not ended in time; the run ends without waiting for it");
 }
 
 }  // namespace Thalor::Engine

@@ -17,9 +17,9 @@
 namespace Thalor::Engine {
 
 /// The one thread on which the game writes and removes its files while it runs, whole (Files::Write), so that no frame
-/// waits for the disk. Changes land in the order they were handed over, and a change that waits for a file whose
-/// last change has not begun replaces that one and takes its place at the back: a file that changes faster than the
-/// disk syncs is written as often as the disk allows, the newest content last. Until the disk has a change, reads
+/// waits for the disk. Changes land in the order they were handed over; a change of a file whose previous change has
+/// not begun replaces that one and goes to the back, so that a file that changes faster than the disk syncs is written
+/// as often as the disk allows, the newest content last. Until the disk has a change, reads
 /// through the writer see it. When the run ends it does every change that waits, within the quit's deadline
 /// (WorkThread); what the disk has not taken by then it finishes alone, each file whole, old or new.
 ///

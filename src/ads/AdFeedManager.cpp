@@ -144,19 +144,18 @@ Coroutine AdFeedManager::FetchFile(std::string url, std::string file, HttpOption
         m_IsDownloadCompleted = false;
 }
 
-void AdFeedManager::DiscardUnkeptFiles(const std::function<bool(std::string_view fileName)>& isOwn) const
+Coroutine AdFeedManager::DiscardUnkeptFiles(std::set<std::string> named, FrameBudget& budget) const
 {
-    std::vector<std::string> unkept;
-    Log::Guard([&] {
-        std::error_code missing;
-        for (const auto& entry : std::filesystem::directory_iterator(AdFolder::RooPath(), missing)) {
-            const std::string name = entry.path().filename().string();
-            if (isOwn(name) && !m_KeptFiles.contains(name))
-                unkept.push_back(entry.path().string());
+    // Each is looked for on the disk.
+    for (const std::string& name : named) {
+        if (!m_KeptFiles.contains(name))
+            AdFolder::DeleteFile(AdFolder::GetFilePath(name));
+        if (budget.IsUsedUp()) {
+            co_await WaitNextFrame();
+            budget.Renew();
         }
-    });
-    for (const std::string& path : unkept)
-        AdFolder::DeleteFile(path);
+    }
+    ReleaseInBackground(std::move(named));
 }
 
 }  // namespace Thalor::Advertisement

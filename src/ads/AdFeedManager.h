@@ -69,9 +69,30 @@ protected:
     /// one for what is to be dropped without a word.
     Coroutine FetchFile(std::string url, std::string file, HttpOptions options,
                         std::function<std::optional<Bytes>(ByteSpan)> prepare);
-    /// Deletes what the ad folder holds of `isOwn` files and this transfer did not keep: the folder keeps only what the
-    /// current feed shows.
-    void DiscardUnkeptFiles(const std::function<bool(std::string_view fileName)>& isOwn) const;
+    /// Deletes the files of the ad folder that are `named` and that this transfer did not keep: the folder keeps only
+    /// what the current feed shows. Those named are the files of the feed's list before this transfer and of the list
+    /// now, which is all that the game knows to have fetched: the folder may be a link to one that holds the player's
+    /// own files too. Over as many frames as thousands of them take, sharing `budget`.
+    Coroutine DiscardUnkeptFiles(std::set<std::string> named, FrameBudget& budget) const;
+    /// Adds to `named` the files of the ad folder that the records name, which `namesOf` hands, by the full path, to
+    /// the function that it is given; over as many frames as the records take, sharing `budget`. The records must not
+    /// change meanwhile.
+    template <class Record, class NamesOf>
+    static Coroutine AddFilesNamed(const RecordList<Record>& records, NamesOf namesOf, std::set<std::string>& named,
+                                   FrameBudget& budget)
+    {
+        const auto add = [&named](const std::string& path) {
+            named.insert(std::filesystem::path(path).filename().string());
+        };
+        for (const std::shared_ptr<Record>& record : records) {
+            if (record)
+                namesOf(*record, add);
+            if (budget.IsUsedUp()) {
+                co_await WaitNextFrame();
+                budget.Renew();
+            }
+        }
+    }
 
     /// Makes each of the list's records a copy of its own, over as many frames as thousands of them take, so that the
     /// worker may write the copies while the main thread goes on changing the originals. An original counts as saved

@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Leftovers.h"
 #include "engine/services/Services.h"
 #include "framework/core/Utility.h"
 
@@ -18,6 +19,33 @@ constexpr std::array SharedStorages{"/storage/sdcard0", "/mnt/sdcard"};
 /// On a desktop the shared storage is this folder of the data folder: a feed must not write where the user's own files
 /// are.
 constexpr std::string_view DesktopSharedFolder = "Shared";
+constexpr std::string_view AdFolderName = "Ad";
+
+// The feeds name the files in these folders, and only their lists have names of their own. A folder of the data
+// folder's own holds nothing else; through a link only the lists' temporary files are looked for.
+const Leftovers::Owned s_AdFolder({
+    .Name = AdFolderName,
+    .Files = {std::string(HouseAdListName), std::string(NotificationListName), std::string(CustomInterstitialListName),
+              std::string(DownloadListName)},
+    .IsNamedLater = IsPlainFileName,
+});
+const Leftovers::Owned s_SharedFolder({
+    .Name = DesktopSharedFolder,
+    .IsNamedLater = [](std::string_view) { return true; },
+    .InSubfolders = true,
+});
+
+/// Whether `action` went through. What it throws is logged.
+template <class Action>
+bool Attempt(Action action)
+{
+    bool succeeded = false;
+    Log::Guard([&] {
+        action();
+        succeeded = true;
+    });
+    return succeeded;
+}
 
 /// The system would end a path there.
 bool HasNul(std::string_view text)
@@ -67,7 +95,7 @@ std::optional<std::string> SharedStorage()
 
 std::string RooPath()
 {
-    return (Application::DataDir() / "Ad").string();
+    return (Application::DataDir() / AdFolderName).string();
 }
 
 std::string GetFilePath(std::string_view fileName)
@@ -111,8 +139,10 @@ void AdoptFormerCopy(std::string_view directory, std::string_view fileName)
     if (!FileExists(former))
         return;
     const std::string path = GetRootPath(directory, fileName);
-    if (FileExists(path))
-        return DeleteFile(former);
+    if (FileExists(path)) {
+        DeleteFile(former);
+        return;
+    }
     Log::Guard([&] {
         fs::create_directories(fs::path(path).parent_path());
         fs::rename(former, path);
@@ -152,10 +182,12 @@ bool FileExists(const std::string& path)
     return fs::is_regular_file(path, ignored);
 }
 
-void DeleteFile(const std::string& path)
+bool DeleteFile(const std::string& path)
 {
-    if (FileExists(path))
-        Log::Guard([&] { fs::remove(path); });
+    if (!FileExists(path) || !Attempt([&] { fs::remove(path); }))
+        return false;
+    Log::Info("Removed {}", path);
+    return true;
 }
 
 std::optional<FileWriter::Answer> SaveFile(Bytes content, const std::string& path)

@@ -43,7 +43,8 @@ bool IsPlainDirectory(std::string_view directory);
 
 /// False for a folder.
 bool FileExists(const std::string& path);
-void DeleteFile(const std::string& path);
+/// Logs what it removes. Gives whether it did.
+bool DeleteFile(const std::string& path);
 /// Hands the file to the file writer, which replaces it in one step and logs a failure. A name too long for a file is
 /// warned of, and gives none.
 std::optional<FileWriter::Answer> SaveFile(Bytes content, const std::string& path);

@@ -177,7 +177,8 @@ void Runtime::SendApplicationNotices()
         // long: a stalled disk must not freeze the frame loop, nor keep the game from hearing that it is to end.
         PrefsStore& store = PrefsStore::Get();
         store.Flush();
-        const std::chrono::milliseconds longest = store.GetWaits().Pause;
+        // Nor past the deadline of a quit asked already.
+        const std::chrono::milliseconds longest = WorkThread::WithinDeadline(store.GetWaits().Pause);
         if (m_WasPaused && !store.Wait(longest) && store.IsWriting())
             Log::Warning("The disk has not taken the last changes to {} after {} s; the game is put away without "
                          "waiting for them, and the disk finishes the write on its own",

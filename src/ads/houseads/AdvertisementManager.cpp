@@ -16,8 +16,6 @@
 #include "framework/feeds/FeedLists.h"
 #include "plugins/AndroidUtil.h"
 
-#include <regex>
-
 namespace Thalor::Advertisement {
 namespace {
 
@@ -130,6 +128,8 @@ void AdvertisementManager::Prepare(AdvertisementData& data, CalendarTime now)
 Coroutine AdvertisementManager::TryLoadResource()
 {
     const CountedFlag::Raising busy = BeginLoadServerData();
+    // Its files are the feed's too. It may hold the last references to thousands of apps, which the worker frees.
+    std::shared_ptr<const AdvertisementData> previous = m_LocalAdData;
     // A feed may be as large as a reply: sorted and written here it would hold back a frame. Nothing else reads the
     // new feed's records meanwhile, so the worker writes them as they are, and the work holds them should the manager
     // go first.
@@ -170,8 +170,13 @@ Coroutine AdvertisementManager::TryLoadResource()
         }
     }
     co_await KeepOtherLanguages(budget);
-    if (isWritten)
-        DiscardUnkeptFiles(IsHouseAdFile);
+    if (isWritten) {
+        std::set<std::string> named;
+        co_await AddFilesNamed(*previous->Apps, AddFilesOf, named, budget);
+        co_await AddFilesNamed(*m_NewAdData->Apps, AddFilesOf, named, budget);
+        co_await DiscardUnkeptFiles(std::move(named), budget);
+    }
+    ReleaseInBackground(std::move(previous));
 
     if (m_ShowingApp)
         co_return;
@@ -248,15 +253,11 @@ Coroutine AdvertisementManager::KeepOtherLanguages(FrameBudget& budget)
     }
 }
 
-bool AdvertisementManager::IsHouseAdFile(std::string_view fileName)
+void AdvertisementManager::AddFilesOf(const App& app, const std::function<void(const std::string& path)>& add)
 {
-    static const std::regex pattern = [] {
-        std::string languages = "-?[0-9]+";
-        for (int language = 0; NameOf(Language(language)) != std::to_string(language); ++language)
-            languages += "|" + NameOf(Language(language));
-        return std::regex(fmt::format(".*_([PLS]_({0})\\.jpg|V_({0})\\.mp4)", languages));
-    }();
-    return std::regex_match(fileName.begin(), fileName.end(), pattern);
+    for (const auto& description : *app.Descriptions)
+        for (const auto fileOf : {GetPortraitImageFile, GetLandscapeImageFile, GetSmallBannerImageFile, GetMovieFile})
+            add(fileOf(*app.Name, description->Language));
 }
 
 std::string AdvertisementManager::GetPortraitImageFile(std::string_view name, Language language)

@@ -156,8 +156,8 @@ private:
     Coroutine FetchMovie(std::string url, std::string file);
     /// Counts the cached files of the apps' other descriptions, after those of the selected language.
     Coroutine KeepOtherLanguages(FrameBudget& budget);
-    /// Whether the name is one of an app's pictures or movies.
-    static bool IsHouseAdFile(std::string_view fileName);
+    /// Hands `add` the paths of the pictures and movie of each of the app's descriptions.
+    static void AddFilesOf(const App& app, const std::function<void(const std::string& path)>& add);
 
     void ReportIfDue();
     static ViewCounts CountsOf(const ViewedApps& viewedApps);

@@ -94,7 +94,7 @@ Coroutine NotificationManager::MergeAndWrite(std::shared_ptr<NotificationData> n
 {
     // The worker has the feed's records to itself, and reads of the list only its index, which is replaced rather
     // than changed.
-    return AdFeedManager::MergeAndWrite(ListMerge<NotificationData, Notification, Merged, bool>{
+    return AdFeedManager::MergeAndWrite(ListMerge<NotificationData, Notification, Merged, RecordList<Notification>>{
         .Kept = m_List,
         .Records = &NotificationData::Notifications,
         .Path = NotificationListFilePath(),
@@ -104,8 +104,9 @@ Coroutine NotificationManager::MergeAndWrite(std::shared_ptr<NotificationData> n
                 Validate(*newData, utcNow);
                 return Choose(*newData, known, now, mediaId, marketId);
             },
-        .Take = [this](Merged merged) { return TakeMerged(std::move(merged)), true; },
-        .Then = [this](bool, bool isWritten) { return TryLoadResources(isWritten); },
+        .Take = [this](Merged merged) { return TakeMerged(std::move(merged)); },
+        .Then = [this](RecordList<Notification> previous,
+                       bool isWritten) { return TryLoadResources(std::move(previous), isWritten); },
     });
 }
 
@@ -124,7 +125,7 @@ void NotificationManager::Validate(NotificationData& list, CalendarTime now)
 void NotificationManager::MergeNotifications(NotificationData& newList)
 {
     Validate(newList);
-    TakeMerged(Choose(newList, m_ById, UniversalTime::Now(), MediaId, MarketMediaId()));
+    ReleaseInBackground(TakeMerged(Choose(newList, m_ById, UniversalTime::Now(), MediaId, MarketMediaId())));
 }
 
 auto NotificationManager::Choose(const NotificationData& newList, std::shared_ptr<const NoticeIndex> knownIndex,
@@ -141,17 +142,18 @@ auto NotificationManager::Choose(const NotificationData& newList, std::shared_pt
     return merged;
 }
 
-void NotificationManager::TakeMerged(Merged merged)
+auto NotificationManager::TakeMerged(Merged merged) -> RecordList<Notification>
 {
     merged.KeepKnown(m_ById, [](Notification& notice, const Notification& known) { notice.Read = known.Read; });
-    // Both may hold the last references to thousands of notices, which the worker frees.
-    ReleaseInBackground(std::exchange(m_List->Notifications.Untracked(), {}));
+    RecordList<Notification> previous = std::exchange(m_List->Notifications.Untracked(), {});
     m_List->Notifications = std::move(merged.Taken);
+    // These may hold the last references to thousands of notices, which the worker frees.
     ReleaseInBackground(std::exchange(m_ById, std::move(merged.Index)));
     ReleaseInBackground(std::move(merged.Known));
+    return previous;
 }
 
-Coroutine NotificationManager::TryLoadResources(bool isWritten)
+Coroutine NotificationManager::TryLoadResources(RecordList<Notification> previous, bool isWritten)
 {
     const CountedFlag::Raising busy = BeginLoadServerData();
     BeginFiles("news feed");
@@ -167,10 +169,17 @@ Coroutine NotificationManager::TryLoadResources(bool isWritten)
             budget.Renew();
         }
     }
-    // Every notice's picture is named so: that of a notice with no name.
-    const std::string pictureEnd = std::filesystem::path(AdFolder::GetNoteImageFile("")).filename().string();
-    if (isWritten)
-        DiscardUnkeptFiles([&](std::string_view name) { return name.ends_with(pictureEnd); });
+    if (isWritten) {
+        const auto addPicture = [](const Notification& notice, const auto& add) {
+            if (!notice.ImageName->empty())
+                add(AdFolder::GetNoteImageFile(*notice.ImageName));
+        };
+        std::set<std::string> named;
+        co_await AddFilesNamed(previous, addPicture, named, budget);
+        co_await AddFilesNamed(notices, addPicture, named, budget);
+        co_await DiscardUnkeptFiles(std::move(named), budget);
+    }
+    ReleaseInBackground(std::move(previous));
     if (!m_IsDownloadCompleted)
         RetryLater();
 }

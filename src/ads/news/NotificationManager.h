@@ -48,15 +48,15 @@ private:
     /// thread.
     static Merged Choose(const NotificationData& newList, std::shared_ptr<const NoticeIndex> knownIndex,
                          CalendarTime now, const std::string& mediaId, const std::string& marketMediaId);
-    /// Makes the chosen notices the list, read as those they replace.
-    void TakeMerged(Merged merged);
+    /// Makes the chosen notices the list, read as those they replace, and gives the notices that the list held.
+    RecordList<Notification> TakeMerged(Merged merged);
     /// Merges the feed on the worker, then writes the list and caches its pictures.
     Coroutine MergeAndWrite(std::shared_ptr<NotificationData> newData);
     Coroutine ReadLargeCopy();
     void UseList(std::shared_ptr<NotificationData> list);
-    /// Caches the pictures of the list. They are discarded only when the list was written: one that cannot be written
-    /// leaves the last one current.
-    Coroutine TryLoadResources(bool isWritten);
+    /// Caches the pictures of the list. Those of the `previous` notices and of the list that it keeps no longer are
+    /// discarded only when the list was written: one that cannot be written leaves the last one current.
+    Coroutine TryLoadResources(RecordList<Notification> previous, bool isWritten);
 
     static inline Ref<NotificationManager> s_Instance;
     std::shared_ptr<NotificationData> m_List = NotificationData::CreateNotificationData();

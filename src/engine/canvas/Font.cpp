@@ -9,14 +9,15 @@ namespace {
 
 constexpr const char* LatinFamily = "NotoSans";
 
-/// What a family lacks, in the order asked: letters, then signs, arrows and pictographs drawn as text. A face without a
-/// bold stands in for both weights.
+/// What a family lacks, in the order asked: letters, then signs, arrows and pictographs drawn as text, then the signs
+/// of mathematics. A face without a bold stands in for both weights.
 struct Fallback {
     const char* Family;
     bool HasBold;
 };
 constexpr std::array Fallbacks = {Fallback{LatinFamily, true}, Fallback{"NotoSansArabic", true},
-                                  Fallback{"NotoSansSymbols", true}, Fallback{"NotoSansSymbols2", false}};
+                                  Fallback{"NotoSansSymbols", true}, Fallback{"NotoSansSymbols2", false},
+                                  Fallback{"NotoSansMath", false}};
 constexpr const char* EmojiFile = "NotoColorEmoji.ttf";
 
 std::vector<FontFace*> FindFaces(const std::string& family, bool bold)
@@ -90,22 +91,32 @@ Font::Font(const std::string& family)
     m_Regular.Emoji = m_Bold.Emoji = FontFace::Find(EmojiFile);
 }
 
-std::optional<std::pair<const Glyph*, std::size_t>> Font::SequenceAt(std::span<const char32_t> codes) const
+std::optional<std::pair<const Glyph*, std::size_t>> Font::SequenceAt(std::span<const char32_t> sequence) const
+{
+    const std::u32string_view codes(sequence.data(), sequence.size());
+    auto found = m_Sequences.find(codes);
+    if (found == m_Sequences.end())
+        found = m_Sequences.emplace(codes, FindPicture(sequence)).first;
+    const std::optional<Picture>& picture = found->second;
+    return picture ? std::optional(std::pair(&picture->Shape, picture->Length)) : std::nullopt;
+}
+
+std::optional<Font::Picture> Font::FindPicture(std::span<const char32_t> sequence) const
 {
     FontFace* emoji = m_Regular.Emoji;
-    if (!emoji)
+    if (!emoji || (sequence.size() > 1 && sequence[1] == Unicode::TextPresentationSelector))
         return std::nullopt;
     // The glyphs of the sequence, and after how many of the codes each ends.
     std::array<std::uint32_t, LongestSequence> glyphs{};
     std::array<std::size_t, LongestSequence> ends{};
     std::size_t count = 0;
-    for (std::size_t i = 0; i < codes.size() && count < LongestSequence; ++i) {
-        if (IsSelector(codes[i])) {
+    for (std::size_t i = 0; i < sequence.size() && count < LongestSequence; ++i) {
+        if (IsSelector(sequence[i])) {
             if (count > 0)
                 ends[count - 1] = i + 1;
             continue;
         }
-        const std::uint32_t index = emoji->IndexOf(codes[i]);
+        const std::uint32_t index = emoji->IndexOf(sequence[i]);
         if (index == 0)
             break;
         glyphs[count] = index;
@@ -114,17 +125,15 @@ std::optional<std::pair<const Glyph*, std::size_t>> Font::SequenceAt(std::span<c
     const auto ligature = emoji->LigatureFor(std::span(glyphs).first(count));
     if (!ligature)
         return std::nullopt;
-    const auto [entry, isNew] = m_Sequences.try_emplace(ligature->first.Index, ligature->first);
-    return std::pair(&entry->second, ends[ligature->second - 1]);
+    return Picture{ligature->first, ends[ligature->second - 1]};
 }
 
 const Glyph& Font::GlyphFor(char32_t character, bool bold, Presentation presentation) const
 {
     Weight& weight = bold ? m_Bold : m_Regular;
-    const bool emojiFirst = IsEmojiFirst(character, presentation);
-    auto [entry, isNew] = weight.Glyphs.try_emplace(character << 1 | char32_t(emojiFirst));
+    auto [entry, isNew] = weight.Glyphs.try_emplace(character << 2 | static_cast<char32_t>(presentation));
     if (isNew)
-        entry->second = LookUp(weight.Faces, weight.Emoji, character, emojiFirst);
+        entry->second = LookUp(weight.Faces, weight.Emoji, character, IsEmojiFirst(character, presentation));
     return entry->second;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace Thalor::Engine {
 enum class Presentation : std::uint8_t { Default, Text, Emoji };
 
 /// A family in regular and bold. What it lacks is taken from Noto Sans, then from Noto Sans Arabic, then from the Noto
-/// symbol faces, and emoji from Noto Color Emoji.
+/// symbol faces and Noto Sans Math, and emoji from Noto Color Emoji.
 class Font {
 public:
     /// Noto Sans, which with its fallback covers English and Persian, signs and emoji.
@@ -29,24 +30,38 @@ public:
     /// or asked to be, comes from the emoji face first, and any other from it last.
     const Glyph& GlyphFor(char32_t character, bool bold, Presentation presentation = Presentation::Default) const;
 
-    /// The emoji face's one picture for a sequence that `codes` begins with (emoji joined by zero-width joiners, with a
-    /// skin tone, a flag's two letters, a keycap), and how many of `codes` it takes; none where it has none. Variation
-    /// selectors within or right after it are taken with it.
-    std::optional<std::pair<const Glyph*, std::size_t>> SequenceAt(std::span<const char32_t> codes) const;
+    /// The emoji face's one picture for an emoji sequence (see `Unicode::EmojiSequenceLength`), or for as much of its
+    /// start as the face has one for, and how many of its codes that takes; none where it has none, or where the text
+    /// form is asked for. Variation selectors within or right after it are taken with it. Looked up once for each
+    /// sequence.
+    std::optional<std::pair<const Glyph*, std::size_t>> SequenceAt(std::span<const char32_t> sequence) const;
 
 private:
     /// The faces of one weight in fallback order, and what has been looked up in them.
     struct Weight {
         std::vector<FontFace*> Faces;
         FontFace* Emoji = nullptr;
-        /// By the character, and in its lowest bit whether the emoji face came first.
+        /// By the character, and in its lowest two bits the form asked for.
         std::unordered_map<char32_t, Glyph> Glyphs;
+    };
+
+    /// The picture of a sequence, and how many of its codes it stands for.
+    struct Picture {
+        Glyph Shape;
+        std::size_t Length = 0;
+    };
+    std::optional<Picture> FindPicture(std::span<const char32_t> sequence) const;
+
+    /// Finds a sequence by its codes without copying them.
+    struct SequenceHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u32string_view codes) const { return std::hash<std::u32string_view>{}(codes); }
     };
 
     mutable Weight m_Regular;
     mutable Weight m_Bold;
-    /// The pictures of sequences, by their index in the emoji face.
-    mutable std::unordered_map<std::uint32_t, Glyph> m_Sequences;
+    /// What each sequence met so far is drawn as.
+    mutable std::unordered_map<std::u32string, std::optional<Picture>, SequenceHash, std::equal_to<>> m_Sequences;
 };
 
 }  // namespace Thalor::Engine

@@ -288,7 +288,7 @@ Glyph FontFace::GlyphAt(std::uint32_t index)
     if (m_Strike) {
         // A picture's measures are in pixels of the size at which it is drawn.
         Glyph glyph{this, index};
-        if (LoadPicture(index)) {
+        if (LoadPicture(index, true)) {
             const FT_Glyph_Metrics& metrics = m_Face->glyph->metrics;
             const float perEm = m_Strike->second * UnitsPerPixel;
             glyph.Advance = static_cast<float>(metrics.horiAdvance) / perEm;
@@ -310,15 +310,17 @@ Glyph FontFace::GlyphAt(std::uint32_t index)
     return glyph;
 }
 
-bool FontFace::LoadPicture(std::uint32_t index)
+bool FontFace::LoadPicture(std::uint32_t index, bool measureOnly)
 {
-    return FT_Select_Size(m_Face, m_Strike->first) == 0 && FT_Load_Glyph(m_Face, index, FT_LOAD_COLOR) == 0 &&
+    // Text is measured far more often than a new glyph is drawn, and a picture's pixels take long to unpack.
+    const FT_Int32 flags = measureOnly ? FT_LOAD_COLOR | FT_LOAD_BITMAP_METRICS_ONLY : FT_LOAD_COLOR;
+    return FT_Select_Size(m_Face, m_Strike->first) == 0 && FT_Load_Glyph(m_Face, index, flags) == 0 &&
            m_Face->glyph->format == FT_GLYPH_FORMAT_BITMAP && m_Face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
 }
 
 GlyphBitmap FontFace::RasterizePicture(std::uint32_t index, const GlyphRaster& raster)
 {
-    if (!LoadPicture(index))
+    if (!LoadPicture(index, false))
         return {};
     const FT_GlyphSlot slot = m_Face->glyph;
     const float scale = raster.PixelSize / m_Strike->second;

@@ -85,8 +85,8 @@ public:
 
 private:
     Glyph GlyphAt(std::uint32_t index);
-    /// Loads the picture at its own size into the face's glyph slot.
-    bool LoadPicture(std::uint32_t index);
+    /// Loads the picture at its own size into the face's glyph slot; when only measured, its size and place alone.
+    bool LoadPicture(std::uint32_t index, bool measureOnly);
     GlyphBitmap RasterizePicture(std::uint32_t index, const GlyphRaster& raster);
 
     FT_FaceRec_* m_Face;

@@ -5,9 +5,9 @@
 #include "engine/core/Utf8.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace Thalor::Engine {
 namespace {
@@ -23,9 +23,6 @@ constexpr char32_t Shadda = 0x0651;
 /// Between a shadda and the vowel stacked over it.
 constexpr float MarkGap = 0.04f;
 
-/// The most characters, variation selectors among them, that one picture stands for.
-constexpr std::size_t LongestSequenceWithSelectors = 24;
-
 constexpr std::string_view BoldOn = "<b>";
 constexpr std::string_view BoldOff = "</b>";
 
@@ -40,15 +37,12 @@ bool HasStyle(FontStyle style, FontStyle wanted)
     return (static_cast<int>(style) & static_cast<int>(wanted)) != 0;
 }
 
-/// The form that a variation selector right after the character at `next` asks for.
-Presentation PresentationAt(std::string_view text, std::size_t next)
+/// The form that a variation selector asks for of the character before it; none for any other character.
+std::optional<Presentation> PresentationOf(char32_t selector)
 {
-    if (next >= text.size())
-        return Presentation::Default;
-    const char32_t selector = Utf8::Next(text, next);
-    return selector == Unicode::EmojiPresentationSelector  ? Presentation::Emoji
-           : selector == Unicode::TextPresentationSelector ? Presentation::Text
-                                                           : Presentation::Default;
+    return selector == Unicode::EmojiPresentationSelector  ? std::optional(Presentation::Emoji)
+           : selector == Unicode::TextPresentationSelector ? std::optional(Presentation::Text)
+                                                           : std::nullopt;
 }
 
 using Unicode::BidiClass;
@@ -150,6 +144,15 @@ void TextLayout::ReadingLevels(std::span<const char32_t> drawn, std::span<std::u
     }
 }
 
+void TextLayout::ReadSequencesAsOne(std::span<char32_t> drawn)
+{
+    for (std::size_t start = 0; start < drawn.size();) {
+        const std::size_t end = start + Unicode::EmojiSequenceLength(drawn.subspan(start));
+        std::fill(drawn.begin() + std::ptrdiff_t(start) + 1, drawn.begin() + std::ptrdiff_t(end), drawn[start]);
+        start = end;
+    }
+}
+
 void TextLayout::Build(std::string_view text, const TextFormat& format, Vector2 box)
 {
     Decode(text, format);
@@ -179,6 +182,8 @@ void TextLayout::Decode(std::string_view text, const TextFormat& format)
     m_Written.clear();
     m_TextLength = text.size();
     bool inBoldMarks = false;
+    bool mayHoldSequences = false;
+    std::size_t previousEnd = 0;
     for (std::size_t position = 0; position < text.size();) {
         const std::string_view mark = inBoldMarks ? BoldOff : BoldOn;
         if (format.RichText && text.substr(position).starts_with(mark)) {
@@ -190,30 +195,39 @@ void TextLayout::Decode(std::string_view text, const TextFormat& format)
         const char32_t written = Utf8::Next(text, position);
         const char32_t shown = format.Mask != 0 ? format.Mask : written;
         const bool bold = inBoldMarks || HasStyle(format.Style, FontStyle::Bold);
-        m_Written.push_back({&font.GlyphFor(shown, bold, PresentationAt(text, position)), shown, offset});
+        if (Unicode::MayContinueEmojiSequence(shown)) {
+            mayHoldSequences = true;
+            const std::optional<Presentation> presentation = PresentationOf(shown);
+            if (presentation && !m_Written.empty() && previousEnd == offset) {
+                Character& previous = m_Written.back();
+                previous.Shape = &font.GlyphFor(previous.Code, bold, *presentation);
+            }
+        }
+        m_Written.push_back({&font.GlyphFor(shown, bold), shown, offset});
+        previousEnd = position;
     }
-    if (format.Mask == 0)
+    if (format.Mask == 0 && mayHoldSequences)
         JoinSequences(font);
 }
 
 void TextLayout::JoinSequences(const Font& font)
 {
     static const Glyph Taken;
-    std::array<char32_t, LongestSequenceWithSelectors> codes{};
-    for (std::size_t i = 0; i < m_Written.size(); ++i) {
-        if (!m_Written[i].Shape->Face || !m_Written[i].Shape->Face->IsColor())
+    m_WrittenCodes.resize(m_Written.size());
+    std::ranges::transform(m_Written, m_WrittenCodes.begin(), &Character::Code);
+    for (std::size_t i = 0; i < m_Written.size();) {
+        const std::span<const char32_t> rest = std::span(m_WrittenCodes).subspan(i);
+        const std::size_t length = Unicode::EmojiSequenceLength(rest);
+        const auto sequence = length > 1 ? font.SequenceAt(rest.first(length)) : std::nullopt;
+        if (!sequence) {
+            ++i;
             continue;
-        const std::size_t count = std::min(codes.size(), m_Written.size() - i);
-        for (std::size_t j = 0; j < count; ++j)
-            codes[j] = m_Written[i + j].Code;
-        const auto sequence = font.SequenceAt(std::span(codes).first(count));
-        if (!sequence)
-            continue;
+        }
         // The picture stands at the first character; the others stay, for the caret, but draw nothing.
         m_Written[i].Shape = sequence->first;
         for (std::size_t j = 1; j < sequence->second; ++j)
             m_Written[i + j].Shape = &Taken;
-        i += sequence->second - 1;
+        i += sequence->second;
     }
 }
 
@@ -290,6 +304,8 @@ void TextLayout::FindReadingOrder(std::span<const Character> paragraph)
         return;
     m_Codes.resize(length);
     std::ranges::transform(paragraph, m_Codes.begin(), &Character::Code);
+    if (std::ranges::any_of(m_Codes, Unicode::MayContinueEmojiSequence))
+        ReadSequencesAsOne(m_Codes);
     m_Levels.resize(length);
     ReadingLevels(m_Codes, m_Levels);
     for (auto run = m_Reading.begin(); run != m_Reading.end();) {

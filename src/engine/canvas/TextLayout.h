@@ -59,6 +59,10 @@ public:
     /// would in writing, and a left-to-right or right-to-left mark stands for a letter of its direction.
     static void ReadingLevels(std::span<const char32_t> drawn, std::span<std::uint8_t> levels);
 
+    /// Gives every character of each emoji sequence in `drawn` the code of its first, so that `ReadingLevels` reads the
+    /// sequence as the one character that it is drawn as.
+    static void ReadSequencesAsOne(std::span<char32_t> drawn);
+
     /// The room that the lines take.
     Vector2 Size() const { return m_Size; }
 
@@ -96,6 +100,7 @@ private:
     std::size_t OffsetOf(std::uint32_t index) const;
 
     std::vector<Character> m_Written;      ///< In the text's order.
+    std::vector<char32_t> m_WrittenCodes;  ///< Of those characters, in which emoji sequences are sought.
     std::vector<Character> m_Characters;   ///< Line by line.
     std::vector<std::uint32_t> m_Reading;  ///< The places in a paragraph in the order in which they are read.
     std::vector<char32_t> m_Codes;         ///< Of the paragraph whose reading order is sought.

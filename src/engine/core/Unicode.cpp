@@ -24,37 +24,109 @@ JoiningType SearchJoiningType(char32_t code)
                                                          : JoiningType::NonJoining;
 }
 
-/// Every text is shaped and laid out each time it changes, so the characters of the basic plane, which nearly every
-/// text is made of, are looked up in one step: the bidirectional class in the low five bits, the joining type above.
-/// The table is filled before the program starts; a look-up made earlier than that searches the ranges.
-constexpr char32_t PlaneSize = 0x10000;
-constexpr int JoiningShift = 5;
-constinit std::array<std::uint8_t, PlaneSize> Plane{};
-constinit std::array<std::uint64_t, PlaneSize / 64> PlaneIgnorables{};
-constinit bool IsPlaneFilled = false;
-
-const bool PlaneFiller = [] {
-    for (char32_t code = 0; code < PlaneSize; ++code) {
-        Plane[code] = static_cast<std::uint8_t>(static_cast<int>(SearchBidiClass(code)) |
-                                                static_cast<int>(SearchJoiningType(code)) << JoiningShift);
-    }
-    for (const CodeRange& range : std::span(DefaultIgnorables, DefaultIgnorableCount)) {
-        for (char32_t code = range.First; code <= range.Last && code < PlaneSize; ++code)
-            PlaneIgnorables[code / 64] |= std::uint64_t{1} << (code % 64);
-    }
-    IsPlaneFilled = true;
-    return true;
-}();
-
 bool IsInRanges(std::span<const CodeRange> ranges, char32_t code)
 {
     const auto found = std::ranges::lower_bound(ranges, code, {}, &CodeRange::Last);
     return found != ranges.end() && found->First <= code;
 }
 
-bool SearchIgnorables(char32_t code)
+/// Every text is shaped and laid out each time it changes, so the characters of the basic plane, which nearly every
+/// text is made of, are looked up in one step: the bidirectional class in the low five bits, the joining type above,
+/// and each property that is a set of ranges in a bit of its own. The tables are filled before the program starts; a
+/// look-up made earlier than that searches the ranges.
+constexpr char32_t PlaneSize = 0x10000;
+constexpr int JoiningShift = 5;
+constinit std::array<std::uint8_t, PlaneSize> Plane{};
+constinit bool IsPlaneFilled = false;
+
+/// The characters of the basic plane that lie in a set of ranges, one bit each.
+class PlaneSet {
+public:
+    constexpr PlaneSet(const CodeRange* ranges, const std::size_t& count) : m_Ranges(ranges), m_Count(count) {}
+
+    void Fill()
+    {
+        for (const CodeRange& range : Ranges()) {
+            for (char32_t code = range.First; code <= range.Last && code < PlaneSize; ++code)
+                m_Bits[code / 64] |= std::uint64_t{1} << (code % 64);
+        }
+    }
+
+    bool Has(char32_t code) const
+    {
+        return code < PlaneSize && IsPlaneFilled ? (m_Bits[code / 64] >> (code % 64) & 1) != 0
+                                                 : IsInRanges(Ranges(), code);
+    }
+
+private:
+    std::span<const CodeRange> Ranges() const { return {m_Ranges, m_Count}; }
+
+    const CodeRange* m_Ranges;
+    /// By reference: the tables' sizes are set in another file, before the program starts.
+    const std::size_t& m_Count;
+    std::array<std::uint64_t, PlaneSize / 64> m_Bits{};
+};
+
+constinit PlaneSet Ignorables(DefaultIgnorables, DefaultIgnorableCount);
+constinit PlaneSet EmojiPresentationSet(EmojiPresentations, EmojiPresentationCount);
+constinit PlaneSet PictographSet(Pictographs, PictographCount);
+
+const bool PlaneFiller = [] {
+    for (char32_t code = 0; code < PlaneSize; ++code) {
+        Plane[code] = static_cast<std::uint8_t>(static_cast<int>(SearchBidiClass(code)) |
+                                                static_cast<int>(SearchJoiningType(code)) << JoiningShift);
+    }
+    for (PlaneSet* set : {&Ignorables, &EmojiPresentationSet, &PictographSet})
+        set->Fill();
+    IsPlaneFilled = true;
+    return true;
+}();
+
+bool IsSelector(char32_t code)
 {
-    return IsInRanges(std::span(DefaultIgnorables, DefaultIgnorableCount), code);
+    return code == TextPresentationSelector || code == EmojiPresentationSelector;
+}
+
+bool IsRegionalIndicator(char32_t code)
+{
+    return code >= FirstRegionalIndicator && code <= LastRegionalIndicator;
+}
+
+bool IsKeycapBase(char32_t code)
+{
+    return code == U'#' || code == U'*' || (code >= U'0' && code <= U'9');
+}
+
+/// A variation selector, a skin tone, or a tag of a subdivision's flag.
+bool ModifiesPictograph(char32_t code)
+{
+    constexpr char32_t FirstSkinTone = 0x1F3FB, LastSkinTone = 0x1F3FF;
+    constexpr char32_t FirstTag = 0xE0020, LastTag = 0xE007F;
+    return IsSelector(code) || (code >= FirstSkinTone && code <= LastSkinTone) || (code >= FirstTag && code <= LastTag);
+}
+
+std::size_t KeycapLength(std::span<const char32_t> codes)
+{
+    std::size_t length = 1;
+    if (length < codes.size() && IsSelector(codes[length]))
+        ++length;
+    if (length < codes.size() && codes[length] == CombiningKeycap)
+        ++length;
+    return length;
+}
+
+std::size_t PictographSequenceLength(std::span<const char32_t> codes)
+{
+    std::size_t length = 1;
+    while (length < codes.size()) {
+        if (ModifiesPictograph(codes[length]))
+            ++length;
+        else if (codes[length] == ZeroWidthJoiner && length + 1 < codes.size() && IsPictograph(codes[length + 1]))
+            length += 2;
+        else
+            break;
+    }
+    return length;
 }
 
 template <typename Entry, auto Key>
@@ -92,18 +164,26 @@ Bracket BracketOf(char32_t code)
 
 bool IsDefaultIgnorable(char32_t code)
 {
-    return code < PlaneSize && IsPlaneFilled ? (PlaneIgnorables[code / 64] >> (code % 64) & 1) != 0
-                                             : SearchIgnorables(code);
+    return Ignorables.Has(code);
 }
 
 bool IsEmojiPresentation(char32_t code)
 {
-    return IsInRanges(std::span(EmojiPresentations, EmojiPresentationCount), code);
+    return EmojiPresentationSet.Has(code);
 }
 
 bool IsPictograph(char32_t code)
 {
-    return IsInRanges(std::span(Pictographs, PictographCount), code);
+    return PictographSet.Has(code);
+}
+
+std::size_t SearchEmojiSequence(std::span<const char32_t> codes)
+{
+    if (IsRegionalIndicator(codes[0]))
+        return IsRegionalIndicator(codes[1]) ? 2 : 1;
+    if (IsKeycapBase(codes[0]))
+        return KeycapLength(codes);
+    return IsPictograph(codes[0]) ? PictographSequenceLength(codes) : 1;
 }
 
 const Unicode::PresentationForms* PresentationFormsOf(char32_t code)

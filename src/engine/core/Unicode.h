@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 /// The character properties that shaping and laying out text need, from tables made out of the Unicode character
 /// database by tools/unicode/make-tables.py.
@@ -63,6 +64,31 @@ bool IsPictograph(char32_t code);
 /// The variation selectors that ask for the text form and for the emoji form of the character before them.
 inline constexpr char32_t TextPresentationSelector = 0xFE0E;
 inline constexpr char32_t EmojiPresentationSelector = 0xFE0F;
+inline constexpr char32_t ZeroWidthJoiner = 0x200D;
+inline constexpr char32_t CombiningKeycap = 0x20E3;
+/// The letters that make a flag two by two.
+inline constexpr char32_t FirstRegionalIndicator = 0x1F1E6;
+inline constexpr char32_t LastRegionalIndicator = 0x1F1FF;
+
+/// A joiner, a keycap's frame, a variation selector, or one of the characters from the flags' letters on (flags'
+/// letters, skin tones and tags): what may go on an emoji sequence after its first character.
+constexpr bool MayContinueEmojiSequence(char32_t code)
+{
+    return code == ZeroWidthJoiner || code == CombiningKeycap || code == TextPresentationSelector ||
+           code == EmojiPresentationSelector || code >= FirstRegionalIndicator;
+}
+
+/// `EmojiSequenceLength` past its quick test.
+std::size_t SearchEmojiSequence(std::span<const char32_t> codes);
+
+/// How many of `codes` the emoji sequence that they begin with takes, or 1 where none begins there: a keycap, emoji
+/// joined by zero-width joiners, an emoji with a skin tone, a flag's two letters, a flag of tags, and a character with
+/// a variation selector. The emoji face draws each as one picture, so nothing may come between its characters.
+inline std::size_t EmojiSequenceLength(std::span<const char32_t> codes)
+{
+    // Every text is sought through for sequences each time it is shaped or laid out, and few have any.
+    return codes.size() > 1 && MayContinueEmojiSequence(codes[1]) ? SearchEmojiSequence(codes) : 1;
+}
 
 /// A letter's presentation forms, each 0 where there is none.
 struct PresentationForms {

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Leftovers.h"
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
@@ -41,11 +42,14 @@ bool IsOpenable(std::string_view url)
            std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
+constexpr std::string_view IdFileName = "device-id";
+const Leftovers::Owned s_IdFile({.Files = {std::string(IdFileName)}});
+
 }  // namespace
 
 std::string Id()
 {
-    const std::filesystem::path file = Application::DataDir() / "device-id";
+    const std::filesystem::path file = Application::DataDir() / IdFileName;
     if (g_Id->empty())
         g_Id = ReadLine(file);
     if (g_Id->size() != 2 * IdBytes) {

@@ -46,7 +46,7 @@ HeldName HeldName::FreeTemporaryName(const fs::path& target)
 {
     const std::scoped_lock lock(s_HeldMutex);
     for (int number = 0;; ++number) {
-        fs::path name = target.string() + std::string(TemporaryMark) + std::to_string(number);
+        fs::path name = TemporaryName(target, number);
         fs::path key = HeldKey(name);
         if (!s_Held.contains(key) && !Exists(name)) {
             s_Held.insert(key);
@@ -71,13 +71,20 @@ bool RemoveUnlessHeld(const fs::path& held, const std::vector<fs::path>& files)
     return true;
 }
 
-bool IsTemporaryName(std::string_view fileName)
+fs::path TemporaryName(const fs::path& target, int number)
+{
+    return target.string() + std::string(TemporaryMark) + std::to_string(number);
+}
+
+std::optional<std::string_view> TargetOfTemporary(std::string_view fileName)
 {
     const size_t mark = fileName.rfind(TemporaryMark);
     if (mark == fileName.npos || mark == 0)
-        return false;
+        return std::nullopt;
     const std::string_view number = fileName.substr(mark + TemporaryMark.size());
-    return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return fileName.substr(0, mark);
 }
 
 Bytes ReadBytes(const fs::path& file)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,11 @@ bool Exists(const std::filesystem::path& file);
 /// and the temporary file's name is the target's and a few more.
 inline constexpr size_t LongestName = 240;
 
-/// Whether a file's name is one that Write gives the temporary file beside its target: the target's name, "_Tmp" and a
-/// number. A kill in the middle of a write leaves such a file.
-bool IsTemporaryName(std::string_view fileName);
+/// The name that Write gives its `number`th temporary file beside `target`: the target's name, "_Tmp" and the number.
+/// Each write takes the first number that is free, from 0. A kill in the middle of a write leaves such a file.
+std::filesystem::path TemporaryName(const std::filesystem::path& target, int number);
+/// The target's name in a file's name that is a temporary file's; none in any other.
+std::optional<std::string_view> TargetOfTemporary(std::string_view fileName);
 
 /// Holds the name of a temporary file that a write of this process makes, from before the file is made until it is
 /// renamed or removed: no other write takes the name meanwhile, and RemoveUnlessHeld leaves the file alone. Write holds

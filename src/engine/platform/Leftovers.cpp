@@ -9,43 +9,74 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct WrittenFolder {
-    std::string_view Name;  ///< Within the data folder; empty for the data folder itself.
-    bool HasOwnSubfolders;  ///< The game makes folders in it, and they are swept too.
-};
-
-/// The folders that the game writes. The higher layers name them too: the games service of a desktop, the ad folder
-/// with the feeds' lists and files, a desktop's stand-in for a phone's shared storage with the folders that a feed
-/// names in it, and the screenshots.
-constexpr std::array WrittenFolders{WrittenFolder{"", false}, WrittenFolder{"games", false}, WrittenFolder{"Ad", false},
-                                    WrittenFolder{"Shared", true}, WrittenFolder{"ScreenShots", false}};
-
-bool IsPlainFile(const fs::directory_entry& entry)
+/// Filled before the program starts, by the statics of the layers, one at a time.
+std::vector<Folder>& Named()
 {
-    std::error_code unknown;
-    return entry.symlink_status(unknown).type() == fs::file_type::regular;
+    static std::vector<Folder> folders;
+    return folders;
 }
 
-/// The temporary files in `folder`, and in its subfolders when it has any of ours. Links are not followed.
-std::vector<fs::path> FindTemporaryFiles(const fs::path& folder, bool hasOwnSubfolders)
+bool Is(const fs::path& path, fs::file_type type)
+{
+    std::error_code unknown;
+    return fs::symlink_status(path, unknown).type() == type;
+}
+
+/// Whether the layers that write in a folder have written a file of this name there: `isDirect` when it lies in the
+/// folder itself, not in a folder of it.
+bool IsWrittenBy(const std::vector<const Folder*>& owners, std::string_view target, bool isDirect)
+{
+    return std::ranges::any_of(owners, [&](const Folder* owner) {
+        return (isDirect && std::ranges::find(owner->Files, target) != owner->Files.end()) ||
+               (owner->IsNamedLater && owner->IsNamedLater(target));
+    });
+}
+
+/// The temporary files of the owners' writes in a folder that the data folder holds itself.
+std::vector<fs::path> Look(const fs::path& folder, const std::vector<const Folder*>& owners)
 {
     std::vector<fs::path> found;
-    const auto look = [&](const fs::directory_entry& entry) {
-        if (IsPlainFile(entry) && Files::IsTemporaryName(entry.path().filename().string()))
+    const auto look = [&](const fs::directory_entry& entry, bool isDirect) {
+        const std::string name = entry.path().filename().string();
+        const std::optional<std::string_view> target = Files::TargetOfTemporary(name);
+        if (target && Is(entry.path(), fs::file_type::regular) && IsWrittenBy(owners, *target, isDirect))
             found.push_back(entry.path());
     };
     std::error_code missing;
-    if (hasOwnSubfolders)
-        for (const auto& entry :
-             fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, missing))
-            look(entry);
-    else
+    if (std::ranges::any_of(owners, &Folder::InSubfolders)) {
+        // Links within it are not followed: the iterator leaves them alone unless told otherwise.
+        for (auto entry =
+                 fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, missing);
+             entry != fs::recursive_directory_iterator(); ++entry)
+            look(*entry, entry.depth() == 0);
+    } else {
         for (const auto& entry : fs::directory_iterator(folder, missing))
-            look(entry);
+            look(entry, true);
+    }
+    return found;
+}
+
+/// The same in a folder that is a link, where they are asked for by name, as Files::Write names them.
+std::vector<fs::path> AskFor(const fs::path& folder, const std::vector<const Folder*>& owners)
+{
+    std::vector<fs::path> found;
+    for (const Folder* owner : owners)
+        for (const std::string& file : owner->Files)
+            for (int number = 0;; ++number) {
+                fs::path temporary = Files::TemporaryName(folder / file, number);
+                if (!Is(temporary, fs::file_type::regular))
+                    break;
+                found.push_back(std::move(temporary));
+            }
     return found;
 }
 
 }  // namespace
+
+Owned::Owned(Folder folder)
+{
+    Named().push_back(std::move(folder));
+}
 
 std::vector<fs::path> Remove(const fs::path& dataDir, const fs::path& store)
 {
@@ -57,10 +88,20 @@ std::vector<fs::path> Remove(const fs::path& dataDir, const fs::path& store)
             Log::Warning("A file that a write cut short left behind stays: {}", error.what());
         }
     };
-    for (const WrittenFolder& folder : WrittenFolders) {
+    std::vector<fs::path> swept;
+    for (const Folder& named : Named()) {
+        if (std::ranges::find(swept, named.Name) != swept.end())
+            continue;
+        swept.push_back(named.Name);
+        std::vector<const Folder*> owners;
+        for (const Folder& folder : Named())
+            if (folder.Name == named.Name)
+                owners.push_back(&folder);
+        const fs::path folder = dataDir / named.Name;
         std::vector<fs::path> files;
         try {
-            files = FindTemporaryFiles(dataDir / folder.Name, folder.HasOwnSubfolders);
+            const bool isLink = !named.Name.empty() && Is(folder, fs::file_type::symlink);
+            files = isLink ? AskFor(folder, owners) : Look(folder, owners);
         } catch (const std::exception& error) {
             Log::Warning("The files that writes cut short left behind stay: {}", error.what());
         }

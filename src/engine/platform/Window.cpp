@@ -3,8 +3,12 @@
 #include "engine/core/Utf8.h"
 #include "engine/platform/ApplicationState.h"
 #include "engine/platform/TouchBridge.h"
+#include "engine/tasks/WorkThread.h"
 
 #include <SDL.h>
+
+#include <atomic>
+#include <csignal>
 
 namespace Thalor::Engine {
 namespace {
@@ -84,14 +88,57 @@ void ReportHeldButtons()
     throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
 }
 
+/// Set by a termination signal, and taken by the next look for the window's events.
+std::atomic<bool> s_IsQuitAsked = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+/// Turns the termination signals into a quit, whose bound runs from the signal: a frame may be in hand, such as one
+/// that waits for the disk as the game is put away, and the quit's waits are cut to the same deadline.
+class QuitSignals {
+public:
+    QuitSignals()
+    {
+        struct sigaction action {};
+        action.sa_handler = AskQuit;
+        // As SDL's own: what the signal interrupts goes on.
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        for (size_t at = 0; at < Signals.size(); ++at)
+            sigaction(Signals[at], &action, &m_Before[at]);
+    }
+    ~QuitSignals()
+    {
+        for (size_t at = 0; at < Signals.size(); ++at)
+            sigaction(Signals[at], &m_Before[at], nullptr);
+        s_IsQuitAsked = false;
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+private:
+    static constexpr std::array Signals{SIGINT, SIGTERM};
+
+    /// Only what a signal handler may do: read the clock and store atomically, without a lock.
+    static void AskQuit(int)
+    {
+        WorkThread::EndAllBy(WorkThread::Clock::now() + WorkThread::EndBound);
+        s_IsQuitAsked = true;
+    }
+
+    std::array<struct sigaction, Signals.size()> m_Before{};
+};
+
 class VideoSystem {
 public:
     explicit VideoSystem(Display output)
     {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        // Off screen nobody polls for a quit, so a signal must end the process as usual.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, output == Display::Offscreen ? "1" : "0");
+        // The window's own take the signals, as SDL's would, but mark when they came. Off screen nobody polls for a
+        // quit, so a signal must end the process as usual.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (output == Display::Window)
+            m_Signals.emplace();
         if (output == Display::Offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -107,6 +154,9 @@ public:
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_Quit(); }
+
+private:
+    std::optional<QuitSignals> m_Signals;
 };
 
 }  // namespace
@@ -164,6 +214,8 @@ void Window::PollEvents()
 {
     for (SDL_Event event; IsOnScreen() && SDL_PollEvent(&event);)
         Handle(event);
+    if (s_IsQuitAsked.exchange(false))
+        Application::Quit();
 }
 
 void Window::Present()

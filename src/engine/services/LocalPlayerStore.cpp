@@ -16,8 +16,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view SlotExtension = ".slot";
-
 Bytes BytesIn(const Json& text)
 {
     return Crypto::FromBase64(text.get<std::string>()).value();

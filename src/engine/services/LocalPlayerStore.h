@@ -37,6 +37,10 @@ struct LocalSlot {
 /// reads as new. Main thread only.
 class LocalPlayerStore {
 public:
+    static constexpr std::string_view PlayerFileName = "player.json";
+    /// That of each slot's file.
+    static constexpr std::string_view SlotExtension = ".slot";
+
     explicit LocalPlayerStore(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
 
     LocalPlayer ReadPlayer() const;
@@ -52,7 +56,7 @@ public:
     std::vector<SavedGameMetadata> ListSlots() const;
 
 private:
-    std::filesystem::path PlayerFile() const { return m_Folder / "player.json"; }
+    std::filesystem::path PlayerFile() const { return m_Folder / PlayerFileName; }
     std::filesystem::path SlotFile(const std::string& filename) const;
     /// Makes the folder first, so that one that cannot be made is refused at the call.
     void Hand(const std::filesystem::path& file, std::optional<std::string> text);

@@ -4,15 +4,28 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/Leftovers.h"
 #include "engine/services/BundledVideoNetwork.h"
 #include "engine/services/LocalGamesService.h"
+#include "engine/services/LocalPlayerStore.h"
 #include "engine/services/NativeBridge.h"
 
 namespace Thalor::Engine {
+namespace {
+
+/// The games service of a desktop keeps its player and its slots here.
+constexpr std::string_view GamesFolder = "games";
+const Leftovers::Owned s_GamesFolder({
+    .Name = GamesFolder,
+    .Files = {std::string(LocalPlayerStore::PlayerFileName)},
+    .IsNamedLater = [](std::string_view name) { return name.ends_with(LocalPlayerStore::SlotExtension); },
+});
+
+}  // namespace
 
 Services::Services()
     : Videos(std::make_unique<BundledVideoNetwork>(Assets::Path("videos/trailer.mp4"))),
-      Games(std::make_unique<LocalGamesService>(Application::DataDir() / "games"))
+      Games(std::make_unique<LocalGamesService>(Application::DataDir() / GamesFolder))
 {}
 
 Services::~Services() = default;

@@ -9,6 +9,7 @@
 #include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Leftovers.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "framework/browsers/MusicListItem.h"
 #include "framework/io/SaveUtil.h"
@@ -21,6 +22,8 @@ namespace Thalor::Framework::UI {
 namespace {
 
 namespace fs = std::filesystem;
+
+const Leftovers::Owned s_CacheFile({.Files = {std::string(MusicBrowser::DefaultCacheFileName)}});
 
 /// The file-name patterns of a filter. An empty filter is set to the default one first.
 std::vector<std::string> PatternsOf(std::string& filter)

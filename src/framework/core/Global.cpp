@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Leftovers.h"
 #include "engine/platform/Prefs.h"
 #include "framework/core/Utility.h"
 #include "framework/core/collections/ArrayUtil.h"
@@ -13,6 +14,9 @@
 
 namespace Thalor::Framework {
 namespace {
+
+constexpr std::string_view SettingsFileName = "Settings.xml";
+const Leftovers::Owned s_SettingsFile({.Files = {std::string(SettingsFileName)}});
 
 RunWide<std::vector<IControllerManager*>> s_ControllerManagers;
 
@@ -144,7 +148,7 @@ std::string Global::SettingsKey() const
 
 std::filesystem::path Global::SettingsFile() const
 {
-    return Application::DataDir() / "Settings.xml";
+    return Application::DataDir() / SettingsFileName;
 }
 
 }  // namespace Thalor::Framework

@@ -5,9 +5,18 @@
 #include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Leftovers.h"
 #include "engine/render/Camera.h"
 
 namespace Thalor::Framework::Modules {
+namespace {
+
+const Leftovers::Owned s_Folder({
+    .Name = ScreenShot::DefaultDirectory,
+    .IsNamedLater = [](std::string_view name) { return name.starts_with(fmt::format("{}_", ScreenShot::DefaultName)); },
+});
+
+}  // namespace
 
 void ScreenShot::GetReferences()
 {
@@ -80,7 +89,7 @@ Bitmap ScreenShot::Capture(int width, int height)
 std::filesystem::path ScreenShot::GetNewFilePath(int width, int height)
 {
     if (ImageName.empty())
-        ImageName = "Screen";
+        ImageName = DefaultName;
 
     const CalendarTime now = Calendar::LocalNow();
     return Application::DataDir() / Directory /

@@ -16,13 +16,16 @@ namespace Thalor::Framework::Modules {
 /// Writes what the camera on its object sees to an image file, when asked or when a key combination is held.
 class ScreenShot : public DynamicBehaviour {
 public:
-    std::filesystem::path Directory = "ScreenShots";  ///< A relative one is below the data folder.
+    static constexpr std::string_view DefaultDirectory = "ScreenShots";
+    static constexpr std::string_view DefaultName = "Screen";
+
+    std::filesystem::path Directory = DefaultDirectory;  ///< A relative one is below the data folder.
     std::vector<Key> Shortcut{Key::F10, Key::LeftShift, Key::LeftAlt};
     bool CustomSize = true;  ///< Width by Height; otherwise the camera's size times Scale.
     int Width = 2048;
     int Height = 2048;
     float Scale = 1;
-    std::string ImageName = "Screen";
+    std::string ImageName = std::string(DefaultName);
     bool Jpg = true;  ///< Otherwise PNG.
 
     /// Raised once the disk has taken the file, some frames after the shot.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FileWriter.h"
+#include "engine/platform/Leftovers.h"
 #include "framework/core/RootInstance.h"
 #include "framework/io/SaveUtil.h"
 #include "online/analytics/UrlCollection.h"
@@ -12,6 +13,9 @@ namespace Thalor::Piwik {
 namespace SaveUtil = Framework::IO::SaveUtil;
 
 namespace {
+
+constexpr std::string_view PostFileName = "analytics.txt";
+const Leftovers::Owned s_PostFile({.Files = {std::string(PostFileName)}});
 
 // Seconds of game time
 constexpr float WakeDelay = 1;
@@ -148,7 +152,7 @@ Coroutine PiwikTracker::SendFirst()
 
 std::filesystem::path PiwikTracker::PostFilename()
 {
-    return Application::DataDir() / "analytics.txt";
+    return Application::DataDir() / PostFileName;
 }
 
 void PiwikTracker::LoadPosts()

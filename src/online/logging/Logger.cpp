@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Leftovers.h"
 #include "engine/platform/Prefs.h"
 #include "framework/core/RootInstance.h"
 #include "framework/io/SaveUtil.h"
@@ -12,6 +13,9 @@
 
 namespace Thalor::Framework {
 namespace {
+
+constexpr std::string_view PostFileName = "PostExp.txt";
+const Leftovers::Owned s_PostFile({.Files = {std::string(PostFileName)}});
 
 // Seconds of game time
 constexpr float PostDelay = 1;
@@ -151,7 +155,7 @@ bool Logger::IsPosted(LogType type) const
 
 std::filesystem::path Logger::PostFilename()
 {
-    return Application::DataDir() / "PostExp.txt";
+    return Application::DataDir() / PostFileName;
 }
 
 void Logger::LoadPosts()

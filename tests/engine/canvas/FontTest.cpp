@@ -1,6 +1,7 @@
 #include "engine/canvas/Font.h"
 #include "engine/canvas/GlyphAtlas.h"
 #include "engine/canvas/TextLayout.h"
+#include "engine/core/Utf8.h"
 #include "support/CanvasTest.h"
 
 namespace Thalor {
@@ -8,6 +9,7 @@ namespace {
 
 constexpr const char* Symbols = "NotoSansSymbols-Regular.ttf";
 constexpr const char* Symbols2 = "NotoSansSymbols2-Regular.ttf";
+constexpr const char* Math = "NotoSansMath-Regular.ttf";
 constexpr const char* Emoji = "NotoColorEmoji.ttf";
 constexpr const char* Box = "box";
 
@@ -56,6 +58,13 @@ TEST(Font, DrawsSignsAndArrowsFromTheSymbolFacesAndEmojiFromTheEmojiFace)
     for (const Row& row : rows) {
         EXPECT_EQ(Drawn(row.Text), Faces{row.Face}) << row.Text;
         EXPECT_EQ(Drawn(row.Text, true), Faces{row.BoldFace}) << row.Text;
+    }
+    // Signs of mathematics, which of the installed faces only Noto Sans Math has, in one weight.
+    for (const char32_t sign : std::u32string_view(U"∑√∞≈≤≥∂∫∈−⇒⇄≠")) {
+        std::string text;
+        Utf8::Append(text, sign);
+        EXPECT_EQ(Drawn(text), Faces{Math}) << text;
+        EXPECT_EQ(Drawn(text, true), Faces{Math}) << text;
     }
 }
 

@@ -16,22 +16,17 @@ class Leftovers : public EngineTest {
 protected:
     using Paths = std::vector<std::string>;
 
-    /// Names relative to the data folder, or to the folder beside it.
-    static inline const Paths Left{"games/player.json_Tmp0",
-                                   "games/Autosaved.slot_Tmp12",
-                                   "device-id_Tmp0",
-                                   "PostExp.txt_Tmp1",
-                                   "Ad/adv.xml_Tmp0",
-                                   "Ad/Racer_P_Persian.jpg_Tmp0",
-                                   "Shared/Movies/Ours/clip.mp4_Tmp0",
-                                   "ScreenShots/Screen_8x8.png_Tmp0",
-                                   "prefs.db.new",
-                                   "prefs.db.new-journal"};
-    static inline const Paths Whole{"games/player.json", "device-id", "Ad/adv.xml", "Shared/Movies/Ours/clip.mp4"};
-    /// Ours are the target's name, "_Tmp" and a number, and only in the folders that the game writes.
-    static inline const Paths Resembling{"games/player.json_Tmp", "games/_Tmp0",  "Ad/notes_Tmp1.txt",
-                                         "Ad/clip_Tmp1a",         "Ad/clip_tmp1", "prefs.db.new.txt",
-                                         "Mine/player.json_Tmp0"};
+    /// Names relative to the data folder, or to the folder beside it; of the engine's files, since the other layers
+    /// name theirs.
+    static inline const Paths Left{"games/player.json_Tmp0", "games/Autosaved.slot_Tmp12", "device-id_Tmp0",
+                                   "prefs.db.new", "prefs.db.new-journal"};
+    static inline const Paths Whole{"games/player.json", "device-id"};
+    /// Ours are the name of a file that the game writes there, "_Tmp" and a number, and only in the folders that the
+    /// game writes.
+    static inline const Paths Resembling{
+        "games/player.json_Tmp",  "games/_Tmp0",      "games/notes_Tmp1.txt",  "games/slot_Tmp1a",
+        "games/player.json_tmp1", "prefs.db.new.txt", "Mine/player.json_Tmp0", "photo.png_Tmp12345",
+        "games/photo.png_Tmp0"};
 
     void Make(const std::filesystem::path& folder, const Paths& names)
     {

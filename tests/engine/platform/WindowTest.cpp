@@ -4,10 +4,12 @@
 #include "engine/platform/Screen.h"
 #include "support/EngineTest.h"
 #include "support/SlowDisk.h"
+#include "support/SlowSync.h"
 
 #include <SDL.h>
 
 #include <csignal>
+#include <thread>
 
 namespace Thalor {
 namespace {
@@ -121,6 +123,28 @@ TEST_F(WindowTest, APauseWaitsForAStalledDiskOnlySoLong)
     EndRun();
     const PrefsStore reopened(DataDir / "prefs.db");
     EXPECT_EQ(Prefs::GetInt("score"), 8);
+}
+
+TEST_F(WindowTest, ATerminationSignalWhileThePutAwayGameWaitsForAStalledDiskEndsTheRunWithinTheQuitsBoundOfIt)
+{
+    using Clock = std::chrono::steady_clock;
+    SlowSync disk(std::chrono::seconds(20));
+    Prefs::SetInt("score", 8);
+    Send(SDL_WINDOWEVENT_MINIMIZED);
+    Clock::time_point asked;
+    std::thread terminate([&asked] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        asked = Clock::now();
+        kill(getpid(), SIGTERM);
+    });
+    RunFrames();
+    terminate.join();
+    RunFrames();
+    EXPECT_TRUE(Application::IsQuitting());
+    EndRun();
+    EXPECT_LT(Clock::now() - asked, WorkThread::EndBound + std::chrono::milliseconds(300));
+    disk.LetThrough();
+    EXPECT_TRUE(PrefsStore::AwaitWritersLeftBehind(std::chrono::seconds(10)));
 }
 
 TEST_F(WindowTest, TheShippedWaitsForTheDiskAreThoseThatAPlayerCanBear)

@@ -39,8 +39,16 @@ TEST_F(PersianPictureTest, SentencesAreDrawnAgainstTheRightEdge)
                          2500)},
         {Shape("موج 12 تمام شد! سرعت: 1.5 برابر (20% بیشتر).")},
         {Shape("لطفاً وارد Google Play شوید، «لشکر» بالا می‌آید.")},
-        {Shape("یک <b>دو سه</b> چهار؛ ساعت 12:30")},
-        {Text::Persian::Convert("j,lhk 456")},
+        {Shape("یک <b>دو سه</b> چهار؛ ساعت 12:30"), 440},
+        // A keycap, with and without its selector, stays one picture among Persian words.
+        {Shape("موج 1\uFE0F\u20E3 تا 3\u20E3 با #\uFE0F\u20E3 جایزه \U0001F1EE\U0001F1F7 و "
+               "\U0001F469\U0001F3FB\u200D\U0001F680 آمد"),
+         760, 1, true},
+        {Text::Persian::Convert("j,lhk 456"), 300},
+        // Signs of mathematics.
+        {Shape("\u2211 \u221A \u221E \u2248 \u2264 \u2265 \u2202 \u222B \u2208 \u2212 \u21D2 \u21C4 \u2260 و "
+               "تخفیف \u22125% شد"),
+         900, 1, true},
         {Shape("مُحَمَّد و بچّه در خانۀ ما، ه\u200Dا، بلإ و لإ، لَا، مدرسة و ڤیدیو")},
         {Shape("اول دروازه را نگه دارید، سپس سلاح را تعمیر کنید.", 26), 1240, 2},
         // What a feed sends: Latin names, numbers and signs among Persian words.

@@ -1,12 +1,16 @@
 #include "framework/core/text/Persian.h"
 
+#include "engine/canvas/FontFace.h"
 #include "engine/canvas/TextLayout.h"
 #include "engine/core/Utf8.h"
 #include "framework/core/text/PersianCharacterMap.h"
 #include "framework/core/text/PersianTextConverter.h"
 #include "framework/core/text/PersianTextFieldConverter.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <span>
 
 namespace Thalor::Framework::Text {
 namespace {
@@ -242,6 +246,68 @@ TEST(Persian, ShapeKeepsEmojiSequencesWholeAndInTheirOwnOrder)
     };
     for (const Case& test : cases) {
         EXPECT_EQ(Drawn(test.Logical), test.Drawn) << test.Logical;
+    }
+}
+
+/// What the layout draws at each character of a shaped text: the face's file, or nothing.
+std::vector<const Engine::FontFace*> FacesAt(std::string_view shaped, std::span<const std::uint32_t> offsets)
+{
+    Engine::TextLayout layout;
+    layout.Build(shaped, {.Wrap = false}, {10000, 100});
+    std::vector<const Engine::FontFace*> faces;
+    for (const std::uint32_t offset : offsets) {
+        for (const Engine::TextLayout::Line& line : layout.Lines())
+            for (const Engine::TextLayout::Character& character : layout.CharactersOf(line))
+                if (character.Offset == offset)
+                    faces.push_back(character.Shape->Face);
+    }
+    return faces;
+}
+
+// Each emoji sequence is one picture: no direction mark comes inside it, it stands where the bidirectional algorithm
+// puts a single character of its class, and the layout draws it from the emoji face alone, or from a text face where
+// its selector asks for the text form.
+TEST(Persian, ShapeKeepsEachEmojiSequenceWholeWhereOneCharacterWouldStandForTheLayoutToDrawAsOnePicture)
+{
+    struct Sequence {
+        std::string Codes;
+        std::string StandIn;  ///< A character of its first one's direction, which shaping leaves as it is.
+        bool IsPicture = true;
+    };
+    const Sequence sequences[] = {
+        {"1\uFE0F\u20E3", "\u00B2"},                                          // 1️⃣
+        {"1\u20E3", "\u00B2"},                                                // 1⃣, without its selector
+        {"#\uFE0F\u20E3", "%"},                                               // #️⃣
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", "@"},  // 👨‍👩‍👧‍👦
+        {"\U0001F44B\U0001F3FD", "@"},                                        // 👋🏽
+        {"\U0001F469\U0001F3FB\u200D\U0001F680", "@"},                        // 👩🏻‍🚀
+        {"\U0001F1EE\U0001F1F7", "x"},                                        // 🇮🇷
+        {"\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",
+         "@"},                         // 🏴󠁧󠁢󠁳󠁣󠁴󠁿
+        {"\u263A\uFE0F", "@"},         // ☺️
+        {"\u263A\uFE0E", "@", false},  // ☺︎
+    };
+    const std::string_view lines[] = {
+        "موج {} تا 3", "{} جایزهٔ v1.2", "جایزهٔ Gold {}", "تعداد 3 {} سکه", "Wave {} ends", "{} Gold 3",
+    };
+    for (const Sequence& sequence : sequences) {
+        for (const std::string_view line : lines) {
+            const std::string written = fmt::format(fmt::runtime(line), sequence.Codes);
+            std::string expected = Persian::Shape(fmt::format(fmt::runtime(line), sequence.StandIn));
+            const std::size_t at = expected.find(sequence.StandIn);
+            ASSERT_NE(at, std::string::npos);
+            expected.replace(at, sequence.StandIn.size(), sequence.Codes);
+            const std::string shaped = Persian::Shape(written);
+            EXPECT_EQ(shaped, expected) << written;
+
+            std::vector<std::uint32_t> offsets;
+            for (std::size_t offset = at; offset < at + sequence.Codes.size(); Engine::Utf8::Next(shaped, offset))
+                offsets.push_back(static_cast<std::uint32_t>(offset));
+            std::vector<const Engine::FontFace*> faces = FacesAt(shaped, offsets);
+            ASSERT_EQ(faces.size(), offsets.size()) << written;
+            EXPECT_TRUE(faces.front() && faces.front()->IsColor() == sequence.IsPicture) << written;
+            EXPECT_EQ(std::ranges::count(faces, nullptr), std::ssize(faces) - 1) << written;
+        }
     }
 }
 

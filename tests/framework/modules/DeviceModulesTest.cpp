@@ -182,6 +182,19 @@ TEST_F(ScreenShotTest, HoldingTheShortcutWritesOnePictureOfWhatTheCameraSees)
     EXPECT_FALSE(Eye->TargetTexture);
 }
 
+TEST_F(ScreenShotTest, TheNextStartRemovesWhatAShotThatAKillCutShortLeftAndNothingElse)
+{
+    const auto left = DataDir / "ScreenShots/Screen_16x16_2025-06-01_12-00-00.png_Tmp0";
+    const auto players = DataDir / "ScreenShots/photo.png_Tmp0";
+    EndRun();
+    Files::Write(left, "cut short");
+    Files::Write(players, "the player's");
+    Restart();
+    EXPECT_FALSE(Files::Exists(left));
+    EXPECT_TRUE(Files::Exists(players));
+    EXPECT_EQ(Logs.Take(LogType::Log, "which a write cut short left behind"), 1);
+}
+
 TEST_F(ScreenShotTest, AFailedWriteIsReportedOnceAndNamesNoFile)
 {
     Files::Write(DataDir.Path() / "ScreenShots", std::string("in the folder's way"));

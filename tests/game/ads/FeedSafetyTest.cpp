@@ -304,7 +304,9 @@ TEST_F(FeedsTest, AHouseAdFeedKeepsTheFilesOfItsAppsInEveryLanguageAndDeletesTho
     for (const auto& [name, content] : Cached())
         if (!name.ends_with(".xml"))
             names.push_back(name);
-    EXPECT_EQ(names, (Texts{"Chess_L_English.jpg", "Chess_L_Persian.jpg", "banner.png", "clip", "dunes_Note.jpg"}));
+    // No list of ours named the gone one's movie: the game did not fetch it, so it is not the game's to delete.
+    EXPECT_EQ(names, (Texts{"Chess_L_English.jpg", "Chess_L_Persian.jpg", "Gone_V_Persian.mp4", "banner.png", "clip",
+                            "dunes_Note.jpg"}));
 }
 
 TEST_F(FeedsTest, TheFilesOfAVideoThatTheFeedDropsAreDeleted)

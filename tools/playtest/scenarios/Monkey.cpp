@@ -103,12 +103,20 @@ public:
         report.Extras["saves"] = m_Saves;
     }
 
+    /// A fresh start loads the last save noted as stored, or one that the game made after it: a disk that syncs more
+    /// slowly than the game saves stores a later one only as the run ends, unseen.
     void CheckSave(Report&) override
     {
+        if (!m_HasStored)
+            return;
         const Game::Profile& profile = Game::SaveGame::MyInstance()->GetProfile();
-        Expect(!m_HasStored || *profile.Database == m_Stored.Database,
-               "the economy of the last save to load on a fresh start");
-        Expect(!m_HasStored || profile.XP == m_Stored.Xp, "the experience of the last save to load");
+        const Stored loaded{*profile.Database, profile.XP, *profile.LastSaveDateTime};
+        const auto found =
+            std::ranges::find_if(m_SinceStored, [&](const Stored& made) { return made.IsSameSave(loaded); });
+        const bool isLater = loaded.At > m_Made.At;
+        Expect(found != m_SinceStored.end() || isLater,
+               "the economy of the last save noted as stored, or of a later one, to load on a fresh start");
+        Expect(found == m_SinceStored.end() || loaded.Xp == found->Xp, "the experience of that save to load");
     }
 
 private:
@@ -354,12 +362,15 @@ private:
         if (!held.IsSameSave(m_Made)) {
             ++m_Saves;
             m_Made = held;
+            if (m_HasStored)
+                m_SinceStored.push_back(held);
         }
         // A save whose write failed is not there for a restart to find. A later flush may still get it through.
         if ((m_HasStored && held.IsSameSave(m_Stored)) || !IsSaveOnDisk(*save))
             return;
         m_HasStored = true;
         m_Stored = held;
+        m_SinceStored = {held};
         // A test that kills the game reads these to know what a restart must find.
         Log::Info("Progress stored: {:016x}",
                   std::hash<std::string>()(m_Stored.Database + std::to_string(m_Stored.Xp)));
@@ -382,6 +393,7 @@ private:
     double m_LastChange = 0;
     Stored m_Made;
     Stored m_Stored;
+    std::vector<Stored> m_SinceStored;  ///< The saves that the game made from the last one noted as stored on.
     bool m_HasStored = false;
     int64_t m_Acts = 0, m_Places = 0, m_Battles = 0, m_Saves = 0;
 };

@@ -5,6 +5,7 @@
 #include "framework/core/text/PersianCharacterMap.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace Thalor::Framework::Text {
@@ -23,23 +24,6 @@ constexpr char32_t Heh = 0x0647;
 /// Places in the drawing order that hold a direction mark rather than a unit of the line.
 constexpr std::uint32_t DrawnRightToLeftMark = 0xFFFFFFFE;
 constexpr std::uint32_t DrawnLeftToRightMark = 0xFFFFFFFD;
-
-constexpr char32_t ZeroWidthJoiner = 0x200D;
-constexpr char32_t Keycap = 0x20E3;
-
-/// What may follow the first character of an emoji sequence and belongs to it: a variation selector, a keycap's frame,
-/// a skin tone or a tag of a subdivision's flag.
-bool IsEmojiExtender(char32_t code)
-{
-    return code == Engine::Unicode::EmojiPresentationSelector || code == Engine::Unicode::TextPresentationSelector ||
-           code == Keycap || (code >= 0x1F3FB && code <= 0x1F3FF) || (code >= 0xE0020 && code <= 0xE007F);
-}
-
-/// A character that an emoji sequence may begin with.
-bool IsEmojiBase(char32_t code)
-{
-    return Engine::Unicode::IsPictograph(code) || code == U'#' || code == U'*' || (code >= U'0' && code <= U'9');
-}
 
 bool IsAsciiDigit(char32_t code)
 {
@@ -189,8 +173,8 @@ void LogicalTextShaper::ShapeLine(View line, std::vector<std::u32string>& openTa
     JoinLetters();
     m_Levels.resize(m_Units.size());
     Bidi::ResolveLevels(m_Codes, m_Classes, m_Levels, m_Workspace);
-    FindEmojiSequences();
     ChooseShownCodes();
+    FindEmojiSequences();
     Bidi::Reorder(m_Levels, m_Order);
     KeepEmojiSequencesInOrder();
     AddDirectionMarks();
@@ -338,30 +322,41 @@ void LogicalTextShaper::MakeLigatures()
 }
 
 // An emoji sequence is one picture, which the layout finds only in its written order and with its joiners and
-// selectors: they stay, at the level of the character that they follow, and the sequence is not reversed.
+// selectors: they stay, at the level of the character that begins it, the sequence is not reversed, and a keycap keeps
+// its digit.
 void LogicalTextShaper::FindEmojiSequences()
 {
-    m_SequenceStarts.resize(m_Units.size());
-    for (std::uint32_t i = 0; i < m_Units.size(); ++i) {
-        m_SequenceStarts[i] = i;
-        if (i == 0 || m_Units[i].IsPlaceholder || m_Units[i - 1].IsPlaceholder)
-            continue;
-        const std::uint32_t start = m_SequenceStarts[i - 1];
-        if (!IsEmojiBase(m_Codes[start]))
-            continue;
-        const char32_t code = m_Codes[i];
-        const bool joins = code == ZeroWidthJoiner && i + 1 < m_Units.size() &&
-                           Engine::Unicode::IsPictograph(m_Codes[i + 1]) && !m_Units[i + 1].IsPlaceholder;
-        const bool isJoined = m_Codes[i - 1] == ZeroWidthJoiner && start != i - 1;
-        if (IsEmojiExtender(code) || joins || isJoined) {
-            m_SequenceStarts[i] = start;
-            m_Levels[i] = m_Levels[start];
+    m_SequenceStarts.clear();
+    if (std::ranges::none_of(m_Codes, Engine::Unicode::MayContinueEmojiSequence))
+        return;
+    for (std::uint32_t start = 0; start < m_Units.size();) {
+        const std::size_t length =
+            m_Units[start].IsPlaceholder ? 1 : Engine::Unicode::EmojiSequenceLength(std::span(m_Codes).subspan(start));
+        const std::uint32_t end = start + static_cast<std::uint32_t>(length);
+        if (length > 1) {
+            if (m_SequenceStarts.empty()) {
+                m_SequenceStarts.resize(m_Units.size());
+                std::iota(m_SequenceStarts.begin(), m_SequenceStarts.end(), 0u);
+            }
+            for (std::uint32_t i = start; i < end; ++i) {
+                m_SequenceStarts[i] = start;
+                m_Levels[i] = m_Levels[start];
+                m_Units[i].Shown = m_Codes[i];
+            }
         }
+        start = end;
     }
+}
+
+bool LogicalTextShaper::ContinuesSequence(std::uint32_t drawing) const
+{
+    return !m_SequenceStarts.empty() && drawing < m_Units.size() && m_SequenceStarts[drawing] != drawing;
 }
 
 void LogicalTextShaper::KeepEmojiSequencesInOrder()
 {
+    if (m_SequenceStarts.empty())
+        return;
     for (std::size_t first = 0; first < m_Order.size();) {
         std::size_t last = first;
         while (last + 1 < m_Order.size() && m_Order[last + 1] + 1 == m_Order[last] &&
@@ -383,8 +378,6 @@ void LogicalTextShaper::ChooseShownCodes()
         const bool rightToLeft = m_Levels[i] != Bidi::Removed && m_Levels[i] % 2 != 0;
         if (unit.IsPlaceholder || unit.Shown == 0) {
             continue;
-        } else if (m_SequenceStarts[i] != i || (i + 1 < m_Units.size() && m_SequenceStarts[i + 1] == i)) {
-            continue;  // An emoji sequence is drawn as written, a keycap's digit too.
         } else if (m_Levels[i] == Bidi::Removed || Engine::Unicode::IsDefaultIgnorable(code)) {
             unit.Shown = 0;
         } else if (IsDigit(code)) {
@@ -422,6 +415,8 @@ void LogicalTextShaper::AddDirectionMarks()
         return;  // Embeddings in embeddings are drawn right, though a break may fall otherwise within them.
     if (std::ranges::find(m_DrawnLevels, 2) == m_DrawnLevels.end())
         return;  // A line that runs right to left throughout is read so.
+    if (!m_SequenceStarts.empty())
+        Engine::TextLayout::ReadSequencesAsOne(m_Drawn);
 
     // Each round puts a mark at the first misread place of every stretch and reads the line again, so that a long
     // line costs a few passes however many marks it needs. What is still misread after them only breaks otherwise.
@@ -444,18 +439,23 @@ void LogicalTextShaper::AddDirectionMarks()
                  level == 1 ? DrawnRightToLeftMark : DrawnLeftToRightMark);
         };
         bool isMarked = false;
+        bool isMarkDue = false;
         for (std::size_t i = 0; i < m_Drawn.size(); ++i) {
             const std::uint8_t level = m_DrawnLevels[i];
             const bool isWrong = m_ReadLevels[i] != level;
             // A misread sign is taken out of the stretch that it was read into by a mark of its own direction on
             // the side where that stretch goes on; a left-to-right one goes on the side where its own stretch ends.
+            // A mark after an emoji sequence waits for its end.
             const bool markBefore =
                 isWrong && !isMarked && level == 2 && i + 1 < m_Drawn.size() && m_DrawnLevels[i + 1] == 2;
             if (markBefore)
                 mark(level);
             keep(m_Drawn[i], level, m_Drawing[i]);
-            if (isWrong && !isMarked && !markBefore)
+            isMarkDue = isMarkDue || (isWrong && !isMarked && !markBefore);
+            if (isMarkDue && !(i + 1 < m_Drawn.size() && ContinuesSequence(m_Drawing[i + 1]))) {
                 mark(level);
+                isMarkDue = false;
+            }
             isMarked = isWrong;
         }
         std::swap(m_Drawn, m_MarkedDrawn);

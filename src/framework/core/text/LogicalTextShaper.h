@@ -42,8 +42,10 @@ private:
     void JoinLetters();
     std::size_t NeighbourOf(std::size_t i, std::ptrdiff_t step) const;
     void MakeLigatures();
-    void FindEmojiSequences();
     void ChooseShownCodes();
+    void FindEmojiSequences();
+    /// Whether the unit at this place of the drawing order is an emoji sequence's, after its first.
+    bool ContinuesSequence(std::uint32_t drawing) const;
     void KeepEmojiSequencesInOrder();
     void AddDirectionMarks();
     void Emit(std::u32string_view line, std::u32string& shaped);
@@ -54,7 +56,8 @@ private:
     std::vector<Bidi::BidiClass> m_Classes;
     std::vector<std::uint8_t> m_Levels;
     std::vector<std::uint32_t> m_Order;
-    /// For each unit, the first unit of the emoji sequence that it belongs to; its own index when it begins one.
+    /// For each unit, the first unit of the emoji sequence that it belongs to, else its own index; empty for a line
+    /// without emoji sequences.
     std::vector<std::uint32_t> m_SequenceStarts;
     std::vector<Joining> m_Joins;
     std::vector<std::uint32_t> m_Drawing;  ///< Units, and direction marks, in drawing order.

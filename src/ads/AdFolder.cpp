@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Leftovers.h"
 #include "engine/services/Services.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Leftovers.h"
 #include "framework/core/Utility.h"
 
 namespace Thalor::Advertisement::AdFolder {

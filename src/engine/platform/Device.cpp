@@ -3,10 +3,10 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/FileWriter.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Leftovers.h"
 #include "engine/platform/Window.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Leftovers.h"
 
 #include <SDL.h>
 #include <sys/utsname.h>

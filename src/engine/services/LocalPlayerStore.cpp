@@ -2,7 +2,7 @@
 
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 
 #include <nlohmann/json.hpp>
 #include <set>

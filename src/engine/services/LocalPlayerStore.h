@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/FileWriter.h"
 #include "engine/services/GamesRecords.h"
+#include "engine/storage/FileWriter.h"
 
 #include <filesystem>
 #include <map>

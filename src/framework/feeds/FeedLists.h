@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/FileWriter.h"
+#include "engine/storage/FileWriter.h"
 #include "framework/io/IStreamable.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Bytes.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "framework/io/IOErrors.h"
 #include "framework/io/IStreamable.h"
 

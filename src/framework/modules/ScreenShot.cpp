@@ -2,11 +2,11 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/FileWriter.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Leftovers.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Leftovers.h"
 
 namespace Thalor::Framework::Modules {
 namespace {

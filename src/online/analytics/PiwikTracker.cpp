@@ -1,8 +1,8 @@
 #include "online/analytics/PiwikTracker.h"
 
 #include "engine/platform/Application.h"
-#include "engine/platform/FileWriter.h"
-#include "engine/platform/Leftovers.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Leftovers.h"
 #include "framework/core/RootInstance.h"
 #include "framework/io/SaveUtil.h"
 #include "online/analytics/UrlCollection.h"

@@ -2,9 +2,9 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Leftovers.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Leftovers.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/RootInstance.h"
 #include "framework/io/SaveUtil.h"
 #include "online/logging/LoggerPostData.h"

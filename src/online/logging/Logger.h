@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/net/Http.h"
-#include "engine/platform/FileWriter.h"
+#include "engine/storage/FileWriter.h"
 #include "online/web/QueuedSender.h"
 
 namespace Thalor::Framework {

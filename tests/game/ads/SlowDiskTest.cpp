@@ -1,4 +1,4 @@
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tasks/WorkThread.h"
 #include "game/ads/Feeds.h"
 #include "support/SlowSync.h"

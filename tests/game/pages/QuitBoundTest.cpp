@@ -1,7 +1,7 @@
 #include "PageTest.h"
 
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "engine/tasks/WorkThread.h"
 #include "game/menus/GameMainMenu.h"
 #include "plugins/GooglePlayServiceInterface.h"

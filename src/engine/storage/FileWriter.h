@@ -2,7 +2,7 @@
 
 #include "engine/core/Bytes.h"
 #include "engine/core/Facility.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "engine/tasks/Coroutine.h"
 #include "engine/tasks/WorkThread.h"
 

@@ -1,5 +1,5 @@
-#include "engine/platform/Files.h"
-#include "engine/platform/TempDir.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/TempDir.h"
 #include "support/EngineTest.h"
 #include "support/SlowSync.h"
 

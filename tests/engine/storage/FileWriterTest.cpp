@@ -1,7 +1,7 @@
-#include "engine/platform/FileWriter.h"
+#include "engine/storage/FileWriter.h"
 
-#include "engine/platform/Files.h"
-#include "engine/platform/TempDir.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/TempDir.h"
 #include "support/LogCapture.h"
 #include "support/RandomKill.h"
 #include "support/SlowSync.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/FileWriter.h"
+#include "engine/storage/FileWriter.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/FreedMemory.h"

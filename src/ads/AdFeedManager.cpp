@@ -53,26 +53,17 @@ void AdFeedManager::RetryLater()
     m_RetryTW.Begin(RetryDelay, true);
 }
 
-Coroutine AdFeedManager::WriteOnWorker(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
-                                       WriteMarks marks)
+Coroutine AdFeedManager::AwaitWrite(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
+                                    WriteMarks marks)
 {
-    BackgroundWork<bool> write(
-        [list, path = std::move(path), marks] {
-            const bool isDone = Framework::FeedLists::WriteList(*list, path);
-            if (isDone && marks == AndMarkSaved)
-                list->ClearDirty();
-            return isDone;
-        },
-        WorkOn::FileWriter);
+    const FileWriter::Answer write = Framework::FeedLists::WriteList(list, path);
     co_await write;
-    isWritten = write.Take();
+    isWritten = write.IsTaken();
+    if (isWritten && marks == AndMarkSaved) {
+        BackgroundWork<bool> mark([list] { return list->ClearDirty(), true; });
+        co_await mark;
+    }
     ReleaseInBackground(std::move(list));
-}
-
-void AdFeedManager::WriteListBehind(std::shared_ptr<const Framework::IO::IStreamable> list, std::string path)
-{
-    WriteInBackground(
-        [list = std::move(list), path = std::move(path)] { Framework::FeedLists::WriteList(*list, path); });
 }
 
 void AdFeedManager::BeginFiles(std::string_view feed)
@@ -144,10 +135,10 @@ Coroutine AdFeedManager::FetchFile(std::string url, std::string file, HttpOption
     }
     if (content->empty() || !HasRoomFor(content->size()))
         co_return;
-    BackgroundWork<bool> save([content = std::move(*content), file] { return AdFolder::SaveFile(content, file); },
-                              WorkOn::FileWriter);
-    co_await save;
-    if (save.Take())
+    const std::optional<FileWriter::Answer> save = AdFolder::SaveFile(std::move(*content), file);
+    if (save)
+        co_await *save;
+    if (save && save->IsTaken())
         KeepCachedFile(file);
     else
         m_IsDownloadCompleted = false;

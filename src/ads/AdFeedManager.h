@@ -2,6 +2,7 @@
 
 #include "engine/net/Http.h"
 #include "engine/tasks/FrameBudget.h"
+#include "framework/feeds/FeedLists.h"
 #include "framework/feeds/FeedManager.h"
 #include "framework/feeds/FeedRecords.h"
 
@@ -119,8 +120,8 @@ protected:
     /// A write whose task is stopped halfway (its object deactivated or destroyed) has marked records saved that it
     /// may not have written: it leaves the list changed, and its save owed (SaveOwed).
     template <class List, class Record>
-    Coroutine WriteListOnWorker(const std::shared_ptr<List>& list, Tracked<RecordList<Record>> List::*records,
-                                std::string path, bool& isWritten)
+    Coroutine WriteCopyOfList(const std::shared_ptr<List>& list, Tracked<RecordList<Record>> List::*records,
+                              std::string path, bool& isWritten)
     {
         WritingHold writing(*this, [&list] { list->SetDirty(); });
         // What came before in this frame, such as the take of a merge, may have spent much of it.
@@ -129,7 +130,7 @@ protected:
             m_IsSaveDue = false;
             auto copy = std::make_shared<List>(*list);
             co_await CopyOverFrames(((*copy).*records).Untracked());
-            co_await WriteOnWorker(std::move(copy), path, isWritten);
+            co_await AwaitWrite(std::move(copy), path, isWritten);
         } while (m_IsSaveDue && isWritten);
         writing.Finish();
         if (isWritten)
@@ -140,7 +141,7 @@ protected:
     /// How a feed is merged into a list of records that the manager keeps, and that list written, all under the busy
     /// hold: `choose` picks the feed's records on the worker, and touches nothing but what it holds, since a feed may
     /// be as large as a reply; `take` makes its choice the list, on the main thread, and gives what `then` is to have;
-    /// the list is then written on the worker (WriteListOnWorker), and `then` follows with whether it was written.
+    /// the list is then written by the file writer (WriteCopyOfList), and `then` follows with whether it was written.
     template <class List, class Record, class Merged, class Taken>
     struct ListMerge {
         const std::shared_ptr<List>& Kept;
@@ -158,11 +159,11 @@ protected:
         co_await choose;
         Taken taken = merge.Take(choose.Take());
         bool isWritten = true;
-        co_await WriteListOnWorker(merge.Kept, merge.Records, std::move(merge.Path), isWritten);
+        co_await WriteCopyOfList(merge.Kept, merge.Records, std::move(merge.Path), isWritten);
         const Coroutine then = merge.Then(std::move(taken), isWritten);
         co_await then;
     }
-    /// Writes the list when it has changed, on the file writer, from a copy made over frames (WriteListOnWorker); while
+    /// Writes the list when it has changed, on the file writer, from a copy made over frames (WriteCopyOfList); while
     /// such a write is under way, once more when it is done. The outcome shows later: a list that could not be written
     /// is marked changed again, and the failure is logged.
     template <class List, class Record>
@@ -171,7 +172,7 @@ protected:
         if (m_WritingList.IsRaised())
             m_IsSaveDue = true;
         else if (list->IsDirty())
-            StartTask(WriteListOnWorker(list, records, std::move(path), m_IsSaveWritten));
+            StartTask(WriteCopyOfList(list, records, std::move(path), m_IsSaveWritten));
     }
     /// Hands the file writer a save that was put off, or that a write stopped halfway owes, as the manager goes: from a
     /// copy, behind what the writer has begun of the list, and never on the main thread.
@@ -185,7 +186,7 @@ protected:
         for (std::shared_ptr<Record>& record : ((*copy).*records).Untracked())
             if (record)
                 record = std::make_shared<Record>(*record);
-        WriteListBehind(std::move(copy), std::move(path));
+        Framework::FeedLists::WriteList(std::move(copy), path);
     }
 
     /// Marks a list saved whose records CopyOverFrames has marked already, without another look at each of them.
@@ -197,16 +198,14 @@ protected:
         records.Untracked() = std::move(held);
     }
 
-    /// Whether WriteOnWorker marks the list saved too, on the file writer, once it is written: for a list that nothing
+    /// Whether AwaitWrite marks the list saved too, on the engine's worker, once it is written: for a list that nothing
     /// else touches meanwhile, not even once the task is stopped, since a look at each of thousands of records would
     /// hold back a frame.
     enum WriteMarks : bool { LeaveMarks = false, AndMarkSaved = true };
-    /// Writes the list to `path` on the file writer, and gives whether it was written. Stopped, the task leaves a write
-    /// begun to the writer, which holds the list; every later write of the file lands after it.
-    static Coroutine WriteOnWorker(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
-                                   WriteMarks marks = LeaveMarks);
-    /// Writes the list to `path` on the file writer, with nobody to wait: also when the run ends, within its bound.
-    static void WriteListBehind(std::shared_ptr<const Framework::IO::IStreamable> list, std::string path);
+    /// Hands the list to the file writer, written to `path`, and gives whether the disk took it. Stopped, the task
+    /// leaves the write to the writer, which holds the list; every later write of the file lands after it.
+    static Coroutine AwaitWrite(std::shared_ptr<Framework::IO::ISavable> list, std::string path, bool& isWritten,
+                                WriteMarks marks = LeaveMarks);
 
 private:
     /// Holds up the flag that a list is being written; released before Finish, it marks the save owed and calls

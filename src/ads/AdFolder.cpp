@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Leftovers.h"
 #include "engine/services/Services.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Leftovers.h"
 #include "framework/core/Utility.h"
 
 namespace Thalor::Advertisement::AdFolder {
@@ -190,15 +190,15 @@ bool DeleteFile(const std::string& path)
     return true;
 }
 
-bool SaveFile(ByteSpan content, const std::string& path)
+std::optional<FileWriter::Answer> SaveFile(Bytes content, const std::string& path)
 {
     // A feed names these files: a name that the disk cannot hold is the feed's fault, and no fault of the game's.
     const auto isTooLong = [](const fs::path& part) { return IsTooLong(part.native()); };
     if (std::ranges::any_of(fs::path(path), isTooLong)) {
         Log::Warning("Not kept: the name of {} is longer than a file's may be", path);
-        return false;
+        return std::nullopt;
     }
-    return Attempt([&] { Files::Write(path, content); });
+    return FileWriter::Write(path, std::move(content));
 }
 
 }  // namespace Thalor::Advertisement::AdFolder

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/net/Http.h"
+#include "engine/storage/FileWriter.h"
+
+#include <optional>
 
 /// The ad folder, where the house ads, our own videos and the news keep their lists and files. Nothing here throws.
 namespace Thalor::Advertisement::AdFolder {
@@ -42,7 +45,8 @@ bool IsPlainDirectory(std::string_view directory);
 bool FileExists(const std::string& path);
 /// Logs what it removes. Gives whether it did.
 bool DeleteFile(const std::string& path);
-/// Replaces the file in one step. A failure is logged; a name too long for a file is warned of.
-bool SaveFile(ByteSpan content, const std::string& path);
+/// Hands the file to the file writer, which replaces it in one step and logs a failure. A name too long for a file is
+/// warned of, and gives none.
+std::optional<FileWriter::Answer> SaveFile(Bytes content, const std::string& path);
 
 }  // namespace Thalor::Advertisement::AdFolder

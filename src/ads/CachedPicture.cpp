@@ -2,8 +2,8 @@
 
 #include "ads/AdFolder.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
 
 namespace Thalor::Advertisement {
 namespace {

@@ -11,12 +11,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ApplicationState.h"
 #include "engine/platform/InputState.h"
-#include "engine/platform/Leftovers.h"
-#include "engine/platform/PrefsStore.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/services/Services.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Leftovers.h"
+#include "engine/storage/PrefsStore.h"
 #include "engine/tasks/BackgroundWorker.h"
 
 #include <random>

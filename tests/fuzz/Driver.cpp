@@ -5,7 +5,7 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "support/LargestAllocation.h"
 
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
-#include "engine/platform/Files.h"
 #include "engine/render/Bitmap.h"
 #include "engine/services/LocalGamesService.h"
+#include "engine/storage/Files.h"
 #include "plugins/AndroidUtil.h"
 #include "plugins/DeviceVibrator.h"
 #include "plugins/GooglePlayServiceInterface.h"

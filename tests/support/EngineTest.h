@@ -3,10 +3,10 @@
 #include "engine/Runtime.h"
 #include "engine/core/Calendar.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/TempDir.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/TempDir.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "ads/custom/FileDownloader.h"
 
 #include "ads/AdFolder.h"
-#include "engine/tasks/BackgroundWork.h"
 #include "framework/core/RootInstance.h"
 #include "framework/feeds/FeedLists.h"
 
@@ -97,10 +96,11 @@ Coroutine FileDownloader::Fetch(std::shared_ptr<File> file)
     }
     if (request.Body().empty())
         co_return;
-    BackgroundWork<bool> save([body = request.TakeBody(), path] { return AdFolder::SaveFile(body, path); },
-                              WorkOn::FileWriter);
-    co_await save;
-    if (save.Take())
+    const std::optional<FileWriter::Answer> save = AdFolder::SaveFile(request.TakeBody(), path);
+    if (!save)
+        co_return;
+    co_await *save;
+    if (save->IsTaken())
         m_LastWritten = file;
 }
 
@@ -120,10 +120,8 @@ void FileDownloader::LoadData()
 void FileDownloader::SaveData()
 {
     // The queue's records are replaced, never changed, so the writer may read them while the game goes on. It is
-    // written whole at every call, so its marks need no care.
-    WriteInBackground([copy = std::make_shared<DownloadListData>(*m_Data), path = DownloadListFilePath()] {
-        Framework::FeedLists::WriteList(*copy, path);
-    });
+    // written whole, the newest copy replacing one that waits, so its marks need no care.
+    Framework::FeedLists::WriteList(std::make_shared<DownloadListData>(*m_Data), DownloadListFilePath());
 }
 
 std::string FileDownloader::DownloadListFilePath()

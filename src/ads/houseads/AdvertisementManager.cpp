@@ -4,8 +4,8 @@
 #include "ads/CachedPicture.h"
 #include "ads/houseads/MarketUtility.h"
 #include "engine/movie/Movie.h"
-#include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "engine/tasks/FrameBudget.h"
 #include "framework/core/collections/ArrayUtil.h"
@@ -145,7 +145,7 @@ Coroutine AdvertisementManager::TryLoadResource()
     // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
     std::shared_ptr<Framework::IO::ISavable> feed = m_NewAdData;
     std::string path = ListPath();
-    co_await WriteOnWorker(std::move(feed), std::move(path), isWritten, AndMarkSaved);
+    co_await AwaitWrite(std::move(feed), std::move(path), isWritten, AndMarkSaved);
     BeginFiles("house-ad feed");
     m_IsDownloadCompleted = true;
     const bool hasApps = !m_NewAdData->Apps->empty();

@@ -4,7 +4,7 @@
 
 #include "ads/AdFolder.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/Reply.h"
 #include "framework/core/collections/ArrayUtil.h"
 #include "framework/io/SaveUtil.h"

@@ -4,7 +4,7 @@
 #include "ads/mediation/ServiceChoice.h"
 #include "engine/core/Calendar.h"
 #include "engine/net/Http.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/RootInstance.h"
 #include "framework/core/Utility.h"
 #include "framework/feeds/AppSetting.h"

@@ -1,7 +1,7 @@
 #include "content/startup/HeldStore.h"
 
 #include "content/ui/Kit.h"
-#include "engine/platform/PrefsStore.h"
+#include "engine/storage/PrefsStore.h"
 #include "framework/core/localization/TextFiles.h"
 #include "game/startup/HeldStoreWait.h"
 

@@ -1,9 +1,9 @@
 #include "engine/animation/Model.h"
 
 #include "engine/animation/GltfReader.h"
-#include "engine/platform/Files.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/storage/Files.h"
 
 namespace Thalor::Engine {
 

@@ -3,7 +3,7 @@
 #include "engine/audio/OggDecoder.h"
 #include "engine/audio/StereoFrame.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 
 namespace Thalor::Engine {
 

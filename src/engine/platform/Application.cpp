@@ -89,7 +89,7 @@ void Application::Quit()
 
 void Application::BeginQuit()
 {
-    WorkThread::EndAllBy(WorkThread::Clock::now() + QuitBound);
+    WorkThread::EndAllBy(WorkThread::Clock::now() + WorkThread::EndBound);
 }
 
 bool Application::IsQuitting()

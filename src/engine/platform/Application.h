@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -51,10 +50,8 @@ bool HasFocus();
 /// frames a second to answer its keys and the window. 0 gives the engine's own, which leaves the processor alone too.
 void SetShortestFrame(double seconds);
 double ShortestFrame();
-/// How long a quit waits, all in all, for the disk to take what the game wrote, from the moment it is asked: the
-/// threads that write for the game end by then, or are left to finish alone (WorkThread).
-inline constexpr std::chrono::milliseconds QuitBound{4'000};
-/// The run ends after this frame. The quit's bound runs from the first call of this or of BeginQuit.
+/// The run ends after this frame. The quit's bound (WorkThread::EndBound), within which the threads that write for the
+/// game end or are left to finish alone, runs from the first call of this or of BeginQuit.
 void Quit();
 /// The player has asked to quit, and the run ends soon, after a fade: the quit's bound runs from now.
 void BeginQuit();

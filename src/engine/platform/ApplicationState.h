@@ -2,7 +2,7 @@
 
 #include "engine/core/Facility.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/FileHandle.h"
+#include "engine/storage/FileHandle.h"
 
 namespace Thalor::Engine {
 

@@ -3,10 +3,10 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/FileWrittenBehind.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Leftovers.h"
 #include "engine/platform/Window.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Leftovers.h"
 
 #include <SDL.h>
 #include <sys/utsname.h>
@@ -17,8 +17,6 @@ namespace {
 constexpr size_t IdBytes = 16;
 
 RunWide<std::string> g_Id;
-/// Made with the first id of a run that the folder did not hold; its end, with the run's, gives the disk its time.
-RunWide<std::unique_ptr<FileWrittenBehind>> g_IdFile;
 
 std::string ReadLine(const std::filesystem::path& file)
 {
@@ -57,10 +55,7 @@ std::string Id()
     if (g_Id->size() != 2 * IdBytes) {
         // The id serves at once, from memory; the file follows it.
         g_Id = Crypto::ToHex(Crypto::RandomBytes(IdBytes));
-        if (!*g_IdFile)
-            g_IdFile = std::make_unique<FileWrittenBehind>(
-                file, [](const std::exception& failure) { Log::Exception(failure); });
-        (*g_IdFile)->Write(*g_Id);
+        FileWriter::Write(file, std::string(*g_Id));
     }
     return g_Id;
 }

@@ -121,7 +121,7 @@ private:
     /// Only what a signal handler may do: read the clock and store atomically, without a lock.
     static void AskQuit(int)
     {
-        WorkThread::EndAllBy(WorkThread::Clock::now() + Application::QuitBound);
+        WorkThread::EndAllBy(WorkThread::Clock::now() + WorkThread::EndBound);
         s_IsQuitAsked = true;
     }
 

@@ -1,6 +1,6 @@
 #include "engine/render/Bitmap.h"
 
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>

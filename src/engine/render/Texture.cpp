@@ -1,11 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/gl/GpuDevice.h"
+#include "engine/storage/Files.h"
 
 #include <GLES3/gl3.h>
 // The extension header needs the types of the one above.

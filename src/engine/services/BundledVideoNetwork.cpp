@@ -1,8 +1,8 @@
 #include "engine/services/BundledVideoNetwork.h"
 
 #include "engine/movie/Movie.h"
-#include "engine/platform/Files.h"
 #include "engine/services/Services.h"
+#include "engine/storage/Files.h"
 
 namespace Thalor::Engine {
 namespace {

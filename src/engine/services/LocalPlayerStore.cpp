@@ -2,9 +2,10 @@
 
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Thalor::Engine {
 
@@ -32,11 +33,11 @@ LocalSlot SlotIn(const Json& json)
 template <class Convert>
 auto ReadJson(const std::filesystem::path& file, Convert convert) -> std::optional<decltype(convert(Json()))>
 {
-    if (!std::filesystem::exists(file))
+    const std::optional<std::string> text = FileWriter::ReadText(file);
+    if (!text)
         return std::nullopt;
-    const std::string text = Files::ReadText(file);
     try {
-        return convert(Json::parse(text));
+        return convert(Json::parse(*text));
     } catch (const std::exception& error) {
         const std::string aside = file.string() + ".damaged";
         std::filesystem::rename(file, aside);
@@ -59,77 +60,67 @@ void WarnOfFailedWrite(const std::exception& failure)
 
 LocalPlayer LocalPlayerStore::ReadPlayer() const
 {
-    if (m_Player)
-        return *m_Player;
     return ReadJson(PlayerFile(), [](const Json& json) { return json.get<LocalPlayer>(); }).value_or(LocalPlayer());
 }
 
 void LocalPlayerStore::Write(const LocalPlayer& player)
 {
-    WriterOf(PlayerFile()).Write(TextOf(player));
-    m_Player = player;
+    Hand(PlayerFile(), TextOf(player));
 }
 
 LocalSlot LocalPlayerStore::ReadSlot(const std::string& filename) const
 {
-    LocalSlot slot;
-    if (const auto written = m_Slots.find(filename); written != m_Slots.end())
-        slot = written->second.value_or(LocalSlot());
-    else
-        slot = ReadJson(SlotFile(filename), SlotIn).value_or(LocalSlot());
+    LocalSlot slot = ReadJson(SlotFile(filename), SlotIn).value_or(LocalSlot());
     slot.Metadata.Filename = filename;
     return slot;
 }
 
 void LocalPlayerStore::Write(const LocalSlot& slot)
 {
-    WriterOf(SlotFile(slot.Metadata.Filename))
-        .Write(TextOf({{"Filename", slot.Metadata.Filename},
-                       {"Description", slot.Metadata.Description},
-                       {"TicksPlayed", slot.Metadata.TotalTimePlayed.Ticks},
-                       {"CoverImage", Crypto::ToBase64(slot.Metadata.CoverImage)},
-                       {"Data", Crypto::ToBase64(slot.Data)}}));
-    m_Slots.insert_or_assign(slot.Metadata.Filename, slot);
+    Hand(SlotFile(slot.Metadata.Filename), TextOf({{"Filename", slot.Metadata.Filename},
+                                                   {"Description", slot.Metadata.Description},
+                                                   {"TicksPlayed", slot.Metadata.TotalTimePlayed.Ticks},
+                                                   {"CoverImage", Crypto::ToBase64(slot.Metadata.CoverImage)},
+                                                   {"Data", Crypto::ToBase64(slot.Data)}}));
 }
 
-std::optional<bool> LocalPlayerStore::HasSlotTakenLastWrite(const std::string& filename)
+std::optional<bool> LocalPlayerStore::HasSlotTakenLastWrite(const std::string& filename) const
 {
-    const auto writer = m_Writers.find(SlotFile(filename));
-    if (writer == m_Writers.end())
+    const auto answer = m_Answers.find(SlotFile(filename));
+    if (answer == m_Answers.end())
         return true;
-    if (!writer->second->Wait(WorkThread::Duration::zero()))
+    if (!answer->second.IsDone())
         return std::nullopt;
-    return !writer->second->TakeFailure();
+    return answer->second.IsTaken();
 }
 
 void LocalPlayerStore::DeleteSlot(const std::string& filename)
 {
-    WriterOf(SlotFile(filename)).Remove();
-    m_Slots.insert_or_assign(filename, std::nullopt);
+    Hand(SlotFile(filename), std::nullopt);
 }
 
 std::vector<SavedGameMetadata> LocalPlayerStore::ListSlots() const
 {
-    std::vector<SavedGameMetadata> slots;
+    std::set<std::filesystem::path> files;
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(m_Folder))
-        if (file.extension() == SlotExtension)
-            if (std::optional<LocalSlot> slot = ReadJson(file, SlotIn);
-                slot && !m_Slots.contains(slot->Metadata.Filename))
+        files.insert(file.filename());
+    for (const std::filesystem::path& file : FileWriter::ChangedIn(m_Folder))
+        files.insert(file.filename());
+    std::vector<SavedGameMetadata> slots;
+    for (const std::filesystem::path& name : files)
+        if (name.extension() == SlotExtension)
+            if (std::optional<LocalSlot> slot = ReadJson(m_Folder / name, SlotIn))
                 slots.push_back(std::move(slot->Metadata));
-    for (const auto& [filename, slot] : m_Slots)
-        if (slot)
-            slots.push_back(slot->Metadata);
     std::ranges::sort(slots, {}, &SavedGameMetadata::Filename);
     return slots;
 }
 
-FileWrittenBehind& LocalPlayerStore::WriterOf(const std::filesystem::path& file)
+void LocalPlayerStore::Hand(const std::filesystem::path& file, std::optional<std::string> text)
 {
     std::filesystem::create_directories(m_Folder);
-    std::unique_ptr<FileWrittenBehind>& writer = m_Writers[file];
-    if (!writer)
-        writer = std::make_unique<FileWrittenBehind>(file, WarnOfFailedWrite);
-    return *writer;
+    FileWriter::Answer answer = text ? FileWriter::Write(file, std::move(*text), WarnOfFailedWrite)
+                                     : FileWriter::Remove(file, WarnOfFailedWrite);
+    m_Answers.insert_or_assign(file, std::move(answer));
 }
 
 std::filesystem::path LocalPlayerStore::SlotFile(const std::string& filename) const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/FileWrittenBehind.h"
 #include "engine/services/GamesRecords.h"
+#include "engine/storage/FileWriter.h"
 
 #include <filesystem>
 #include <map>
@@ -31,11 +31,10 @@ struct LocalSlot {
     Bytes Data;
 };
 
-/// Keeps those in a folder, each slot in a file of its own. A write is handed to a thread of that file's own, which
-/// writes the files in the order of the calls, so that no frame waits for the disk; the reads of this store see every
-/// write at once, and its end gives the threads as long as WorkThread's end does. What the file system refuses at the
-/// call is a std::system_error; what the disk refuses later is a warning. A damaged file is moved aside with a
-/// warning, and then reads as new. Main thread only.
+/// Keeps those in a folder, each slot in a file of its own. A write is handed to the FileWriter, so that no frame waits
+/// for the disk, and the reads see every write at once. What the file system refuses at the call is a
+/// std::system_error; what the disk refuses later is a warning. A damaged file is moved aside with a warning, and then
+/// reads as new. Main thread only.
 class LocalPlayerStore {
 public:
     static constexpr std::string_view PlayerFileName = "player.json";
@@ -50,9 +49,8 @@ public:
 
     LocalSlot ReadSlot(const std::string& filename) const;
     void Write(const LocalSlot& slot);
-    /// Whether the slot's file took the last write handed over, once its writer has done with it; none till then.
-    /// Tells of a failed write once.
-    std::optional<bool> HasSlotTakenLastWrite(const std::string& filename);
+    /// Whether the slot's file took the last write handed over, once the disk has answered it; none till then.
+    std::optional<bool> HasSlotTakenLastWrite(const std::string& filename) const;
     void DeleteSlot(const std::string& filename);
     /// In the order of their names.
     std::vector<SavedGameMetadata> ListSlots() const;
@@ -60,14 +58,12 @@ public:
 private:
     std::filesystem::path PlayerFile() const { return m_Folder / PlayerFileName; }
     std::filesystem::path SlotFile(const std::string& filename) const;
-    /// Of a folder that is there, so that a folder that cannot be made is refused at the call.
-    FileWrittenBehind& WriterOf(const std::filesystem::path& file);
+    /// Makes the folder first, so that one that cannot be made is refused at the call.
+    void Hand(const std::filesystem::path& file, std::optional<std::string> text);
 
     std::filesystem::path m_Folder;
-    /// What was last handed over, which the files hold once their writers are done.
-    std::optional<LocalPlayer> m_Player;
-    std::map<std::string, std::optional<LocalSlot>> m_Slots;  ///< By the slot's name; none for a removed one.
-    std::map<std::filesystem::path, std::unique_ptr<FileWrittenBehind>> m_Writers;  ///< Last, to end first.
+    /// The answer of the last change of each file.
+    std::map<std::filesystem::path, FileWriter::Answer> m_Answers;
 };
 
 }  // namespace Thalor::Engine

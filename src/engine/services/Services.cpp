@@ -4,11 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
-#include "engine/platform/Leftovers.h"
 #include "engine/services/BundledVideoNetwork.h"
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/LocalPlayerStore.h"
 #include "engine/services/NativeBridge.h"
+#include "engine/storage/Leftovers.h"
 
 namespace Thalor::Engine {
 namespace {

@@ -94,7 +94,7 @@ WorkThread::WorkThread(Work work)
 
 WorkThread::~WorkThread()
 {
-    Stop(DefaultEndWait);
+    Stop(EndBound);
 }
 
 void WorkThread::AskRound()

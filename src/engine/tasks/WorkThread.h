@@ -23,8 +23,9 @@ public:
     using Duration = std::chrono::milliseconds;
     using Clock = std::chrono::steady_clock;
 
-    /// How long an owner that names no other bound waits for the thread at its end.
-    static constexpr Duration DefaultEndWait{4'000};
+    /// How long an end waits for its thread, unless its owner names a shorter bound, and a quit for all of them
+    /// together, from the moment it is asked (EndAllBy).
+    static constexpr Duration EndBound{4'000};
 
     /// From now on no end waits past `deadline`, nor past an earlier one already set. Any thread.
     static void EndAllBy(Clock::time_point deadline);
@@ -60,7 +61,7 @@ public:
     };
 
     explicit WorkThread(Work work);
-    /// Ends as Stop(DefaultEndWait) does, unless Stop came first.
+    /// Ends as Stop(EndBound) does, unless Stop came first.
     ~WorkThread();
     WorkThread(const WorkThread&) = delete;
     WorkThread& operator=(const WorkThread&) = delete;

@@ -3,7 +3,7 @@
 #include "engine/canvas/UiImage.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
-#include "engine/platform/Folders.h"
+#include "engine/storage/Folders.h"
 #include "framework/browsers/BrowserListItem.h"
 #include "framework/core/Utility.h"
 

@@ -6,15 +6,15 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Folders.h"
-#include "engine/platform/Leftovers.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/Leftovers.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "framework/browsers/MusicListItem.h"
 #include "framework/io/SaveUtil.h"
 
 #include <deque>
-#include <map>
 #include <mutex>
 #include <set>
 
@@ -34,20 +34,6 @@ std::vector<std::string> PatternsOf(std::string& filter)
     if (patterns.empty())
         patterns.emplace_back(MusicBrowser::DefaultFilter);
     return patterns;
-}
-
-/// The lists handed to the file writer that the disk has not taken yet, by file, for any run's browsers.
-struct UnwrittenLists {
-    std::mutex Mutex;
-    std::map<fs::path, std::shared_ptr<const MusicBrowser::FileList>> Lists;
-};
-UnwrittenLists s_Unwritten;
-
-std::shared_ptr<const MusicBrowser::FileList> UnwrittenList(const fs::path& file)
-{
-    const std::lock_guard lock(s_Unwritten.Mutex);
-    const auto found = s_Unwritten.Lists.find(file);
-    return found == s_Unwritten.Lists.end() ? nullptr : found->second;
 }
 
 }  // namespace
@@ -113,7 +99,7 @@ MusicBrowser::~MusicBrowser()
 {
     using Engine::WorkThread;
     if (m_Scanner)
-        m_Scanner->Stop(m_State->IsScaning ? WorkThread::Duration::zero() : WorkThread::DefaultEndWait);
+        m_Scanner->Stop(m_State->IsScaning ? WorkThread::Duration::zero() : WorkThread::EndBound);
 }
 
 void MusicBrowser::SetItemFilter(std::string_view filter)
@@ -423,40 +409,22 @@ void MusicBrowser::SaveFiles()
     }
     auto list = std::make_shared<FileList>();
     list->SetFiles(std::move(copies));
-    const fs::path file = CacheFile();
-    {
-        const std::lock_guard lock(s_Unwritten.Mutex);
-        s_Unwritten.Lists[file] = list;
-    }
     // The copies are only read from now on, by the writer and by a browser that opens before the disk has them.
-    Engine::WriteInBackground([list = std::shared_ptr<const FileList>(std::move(list)), file] {
-        Engine::Log::Guard([&] { IO::SaveUtil::SaveToXmlFile(*list, file); });
-        const std::lock_guard lock(s_Unwritten.Mutex);
-        if (const auto found = s_Unwritten.Lists.find(file); found != s_Unwritten.Lists.end() && found->second == list)
-            s_Unwritten.Lists.erase(found);
-    });
+    Engine::FileWriter::Write(CacheFile(), IO::SaveUtil::XmlFileContent(std::move(list)));
 }
 
 void MusicBrowser::LoadFiles()
 {
-    const fs::path file = CacheFile();
-    const std::shared_ptr<const FileList> unwritten = UnwrittenList(file);
-    if (!unwritten && !Files::Exists(file))
-        return;
-    ClearFiles();
     FileList list;
-    if (unwritten) {
-        FileList::Records copies;
-        for (const std::shared_ptr<FileData>& record : unwritten->Files())
-            copies.push_back(record ? std::make_shared<FileData>(*record) : nullptr);
-        list.SetFiles(std::move(copies));
-    } else {
-        try {
-            IO::SaveUtil::LoadFromXmlFile(list, file);
-        } catch (...) {
-            Engine::Log::CurrentException();
+    try {
+        const std::optional<std::string> text = Engine::FileWriter::ReadText(CacheFile());
+        if (!text)
             return;
-        }
+        ClearFiles();
+        IO::SaveUtil::LoadFromXmlContent(list, *text);
+    } catch (...) {
+        Engine::Log::CurrentException();
+        return;
     }
 
     const std::lock_guard handOffLock(m_State->FileToAddLock);

@@ -1,7 +1,7 @@
 #include "framework/browsers/MusicBrowser.h"
 
 #include "engine/core/Utf8.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 
 #include <fstream>
 

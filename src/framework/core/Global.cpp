@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/FileWrittenBehind.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Leftovers.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Leftovers.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/Utility.h"
 #include "framework/core/collections/ArrayUtil.h"
 #include "framework/core/settings/Settings.h"
@@ -60,21 +60,15 @@ void Global::LoadSettingsFromPrefs(Password password)
 
 void Global::SaveSettingsToFile(Password password)
 {
-    m_StoredSettings = IO::SaveUtil::SaveToXmlFileContent(GetSettings(), password);
-    if (!m_SettingsFile)
-        m_SettingsFile = std::make_unique<Engine::FileWrittenBehind>(
-            SettingsFile(), [](const std::exception& failure) { Log::Exception(failure); });
-    m_SettingsFile->Write(m_StoredSettings);
+    Engine::FileWriter::Write(SettingsFile(), IO::SaveUtil::SaveToXmlFileContent(GetSettings(), password));
 }
 
 void Global::LoadSettingsFromFile(Password password)
 {
-    // What the disk has not taken yet is read from what was handed to it.
-    const bool isWritten = !m_SettingsFile || m_SettingsFile->Wait(Engine::WorkThread::Duration::zero());
-    if (!isWritten)
-        Log::Guard([&] { IO::SaveUtil::LoadFromXmlFileContent(GetSettings(), m_StoredSettings, password); });
-    else if (Files::Exists(SettingsFile()))
-        Log::Guard([&] { IO::SaveUtil::LoadFromXmlFile(GetSettings(), SettingsFile(), password); });
+    Log::Guard([&] {
+        if (std::optional<std::string> stored = Engine::FileWriter::ReadText(SettingsFile()))
+            IO::SaveUtil::LoadFromXmlFileContent(GetSettings(), std::move(*stored), password);
+    });
 }
 
 void Global::PlayOneShot(const Ref<AudioSource>& source, const std::shared_ptr<AudioClip>& clip, SoundCategory category,

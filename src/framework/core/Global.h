@@ -9,7 +9,6 @@
 
 namespace Thalor::Engine {
 class AudioClip;
-class FileWrittenBehind;
 class AudioSource;
 }  // namespace Thalor::Engine
 
@@ -80,9 +79,6 @@ private:
 
     static inline Ref<Global> s_Instance;
     std::unique_ptr<Settings> m_Settings;
-    /// Made with the first save; its end, with the root's, gives the disk the quit's time.
-    std::unique_ptr<Engine::FileWrittenBehind> m_SettingsFile;
-    std::string m_StoredSettings;  ///< The last content handed to m_SettingsFile.
 };
 
 }  // namespace Thalor::Framework

@@ -25,14 +25,9 @@ bool TryLoadList(IO::ISavable& list, const std::string& path)
     return isRead;
 }
 
-bool WriteList(const IO::IStreamable& list, const std::string& path)
+Engine::FileWriter::Answer WriteList(std::shared_ptr<const IO::IStreamable> list, const std::string& path)
 {
-    bool isWritten = false;
-    Log::Guard([&] {
-        IO::SaveUtil::SaveToXmlFile(list, path);
-        isWritten = true;
-    });
-    return isWritten;
+    return Engine::FileWriter::Write(path, IO::SaveUtil::XmlFileContent(std::move(list)));
 }
 
 }  // namespace Thalor::Framework::FeedLists

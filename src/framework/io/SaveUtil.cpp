@@ -3,8 +3,8 @@
 #include "engine/core/Compression.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Utf8.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
 #include "framework/io/PCBinaryLoadStream.h"
 #include "framework/io/PCBinarySaveStream.h"
 #include "framework/io/SecurePrefs.h"
@@ -214,20 +214,33 @@ void LoadBinaryFromPrefs(IStreamable& record, std::string_view key, Password pas
     LoadBytes(record, ConvertStringToBytes(ReadPref(key, password)));
 }
 
+namespace {
+
+/// The XML text of a record, handed on a piece at a time, so that the whole never needs to be in memory.
+void WriteXmlPieces(const IStreamable& record, const std::function<void(ByteSpan)>& write)
+{
+    const auto drain = [&](std::string& piece) {
+        write(AsBytes(piece));
+        piece.clear();
+    };
+    std::string text;
+    WriteXmlContent(record, text, drain);
+    drain(text);
+}
+
+}  // namespace
+
 void SaveToXmlFile(const IStreamable& record, const std::filesystem::path& fileName, Password password)
 {
     if (password)
         return WriteTextFile(fileName, SaveToXmlContent(record), password);
     // Straight to the file: a feed's copy may be tens of megabytes.
-    Files::Write(fileName, [&](const std::function<void(ByteSpan)>& write) {
-        const auto drain = [&](std::string& piece) {
-            write(AsBytes(piece));
-            piece.clear();
-        };
-        std::string text;
-        WriteXmlContent(record, text, drain);
-        drain(text);
-    });
+    Files::Write(fileName, [&](const std::function<void(ByteSpan)>& write) { WriteXmlPieces(record, write); });
+}
+
+Engine::Files::Producer XmlFileContent(std::shared_ptr<const IStreamable> record)
+{
+    return [record = std::move(record)](const std::function<void(ByteSpan)>& write) { WriteXmlPieces(*record, write); };
 }
 
 void LoadFromXmlFile(IStreamable& record, const std::filesystem::path& fileName, Password password)

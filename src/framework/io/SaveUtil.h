@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Bytes.h"
+#include "engine/storage/Files.h"
 #include "framework/io/IOErrors.h"
 #include "framework/io/IStreamable.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,6 +50,9 @@ void LoadBinaryFromPrefs(IStreamable& record, std::string_view key, Password pas
 
 void SaveToXmlFile(const IStreamable& record, const std::filesystem::path& fileName, Password password = {});
 void LoadFromXmlFile(IStreamable& record, const std::filesystem::path& fileName, Password password = {});
+/// What SaveToXmlFile writes without a password, made as it is written, for the FileWriter: the record must not change
+/// while the writer holds it.
+Engine::Files::Producer XmlFileContent(std::shared_ptr<const IStreamable> record);
 /// What SaveToXmlFile would write, for a writer of its own; and the record from what it wrote.
 std::string SaveToXmlFileContent(const IStreamable& record, Password password = {});
 void LoadFromXmlFileContent(IStreamable& record, std::string stored, Password password = {});

@@ -2,7 +2,7 @@
 
 #include "engine/core/Crypto.h"
 #include "engine/core/Utf8.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/Utility.h"
 
 #include <cstdio>

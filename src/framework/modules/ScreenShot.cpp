@@ -2,11 +2,11 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Leftovers.h"
 #include "engine/render/Camera.h"
-#include "engine/tasks/BackgroundWork.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Leftovers.h"
 
 namespace Thalor::Framework::Modules {
 namespace {
@@ -56,15 +56,16 @@ Coroutine ScreenShot::SaveShot()
     const int width = CustomSize ? Width : Math::TruncateToInt(float(m_Camera->PixelWidth()) * Scale);
     const int height = CustomSize ? Height : Math::TruncateToInt(float(m_Camera->PixelHeight()) * Scale);
     const std::filesystem::path file = GetNewFilePath(width, height);
-    BackgroundWork<bool> write(
-        [image = std::make_shared<const Bitmap>(Capture(width, height)), file, isJpg = Jpg] {
-            Files::Write(file, isJpg ? image->EncodeJpg() : image->EncodePng());
-            return true;
+    const FileWriter::Answer write = FileWriter::Write(
+        file,
+        [image = std::make_shared<const Bitmap>(Capture(width, height)), isJpg = Jpg](const auto& write) {
+            write(isJpg ? image->EncodeJpg() : image->EncodePng());
         },
-        WorkOn::FileWriter);
+        nullptr);
     co_await write;
     // What the write threw leaves the task here, and is logged as an exception.
-    write.Take();
+    if (const std::exception_ptr failure = write.Failure())
+        std::rethrow_exception(failure);
     m_LastShotFileName = file;
     Log::Info("Took screenshot to: {}", m_LastShotFileName.string());
     Shot.Raise(*this);

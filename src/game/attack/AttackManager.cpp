@@ -1,7 +1,7 @@
 #include "game/attack/AttackManager.h"
 
 #include "engine/core/Random.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 #include "game/attack/AISpawner.h"

@@ -1,7 +1,7 @@
 #include "game/core/GlobalSettings.h"
 
-#include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/scenes/SceneLoadManager.h"
 #include "game/battle/scenery/QualitySwitches.h"
 #include "game/core/GameDatabase.h"

@@ -1,7 +1,7 @@
 #include "game/devtools/TestSaveSlots.h"
 
 #include "engine/imgui/Gui.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/scenes/SceneLoadManager.h"
 #include "framework/io/SaveUtil.h"
 #include "game/core/GameDatabase.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/PrefsStore.h"
+#include "engine/storage/PrefsStore.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/io/settings/SettingsManager.h"
 #include "framework/ui/AdOffset.h"

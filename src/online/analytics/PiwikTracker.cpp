@@ -1,8 +1,8 @@
 #include "online/analytics/PiwikTracker.h"
 
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Leftovers.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Leftovers.h"
 #include "framework/core/RootInstance.h"
 #include "framework/io/SaveUtil.h"
 #include "online/analytics/UrlCollection.h"
@@ -58,7 +58,6 @@ void PiwikTracker::OnDestroy()
         s_SharedInstance = nullptr;
     }
     QueuedSender::OnDestroy();
-    m_PostFile.reset();
 }
 
 void PiwikTracker::TrackPageView(std::string_view documentTitle)
@@ -159,11 +158,12 @@ std::filesystem::path PiwikTracker::PostFilename()
 void PiwikTracker::LoadPosts()
 {
     m_Urls.clear();
-    if (!Files::Exists(PostFilename()))
-        return;
     Log::Guard([this] {
+        const std::optional<std::string> text = Engine::FileWriter::ReadText(PostFilename());
+        if (!text)
+            return;
         UrlCollection stored;
-        SaveUtil::LoadFromXmlFile(stored, PostFilename());
+        SaveUtil::LoadFromXmlContent(stored, *text);
         m_Urls.assign(stored.Urls->begin(), stored.Urls->end());
     });
 }
@@ -172,12 +172,7 @@ void PiwikTracker::SavePosts()
 {
     UrlCollection stored;
     stored.Urls = Newest(m_Urls, MaxMemory);
-    Log::Guard([&] {
-        if (!m_PostFile)
-            m_PostFile = std::make_unique<Engine::FileWrittenBehind>(
-                PostFilename(), [](const std::exception& failure) { Log::Exception(failure); });
-        m_PostFile->Write(SaveUtil::SaveToXmlContent(stored));
-    });
+    Log::Guard([&] { Engine::FileWriter::Write(PostFilename(), SaveUtil::SaveToXmlContent(stored)); });
 }
 
 }  // namespace Thalor::Piwik

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/platform/FileWrittenBehind.h"
 #include "online/analytics/PiwikUrlGenerator.h"
 #include "online/web/QueuedSender.h"
 
@@ -51,8 +50,6 @@ private:
     /// The same tracker for other threads, which must not resolve a Ref.
     static inline RunWide<PiwikTracker*> s_SharedInstance;
     std::deque<std::string> m_Urls;
-    /// Made with the first save; its end, with the tracker's, gives the disk the quit's time.
-    std::unique_ptr<Engine::FileWrittenBehind> m_PostFile;
 };
 
 }  // namespace Thalor::Piwik

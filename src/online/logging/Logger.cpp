@@ -2,9 +2,9 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Leftovers.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Leftovers.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/RootInstance.h"
 #include "framework/io/SaveUtil.h"
 #include "online/logging/LoggerPostData.h"
@@ -161,11 +161,12 @@ std::filesystem::path Logger::PostFilename()
 void Logger::LoadPosts()
 {
     m_Posts.clear();
-    if (!Files::Exists(PostFilename()))
-        return;
     Engine::Log::Guard([this] {
+        const std::optional<std::string> text = Engine::FileWriter::ReadText(PostFilename());
+        if (!text)
+            return;
         LoggerPostDataCollection stored;
-        IO::SaveUtil::LoadFromXmlFile(stored, PostFilename());
+        IO::SaveUtil::LoadFromXmlContent(stored, *text);
         m_Posts.assign(stored.Posts->begin(), stored.Posts->end());
         std::erase(m_Posts, nullptr);
     });
@@ -176,10 +177,9 @@ void Logger::SavePosts()
     m_ArePostsChanged = false;
     LoggerPostDataCollection stored;
     stored.Posts = Newest(m_Posts, MaxLogMemory);
-    if (!m_PostFile)
-        m_PostFile = std::make_unique<Engine::FileWrittenBehind>(PostFilename());
     try {
-        m_PostFile->Write(IO::SaveUtil::SaveToXmlContent(stored));
+        // Its failure is reported here, on the main thread, where the logger can ignore its own report.
+        m_PostWrite = Engine::FileWriter::Write(PostFilename(), IO::SaveUtil::SaveToXmlContent(stored), nullptr);
     } catch (const std::exception& error) {
         ReportOwnFailure(error);
     }
@@ -198,7 +198,9 @@ Coroutine Logger::SavePostsBehind()
 
 void Logger::ReportFailedSave()
 {
-    if (const std::exception_ptr failure = m_PostFile ? m_PostFile->TakeFailure() : nullptr) {
+    if (!m_PostWrite || m_PostWrite->Get() != Engine::FileWriter::Answer::Outcome::Refused)
+        return;
+    if (const std::exception_ptr failure = std::exchange(m_PostWrite, std::nullopt)->Failure()) {
         try {
             std::rethrow_exception(failure);
         } catch (const std::exception& error) {
@@ -211,15 +213,13 @@ void Logger::FinishSaving()
 {
     if (m_ArePostsChanged)
         SavePosts();
-    if (!m_PostFile)
+    if (!m_PostWrite)
         return;
-    if (!m_PostFile->Wait(LongestSaveAtQuit)) {
+    if (!m_PostWrite->Wait(LongestSaveAtQuit))
         Engine::Log::Warning("{} is still being written after {} s, and is left to the disk", PostFilename().string(),
                              std::chrono::duration<double>(LongestSaveAtQuit).count());
-        m_PostFile->Abandon();
-    }
     ReportFailedSave();
-    m_PostFile.reset();
+    m_PostWrite.reset();
 }
 
 Coroutine Logger::SendFirst()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/net/Http.h"
-#include "engine/platform/FileWrittenBehind.h"
+#include "engine/storage/FileWriter.h"
 #include "online/web/QueuedSender.h"
 
 namespace Thalor::Framework {
@@ -42,7 +42,7 @@ public:
     bool IsPostEnable() const;
     static std::filesystem::path PostFilename();
     void LoadPosts();
-    /// Hands the queue to the thread that writes its file. A change made in a frame is handed over at the frame's end,
+    /// Hands the queue to the file writer. A change made in a frame is handed over at the frame's end,
     /// and the quit waits for the file.
     void SavePosts();
 
@@ -70,7 +70,7 @@ private:
     std::optional<Engine::Log::Hook> m_Hook;
     std::deque<std::shared_ptr<LoggerPostData>> m_Posts;
     bool m_ArePostsChanged = false;
-    std::unique_ptr<Engine::FileWrittenBehind> m_PostFile;
+    std::optional<Engine::FileWriter::Answer> m_PostWrite;  ///< Of the last write of the queue's file.
     bool m_IgnoreMyLog = false;
     bool m_Done = false;
     bool m_Success = false;

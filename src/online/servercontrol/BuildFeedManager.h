@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "framework/feeds/FeedLists.h"
 #include "framework/io/SaveUtil.h"

@@ -1,7 +1,7 @@
 #include "online/servercontrol/CloudInterface.h"
 
 #include "engine/platform/Device.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/RootInstance.h"
 #include "framework/core/Utility.h"
 #include "framework/core/localization/Localization.h"

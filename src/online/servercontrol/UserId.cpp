@@ -5,7 +5,7 @@
 #include "engine/core/RunWide.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Assets.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 
 namespace Thalor::ServerControl {
 namespace {

@@ -1,6 +1,6 @@
 #include "ads/mediation/InterstitialRecords.h"
 #include "engine/core/Calendar.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "framework/feeds/AppSetting.h"
 #include "framework/io/SaveUtil.h"
 #include "support/EngineTest.h"

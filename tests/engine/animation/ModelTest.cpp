@@ -1,8 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachine.h"
-#include "engine/platform/Files.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
 #include "support/PuppetTest.h"
 
 namespace Thalor {

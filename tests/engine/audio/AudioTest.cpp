@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OggDecoder.h"
 #include "engine/platform/Assets.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 #include "support/TestSounds.h"
 

@@ -10,10 +10,10 @@
 #include "engine/canvas/UiTextInput.h"
 #include "engine/canvas/UiToggle.h"
 #include "engine/imgui/GuiStyle.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/Files.h"
 #include "support/CanvasTest.h"
 
 namespace Thalor {

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/platform/Files.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace Thalor {

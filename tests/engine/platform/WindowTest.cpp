@@ -1,7 +1,7 @@
-#include "engine/platform/Files.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/PrefsStore.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsStore.h"
 #include "support/EngineTest.h"
 #include "support/SlowDisk.h"
 #include "support/SlowSync.h"
@@ -142,7 +142,7 @@ TEST_F(WindowTest, ATerminationSignalWhileThePutAwayGameWaitsForAStalledDiskEnds
     RunFrames();
     EXPECT_TRUE(Application::IsQuitting());
     EndRun();
-    EXPECT_LT(Clock::now() - asked, Application::QuitBound + std::chrono::milliseconds(300));
+    EXPECT_LT(Clock::now() - asked, WorkThread::EndBound + std::chrono::milliseconds(300));
     disk.LetThrough();
     EXPECT_TRUE(PrefsStore::AwaitWritersLeftBehind(std::chrono::seconds(10)));
 }

@@ -1,6 +1,6 @@
 #include "engine/platform/Assets.h"
-#include "engine/platform/Files.h"
 #include "engine/render/StaticScenery.h"
+#include "engine/storage/Files.h"
 #include "support/LargestAllocation.h"
 #include "support/RenderTest.h"
 

@@ -1,6 +1,5 @@
 #include "bench/AllocationCounter.h"
 #include "engine/platform/Assets.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Environment.h"
@@ -11,6 +10,7 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/render/ProjectedShadow.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/storage/Files.h"
 #include "support/RenderTest.h"
 
 namespace Thalor {

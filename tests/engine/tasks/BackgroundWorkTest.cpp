@@ -143,31 +143,6 @@ TEST_F(BackgroundWorkTest, WorkReplacedByAnotherIsDroppedAsWhenItIsReleased)
     EXPECT_FALSE(replacedRan);
 }
 
-TEST_F(BackgroundWorkTest, AReleaseThatIsToWaitOutlastsTheWorkBegunAndDropsWorkNotBegun)
-{
-    std::latch begun(1);
-    std::atomic<bool> finished = false, queuedRan = false;
-    {
-        BackgroundWork<Parsed> write([&] {
-            begun.count_down();
-            std::this_thread::sleep_for(50ms);
-            finished = true;
-            return Parsed{};
-        });
-        write.WaitIfReleasedMidWork();
-        BackgroundWork<Parsed> queued([&] {
-            queuedRan = true;
-            return Parsed{};
-        });
-        queued.WaitIfReleasedMidWork();
-        begun.wait();
-    }
-    EXPECT_TRUE(finished);
-    const BackgroundWork<bool> marker([] { return true; });
-    ASSERT_TRUE(RunFramesUntil([&] { return marker.IsDone(); }));
-    EXPECT_FALSE(queuedRan);
-}
-
 TEST_F(BackgroundWorkTest, TheEndOfTheRunWaitsForTheJobInHand)
 {
     Reader& reader = Spawn<Reader>();

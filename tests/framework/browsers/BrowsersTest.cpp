@@ -3,7 +3,7 @@
 #include "engine/canvas/UiText.h"
 #include "engine/canvas/UiToggle.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "framework/browsers/BrowserListItem.h"
 #include "framework/browsers/FileBrowser.h"
 #include "framework/browsers/MusicBrowser.h"

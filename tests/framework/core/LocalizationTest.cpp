@@ -1,9 +1,9 @@
 #include "framework/core/localization/Localization.h"
 
 #include "engine/core/DataNode.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Prefs.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/localization/Format.h"
 #include "framework/core/localization/LocalizedMaterial.h"
 #include "framework/core/text/Persian.h"

@@ -1,7 +1,7 @@
 #include "engine/canvas/FontFace.h"
 #include "engine/canvas/TextLayout.h"
 #include "engine/core/Utf8.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "framework/core/localization/Localization.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 #include "framework/core/time/UniversalTime.h"
 
 #include "engine/core/Compression.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 

@@ -1,6 +1,6 @@
 #include "SampleRecords.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/TempDir.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/TempDir.h"
 #include "framework/io/PCBinaryLoadStream.h"
 #include "framework/io/PCBinarySaveStream.h"
 #include "framework/io/SaveUtil.h"

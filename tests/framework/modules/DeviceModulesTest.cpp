@@ -1,7 +1,7 @@
 #include "engine/canvas/UiText.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/storage/Files.h"
 #include "framework/core/Global.h"
 #include "framework/core/settings/Settings.h"
 #include "framework/modules/InternetChecker.h"

@@ -1,5 +1,5 @@
 #include "ads/mediation/InterstitialManager.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "game/ads/Feeds.h"
 #include "game/core/SceneNames.h"
 #include "game/startup/InitializeGame.h"

@@ -15,8 +15,9 @@
 #include "engine/core/Crypto.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Files.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/Files.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/feeds/FeedLists.h"
@@ -135,17 +136,17 @@ protected:
         AwaitWriter();
     }
 
-    /// Waits, without running a frame, until the engine's worker, or its file writer, has done all that it was handed:
-    /// each works in order.
-    static void AwaitWorker(WorkOn on = WorkOn::Worker)
+    /// Waits, without running a frame, until the engine's worker has done all that it was handed: it works in order.
+    static void AwaitWorker()
     {
-        const BackgroundWork<bool> marker([] { return true; }, on);
+        const BackgroundWork<bool> marker([] { return true; });
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!marker.IsDone() && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::yield();
         ASSERT_TRUE(marker.IsDone());
     }
-    static void AwaitWriter() { AwaitWorker(WorkOn::FileWriter); }
+    /// The same for the file writer.
+    static void AwaitWriter() { ASSERT_TRUE(FileWriter::Wait(std::chrono::seconds(20))); }
 
     /// Holds the engine's worker, from when it is done with what it was handed, until the flag given is cleared.
     static std::shared_ptr<std::atomic<bool>> HoldWorker()
@@ -154,11 +155,16 @@ protected:
         const BackgroundWork<bool> hold([isHeld] { return Hold(*isHeld), true; });
         return isHeld;
     }
-    /// The same for its file writer, which does the hold even when the run ends meanwhile.
+    /// The same for the file writer, which does the hold even when the run ends meanwhile: with a write that is
+    /// given up once the hold ends, so that it leaves no file.
     static std::shared_ptr<std::atomic<bool>> HoldWriter()
     {
         auto isHeld = std::make_shared<std::atomic<bool>>(true);
-        WriteInBackground([isHeld] { Hold(*isHeld); });
+        const auto hold = [isHeld](const auto&) {
+            Hold(*isHeld);
+            throw std::runtime_error("held");
+        };
+        FileWriter::Write(Application::DataDir() / "held", hold, nullptr);
         return isHeld;
     }
     static void Hold(const std::atomic<bool>& isHeld)

@@ -1,4 +1,4 @@
-#include "engine/platform/TempDir.h"
+#include "engine/storage/TempDir.h"
 #include "game/ads/Feeds.h"
 
 namespace Thalor::Game {

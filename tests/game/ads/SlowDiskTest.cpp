@@ -1,4 +1,4 @@
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tasks/WorkThread.h"
 #include "game/ads/Feeds.h"
 #include "support/SlowSync.h"
@@ -183,7 +183,7 @@ TEST_F(SlowDiskTest, AQuitWhileTheDiskHoldsAListsWriteEndsWithinItsBoundAndLeave
         EndRun();
         const Seconds took = std::chrono::steady_clock::now() - asked;
         // The bound, and a second and a half for the rest of the end under a heavy load.
-        EXPECT_LT(took.count(), Seconds(Application::QuitBound).count() + 1.5);
+        EXPECT_LT(took.count(), Seconds(WorkThread::EndBound).count() + 1.5);
         EXPECT_GT(disk.Waiting(), 0) << "The disk answered: the quit may have waited for it";
         // The list that the writer had begun is not written again meanwhile on the main thread.
         for (const std::thread::id thread : disk.Threads())

@@ -1,6 +1,6 @@
 #include "content/battle/Attack.h"
 #include "StandIns.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "framework/io/SaveUtil.h"
 #include "game/attack/AISpawner.h"
 #include "game/attack/AttackDirection.h"

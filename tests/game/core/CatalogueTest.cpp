@@ -1,7 +1,7 @@
 #include "engine/core/DataNode.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Assets.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/SceneLoadManager.h"
 #include "game/attack/StandIns.h"

@@ -1,7 +1,7 @@
-#include "engine/platform/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/scenes/SceneLoadManager.h"
 #include "framework/dynamics/AnimatorRagdoller.h"
 #include "game/devtools/LoadingTestUI.h"

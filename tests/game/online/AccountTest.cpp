@@ -1,6 +1,6 @@
 #include "engine/platform/Device.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/PrefsStore.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsStore.h"
 #include "framework/core/Utility.h"
 #include "framework/io/SaveUtil.h"
 #include "framework/io/SecurePrefs.h"

@@ -1,7 +1,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/platform/Assets.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/Files.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/io/SecurePrefs.h"
 #include "framework/io/settings/GameSecrets.h"

@@ -1,7 +1,7 @@
 #include "PageTest.h"
 
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "engine/tasks/WorkThread.h"
 #include "game/menus/GameMainMenu.h"
 #include "plugins/GooglePlayServiceInterface.h"
@@ -37,7 +37,7 @@ TEST_F(QuitBoundTest, AQuitWhileTheDiskHoldsTheCloudSlotsCommitEndsWithinItsBoun
         EndRun();
         const Seconds took = std::chrono::steady_clock::now() - asked;
         // The bound, which takes in the screen's fade, and two seconds for the rest of the end under a heavy load.
-        EXPECT_LT(took.count(), Seconds(Application::QuitBound).count() + 2);
+        EXPECT_LT(took.count(), Seconds(WorkThread::EndBound).count() + 2);
         EXPECT_GT(disk.Waiting(), 0) << "The disk answered: the quit may have waited for it";
         for (const std::thread::id thread : disk.Threads())
             EXPECT_NE(thread, std::this_thread::get_id());

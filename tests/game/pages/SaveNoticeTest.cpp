@@ -1,9 +1,9 @@
 #include "PageTest.h"
 
 #include "engine/canvas/UiButton.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/PrefsStore.h"
 #include "engine/render/Bitmap.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PrefsStore.h"
 #include "game/battle/hud/Hud.h"
 #include "game/battle/hud/HudDirectionController.h"
 #include "game/battle/results/ContinueScreen.h"

@@ -1,8 +1,8 @@
 #include "PageTest.h"
 
 #include "engine/platform/Device.h"
-#include "engine/platform/Files.h"
 #include "engine/services/LocalPlayerStore.h"
+#include "engine/storage/Files.h"
 #include "game/menus/GameMainMenu.h"
 #include "game/menus/pages/ChallengesPage.h"
 #include "plugins/GooglePlayServiceInterface.h"

@@ -1,5 +1,5 @@
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "framework/browsers/MusicBrowser.h"
 #include "framework/core/Global.h"
 #include "framework/core/settings/Settings.h"

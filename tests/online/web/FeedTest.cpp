@@ -1,5 +1,5 @@
 #include "engine/core/Compression.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/feeds/AppSetting.h"
 #include "framework/feeds/FeedLists.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "online/analytics/PiwikTracker.h"
 #include "online/logging/Logger.h"
 #include "online/logging/LoggerPostData.h"

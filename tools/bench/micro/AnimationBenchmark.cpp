@@ -5,7 +5,7 @@
 #include "engine/animation/StateMachine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/Assets.h"
-#include "engine/platform/TempDir.h"
+#include "engine/storage/TempDir.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,8 @@
 #include "engine/canvas/UiImage.h"
 #include "engine/canvas/UiText.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/TempDir.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/TempDir.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/TempDir.h"
+#include "engine/storage/TempDir.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "bench/AllocationCounter.h"
 #include "engine/Runtime.h"
-#include "engine/platform/TempDir.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/TempDir.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "bench/AllocationCounter.h"
 #include "engine/Runtime.h"
-#include "engine/platform/TempDir.h"
+#include "engine/storage/TempDir.h"
 #include "framework/core/health/Health.h"
 #include "framework/managers/CacheBehavior.h"
 #include "framework/managers/CacheGroup.h"

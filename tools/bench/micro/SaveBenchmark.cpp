@@ -1,6 +1,6 @@
 #include "app/Boot.h"
 #include "engine/Runtime.h"
-#include "engine/platform/TempDir.h"
+#include "engine/storage/TempDir.h"
 #include "framework/core/time/UniversalTime.h"
 #include "game/core/GameDatabase.h"
 #include "game/core/profile/SaveGame.h"

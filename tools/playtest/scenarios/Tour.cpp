@@ -1,6 +1,6 @@
 #include "common/Gunner.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/PrefsStore.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsStore.h"
 #include "framework/feeds/AppSetting.h"
 #include "framework/ui/Tutorial.h"
 #include "game/battle/GameStarter.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/DataNode.h"
 #include "engine/platform/Assets.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "framework/core/math/MathHelper.h"
 
 namespace Thalor::Framework {

@@ -1,7 +1,7 @@
 #include "framework/core/localization/Localization.h"
 
-#include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/collections/ArrayUtil.h"
 #include "framework/core/localization/TextFiles.h"
 

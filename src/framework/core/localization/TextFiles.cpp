@@ -4,7 +4,7 @@
 #include "engine/canvas/Font.h"
 #include "engine/core/DataNode.h"
 #include "engine/platform/Assets.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "framework/core/text/Persian.h"
 
 namespace Thalor::Framework::TextFiles {

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/UiGraphic.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
 #include "framework/audio/DynamicSoundVolume.h"
 #include "framework/core/Global.h"
 #include "framework/core/math/Smoothing.h"

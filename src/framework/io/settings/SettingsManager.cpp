@@ -3,7 +3,7 @@
 #include "engine/core/DataNode.h"
 #include "engine/core/RunWide.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 #include "framework/io/IOErrors.h"
 #include "framework/io/ValueText.h"
 

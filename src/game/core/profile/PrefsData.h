@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/RunWide.h"
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 
 namespace Thalor::Game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/UiText.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/PrefsStore.h"
+#include "engine/storage/PrefsStore.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/Fading.h"
 #include "framework/ui/InOutTransform.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/PrefsDatabase.h"
+#include "engine/storage/PrefsDatabase.h"
 
 #include <sqlite3.h>
 

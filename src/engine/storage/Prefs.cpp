@@ -1,6 +1,6 @@
-#include "engine/platform/Prefs.h"
+#include "engine/storage/Prefs.h"
 
-#include "engine/platform/PrefsStore.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace Thalor::Engine::Prefs {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/PrefsDatabase.h"
+#include "engine/storage/PrefsDatabase.h"
 #include "engine/tasks/WorkThread.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "engine/platform/PrefsHeldFile.h"
+#include "engine/storage/PrefsHeldFile.h"
 
 #include "engine/core/Log.h"
 

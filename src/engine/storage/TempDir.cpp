@@ -1,4 +1,4 @@
-#include "engine/platform/TempDir.h"
+#include "engine/storage/TempDir.h"
 
 #include <cstdlib>
 

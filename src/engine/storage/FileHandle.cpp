@@ -1,4 +1,4 @@
-#include "engine/platform/FileHandle.h"
+#include "engine/storage/FileHandle.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

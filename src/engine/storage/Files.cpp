@@ -1,6 +1,6 @@
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 
-#include "engine/platform/FileHandle.h"
+#include "engine/storage/FileHandle.h"
 
 #include <fcntl.h>
 

@@ -1,6 +1,5 @@
-#include "engine/platform/Files.h"
-#include "engine/platform/FileWrittenBehind.h"
-#include "engine/platform/TempDir.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/TempDir.h"
 #include "support/EngineTest.h"
 #include "support/SlowSync.h"
 
@@ -11,27 +10,6 @@ namespace Thalor::Engine {
 namespace {
 
 using namespace std::chrono_literals;
-
-TEST(FilesTest, AFileWrittenBehindTakesNoSyncOnTheCallersThreadAndIsWholeOnceTheDiskAnswers)
-{
-    const TempDir folder;
-    const auto file = folder.Path() / "written.txt";
-    SlowSync disk(5s);
-    {
-        FileWrittenBehind behind(file);
-        const auto began = std::chrono::steady_clock::now();
-        behind.Write("old");
-        behind.Write("new");
-        EXPECT_LT(std::chrono::steady_clock::now() - began, 1s);
-        ASSERT_TRUE(disk.AwaitBegun(1));
-        EXPECT_FALSE(Files::Exists(file));
-        EXPECT_EQ(disk.Threads().size(), 1u);
-        EXPECT_NE(disk.Threads().front(), std::this_thread::get_id());
-        disk.LetThrough();
-        ASSERT_TRUE(behind.Wait(5s));
-    }
-    EXPECT_EQ(Files::ReadText(file), "new");
-}
 
 /// A data folder as a kill in the middle of writes leaves it, beside the files that were whole before.
 class Leftovers : public EngineTest {

@@ -1,8 +1,8 @@
-#include "engine/platform/Leftovers.h"
+#include "engine/storage/Leftovers.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/PrefsStore.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace Thalor::Engine::Leftovers {
 namespace {

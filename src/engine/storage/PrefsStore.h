@@ -23,7 +23,7 @@ public:
     /// disk and goes on. What was synced before stays in the file.
     struct Waits {
         /// At the end of a run. A desktop ends a program that takes much longer to quit.
-        WorkThread::Duration End{4'000};
+        WorkThread::Duration End = WorkThread::EndBound;
         /// When the application is put away, which a phone may follow with a kill without another word. The frame
         /// loop stands still meanwhile, and a phone reports an application that stands still much longer as not
         /// responding.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/PrefsStore.h"
+#include "engine/storage/PrefsStore.h"
 
 #include <filesystem>
 #include <map>

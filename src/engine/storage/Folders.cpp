@@ -1,4 +1,4 @@
-#include "engine/platform/Folders.h"
+#include "engine/storage/Folders.h"
 
 namespace Thalor::Engine::Folders {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/platform/PrefsStore.h"
+#include "engine/storage/PrefsStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileHandle.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/PrefsDatabase.h"
-#include "engine/platform/PrefsHeldFile.h"
-#include "engine/platform/PrefsSalvage.h"
+#include "engine/storage/FileHandle.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PrefsDatabase.h"
+#include "engine/storage/PrefsHeldFile.h"
+#include "engine/storage/PrefsSalvage.h"
 
 #include <deque>
 #include <fcntl.h>

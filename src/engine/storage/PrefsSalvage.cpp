@@ -1,6 +1,6 @@
-#include "engine/platform/PrefsSalvage.h"
+#include "engine/storage/PrefsSalvage.h"
 
-#include "engine/platform/Files.h"
+#include "engine/storage/Files.h"
 
 #include <sqlite3.h>
 

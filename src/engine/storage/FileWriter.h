@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Bytes.h"
+#include "engine/core/Facility.h"
+#include "engine/storage/Files.h"
+#include "engine/tasks/Coroutine.h"
+#include "engine/tasks/WorkThread.h"
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Thalor::Engine {
+
+/// The one thread on which the game writes and removes its files while it runs, whole (Files::Write), so that no frame
+/// waits for the disk. Changes land in the order they were handed over; a change of a file whose previous change has
+/// not begun replaces that one and goes to the back, so that a file that changes faster than the disk syncs is written
+/// as often as the disk allows, the newest content last. Until the disk has a change, reads
+/// through the writer see it. When the run ends it does every change that waits, within the quit's deadline
+/// (WorkThread); what the disk has not taken by then it finishes alone, each file whole, old or new.
+///
+/// The static members hand a change to the run's writer; without a running engine they do it at once, on the calling
+/// thread. Main thread only, but for Answer.
+class FileWriter final : public FacilityOf<FileWriter> {
+public:
+    /// Made piece by piece on the writer's thread, and again on the main thread for a read while it waits: it holds all
+    /// that it uses, never changes it, and may run on both threads at once.
+    using Content = Files::Producer;
+    /// Hears a change that the disk refused, on the writer's thread, which may outlive the caller: it holds nothing of
+    /// the caller's. The answer tells of it too, so that a caller that reports it its own way passes none.
+    using RefusalHandler = std::function<void(const std::exception& failure)>;
+    /// Logs the failure as an exception.
+    static void LogRefusal(const std::exception& failure);
+
+    /// What became of a change. A newer change that replaces it before it began shares its answer. Any thread.
+    class Answer {
+    public:
+        enum class Outcome : uint8_t { Waiting, Taken, Refused };
+
+        Outcome Get() const;
+        bool IsDone() const { return Get() != Outcome::Waiting; }
+        bool IsTaken() const { return Get() == Outcome::Taken; }
+        /// What the disk threw, once the change is refused.
+        std::exception_ptr Failure() const;
+        /// Gives whether it is done within `longest`.
+        bool Wait(WorkThread::Duration longest) const;
+        WaitDone<Answer> operator co_await() const { return WaitDone(*this); }
+
+    private:
+        friend class FileWriter;
+        struct Shared;
+        explicit Answer(std::shared_ptr<Shared> shared) : m_Shared(std::move(shared)) {}
+
+        std::shared_ptr<Shared> m_Shared;
+    };
+
+    FileWriter();
+    ~FileWriter() override;
+
+    static Answer Write(const std::filesystem::path& file, std::string text, RefusalHandler refused = LogRefusal);
+    static Answer Write(const std::filesystem::path& file, Bytes bytes, RefusalHandler refused = LogRefusal);
+    static Answer Write(const std::filesystem::path& file, Content content, RefusalHandler refused = LogRefusal);
+    /// Removes the file, or the link that stands in its place; a Write after it makes the file again.
+    static Answer Remove(const std::filesystem::path& file, RefusalHandler refused = LogRefusal);
+
+    /// The file as the game has it: the content that waits for the disk, else what the disk holds. None for a file
+    /// that is not there or whose removal waits. Throws as Files::ReadText does.
+    static std::optional<std::string> ReadText(const std::filesystem::path& file);
+    /// The files directly in `folder` that have a change waiting, a write or a removal.
+    static std::vector<std::filesystem::path> ChangedIn(const std::filesystem::path& folder);
+    /// Waits until the disk has taken or refused every change handed over, or until `longest` has passed. Gives
+    /// whether it has.
+    static bool Wait(WorkThread::Duration longest);
+
+private:
+    struct Queue;
+
+    Answer Hand(const std::filesystem::path& file, std::shared_ptr<const Content> content, RefusalHandler refused);
+    static Answer Do(const std::filesystem::path& file, const Content* content, const RefusalHandler& refused);
+
+    /// Shared with the thread, which an end that cannot wait for the disk leaves behind.
+    std::shared_ptr<Queue> m_Queue;
+    WorkThread m_Thread;  ///< Last, so that it starts after the rest is made.
+};
+
+}  // namespace Thalor::Engine

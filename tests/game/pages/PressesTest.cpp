@@ -364,7 +364,7 @@ TEST_F(Presses, APressBegunBeforeTheHudWorksNoneOfItsControlsButAHeldButtonIsThe
     };
     for (const Moment& moment : moments) {
         for (const bool isFinger : {false, true}) {
-            for (const Vector2 at : {armour, fire}) {
+            for (const Vector2& at : {armour, fire}) {
                 SCOPED_TRACE(fmt::format("{} {}, where the {} button will be", isFinger ? "a finger" : "the mouse",
                                          moment.Name, at == armour ? "armour" : "fire"));
                 RestartGame();

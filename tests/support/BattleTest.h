@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/RectTransform.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/health/Health.h"

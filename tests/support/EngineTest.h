@@ -2,7 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Calendar.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"

@@ -6,7 +6,7 @@
 #include "bench/Measure.h"
 #include "common/Memory.h"
 #include "engine/Runtime.h"
-#include "engine/platform/FreedMemory.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/feeds/AppSetting.h"

@@ -1,8 +1,8 @@
 #include "common/Gunner.h"
 
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/core/Global.h"
 #include "framework/core/health/Health.h"

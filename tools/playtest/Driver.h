@@ -2,7 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Event.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
 namespace Thalor::Playtest {

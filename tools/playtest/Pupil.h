@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
 namespace Thalor {
 class Gunner;

@@ -4,7 +4,7 @@
 #include "ads/CachedPicture.h"
 #include "ads/mediation/BannerAdManager.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
 namespace Thalor::Advertisement {
 

@@ -1,8 +1,8 @@
 #include "engine/canvas/PointerRouter.h"
 
 #include "engine/canvas/Canvas.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/InputState.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 
 namespace Thalor::Engine {
 

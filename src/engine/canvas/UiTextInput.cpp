@@ -1,6 +1,6 @@
 #include "engine/canvas/UiTextInput.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
 namespace Thalor::Engine {
 

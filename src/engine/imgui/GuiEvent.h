@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/platform/Key.h"
+#include "engine/input/Key.h"
 
 namespace Thalor::Engine {
 

@@ -1,7 +1,7 @@
 #include "engine/imgui/GuiSystem.h"
 
 #include "engine/canvas/CanvasSystem.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"

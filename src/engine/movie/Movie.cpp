@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/InputState.h"
 #include "engine/movie/MovieStream.h"
 #include "engine/movie/MovieView.h"
-#include "engine/platform/InputState.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 

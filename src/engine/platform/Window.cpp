@@ -1,8 +1,8 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/Utf8.h"
+#include "engine/input/TouchBridge.h"
 #include "engine/platform/ApplicationState.h"
-#include "engine/platform/TouchBridge.h"
 #include "engine/tasks/WorkThread.h"
 
 #include <SDL.h>

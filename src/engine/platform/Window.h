@@ -2,8 +2,8 @@
 
 #include "engine/core/Facility.h"
 #include "engine/core/Geometry.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
 
 #include <memory>
 

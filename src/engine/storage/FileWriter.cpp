@@ -1,7 +1,7 @@
 #include "engine/storage/FileWriter.h"
 
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
-#include "engine/platform/FreedMemory.h"
 
 #include <condition_variable>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "engine/tasks/BackgroundWorker.h"
 
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
-#include "engine/platform/FreedMemory.h"
 
 namespace Thalor::Engine {
 

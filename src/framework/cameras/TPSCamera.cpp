@@ -1,6 +1,6 @@
 #include "framework/cameras/TPSCamera.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/core/math/MathHelper.h"
 

@@ -1,7 +1,7 @@
 #include "framework/cameras/TopDownCamera.h"
 
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/core/Global.h"

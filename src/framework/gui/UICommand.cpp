@@ -1,6 +1,6 @@
 #include "framework/gui/UICommand.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 
 namespace Thalor::Framework::GUI {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/TouchBridge.h"
+#include "engine/input/TouchBridge.h"
 #include "framework/input/JoyButton.h"
 
 namespace Thalor::Framework::TouchInput {

@@ -1,6 +1,6 @@
 #include "framework/input/GestureDetector.h"
 
-#include "engine/platform/TouchBridge.h"
+#include "engine/input/TouchBridge.h"
 
 namespace Thalor::Framework::TouchInput {
 

@@ -1,6 +1,6 @@
 #include "framework/input/InputManager.h"
 
-#include "engine/platform/TouchBridge.h"
+#include "engine/input/TouchBridge.h"
 #include "framework/input/GestureDetector.h"
 
 namespace Thalor::Framework::TouchInput {

@@ -1,6 +1,6 @@
 #include "framework/input/Move.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
 namespace Thalor::Framework::TouchInput {
 

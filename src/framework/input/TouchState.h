@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/InputState.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 
 #include <string>
 

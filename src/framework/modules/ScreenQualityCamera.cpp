@@ -1,6 +1,6 @@
 #include "framework/modules/ScreenQualityCamera.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "framework/core/Global.h"

@@ -1,8 +1,8 @@
 #include "framework/modules/ScreenShot.h"
 
 #include "engine/core/Calendar.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/FileWriter.h"
 #include "engine/storage/Files.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/Key.h"
+#include "engine/input/Key.h"
 #include "framework/core/DynamicBehaviour.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "framework/sequence/MatineeBreak.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "framework/core/scenes/CheckPoint.h"
 #include "framework/gui/screens/FadeScreen.h"
 #include "framework/sequence/Matinee.h"

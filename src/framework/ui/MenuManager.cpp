@@ -1,7 +1,7 @@
 #include "framework/ui/MenuManager.h"
 
 #include "engine/canvas/Canvas.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Tutorial.h"
 

@@ -1,6 +1,6 @@
 #include "framework/ui/Tutorial.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
 namespace Thalor::Framework::UI {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/UiButton.h"
 #include "engine/canvas/UiText.h"
-#include "engine/platform/Key.h"
+#include "engine/input/Key.h"
 #include "framework/ui/TransformData.h"
 
 namespace Thalor::Framework::UI {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/imgui/Gui.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "framework/dynamics/AnimatorRagdoller.h"

@@ -1,7 +1,7 @@
 #include "game/startup/HeldStoreWait.h"
 
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
 #include "engine/storage/PrefsStore.h"
 
 namespace Thalor::Game {

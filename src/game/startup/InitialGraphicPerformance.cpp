@@ -1,6 +1,6 @@
 #include "game/startup/InitialGraphicPerformance.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "framework/core/localization/Localization.h"
 #include "framework/core/scenes/Fading.h"
 #include "framework/modules/ShowFPS.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/TouchBridge.h"
+#include "engine/input/TouchBridge.h"
 #include "framework/input/DragGestureDetector.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/JoyButton.h"

@@ -5,7 +5,7 @@
 #include "engine/canvas/UiButton.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/canvas/UiText.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/TempDir.h"
 

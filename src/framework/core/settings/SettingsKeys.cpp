@@ -1,6 +1,6 @@
 #include "framework/core/settings/Settings.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
 namespace Thalor::Framework {
 namespace {

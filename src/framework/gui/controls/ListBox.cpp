@@ -1,7 +1,7 @@
 #include "framework/gui/controls/ListBox.h"
 
 #include "engine/imgui/Gui.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
 namespace Thalor::Framework::GUI {
 

@@ -1,6 +1,6 @@
 #include "framework/gui/screens/FullScreenMovie.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "framework/core/Global.h"
 #include "framework/core/Utility.h"
 

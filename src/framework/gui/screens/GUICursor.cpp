@@ -1,7 +1,7 @@
 #include "framework/gui/screens/GUICursor.h"
 
 #include "engine/imgui/Gui.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 
 namespace Thalor::Framework::GUI {

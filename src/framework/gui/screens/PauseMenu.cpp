@@ -1,7 +1,7 @@
 #include "framework/gui/screens/PauseMenu.h"
 
 #include "engine/audio/AudioListener.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "framework/core/Global.h"
 
 namespace Thalor::Framework::GUI {

@@ -1,6 +1,6 @@
 #include "framework/gui/screens/SplashScreen.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "framework/core/Utility.h"
 #include "framework/core/scenes/Fading.h"
 #include "framework/gui/controls/Image.h"

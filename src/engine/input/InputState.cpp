@@ -1,4 +1,4 @@
-#include "engine/platform/InputState.h"
+#include "engine/input/InputState.h"
 
 #include "engine/core/Time.h"
 #include "engine/platform/ApplicationState.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/platform/TouchBridge.h"
+#include "engine/input/TouchBridge.h"
 
 #include <array>
 #include <bitset>

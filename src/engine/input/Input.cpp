@@ -1,6 +1,6 @@
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
-#include "engine/platform/InputState.h"
+#include "engine/input/InputState.h"
 
 namespace Thalor::Engine::Input {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/FreedMemory.h"
+#include "engine/core/FreedMemory.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

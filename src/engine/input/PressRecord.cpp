@@ -1,6 +1,6 @@
-#include "engine/platform/PressRecord.h"
+#include "engine/input/PressRecord.h"
 
-#include "engine/platform/InputState.h"
+#include "engine/input/InputState.h"
 
 namespace Thalor::Engine {
 

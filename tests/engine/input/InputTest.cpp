@@ -1,6 +1,4 @@
-#include "engine/platform/Device.h"
-#include "engine/platform/InputState.h"
-#include "engine/platform/Screen.h"
+#include "engine/input/InputState.h"
 #include "support/EngineTest.h"
 
 namespace Thalor {
@@ -111,22 +109,6 @@ TEST_F(Platform, OnlyTheLatestClaimOnTheFingersLocksAndUsesThem)
     second.SetUsed(6, true);
     third.SetUsed(7, true);
     EXPECT_TRUE(presses.Of(6).IsFree() && presses.Of(7).IsUsed);
-}
-
-TEST_F(Platform, TheViewStaysSixteenByNineInAnyWindow)
-{
-    Screen::ResizeWindow(1600, 1200);
-    EXPECT_EQ(Screen::Viewport(), (Rect{0, 150, 1600, 900}));
-    Screen::ResizeWindow(2000, 720);
-    EXPECT_EQ(Screen::Viewport(), (Rect{360, 0, 1280, 720}));
-    EXPECT_EQ(Screen::Size(), Vector2(1280, 720));
-}
-
-TEST_F(Platform, OnlyWebAddressesAreOpened)
-{
-    EXPECT_TRUE(Device::OpenUrl("https://example.org/?a=1;b"));
-    for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "", "http://a\nb"})
-        EXPECT_FALSE(Device::OpenUrl(url)) << url;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "engine/platform/TouchBridge.h"
+#include "engine/input/TouchBridge.h"
 
+#include "engine/input/InputState.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/InputState.h"
 
 namespace Thalor::Engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
-#include "engine/platform/Key.h"
+#include "engine/input/Key.h"
 
 #include <span>
 #include <string_view>

@@ -2,8 +2,8 @@
 
 #include "engine/core/Facility.h"
 #include "engine/core/Geometry.h"
-#include "engine/platform/PressRecord.h"
-#include "engine/platform/TouchBridge.h"
+#include "engine/input/PressRecord.h"
+#include "engine/input/TouchBridge.h"
 
 #include <bitset>
 #include <vector>

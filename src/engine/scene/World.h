@@ -3,8 +3,8 @@
 #include "engine/core/Facility.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/StepList.h"
+#include "engine/scene/TaskRunner.h"
 #include "engine/scene/Template.h"
-#include "engine/tasks/TaskRunner.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "engine/tasks/TaskRunner.h"
+#include "engine/scene/TaskRunner.h"
 
 namespace Thalor::Engine {
 

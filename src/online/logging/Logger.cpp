@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Leftovers.h"
 #include "engine/storage/Prefs.h"
+#include "engine/tasks/WorkThread.h"
 #include "framework/core/RootInstance.h"
 #include "framework/io/SaveUtil.h"
 #include "online/logging/LoggerPostData.h"
@@ -215,9 +216,11 @@ void Logger::FinishSaving()
         SavePosts();
     if (!m_PostWrite)
         return;
-    if (!m_PostWrite->Wait(LongestSaveAtQuit))
+    // No longer than the quit leaves of its bound, which the engine's writers share.
+    const Engine::WorkThread::Duration longest = Engine::WorkThread::WithinDeadline(LongestSaveAtQuit);
+    if (!m_PostWrite->Wait(longest))
         Engine::Log::Warning("{} is still being written after {} s, and is left to the disk", PostFilename().string(),
-                             std::chrono::duration<double>(LongestSaveAtQuit).count());
+                             std::chrono::duration<double>(longest).count());
     ReportFailedSave();
     m_PostWrite.reset();
 }

@@ -1,4 +1,5 @@
 #include "engine/storage/Files.h"
+#include "engine/tasks/WorkThread.h"
 #include "online/analytics/PiwikTracker.h"
 #include "online/logging/Logger.h"
 #include "online/logging/LoggerPostData.h"
@@ -7,6 +8,7 @@
 #include "support/FullDisk.h"
 #include "support/LoopbackScoreboard.h"
 #include "support/LoopbackServer.h"
+#include "support/SlowSync.h"
 
 #include <gmock/gmock.h>
 
@@ -235,6 +237,26 @@ TEST_F(RemoteLog, AQueueFileThatCannotBeRewrittenKeepsWhatItHeld)
     const Logger& second = Boot(Server.Url("/log"));
     ASSERT_TRUE(AwaitUntil([&] { return !second.IsEnabled(); }));
     EXPECT_THAT(Sent("/log", "condition"), ElementsAre("stored"));
+}
+
+TEST_F(RemoteLog, AQuitsDeadlineCutsTheLastWaitForTheQueueFile)
+{
+    using namespace std::chrono_literals;
+    using Clock = WorkThread::Clock;
+    Logger& logger = Boot(Server.Url("/unanswered"));
+    SlowSync disk(20s);
+    Log::Info("held by the disk");
+    RunFrames();
+    ASSERT_TRUE(disk.AwaitBegun(1));
+    WorkThread::EndAllBy(Clock::now() + 100ms);
+    const Clock::time_point began = Clock::now();
+    logger.GetObject().Destroy();
+    RunFrames();
+    EXPECT_LT(Clock::now() - began, 1s) << "The logger waited its own bound past the quit's deadline";
+    EXPECT_EQ(Logs.Take(LogType::Warning, "PostExp.txt"), 1);
+    disk.LetThrough();
+    WorkThread::ClearEndDeadline();
+    EXPECT_TRUE(WorkThread::AwaitLeftBehind(10s));
 }
 
 // The tracker

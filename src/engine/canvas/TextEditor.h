@@ -37,7 +37,7 @@ private:
     /// The byte at which each character of the text last asked about begins, then the text's end; kept to spare
     /// allocations, as the caret is asked for every time a field is drawn.
     mutable std::vector<size_t> m_Starts;
-    mutable std::u32string m_Codes;
+    mutable std::u32string m_Codes;  ///< Of that text, in which the characters are sought.
 };
 
 }  // namespace Thalor::Engine

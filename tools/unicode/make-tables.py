@@ -3,8 +3,8 @@
 
 The tables hold what the text shaper and the text layout need: the bidirectional class of every character, bracket
 pairs, mirrored glyphs, the Arabic joining types, the Arabic presentation forms, the default-ignorable characters and
-the characters that are shown as emoji unless a variation selector asks otherwise, and the pictographs that emoji
-sequences are made of.
+the characters that are shown as emoji unless a variation selector asks otherwise, the pictographs that emoji
+sequences are made of, and the marks that sit on the character before them.
 The generated file is committed, so that a build needs no data files. Run it again after a new database is installed:
 
     tools/unicode/make-tables.py [DATABASE_FOLDER]      # /usr/share/unicode by default
@@ -88,6 +88,11 @@ def joining_types(folder, categories):
     return merged(ranges)
 
 
+def marks(categories):
+    ranges = [(code, code, 1) for code, category in categories.items() if category in ("Mn", "Me")]
+    return [(first, last) for first, last, _ in merged(ranges)]
+
+
 def presentation_forms(lines):
     forms = {}
     for row in lines:
@@ -137,6 +142,7 @@ def main():
     ignorables = default_ignorables(folder)
     emoji = emoji_property(folder, "Emoji_Presentation")
     pictographs = emoji_property(folder, "Extended_Pictographic")
+    combining = marks(categories)
     pairs = brackets(folder)
     mirrored = mirrors(folder)
 
@@ -178,6 +184,12 @@ const CodeRange Pictographs[] = {{
 }};
 const std::size_t PictographCount = std::size(Pictographs);
 
+// The general categories Mn and Me.
+const CodeRange Marks[] = {{
+{lines_of([f"{{0x{first:X}, 0x{last:X}}}," for first, last in combining], 6)}
+}};
+const std::size_t MarkCount = std::size(Marks);
+
 const BracketPair Brackets[] = {{
 {lines_of([f"{{0x{code:X}, 0x{pair:X}, {kind}}}," for code, pair, kind in pairs], 6)}
 }};
@@ -194,7 +206,8 @@ const std::size_t MirrorCount = std::size(Mirrors);
     if shutil.which("clang-format"):
         subprocess.run(["clang-format", "-i", str(OUTPUT)], check=True, cwd=ROOT)
     print(f"{OUTPUT.relative_to(ROOT)}: {len(classes)} class starts, {len(joining)} joining ranges, "
-          f"{len(forms)} letters with forms, {len(pairs)} brackets, {len(mirrored)} mirrors, {len(emoji)} emoji ranges, {len(pictographs)} pictograph ranges")
+          f"{len(forms)} letters with forms, {len(pairs)} brackets, {len(mirrored)} mirrors, {len(emoji)} emoji ranges, {len(pictographs)} pictograph ranges, "
+          f"{len(combining)} mark ranges")
 
 
 if __name__ == "__main__":

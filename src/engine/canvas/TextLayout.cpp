@@ -180,6 +180,7 @@ void TextLayout::Decode(std::string_view text, const TextFormat& format)
 {
     const Font& font = format.Font ? *format.Font : *Font::Default();
     m_Written.clear();
+    m_WrittenCodes.clear();
     m_TextLength = text.size();
     bool inBoldMarks = false;
     bool mayHoldSequences = false;
@@ -204,17 +205,26 @@ void TextLayout::Decode(std::string_view text, const TextFormat& format)
             }
         }
         m_Written.push_back({&font.GlyphFor(shown, bold), shown, offset});
+        m_WrittenCodes.push_back(written);
         previousEnd = position;
     }
-    if (format.Mask == 0 && mayHoldSequences)
+    if (format.Mask != 0)
+        MaskWholeCharacters();
+    else if (mayHoldSequences)
         JoinSequences(font);
+}
+
+void TextLayout::MaskWholeCharacters()
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_Written.size(); i += Unicode::ClusterLength(std::span(m_WrittenCodes).subspan(i)))
+        m_Written[kept++] = m_Written[i];
+    m_Written.resize(kept);
 }
 
 void TextLayout::JoinSequences(const Font& font)
 {
     static const Glyph Taken;
-    m_WrittenCodes.resize(m_Written.size());
-    std::ranges::transform(m_Written, m_WrittenCodes.begin(), &Character::Code);
     for (std::size_t i = 0; i < m_Written.size();) {
         const std::span<const char32_t> rest = std::span(m_WrittenCodes).subspan(i);
         const std::size_t length = Unicode::EmojiSequenceLength(rest);

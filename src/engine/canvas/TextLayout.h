@@ -22,7 +22,8 @@ struct TextFormat {
     TextAnchor Alignment = TextAnchor::UpperLeft;
     bool Wrap = true;
     bool RichText = true;  ///< Reads `<b>` and `</b>` as marks.
-    char32_t Mask = 0;     ///< When set, every character is shown as this one.
+    /// When set, every character is shown as this one, an emoji sequence or a letter with its marks as one.
+    char32_t Mask = 0;
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -91,6 +92,8 @@ private:
     void Decode(std::string_view text, const TextFormat& format);
     /// Gives a sequence of characters that the emoji face draws as one picture that picture.
     void JoinSequences(const Font& font);
+    /// Keeps, of each character as the reader sees it, the first code's mask alone.
+    void MaskWholeCharacters();
     void Arrange(const TextFormat& format, Vector2 box);
     bool BreakParagraph(std::uint32_t begin, std::uint32_t end, float maxWidth);
     void FindReadingOrder(std::span<const Character> paragraph);
@@ -100,7 +103,7 @@ private:
     std::size_t OffsetOf(std::uint32_t index) const;
 
     std::vector<Character> m_Written;      ///< In the text's order.
-    std::vector<char32_t> m_WrittenCodes;  ///< Of those characters, in which emoji sequences are sought.
+    std::vector<char32_t> m_WrittenCodes;  ///< Of those characters as written, in which emoji sequences are sought.
     std::vector<Character> m_Characters;   ///< Line by line.
     std::vector<std::uint32_t> m_Reading;  ///< The places in a paragraph in the order in which they are read.
     std::vector<char32_t> m_Codes;         ///< Of the paragraph whose reading order is sought.

@@ -13,7 +13,7 @@ class UiTextInput : public UiSelectable {
 public:
     Ref<UiText> TextComponent;   ///< Shows the text and the caret.
     Ref<UiGraphic> Placeholder;  ///< Enabled while there is no text.
-    int CharacterLimit = 0;      ///< For typing; 0 is no limit.
+    int CharacterLimit = 0;      ///< For typing, in characters as the reader sees them; 0 is no limit.
     bool DigitsOnly = false;     ///< For typing.
 
     /// Raised by every change, also one made by code.

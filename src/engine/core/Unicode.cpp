@@ -70,13 +70,14 @@ private:
 constinit PlaneSet Ignorables(DefaultIgnorables, DefaultIgnorableCount);
 constinit PlaneSet EmojiPresentationSet(EmojiPresentations, EmojiPresentationCount);
 constinit PlaneSet PictographSet(Pictographs, PictographCount);
+constinit PlaneSet MarkSet(Marks, MarkCount);
 
 const bool PlaneFiller = [] {
     for (char32_t code = 0; code < PlaneSize; ++code) {
         Plane[code] = static_cast<std::uint8_t>(static_cast<int>(SearchBidiClass(code)) |
                                                 static_cast<int>(SearchJoiningType(code)) << JoiningShift);
     }
-    for (PlaneSet* set : {&Ignorables, &EmojiPresentationSet, &PictographSet})
+    for (PlaneSet* set : {&Ignorables, &EmojiPresentationSet, &PictographSet, &MarkSet})
         set->Fill();
     IsPlaneFilled = true;
     return true;
@@ -129,6 +130,18 @@ std::size_t PictographSequenceLength(std::span<const char32_t> codes)
     return length;
 }
 
+bool IsControl(char32_t code)
+{
+    constexpr char32_t Delete = 0x7F, LastControl = 0x9F;
+    return code < U' ' || (code >= Delete && code <= LastControl);
+}
+
+/// What goes on the character before it, which the layout draws no room for.
+bool ExtendsCluster(char32_t code)
+{
+    return IsMark(code) || code == ZeroWidthJoiner || code == ZeroWidthNonJoiner;
+}
+
 template <typename Entry, auto Key>
 const Entry* FindEntry(std::span<const Entry> entries, char32_t code)
 {
@@ -175,6 +188,23 @@ bool IsEmojiPresentation(char32_t code)
 bool IsPictograph(char32_t code)
 {
     return PictographSet.Has(code);
+}
+
+bool IsMark(char32_t code)
+{
+    return MarkSet.Has(code);
+}
+
+std::size_t ClusterLength(std::span<const char32_t> codes)
+{
+    if (codes.empty())
+        return 0;
+    if (IsControl(codes[0]))
+        return 1;
+    std::size_t length = EmojiSequenceLength(codes);
+    while (length < codes.size() && ExtendsCluster(codes[length]))
+        ++length;
+    return length;
 }
 
 std::size_t SearchEmojiSequence(std::span<const char32_t> codes)

@@ -61,10 +61,15 @@ bool IsEmojiPresentation(char32_t code);
 /// Pictographs, which emoji are, and which a zero-width joiner joins into one picture.
 bool IsPictograph(char32_t code);
 
+/// Marks that sit on the character before them (Unicode's nonspacing and enclosing marks): the Persian vowels, the
+/// shadda, the superscript alef and the hamza above, accents, a keycap's frame and the variation selectors.
+bool IsMark(char32_t code);
+
 /// The variation selectors that ask for the text form and for the emoji form of the character before them.
 inline constexpr char32_t TextPresentationSelector = 0xFE0E;
 inline constexpr char32_t EmojiPresentationSelector = 0xFE0F;
 inline constexpr char32_t ZeroWidthJoiner = 0x200D;
+inline constexpr char32_t ZeroWidthNonJoiner = 0x200C;
 inline constexpr char32_t CombiningKeycap = 0x20E3;
 /// The letters that make a flag two by two.
 inline constexpr char32_t FirstRegionalIndicator = 0x1F1E6;
@@ -89,6 +94,12 @@ inline std::size_t EmojiSequenceLength(std::span<const char32_t> codes)
     // Every text is sought through for sequences each time it is shaped or laid out, and few have any.
     return codes.size() > 1 && MayContinueEmojiSequence(codes[1]) ? SearchEmojiSequence(codes) : 1;
 }
+
+/// How many of `codes` the first character that a reader sees takes (at least 1 unless `codes` is empty): an emoji
+/// sequence, or a single character, either with the marks and the joiners that follow it. The layout draws each as one,
+/// so a caret never stands inside one and an edit takes it whole. A control character, such as a line feed, stands
+/// alone.
+std::size_t ClusterLength(std::span<const char32_t> codes);
 
 /// A letter's presentation forms, each 0 where there is none.
 struct PresentationForms {
@@ -141,6 +152,8 @@ extern const CodeRange EmojiPresentations[];
 extern const std::size_t EmojiPresentationCount;
 extern const CodeRange Pictographs[];
 extern const std::size_t PictographCount;
+extern const CodeRange Marks[];
+extern const std::size_t MarkCount;
 extern const BracketPair Brackets[];
 extern const std::size_t BracketCount;
 extern const MirrorPair Mirrors[];

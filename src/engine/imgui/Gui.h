@@ -80,7 +80,8 @@ int SelectionGrid(const Rect& rect, int selected, std::span<const GuiContent> it
                   const GuiStyle* style = nullptr);
 int Toolbar(const Rect& rect, int selected, std::span<const GuiContent> items, const GuiStyle* style = nullptr);
 
-// Text controls edit `text` in place and return whether they changed it. A `maxLength` of 0 or less is no limit.
+// Text controls edit `text` in place and return whether they changed it. A `maxLength` counts characters as the reader
+// sees them (see `TextEditor`); 0 or less is no limit.
 
 bool TextField(const Rect& rect, std::string& text, int maxLength = 0, const GuiStyle* style = nullptr);
 bool PasswordField(const Rect& rect, std::string& text, char32_t mask, int maxLength = 0,

@@ -3,6 +3,7 @@
 #include "engine/canvas/TextEditor.h"
 #include "engine/core/Utf8.h"
 #include "support/CanvasTest.h"
+#include "support/WholeCharacters.h"
 
 namespace Thalor {
 namespace {
@@ -127,6 +128,73 @@ TEST(TextEditor, EditsWholeCharactersAcrossLines)
     editor.Type(text, U'\t');
     EXPECT_EQ(text, "aبxyz");
     EXPECT_FALSE(editor.Press(text, Key::F1));
+}
+
+/// The text after the keys and then the typing, from a caret at its end.
+std::string Edited(std::string text, std::initializer_list<Key> keys, std::u32string_view typed = U"", int limit = 0)
+{
+    TextEditor editor;
+    editor.IsMultiline = true;
+    editor.MaxLength = limit;
+    editor.MoveCaret(text.size());
+    for (const Key key : keys)
+        editor.Press(text, key);
+    for (const char32_t code : typed)
+        editor.Type(text, code);
+    return text;
+}
+
+TEST(TextEditor, StepsAndDeletesWhatIsDrawnAsOneCharacter)
+{
+    using enum Key;
+    for (const auto& [name, codes] : WholeCharacters) {
+        SCOPED_TRACE(name);
+        const std::string one = Utf8::Encode(codes);
+        EXPECT_EQ(Edited("ab" + one, {Backspace}), "ab");
+        EXPECT_EQ(Edited("ab" + one + "c", {Home, RightArrow, RightArrow, Delete}), "abc");
+        EXPECT_EQ(Edited("ab" + one, {LeftArrow}, U"x"), "abx" + one);
+        EXPECT_EQ(Edited("ab" + one + "c", {Home, RightArrow, RightArrow, RightArrow}, U"x"), "ab" + one + "xc");
+        EXPECT_EQ(Edited("a" + one + "b\nxyz", {UpArrow, LeftArrow, DownArrow}, U"!"), "a" + one + "b\nxy!z");
+    }
+}
+
+// Typed a code at a time, as a paste arrives: a limit that has room for it takes it whole, one that has not takes
+// nothing of it, nor of what follows it.
+TEST(TextEditor, ALimitCountsWhatIsDrawnAsOneCharacterAndKeepsNoneInPart)
+{
+    for (const auto& [name, codes] : WholeCharacters) {
+        SCOPED_TRACE(name);
+        const std::string one = Utf8::Encode(codes);
+        EXPECT_EQ(Edited("ab", {}, std::u32string(codes) + U"z", 3), "ab" + one);
+        EXPECT_EQ(Edited("ab", {}, std::u32string(codes) + U"\u064Ez", 2), "ab");
+        EXPECT_EQ(Edited("ab", {Key::Backspace}, std::u32string(codes) + U"z", 2), "a" + one);
+    }
+}
+
+TEST(TextLayout, AMaskShowsOneSignForWhatIsDrawnAsOneCharacter)
+{
+    for (const auto& [name, codes] : WholeCharacters)
+        EXPECT_EQ(LinesOf(LayOut("ab" + Utf8::Encode(codes), {500, 100}, {.Mask = U'*'})), Lines{"***"}) << name;
+}
+
+// Marks with no letter, a joiner at the end, a cut sequence and bytes that are not UTF-8 each take their own steps,
+// and an edit of one leaves the others.
+TEST(TextEditor, StepsThroughStrayMarksAndBrokenBytesWithoutLosingText)
+{
+    using enum Key;
+    const std::string text = "\u064E\u0651a\xF0\x9F\x91"
+                             "b\x80"
+                             "c\u200D";
+    std::string stepped = text;
+    TextEditor editor;
+    std::vector<size_t> stops;
+    for (int i = 0; i < 7; ++i) {
+        editor.Press(stepped, RightArrow);
+        stops.push_back(editor.CaretIn(stepped));
+    }
+    EXPECT_EQ(stops, (std::vector<size_t>{4, 5, 8, 9, 10, 14, 14}));
+    EXPECT_EQ(Edited(text, {Home, RightArrow, RightArrow, Delete, RightArrow, Delete}), "\u064E\u0651abc\u200D");
+    EXPECT_EQ(Edited(text, {Backspace, Backspace, Backspace, Backspace, Backspace, Backspace}), "");
 }
 
 // A drawn right-to-left line is read back by the direction that its letters, numbers and marks show.

@@ -6,7 +6,9 @@
 #include "engine/canvas/UiSlider.h"
 #include "engine/canvas/UiTextInput.h"
 #include "engine/canvas/UiToggle.h"
+#include "engine/core/Utf8.h"
 #include "support/CanvasTest.h"
+#include "support/WholeCharacters.h"
 
 namespace Thalor {
 namespace {
@@ -177,6 +179,41 @@ TEST_F(Widgets, ATextInputHearsKeysOnlyWhileFocused)
     Tap(Key::Backspace);
     EXPECT_EQ(ended, "21");
     EXPECT_EQ(input.TextComponent->Text, "21");
+}
+
+// Each sequence typed a code at a time, as the keyboard or a paste sends it.
+TEST_F(Widgets, ATextInputStepsOverWhatIsDrawnAsOneCharacter)
+{
+    auto& input = Put<UiTextInput>(Root, Area);
+    input.TextComponent = input.GetObject().AddChild("Text").Add<UiText>();
+    const auto type = [&](std::u32string_view typed) {
+        for (const char32_t code : typed)
+            Send({InputEvent::Typed(code)});
+    };
+    Click(Inside);
+    for (const auto& [name, codes] : WholeCharacters) {
+        SCOPED_TRACE(name);
+        const std::string one = Utf8::Encode(codes);
+        input.CharacterLimit = 0;
+        input.SetText("");
+        type(U"a" + std::u32string(codes) + U"b");
+        for (const Key key : {Key::LeftArrow, Key::LeftArrow})
+            Tap(key);
+        type(U"x");
+        Tap(Key::RightArrow);
+        type(U"y");
+        EXPECT_EQ(input.Text(), "ax" + one + "yb");
+        for (const Key key : {Key::LeftArrow, Key::LeftArrow, Key::Delete, Key::End})
+            Tap(key);
+        type(codes);
+        Tap(Key::Backspace);
+        EXPECT_EQ(input.Text(), "axyb");
+
+        input.CharacterLimit = 5;
+        type(std::u32string(codes) + U"z");
+        EXPECT_EQ(input.Text(), "axyb" + one);
+        EXPECT_EQ(input.TextComponent->Caret, input.Text().size());
+    }
 }
 
 }  // namespace

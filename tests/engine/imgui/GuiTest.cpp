@@ -1,11 +1,13 @@
 #include "engine/imgui/Gui.h"
 
 #include "bench/AllocationCounter.h"
+#include "engine/core/Utf8.h"
 #include "engine/imgui/GuiSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "support/EngineTest.h"
+#include "support/WholeCharacters.h"
 
 namespace Thalor {
 namespace {
@@ -238,6 +240,44 @@ TEST_F(GuiPicture, EveryControlIsDrawnWithoutAllocating)
     const AllocationCounter allocations;
     GuiSystem::Get().Draw();
     EXPECT_EQ(allocations.Count(), 0u);
+}
+
+// "ab" and each sequence of the table, large enough to look at.
+TEST_F(GuiPicture, AFieldShowsItsCaretAfterAWholeSequenceAndAPasswordOneSignForEach)
+{
+    std::string text = "ab";
+    for (const WholeCharacter& one : WholeCharacters)
+        text += Utf8::Encode(one.Codes);
+    std::string secret = text;
+    GuiStyle large = Gui::Skin().TextField;
+    large.FontSize = 36;
+    constexpr Rect Password{20, 100, 1240, 60};
+    Show([&] {
+        Gui::SetNextControlName("Field");
+        Gui::TextField({20, 20, 1240, 60}, text, 0, &large);
+        Gui::PasswordField(Password, secret, U'\u2022', 0, &large);
+    });
+    Gui::FocusControl("Field");
+    for (const Key key : {Key::Home, Key::RightArrow, Key::RightArrow, Key::RightArrow})
+        Tap(key);
+    const Bitmap picture = Snapshot();
+    picture.SavePng(PicturePath("gui-whole-characters"));
+
+    // The signs are counted along the middle of the password field, as stretches that differ from its background.
+    const int row = 720 - int(Password.Center().y);
+    const Color background = picture.Pixel(int(Password.X) + 3, row);
+    int signs = 0;
+    bool inSign = false;
+    for (int x = int(Password.X) + 3; x < int(Password.X + Password.Width) - 3; ++x) {
+        const Color pixel = picture.Pixel(x, row);
+        const bool differs =
+            std::abs(pixel.R - background.R) + std::abs(pixel.G - background.G) + std::abs(pixel.B - background.B) >
+            0.5f;
+        signs += differs && !inSign;
+        inSign = differs;
+    }
+    EXPECT_EQ(signs, int(2 + WholeCharacters.size()));
+    EXPECT_EQ(text, secret);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/gui/GuiFrameTest.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/Graphics.h"
 #include "framework/gui/Window.h"
@@ -12,6 +13,7 @@
 #include "framework/gui/controls/StrokeLable.h"
 #include "framework/gui/controls/TextInput.h"
 #include "framework/gui/panels/ClippingPanels.h"
+#include "support/WholeCharacters.h"
 
 namespace Thalor::Framework::GUI {
 
@@ -112,6 +114,48 @@ TEST_F(Controls, TypingGoesToTheClickedOrFocusedTextControl)
     EXPECT_EQ(password.Password(), "x");
     EXPECT_EQ(area.Text(), "1\n2");
     EXPECT_EQ(Noted(), "text text text password");
+}
+
+// Each sequence typed a code at a time, as the keyboard or a paste sends it.
+TEST_F(Controls, TextAndPasswordFieldsStepOverWhatIsDrawnAsOneCharacter)
+{
+    const auto type = [&](std::u32string_view typed) {
+        for (const char32_t code : typed)
+            Send(InputEvent::Typed(code));
+    };
+    auto& field = Place<TextField>(Area);
+    auto& password = Place<PasswordField>({100, 200, 200, 40});
+    field.Name = "Field";
+    password.Name = "Password";
+    const std::array<std::pair<TextInput*, std::function<std::string()>>, 2> controls{
+        std::pair(&field, [&] { return field.Text(); }), std::pair(&password, [&] { return password.Password(); })};
+    for (const auto& [control, text] : controls) {
+        ClickOn(*control);
+        for (const auto& [name, codes] : WholeCharacters) {
+            SCOPED_TRACE(name);
+            const std::string one = Engine::Utf8::Encode(codes);
+            control->MaxLength = 0;
+            field.SetText("");
+            password.SetPassword("");
+            RunFrames();
+            type(U"a" + std::u32string(codes) + U"b");
+            Tap(Key::LeftArrow);
+            Tap(Key::LeftArrow);
+            type(U"x");
+            Tap(Key::RightArrow);
+            type(U"y");
+            EXPECT_EQ(text(), "ax" + one + "yb");
+            for (const Key key : {Key::LeftArrow, Key::LeftArrow, Key::Delete, Key::End})
+                Tap(key);
+            type(codes);
+            Tap(Key::Backspace);
+            EXPECT_EQ(text(), "axyb");
+
+            control->MaxLength = 5;
+            type(std::u32string(codes) + U"z");
+            EXPECT_EQ(text(), "axyb" + one);
+        }
+    }
 }
 
 TEST_F(Controls, ASliderFollowsTheMouseAndTheKeysOfItsAxis)

@@ -8,7 +8,7 @@ namespace Thalor::Framework::GUI {
 /// What the three text controls share.
 class TextInput : public FocusableControl {
 public:
-    int MaxLength = 0;  ///< In characters; 0 or less is no limit.
+    int MaxLength = 0;  ///< In characters as the reader sees them; 0 or less is no limit.
 
 protected:
     const std::string& Stored() const { return m_Text; }

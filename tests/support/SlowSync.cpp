@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <dlfcn.h>
+#include <fmt/format.h>
 #include <mutex>
 
 namespace Thalor {
@@ -13,6 +14,7 @@ struct Disk {
     std::condition_variable Change;
     bool IsSlow = false;
     SlowSync::Duration Each{};
+    std::filesystem::path OnlyIn;  ///< Absolute; empty for every file.
     int Begun = 0;
     int Waiting = 0;
     std::vector<std::thread::id> Threads;
@@ -24,11 +26,20 @@ Disk& TheDisk()
     return disk;
 }
 
-void AwaitTurn()
+/// Whether the file open as `descriptor`, or the folder, lies in `folder`.
+bool IsIn(int descriptor, const std::filesystem::path& folder)
+{
+    std::error_code unknown;
+    const std::filesystem::path file =
+        std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), unknown);
+    return !unknown && std::ranges::mismatch(folder, file).in1 == folder.end();
+}
+
+void AwaitTurn(int descriptor)
 {
     Disk& disk = TheDisk();
     std::unique_lock lock(disk.Mutex);
-    if (!disk.IsSlow)
+    if (!disk.IsSlow || (!disk.OnlyIn.empty() && !IsIn(descriptor, disk.OnlyIn)))
         return;
     ++disk.Begun;
     if (std::find(disk.Threads.begin(), disk.Threads.end(), std::this_thread::get_id()) == disk.Threads.end())
@@ -48,12 +59,13 @@ Function* Real(const char* name)
 
 }  // namespace
 
-SlowSync::SlowSync(Duration each)
+SlowSync::SlowSync(Duration each, std::filesystem::path onlyIn)
 {
     Disk& disk = TheDisk();
     const std::scoped_lock lock(disk.Mutex);
     disk.IsSlow = true;
     disk.Each = each;
+    disk.OnlyIn = onlyIn.empty() ? onlyIn : std::filesystem::weakly_canonical(onlyIn);
     disk.Begun = 0;
     disk.Threads.clear();
 }
@@ -103,13 +115,13 @@ void SlowSync::LetThrough()
 extern "C" int fsync(int descriptor)
 {
     static auto* const real = Thalor::Real<int(int)>("fsync");
-    Thalor::AwaitTurn();
+    Thalor::AwaitTurn(descriptor);
     return real(descriptor);
 }
 
 extern "C" int fdatasync(int descriptor)
 {
     static auto* const real = Thalor::Real<int(int)>("fdatasync");
-    Thalor::AwaitTurn();
+    Thalor::AwaitTurn(descriptor);
     return real(descriptor);
 }

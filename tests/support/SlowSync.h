@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -10,11 +11,14 @@ namespace Thalor {
 /// files and of the preference store alike, on any thread. While one exists, each fsync and fdatasync waits `each`
 /// before it goes through, unless the test lets the syncs through first; its end lets every waiting sync through, so
 /// that a test that goes wrong still ends. One at a time.
+///
+/// Given a folder, it slows only the syncs of what lies in it, as a disk that is stuck on the blocks of those files
+/// while it answers for the rest.
 class SlowSync {
 public:
     using Duration = std::chrono::milliseconds;
 
-    explicit SlowSync(Duration each);
+    explicit SlowSync(Duration each, std::filesystem::path onlyIn = {});
     ~SlowSync();
     SlowSync(const SlowSync&) = delete;
     SlowSync& operator=(const SlowSync&) = delete;

@@ -130,20 +130,16 @@ void AddSaveNotice(SceneObject& canvas, const StartPage& start)
     auto& pace = object.Add<Framework::Fading>();
     pace.FadeInTime = pace.FadeOutTime = 0.35f;
     pace.SmoothStep = true;
-    auto& slide = object.Add<UI::InOutTransform>();
-    // The spot is chosen as each notice begins, for the page that is open then.
-    const auto place = [&slide, &menu = start.Menu] {
+    object.Add<UI::InOutTransform>();
+    auto& notice = object.Add<GoogleSaveUI>();
+    // The spot follows the page that is open, as it changes under the notice.
+    notice.Where = [&menu = start.Menu] {
         const NoticeSpot spot =
             SpotForNotice(menu.PageStackCount() <= 1, menu.TopDialog() || Framework::UI::Tutorial::IsShowing());
         const bool rightToLeft = Framework::Localization::IsRightToLeft();
-        slide.InData = rightToLeft ? spot.Shown.Placement.Mirrored() : spot.Shown.Placement;
-        slide.OutData = rightToLeft ? spot.Away.Placement.Mirrored() : spot.Away.Placement;
+        return SlideSpot{.Shown = rightToLeft ? spot.Shown.Placement.Mirrored() : spot.Shown.Placement,
+                         .Away = rightToLeft ? spot.Away.Placement.Mirrored() : spot.Away.Placement};
     };
-    FollowDirection(object, [place](bool) { place(); });
-    if (const auto service = Plugins::GooglePlayServiceInterface::Instance())
-        service->GameSaved.Add(&slide, [place](SavedGameRequestStatus, const SavedGameMetadata&) { place(); });
-
-    auto& notice = object.Add<GoogleSaveUI>();
     notice.Success = AddVerdict(object, "CloudSaved", "icon_check", Palette::Green);
     notice.Failed = AddVerdict(object, "CloudNotSaved", "icon_close", Palette::Crimson);
 }

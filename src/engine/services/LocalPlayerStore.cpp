@@ -118,8 +118,9 @@ std::vector<SavedGameMetadata> LocalPlayerStore::ListSlots() const
 void LocalPlayerStore::Hand(const std::filesystem::path& file, std::optional<std::string> text)
 {
     std::filesystem::create_directories(m_Folder);
-    FileWriter::Answer answer = text ? FileWriter::Write(file, std::move(*text), WarnOfFailedWrite)
-                                     : FileWriter::Remove(file, WarnOfFailedWrite);
+    constexpr FileWriter::Lane lane = FileWriter::Lane::Progress;
+    FileWriter::Answer answer = text ? FileWriter::Write(file, std::move(*text), WarnOfFailedWrite, lane)
+                                     : FileWriter::Remove(file, WarnOfFailedWrite, lane);
     m_Answers.insert_or_assign(file, std::move(answer));
 }
 

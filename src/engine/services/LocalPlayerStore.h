@@ -31,8 +31,8 @@ struct LocalSlot {
     Bytes Data;
 };
 
-/// Keeps those in a folder, each slot in a file of its own. A write is handed to the FileWriter, so that no frame waits
-/// for the disk, and the reads see every write at once. What the file system refuses at the call is a
+/// Keeps those in a folder, each slot in a file of its own. A write is handed to the FileWriter as progress, so that no
+/// frame waits for the disk, and the reads see every write at once. What the file system refuses at the call is a
 /// std::system_error; what the disk refuses later is a warning. A damaged file is moved aside with a warning, and then
 /// reads as new. Main thread only.
 class LocalPlayerStore {

@@ -3,6 +3,7 @@
 #include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -55,6 +56,13 @@ fs::path KeyOf(const fs::path& file)
     return fs::absolute(file).lexically_normal();
 }
 
+/// What is left of the time until `until`, never below zero.
+WorkThread::Duration LeftUntil(WorkThread::Clock::time_point until)
+{
+    return std::max(std::chrono::duration_cast<WorkThread::Duration>(until - WorkThread::Clock::now()),
+                    WorkThread::Duration::zero());
+}
+
 std::string TextOf(const FileWriter::Content& content)
 {
     std::string text;
@@ -90,13 +98,17 @@ struct FileWriter::Queue {
         std::shared_ptr<FileWriter::Answer::Shared> Answer;
     };
     struct Pending {
+        FileWriter::Lane InLane = FileWriter::Lane::Other;  ///< That of the first change, for as long as one waits.
         std::optional<Change> InHand;
         std::optional<Change> Next;  ///< Begins once InHand is done.
     };
 
     std::mutex Mutex;
     std::map<fs::path, Pending> Files;  ///< By KeyOf, for as long as a change waits. Guarded by Mutex, as is Order.
-    std::deque<fs::path> Order;         ///< Those with a Next change, oldest first.
+    /// By lane, those with a Next change, oldest first.
+    std::array<std::deque<fs::path>, LaneCount> Order;
+
+    std::deque<fs::path>& OrderOf(FileWriter::Lane lane) { return Order.at(size_t(lane)); }
 
     /// The content that a read sees: the newest change handed over, if any waits.
     const std::optional<Change>* Newest(const fs::path& key) const
@@ -107,15 +119,17 @@ struct FileWriter::Queue {
         return found->second.Next ? &found->second.Next : &found->second.InHand;
     }
 
-    void WriteAll()
+    /// The lane's changes, on its thread, which alone takes them.
+    void WriteAll(FileWriter::Lane lane)
     {
+        std::deque<fs::path>& order = OrderOf(lane);
         bool isLargeWorkDone = false;
         for (;;) {
             std::unique_lock lock(Mutex);
-            if (Order.empty())
+            if (order.empty())
                 break;
-            const fs::path key = std::move(Order.front());
-            Order.pop_front();
+            const fs::path key = std::move(order.front());
+            order.pop_front();
             Pending& pending = Files.at(key);
             pending.InHand = std::exchange(pending.Next, std::nullopt);
             const Change& change = *pending.InHand;
@@ -143,63 +157,74 @@ void FileWriter::LogRefusal(const std::exception& failure)
     Log::Exception(failure);
 }
 
-FileWriter::FileWriter()
-    : m_Queue(std::make_shared<Queue>()),
-      m_Thread({.Round = [queue = m_Queue](const WorkThread::Ending&) { queue->WriteAll(); }})
-{}
+FileWriter::FileWriter() : m_Queue(std::make_shared<Queue>())
+{
+    for (size_t lane = 0; lane < LaneCount; ++lane)
+        m_Threads.at(lane) = std::make_unique<WorkThread>(WorkThread::Work{
+            .Round = [queue = m_Queue, lane](const WorkThread::Ending&) { queue->WriteAll(Lane(lane)); }});
+}
 
 FileWriter::~FileWriter()
 {
-    if (!m_Thread.Stop(WorkThread::EndBound))
+    // The progress first; the other lane goes on meanwhile, and both together wait no longer than one.
+    const auto until = WorkThread::Clock::now() + WorkThread::EndBound;
+    const bool isProgressDone = m_Threads.at(size_t(Lane::Progress))->Stop(WorkThread::EndBound);
+    const bool isOtherDone = m_Threads.at(size_t(Lane::Other))->Stop(LeftUntil(until));
+    if (!isProgressDone || !isOtherDone)
         Log::Warning("The disk has not taken every file that the game wrote; the run ends without waiting for them, "
                      "and the disk finishes them on its own, each file whole, old or new");
 }
 
-FileWriter::Answer FileWriter::Write(const fs::path& file, std::string text, RefusalHandler refused)
+FileWriter::Answer FileWriter::Write(const fs::path& file, std::string text, RefusalHandler refused, Lane lane)
 {
     auto held = std::make_shared<const std::string>(std::move(text));
-    return Write(file, Content([held](const auto& write) { write(AsBytes(*held)); }), std::move(refused));
+    return Write(file, Content([held](const auto& write) { write(AsBytes(*held)); }), std::move(refused), lane);
 }
 
-FileWriter::Answer FileWriter::Write(const fs::path& file, Bytes bytes, RefusalHandler refused)
+FileWriter::Answer FileWriter::Write(const fs::path& file, Bytes bytes, RefusalHandler refused, Lane lane)
 {
     auto held = std::make_shared<const Bytes>(std::move(bytes));
-    return Write(file, Content([held](const auto& write) { write(*held); }), std::move(refused));
+    return Write(file, Content([held](const auto& write) { write(*held); }), std::move(refused), lane);
 }
 
-FileWriter::Answer FileWriter::Write(const fs::path& file, Content content, RefusalHandler refused)
+FileWriter::Answer FileWriter::Write(const fs::path& file, Content content, RefusalHandler refused, Lane lane)
 {
     if (FileWriter* writer = Find())
-        return writer->Hand(file, std::make_shared<const Content>(std::move(content)), std::move(refused));
+        return writer->Hand(file, std::make_shared<const Content>(std::move(content)), std::move(refused), lane);
     return Do(file, &content, std::move(refused));
 }
 
-FileWriter::Answer FileWriter::Remove(const fs::path& file, RefusalHandler refused)
+FileWriter::Answer FileWriter::Remove(const fs::path& file, RefusalHandler refused, Lane lane)
 {
     if (FileWriter* writer = Find())
-        return writer->Hand(file, nullptr, std::move(refused));
+        return writer->Hand(file, nullptr, std::move(refused), lane);
     return Do(file, nullptr, std::move(refused));
 }
 
 FileWriter::Answer FileWriter::Hand(const fs::path& file, std::shared_ptr<const Content> content,
-                                    RefusalHandler refused)
+                                    RefusalHandler refused, Lane lane)
 {
     fs::path key = KeyOf(file);
     std::shared_ptr<Answer::Shared> answer;
     {
         const std::scoped_lock lock(m_Queue->Mutex);
-        Queue::Pending& pending = m_Queue->Files[key];
+        const auto [found, isFirst] = m_Queue->Files.try_emplace(key);
+        Queue::Pending& pending = found->second;
+        if (isFirst)
+            pending.InLane = lane;
+        lane = pending.InLane;
+        std::deque<fs::path>& order = m_Queue->OrderOf(lane);
         if (pending.Next) {
             // Not begun: it gives way to the newer content, which lands after everything handed over before it.
             answer = pending.Next->Answer;
-            std::erase(m_Queue->Order, key);
+            std::erase(order, key);
         } else {
             answer = std::make_shared<Answer::Shared>();
         }
         pending.Next = Queue::Change{.Content = std::move(content), .Refused = std::move(refused), .Answer = answer};
-        m_Queue->Order.push_back(std::move(key));
+        order.push_back(std::move(key));
     }
-    m_Thread.AskRound();
+    m_Threads.at(size_t(lane))->AskRound();
     return Answer(std::move(answer));
 }
 
@@ -245,7 +270,12 @@ std::vector<fs::path> FileWriter::ChangedIn(const fs::path& folder)
 bool FileWriter::Wait(WorkThread::Duration longest)
 {
     FileWriter* writer = Find();
-    return !writer || writer->m_Thread.Wait(longest);
+    if (!writer)
+        return true;
+    const auto until = WorkThread::Clock::now() + longest;
+    return std::ranges::all_of(writer->m_Threads, [until](const std::unique_ptr<WorkThread>& thread) {
+        return thread->Wait(LeftUntil(until));
+    });
 }
 
 }  // namespace Thalor::Engine

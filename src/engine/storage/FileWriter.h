@@ -6,6 +6,7 @@
 #include "engine/tasks/Coroutine.h"
 #include "engine/tasks/WorkThread.h"
 
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -16,17 +17,26 @@
 
 namespace Thalor::Engine {
 
-/// The one thread on which the game writes and removes its files while it runs, whole (Files::Write), so that no frame
-/// waits for the disk. Changes land in the order they were handed over; a change of a file whose previous change has
-/// not begun replaces that one and goes to the back, so that a file that changes faster than the disk syncs is written
-/// as often as the disk allows, the newest content last. Until the disk has a change, reads
-/// through the writer see it. When the run ends it does every change that waits, within the quit's deadline
-/// (WorkThread); what the disk has not taken by then it finishes alone, each file whole, old or new.
+/// What writes and removes the game's files while it runs, whole (Files::Write), on threads of its own, so that no
+/// frame waits for the disk. It has two lanes, each a thread: the player's progress has one of its own, so that it
+/// never waits behind the other files, such as the feeds' copies, which can be fetched again. In each lane changes land
+/// in the order they were handed over; a change of a file whose previous change has not begun replaces that one and
+/// goes to the back, so that a file that changes faster than the disk syncs is written as often as the disk allows, the
+/// newest content last. Until the disk has a change, reads through the writer see it. When the run ends it does every
+/// change that waits, the progress first, within the quit's deadline (WorkThread); what the disk has not taken by then
+/// it finishes alone, each file whole, old or new.
 ///
 /// The static members hand a change to the run's writer; without a running engine they do it at once, on the calling
 /// thread. Main thread only, but for Answer.
 class FileWriter final : public FacilityOf<FileWriter> {
 public:
+    /// Which lane a change takes. A file's changes keep to the lane of the first that waits, so that they land in order
+    /// and never two at once, whatever lane the later ones name.
+    enum class Lane : uint8_t {
+        Other,
+        Progress,  ///< The player's progress: what no server can give back.
+    };
+
     /// Made piece by piece on the writer's thread, and again on the main thread for a read while it waits: it holds all
     /// that it uses, never changes it, and may run on both threads at once.
     using Content = Files::Producer;
@@ -61,11 +71,15 @@ public:
     FileWriter();
     ~FileWriter() override;
 
-    static Answer Write(const std::filesystem::path& file, std::string text, RefusalHandler refused = LogRefusal);
-    static Answer Write(const std::filesystem::path& file, Bytes bytes, RefusalHandler refused = LogRefusal);
-    static Answer Write(const std::filesystem::path& file, Content content, RefusalHandler refused = LogRefusal);
+    static Answer Write(const std::filesystem::path& file, std::string text, RefusalHandler refused = LogRefusal,
+                        Lane lane = Lane::Other);
+    static Answer Write(const std::filesystem::path& file, Bytes bytes, RefusalHandler refused = LogRefusal,
+                        Lane lane = Lane::Other);
+    static Answer Write(const std::filesystem::path& file, Content content, RefusalHandler refused = LogRefusal,
+                        Lane lane = Lane::Other);
     /// Removes the file, or the link that stands in its place; a Write after it makes the file again.
-    static Answer Remove(const std::filesystem::path& file, RefusalHandler refused = LogRefusal);
+    static Answer Remove(const std::filesystem::path& file, RefusalHandler refused = LogRefusal,
+                         Lane lane = Lane::Other);
 
     /// The file as the game has it: the content that waits for the disk, else what the disk holds. None for a file
     /// that is not there or whose removal waits. Throws as Files::ReadText does.
@@ -79,12 +93,16 @@ public:
 private:
     struct Queue;
 
-    Answer Hand(const std::filesystem::path& file, std::shared_ptr<const Content> content, RefusalHandler refused);
+    static constexpr size_t LaneCount = 2;
+
+    Answer Hand(const std::filesystem::path& file, std::shared_ptr<const Content> content, RefusalHandler refused,
+                Lane lane);
     static Answer Do(const std::filesystem::path& file, const Content* content, const RefusalHandler& refused);
 
-    /// Shared with the thread, which an end that cannot wait for the disk leaves behind.
+    /// Shared with the threads, which an end that cannot wait for the disk leaves behind.
     std::shared_ptr<Queue> m_Queue;
-    WorkThread m_Thread;  ///< Last, so that it starts after the rest is made.
+    /// By Lane; last, so that they start after the rest is made.
+    std::array<std::unique_ptr<WorkThread>, LaneCount> m_Threads;
 };
 
 }  // namespace Thalor::Engine

@@ -60,7 +60,8 @@ void Global::LoadSettingsFromPrefs(Password password)
 
 void Global::SaveSettingsToFile(Password password)
 {
-    Engine::FileWriter::Write(SettingsFile(), IO::SaveUtil::SaveToXmlFileContent(GetSettings(), password));
+    Engine::FileWriter::Write(SettingsFile(), IO::SaveUtil::SaveToXmlFileContent(GetSettings(), password),
+                              Engine::FileWriter::LogRefusal, Engine::FileWriter::Lane::Progress);
 }
 
 void Global::LoadSettingsFromFile(Password password)

@@ -73,6 +73,33 @@ TEST_F(FileWriterTest, WritesLandInOrderAndANewerContentReplacesOneNotBegun)
     EXPECT_THAT(Disk->Threads(), testing::Not(testing::Contains(std::this_thread::get_id())));
 }
 
+TEST_F(FileWriterTest, TheProgressWaitsBehindNoOtherFileAndAFileKeepsToOneLane)
+{
+    // The disk is stuck on the other files, the copies of what a server gives.
+    const std::filesystem::path copies = Folder.Path() / "copies";
+    const std::filesystem::path copy = copies / "list.xml";
+    Disk.emplace(20s, copies);
+    const FileWriter::Answer list = FileWriter::Write(copy, Noted("c1"));
+    ASSERT_TRUE(Disk->AwaitBegun(1));
+    constexpr auto progress = FileWriter::Lane::Progress;
+    const FileWriter::Answer player = FileWriter::Write(A, Noted("a1"), FileWriter::LogRefusal, progress);
+    // A change of the stuck file that names the progress goes behind the one in hand all the same.
+    const FileWriter::Answer newer = FileWriter::Write(copy, Noted("c2"), FileWriter::LogRefusal, progress);
+
+    ASSERT_TRUE(player.Wait(5s)) << "The progress waits behind the copy that the disk holds";
+    EXPECT_EQ(player.Get(), Outcome::Taken);
+    EXPECT_EQ(Read(A), "a1");
+    EXPECT_FALSE(Files::Exists(copy));
+    EXPECT_EQ(list.Get(), Outcome::Waiting);
+    EXPECT_EQ(newer.Get(), Outcome::Waiting);
+    EXPECT_THAT(Made(), ElementsAre("c1", "a1"));
+
+    Disk->LetThrough();
+    ASSERT_TRUE(FileWriter::Wait(10s));
+    EXPECT_THAT(Made(), ElementsAre("c1", "a1", "c2"));
+    EXPECT_EQ(Read(copy), "c2");
+}
+
 TEST_F(FileWriterTest, AReadSeesTheContentThatWaitsUntilTheDiskHasIt)
 {
     Disk.reset();

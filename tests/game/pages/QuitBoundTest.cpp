@@ -1,9 +1,14 @@
 #include "PageTest.h"
 
+#include "ads/AdFolder.h"
+#include "ads/news/NotificationManager.h"
 #include "engine/platform/Application.h"
+#include "engine/services/LocalPlayerStore.h"
 #include "engine/storage/Files.h"
 #include "engine/tasks/WorkThread.h"
+#include "framework/feeds/FeedLists.h"
 #include "game/menus/GameMainMenu.h"
+#include "game/menus/pages/ChallengesPage.h"
 #include "plugins/GooglePlayServiceInterface.h"
 #include "support/SlowSync.h"
 
@@ -51,6 +56,54 @@ TEST_F(QuitBoundTest, AQuitWhileTheDiskHoldsTheCloudSlotsCommitEndsWithinItsBoun
         EXPECT_EQ(entry.path().filename().string().find("_Tmp"), std::string::npos) << entry.path();
     RestartGame();
     EXPECT_TRUE(Files::Exists(folder / "player.json"));
+}
+
+TEST_F(QuitBoundTest, AClaimsCloudSlotIsWholeOnDiskAfterAQuitThatFollowsItWhileTheFeedsFilesWait)
+{
+    GooglePlayServiceInterface& games = *GooglePlayServiceInterface::Instance();
+    games.SignIn();
+    ASSERT_TRUE(RunUntil([&] { return games.IsAuthenticated(); }));
+    games.LoadGame(Saves().SaveSlot());
+    ASSERT_TRUE(RunUntil([&] { return games.IsSaveGameLoaded(Saves().SaveSlot()); }));
+    ChallengeEntity& slayer = *Database().Challenges().front();
+    slayer.SetCount(slayer.Levels[0].Count);
+    OpenMenu();
+    Choose("Challenges");
+    const std::filesystem::path folder = Application::DataDir() / "games";
+    const std::string slotName = Saves().SaveSlot();
+    const LocalSlot before = LocalPlayerStore(folder).ReadSlot(slotName);
+    {
+        // Every sync takes a second, and the feeds have a list and its pictures on the way.
+        SlowSync disk(1s);
+        Framework::FeedLists::WriteList(std::make_shared<Advertisement::NotificationData>(),
+                                        Advertisement::NotificationManager::NotificationListFilePath());
+        for (int picture = 0; picture < 10; ++picture)
+            Advertisement::AdFolder::SaveFile(Bytes(1000, 'p'),
+                                              Advertisement::AdFolder::GetFilePath(fmt::format("app{}.jpg", picture)));
+        Press(*Top().GetObject().GetInChildren<ChallengeItem>(), "Claim");
+        Settle();
+        // The diamonds' dialog, then the page.
+        Tap(Key::Escape);
+        Settle();
+        Choose("Back");
+        Press(Top(), "icon_quit");
+        Settle();
+        const auto asked = std::chrono::steady_clock::now();
+        Choose("Yes");
+        ASSERT_TRUE(RunUntil([] { return Application::IsQuitting(); }));
+        EndRun();
+        const Seconds took = std::chrono::steady_clock::now() - asked;
+        EXPECT_LT(took.count(), Seconds(WorkThread::EndBound).count() + 2);
+
+        // What the disk holds as the process would end, before the threads left behind go on.
+        const LocalSlot stored = LocalPlayerStore(folder).ReadSlot(slotName);
+        EXPECT_EQ(stored.Metadata.Description, "Auto Save");
+        EXPECT_NE(stored.Data, before.Data) << "The claim's slot is not on the disk";
+    }
+    ASSERT_TRUE(WorkThread::AwaitLeftBehind(20s));
+    Logs.Take(LogType::Warning);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find("_Tmp"), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -397,18 +397,7 @@ protected:
             RunSeconds(SlideIn);
             ASSERT_TRUE(Notice().NotSaved->IsActiveInHierarchy());
             EXPECT_EQ(Notice().NotSaved->GetInChildren<UiText>()->Text, Localization::GetText("StoreNotSaved"));
-            const Rect notice = RectTransform::Of(*Notice().NotSaved).ScreenRect();
-            const Rect whole = Rect::FromCorners({}, Screen::Size());
-            EXPECT_EQ(notice.Intersection(whole), notice);
-            for (const SceneObject* screen : screens) {
-                for (const UiText* text : screen->GetAllInChildren<UiText>()) {
-                    if (!text->Text.empty()) {
-                        EXPECT_FALSE(notice.Overlaps(RectOf(*text))) << text->GetObject().Name << ": " << text->Text;
-                    }
-                }
-                for (const UiButton* button : screen->GetAllInChildren<UiButton>())
-                    EXPECT_FALSE(notice.Overlaps(RectOf(*button))) << button->GetObject().Name;
-            }
+            ExpectClear(RectTransform::Of(*Notice().NotSaved).ScreenRect(), screens);
             picture = Snapshot();
         }
         TakeDiskErrors();
@@ -419,6 +408,38 @@ protected:
         // It says so again once the disk takes the save.
         SaveAndWait();
         RunSeconds(SlideAway);
+    }
+
+    /// A cloud copy is saved as the start page shows, and the player opens `page` at once: the notice rests clear of
+    /// it, and a picture is left.
+    void LookAtCloudNoticeOver(std::string_view page)
+    {
+        SCOPED_TRACE(page);
+        const GoogleSaveUI& cloud = *Scenes::FindFirst<GoogleSaveUI>();
+        Plugins::GooglePlayServiceInterface::Instance()->GameSaved.Raise(SavedGameRequestStatus::Success, {});
+        Choose(page);
+        RunSeconds(SlideIn);
+        ASSERT_TRUE(cloud.Success->IsActiveInHierarchy());
+        ExpectClear(RectOf(cloud), {&Top().GetObject()});
+        const auto [language, leftHand] = GetParam();
+        Snapshot().SavePng(
+            PicturePath(fmt::format("cloud-notice-{}-{}-{}", page, NameOf(language), leftHand ? "left" : "right")));
+        RunSeconds(SlideAway);
+    }
+    /// The notice lies on the screen, and over no text or button of `screens`.
+    static void ExpectClear(const Rect& notice, const std::vector<const SceneObject*>& screens)
+    {
+        const Rect whole = Rect::FromCorners({}, Screen::Size());
+        EXPECT_EQ(notice.Intersection(whole), notice);
+        for (const SceneObject* screen : screens) {
+            for (const UiText* text : screen->GetAllInChildren<UiText>()) {
+                if (!text->Text.empty()) {
+                    EXPECT_FALSE(notice.Overlaps(RectOf(*text))) << text->GetObject().Name << ": " << text->Text;
+                }
+            }
+            for (const UiButton* button : screen->GetAllInChildren<UiButton>())
+                EXPECT_FALSE(notice.Overlaps(RectOf(*button))) << button->GetObject().Name;
+        }
     }
 
     static constexpr double SlideIn = 1.2;  ///< Seconds until the notice rests.
@@ -445,7 +466,7 @@ TEST_P(SaveNoticePlaceTest, CoversNoCaptionDialogTitleOrControl)
     Settle();
     Look("quit-question", Top().GetObject());
     Choose("No");
-    Choose("Challenges");
+    LookAtCloudNoticeOver("Challenges");
     Look("page", Top().GetObject());
 
     // A new enemy's preview, with its name up.

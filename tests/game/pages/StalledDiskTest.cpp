@@ -1,8 +1,12 @@
 #include "PageTest.h"
 
+#include "ads/AdFolder.h"
+#include "ads/news/NotificationManager.h"
 #include "engine/platform/Device.h"
 #include "engine/services/LocalPlayerStore.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Files.h"
+#include "framework/feeds/FeedLists.h"
 #include "game/menus/GameMainMenu.h"
 #include "game/menus/pages/ChallengesPage.h"
 #include "plugins/GooglePlayServiceInterface.h"
@@ -33,6 +37,8 @@ struct Writer {
     std::vector<std::string> Answers;
     /// Whether the files hold what was written, read as the next run reads them.
     bool (*IsStored)(StalledDiskTest& test);
+    /// Whether it writes the player's progress.
+    bool IsProgress = true;
 };
 
 void PrintTo(const Writer& writer, std::ostream* out)
@@ -185,6 +191,7 @@ const Writer Writers[]{
                 const auto file = Application::DataDir() / "device-id";
                 return Files::Exists(file) && Files::ReadText(file) == test.IdGiven;
             },
+        .IsProgress = false,
     },
 };
 
@@ -214,8 +221,42 @@ TEST_P(StalledDiskTest, AWriterStartsWithinAFrameAndItsFileIsWholeOnceTheDiskAns
     EXPECT_TRUE(writer.IsStored(*this));
 }
 
-INSTANTIATE_TEST_SUITE_P(, StalledDiskTest, testing::ValuesIn(Writers),
-                         [](const testing::TestParamInfo<Writer>& info) { return std::string(info.param.Name); });
+std::string WriterName(const testing::TestParamInfo<Writer>& info)
+{
+    return std::string(info.param.Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StalledDiskTest, testing::ValuesIn(Writers), WriterName);
+
+/// The writers of the player's progress, on a disk that is stuck on a feed's list.
+class StalledFeedTest : public StalledDiskTest {};
+
+TEST_P(StalledFeedTest, TheProgressReachesTheDiskBeforeAFeedsListHandedOverFirst)
+{
+    const Writer& writer = GetParam();
+    writer.Prepare(*this);
+    {
+        const SlowSync disk(30s, Advertisement::AdFolder::RooPath());
+        Framework::FeedLists::WriteList(std::make_shared<Advertisement::NotificationData>(),
+                                        Advertisement::NotificationManager::NotificationListFilePath());
+        ASSERT_TRUE(disk.AwaitBegun(1)) << "The feed's list was not written";
+        writer.Start(*this);
+        // On the disk: the writer has nothing of the folder's in hand, and reads see what the files hold.
+        EXPECT_TRUE(AwaitUntil([&] { return FileWriter::ChangedIn(Folder()).empty() && writer.IsStored(*this); }, 10))
+            << "It waits behind the feed's list";
+        EXPECT_GT(disk.Waiting(), 0) << "The disk let the feed's list through";
+    }
+    ASSERT_TRUE(FileWriter::Wait(10s));
+}
+
+std::vector<Writer> ProgressWriters()
+{
+    std::vector<Writer> progress;
+    std::ranges::copy_if(Writers, std::back_inserter(progress), &Writer::IsProgress);
+    return progress;
+}
+
+INSTANTIATE_TEST_SUITE_P(, StalledFeedTest, testing::ValuesIn(ProgressWriters()), WriterName);
 
 }  // namespace
 }  // namespace Thalor::Game

@@ -51,6 +51,12 @@ void GoogleSaveUI::Start()
     }
 }
 
+void GoogleSaveUI::Update()
+{
+    if (Where)
+        FollowSlideSpot(GetObject(), Where());
+}
+
 Coroutine GoogleSaveUI::Show(bool success)
 {
     constexpr float SlideIn = 0.7f;

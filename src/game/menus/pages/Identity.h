@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/time/TimeWatch.h"
+#include "game/menus/widgets/SlideSpot.h"
+
+#include <functional>
 
 namespace Thalor::Game {
 
@@ -28,9 +31,12 @@ public:
 
     Ref<SceneObject> Success;
     Ref<SceneObject> Failed;
+    /// Asked every frame, so that the notice keeps clear of the page or dialog under it as that changes.
+    std::function<SlideSpot()> Where;
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     Coroutine Show(bool success);

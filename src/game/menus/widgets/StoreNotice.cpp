@@ -4,7 +4,6 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/PrefsStore.h"
 #include "framework/core/localization/Localization.h"
-#include "framework/core/scenes/Fading.h"
 #include "framework/ui/InOutTransform.h"
 
 namespace Thalor::Game {
@@ -28,7 +27,7 @@ void StoreNotice::Start()
 void StoreNotice::Update()
 {
     if (Where)
-        Follow(Where());
+        FollowSlideSpot(GetObject(), Where());
     const bool isFailing = PrefsStore::Get().IsFailing();
     if (std::exchange(m_WasFailing, isFailing) != isFailing)
         Tell(isFailing ? NotSaved : Saved);
@@ -77,17 +76,6 @@ Coroutine StoreNotice::TellAll()
         HideVerdicts();
     }
     m_IsTelling = false;
-}
-
-void StoreNotice::Follow(const Spot& spot)
-{
-    auto& slide = GetObject().Require<Framework::UI::InOutTransform>();
-    slide.InData = spot.Shown;
-    slide.OutData = spot.Away;
-    // The slide moves the notice only while it fades; at rest it stays where it is unless moved here.
-    const auto& pace = GetObject().Require<Framework::Fading>();
-    if (!pace.IsFading())
-        Framework::UI::TransformData::Lerp(spot.Shown, spot.Away, pace.Alpha()).ApplyTo(RectTransform::Of(GetObject()));
 }
 
 void StoreNotice::HideVerdicts()

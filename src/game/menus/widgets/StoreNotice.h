@@ -3,7 +3,7 @@
 #include "engine/canvas/UiText.h"
 #include "engine/scene/Component.h"
 #include "framework/core/localization/Language.h"
-#include "framework/ui/TransformData.h"
+#include "game/menus/widgets/SlideSpot.h"
 
 #include <deque>
 
@@ -14,11 +14,7 @@ namespace Thalor::Game {
 /// object, and goes by the real clock, so that a pause or slow motion does not hold it.
 class StoreNotice : public Component {
 public:
-    /// Where the notice rests on screen, and where it slides in from.
-    struct Spot {
-        Framework::UI::TransformData Shown;
-        Framework::UI::TransformData Away;
-    };
+    using Spot = SlideSpot;
 
     /// Asked every frame, so that the notice keeps clear of whatever screen lies under it as that changes.
     std::function<Spot()> Where;
@@ -35,7 +31,6 @@ private:
     void Tell(Ref<SceneObject> verdict);
     Coroutine TellAll();
     void HideVerdicts();
-    void Follow(const Spot& spot);
     /// In the language selected now.
     void WriteUnreadable();
 

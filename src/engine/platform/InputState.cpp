@@ -195,6 +195,10 @@ void InputState::ApplyKey(InputEvent event)
         return;
     m_Held.set(size_t(event.Code), isDown);
     m_Presses.ForgetPress(event.Code);
+    // A button held through a lost focus is the press that it was, begun wherever the mouse then was: it goes down anew
+    // for nothing, and the free mouse puts no finger down for it.
+    if (event.IsHeldFromBefore)
+        return;
     (isDown ? m_WentDown : m_WentUp).set(size_t(event.Code));
     TieMouseAndFinger(event);
 }

@@ -274,7 +274,7 @@ TEST_F(Presses, AHeldTriggerFiresAgainAfterEveryPause)
          },
          [&] {
              Input::Inject(InputEvent::Focus(true));
-             Input::Inject(InputEvent::Press(Key::MouseLeft));
+             Input::Inject(InputEvent::StillHeld(Key::MouseLeft));
              RunFrames(2);
              Tap(Key::Escape);
          }},
@@ -332,6 +332,76 @@ TEST_F(Presses, AHeldTriggerFiresAgainAfterEveryPause)
             hand.Release();
             RunFrames(3);
             EXPECT_FALSE(ThePlayer().WP->IsFiring());
+        }
+    }
+}
+
+TEST_F(Presses, ATriggerHeldThroughALostFocusOrAPauseIsTheGunsWhereverTheFreedPointerStood)
+{
+    struct Interruption {
+        std::string_view Name;
+        std::function<void()> Begin, End;
+    };
+    const Interruption interruptions[] = {
+        // The game pauses, and the window tells of the button that is still down once it has the focus again.
+        {"a lost focus", [&] { Input::Inject(InputEvent::Focus(false)); },
+         [&] {
+             Input::Inject(InputEvent::Focus(true));
+             Input::Inject(InputEvent::StillHeld(Key::MouseLeft));
+         }},
+        {"a pause", [&] { Tap(Key::Escape); }, [] {}},
+    };
+    struct Resumption {
+        std::string_view Name;
+        std::function<void()> Resume;
+    };
+    const Resumption resumptions[] = {
+        {"escape", [&] { Tap(Key::Escape); }},
+        // Another finger, while the hand on the mouse keeps the button down and then moves it on.
+        {"the pause menu's button",
+         [&] {
+             const Vector2 resume = Framework::UI::PauseMenu::Instance()
+                                        ->GetObject()
+                                        .RequireDescendant("PauseResume")
+                                        .Require<RectTransform>()
+                                        .ScreenRect()
+                                        .Center();
+             Finger(Kind::FingerDown, 1, resume);
+             RunFrames(2);
+             Finger(Kind::FingerUp, 1, resume);
+             RunFrames(2);
+             Input::Inject(InputEvent::MouseBy({3, 0}));
+         }},
+    };
+    const auto paused = [] { return Framework::UI::PauseMenu::Instance()->IsVisible(); };
+    for (const Interruption& interruption : interruptions) {
+        for (const Resumption& resumption : resumptions) {
+            for (const std::string_view control : {"Armor", "Aim", "Fire", "GoldenBullet"}) {
+                SCOPED_TRACE(fmt::format("{}, resumed by {}, with the pointer on {}", interruption.Name,
+                                         resumption.Name, control));
+                RestartGame();
+                StartPeace();
+                Input::Inject(InputEvent::Press(Key::MouseLeft));
+                ASSERT_TRUE(Fires());
+                const uint32_t coins = Coins();
+                interruption.Begin();
+                ASSERT_TRUE(RunUntil(paused, 1));
+                RunSeconds(0.5);
+                Input::Inject(InputEvent::MouseTo(HudArea(control).Center()));
+                RunFrames(2);
+                interruption.End();
+                RunFrames(2);
+                resumption.Resume();
+                ASSERT_TRUE(RunUntil([&] { return !paused(); }, 1));
+                EXPECT_TRUE(Fires());
+                EXPECT_FALSE(ThePlayer().IsAim());
+                EXPECT_FALSE(ThePlayer().WP->IsGoldenFireEnable());
+                EXPECT_EQ(ThePlayer().GetHealth()->Armor, 0);
+                EXPECT_EQ(Coins(), coins);
+                Input::Inject(InputEvent::Release(Key::MouseLeft));
+                RunFrames(3);
+                EXPECT_FALSE(ThePlayer().WP->IsFiring());
+            }
         }
     }
 }

@@ -548,8 +548,14 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSaysWhene
         std::string_view Name;
         double After;  ///< Seconds after the page shows.
         int Frames;    ///< Held for, or until the page has gone and a second more with none.
+        /// Seconds after the press lifts by which the page has gone. A brief press before the least reading time has
+        /// done what the page asks, and the page goes as that time is over.
+        double GoneWithin = 4;
     };
-    const Timing timings[] = {{"early and held", 0.5, 0}, {"late for a frame", 2.5, 1}, {"late for 4 frames", 2.5, 4}};
+    const Timing timings[] = {{"early and held", 0.5, 0},
+                              {"early for 80 ms", 0.6, 5, 1.6},
+                              {"late for a frame", 2.5, 1},
+                              {"late for 4 frames", 2.5, 4}};
 
     const auto spot = [&](const Row& row) {
         const Rect area = HudArea(row.Control);
@@ -593,7 +599,10 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSaysWhene
             RunSeconds(1);
         }
         press(false);
-        EXPECT_TRUE(RunUntil(pageIsGone, 4)) << "the page goes";
+        if (timing.Frames > 0 && timing.After < 2) {
+            EXPECT_FALSE(pageIsGone()) << "the page stays for its least reading time";
+        }
+        EXPECT_TRUE(RunUntil(pageIsGone, timing.GoneWithin)) << "the page goes";
         RunUntil([&] { return pageIsGone(), hasActed; }, 1);
         EXPECT_TRUE(hasActed);
         RunSeconds(0.5);

@@ -119,8 +119,9 @@ void AddCover(SceneObject& controls)
     AddKey(control, Key::C);
 }
 
-/// The pair changes sides with the hand, but left stays left.
-void AddTurning(SceneObject& controls)
+/// The pair changes sides with the hand, but left stays left. In the lesson on the map, which turns the post to the
+/// side that a press comes down on, the turning keys press the map's sides.
+void AddTurning(SceneObject& controls, JoyButton& map)
 {
     SceneObject& pair =
         Group(controls, "Turning", At::BottomLeft(22, 124, ItemPitch + ButtonSize, ButtonSize).Handed());
@@ -131,6 +132,9 @@ void AddTurning(SceneObject& controls)
     AddKey(right, Key::D);
     Bind(left, Key::LeftArrow);
     Bind(right, Key::RightArrow);
+    auto& desktop = *controls.GetInParents<DesktopControls>();
+    desktop.BindForLessons(Key::A, map, {0.2f, 0.5f});
+    desktop.BindForLessons(Key::D, map, {0.8f, 0.5f});
 
     auto& turning = pair.Add<HudRotateButtons>();
     turning.LeftButton = left.Button;
@@ -262,7 +266,7 @@ void AddHudControls(SceneObject& panel)
     AddAim(controls);
     AddCover(controls);
     AddBigBullet(controls);
-    AddTurning(controls);
+    AddTurning(controls, panel.RequireDescendant("Map").Require<JoyButton>());
 
     constexpr int CoolerSlot = 3;
     const GameDatabase& catalogue = *GameDatabase::Instance();

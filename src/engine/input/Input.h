@@ -44,6 +44,9 @@ struct InputEvent {
     Kind Type = Kind::MouseMove;
     Key Code = Key::None;
     bool IsRepeat = false;  ///< A held key typing again.
+    /// A mouse button that the window finds still down as the focus comes back: the press held from before the focus
+    /// was lost, and no new one.
+    bool IsHeldFromBefore = false;
     char32_t Character = 0;
     int FingerId = 0;
     Vector2 Position{};  ///< Of the finger or the mouse. Filled in for mouse buttons and the wheel.
@@ -51,6 +54,7 @@ struct InputEvent {
 
     static InputEvent Press(Key key) { return {.Type = Kind::KeyDown, .Code = key}; }
     static InputEvent Release(Key key) { return {.Type = Kind::KeyUp, .Code = key}; }
+    static InputEvent StillHeld(Key key) { return {.Type = Kind::KeyDown, .Code = key, .IsHeldFromBefore = true}; }
     static InputEvent Typed(char32_t character) { return {.Type = Kind::Character, .Character = character}; }
     static InputEvent MouseTo(Vector2 position) { return {.Type = Kind::MouseMove, .Position = position}; }
     /// How a captured mouse moves.

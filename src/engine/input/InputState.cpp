@@ -22,11 +22,12 @@ void InputState::BeginFrame()
 {
     ForgetLastFrame();
 
+    const TouchBridge::Fingers fingers(*this);
     auto next = m_Queue.begin();
-    for (; next != m_Queue.end() && !MustWait(*next) && !m_Bridge.Hear(*next); ++next)
+    for (; next != m_Queue.end() && !MustWait(*next) && !m_Bridge.Hear(*next, fingers); ++next)
         Apply(*next);
     m_Queue.erase(m_Queue.begin(), next);
-    m_Bridge.Advance(*this);
+    m_Bridge.Advance(fingers);
 }
 
 const Touch* InputState::FindTouch(int fingerId) const
@@ -103,6 +104,31 @@ void InputState::FingerClaim::GiveUp()
         Get().m_FingerClaim = 0;
     }
     m_Number = 0;
+}
+
+void TouchBridge::Fingers::PutDown(int fingerId, Vector2 position) const
+{
+    m_Input.PutDownVirtualFinger(fingerId, position);
+}
+
+void TouchBridge::Fingers::Move(int fingerId, Vector2 position) const
+{
+    m_Input.MoveTouch(fingerId, position);
+}
+
+void TouchBridge::Fingers::End(int fingerId) const
+{
+    m_Input.EndTouch(fingerId);
+}
+
+void TouchBridge::Fingers::CancelMouseFinger() const
+{
+    m_Input.CancelMouseFinger();
+}
+
+void TouchBridge::Fingers::Spend(int fingerId) const
+{
+    m_Input.Spend(fingerId);
 }
 
 void InputState::PutDownVirtualFinger(int fingerId, Vector2 position)
@@ -195,6 +221,10 @@ void InputState::ApplyKey(InputEvent event)
         return;
     m_Held.set(size_t(event.Code), isDown);
     m_Presses.ForgetPress(event.Code);
+    // A button held through a lost focus is the press that it was, begun wherever the mouse then was: it goes down anew
+    // for nothing, and the free mouse puts no finger down for it.
+    if (event.IsHeldFromBefore)
+        return;
     (isDown ? m_WentDown : m_WentUp).set(size_t(event.Code));
     TieMouseAndFinger(event);
 }
@@ -258,7 +288,7 @@ void InputState::Spend(Key key)
     if (key <= Key::None || int(key) >= KeyLimit || !m_Held.test(size_t(key)) || m_Presses.IsSpent(key))
         return;
     m_Presses.Spend(key);
-    m_Bridge.SpendFingersOf(key, *this);
+    m_Bridge.SpendFingersOf(key, TouchBridge::Fingers(*this));
     SpendTiedPress(key);
 }
 

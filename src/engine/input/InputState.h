@@ -71,9 +71,8 @@ public:
     TouchBridge& Bridge() { return m_Bridge; }
 
 private:
-    friend class TouchBridge;
-
-    // What the bridge does with its fingers.
+    // What the bridge does with its fingers, and all that it reaches of what is private here.
+    friend class TouchBridge::Fingers;
 
     void PutDownVirtualFinger(int fingerId, Vector2 position);
     void MoveTouch(int fingerId, Vector2 position);

@@ -59,17 +59,17 @@ bool TouchBridge::AreKeysLive() const
     return m_IsEngaged && !m_IsTouchScreenInUse && Application::HasFocus();
 }
 
-void TouchBridge::SpendFingersOf(Key key, InputState& input) const
+void TouchBridge::SpendFingersOf(Key key, const Fingers& fingers) const
 {
     int fingerId = FirstKeyFinger;
     for (const KeyFinger& finger : m_Keys) {
         if (finger.Bound.Code == key)
-            input.Spend(fingerId);
+            fingers.Spend(fingerId);
         ++fingerId;
     }
 }
 
-bool TouchBridge::Hear(const InputEvent& event)
+bool TouchBridge::Hear(const InputEvent& event, const Fingers&)
 {
     using enum InputEvent::Kind;
     if (event.Type == FingerDown) {
@@ -85,33 +85,35 @@ bool TouchBridge::Hear(const InputEvent& event)
     return false;
 }
 
-void TouchBridge::Advance(InputState& input)
+void TouchBridge::Advance(const Fingers& fingers)
 {
     UpdateCapture();
-    AdvanceAim(input);
+    AdvanceAim(fingers);
 
-    const Touch* aim = input.FindTouch(AimFinger);
+    const Touch* aim = fingers.State().FindTouch(AimFinger);
     const bool isAiming = aim && !aim->IsOver();
     int fingerId = FirstKeyFinger;
     for (KeyFinger& key : m_Keys)
-        AdvanceKey(input, key, fingerId++, isAiming);
+        AdvanceKey(fingers, key, fingerId++, isAiming);
 }
 
-void TouchBridge::AdvanceAim(InputState& input)
+void TouchBridge::AdvanceAim(const Fingers& fingers)
 {
+    const InputState& input = fingers.State();
     if (std::exchange(m_MustRestartAim, false) || !m_IsCapturing)
-        return input.EndTouch(AimFinger);
+        return fingers.End(AimFinger);
     if (const Touch* aim = input.FindTouch(AimFinger))
-        return input.MoveTouch(AimFinger, aim->Position + input.MouseDelta());
+        return fingers.Move(AimFinger, aim->Position + input.MouseDelta());
 
     // A one-finger gesture that is still following a real finger would miss this one's beginning.
-    input.CancelMouseFinger();
+    fingers.CancelMouseFinger();
     if (!Input::AnyRealTouch())
-        input.PutDownVirtualFinger(AimFinger, m_AimStart);
+        fingers.PutDown(AimFinger, m_AimStart);
 }
 
-void TouchBridge::AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bool isAiming) const
+void TouchBridge::AdvanceKey(const Fingers& fingers, KeyFinger& key, int fingerId, bool isAiming) const
 {
+    const InputState& input = fingers.State();
     const auto& [code, position] = key.Bound;
     const bool isLive = AreKeysLive() && position;
     // A key that is held as the bridge takes over, after a lesson, a pause or anything else that stood in the way,
@@ -122,11 +124,11 @@ void TouchBridge::AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bo
 
     if (hasFinger) {
         if (!isLive || !isHeld)
-            input.EndTouch(fingerId);
+            fingers.End(fingerId);
     } else if (key.IsDue && (isAiming || !m_TakesMouse)) {
         // It waits for the mouse's finger, so that an idle gesture takes that one and not this.
         key.IsDue = false;
-        input.PutDownVirtualFinger(fingerId, *position);
+        fingers.PutDown(fingerId, *position);
     }
 }
 

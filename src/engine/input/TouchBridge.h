@@ -38,25 +38,43 @@ public:
     /// Lifts the mouse's finger and puts it down again, for a listener that notices only fingers that begin.
     void RestartAim() { m_MustRestartAim = true; }
 
-private:
-    friend class InputState;
+    /// All that the bridge may do to the input state's fingers. Only the input state makes one, as it hands the bridge
+    /// its events, so the calls that take one are the input state's alone.
+    class Fingers {
+    public:
+        const InputState& State() const { return m_Input; }
+        void PutDown(int fingerId, Vector2 position) const;
+        void Move(int fingerId, Vector2 position) const;
+        void End(int fingerId) const;
+        /// The free mouse's finger, if it holds one down, as the bridge captures the mouse.
+        void CancelMouseFinger() const;
+        void Spend(int fingerId) const;
 
+    private:
+        friend class InputState;
+        explicit Fingers(InputState& input) : m_Input(input) {}
+
+        InputState& m_Input;
+    };
+
+    /// Notes which device the player is using. True when the event must wait a frame, for the fingers to lift.
+    bool Hear(const InputEvent& event, const Fingers& fingers);
+    /// Once a frame, after its events.
+    void Advance(const Fingers& fingers);
+    /// Spends the fingers that the key holds down.
+    void SpendFingersOf(Key key, const Fingers& fingers) const;
+
+private:
     struct KeyFinger {
         Binding Bound;
         bool IsDue = false;  ///< Its key has gone down, and the finger has not yet.
     };
 
-    /// Notes which device the player is using. True when the event must wait a frame, for the fingers to lift.
-    bool Hear(const InputEvent& event);
-    /// Once a frame, after its events.
-    void Advance(InputState& input);
-    void AdvanceAim(InputState& input);
-    void AdvanceKey(InputState& input, KeyFinger& key, int fingerId, bool isAiming) const;
+    void AdvanceAim(const Fingers& fingers);
+    void AdvanceKey(const Fingers& fingers, KeyFinger& key, int fingerId, bool isAiming) const;
     void Bind(std::span<const Binding> bindings);
     void UpdateCapture();
     bool AreKeysLive() const;
-    /// Spends the fingers that the key holds down.
-    void SpendFingersOf(Key key, InputState& input) const;
 
     std::vector<KeyFinger> m_Keys;
     Vector2 m_AimStart;

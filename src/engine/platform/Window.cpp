@@ -74,13 +74,13 @@ void InjectKey(Key key, bool isDown, bool isRepeat = false)
 }
 
 /// A lost focus let go of everything. The system tells again of the keys that are still down, but not of the mouse's
-/// buttons, which count as pressed afresh.
+/// buttons, which are still the presses that they were before.
 void ReportHeldButtons()
 {
     const uint32_t buttons = SDL_GetGlobalMouseState(nullptr, nullptr);
     for (const int button : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE})
         if ((buttons & SDL_BUTTON(button)) != 0)
-            InjectKey(KeyOfButton(button), true);
+            Input::Inject(InputEvent::StillHeld(KeyOfButton(button)));
 }
 
 [[noreturn]] void Fail(std::string_view problem)

@@ -38,8 +38,10 @@ void Tutorial::Update()
         MaskTarget();
     }
     // Presses held from before go on, so that a held trigger is not lost to the page.
-    if (m_PageLifeTW.IsEnabled())
+    if (m_PageLifeTW.IsEnabled()) {
         Input::SpendNewPresses(m_CurrentPage->Keys, PassedArea());
+        m_IsPageDone = m_IsPageDone || IsTaughtPressBegun();
+    }
     if (IsPageLifeOver())
         ShowNextPage();
 }
@@ -72,6 +74,7 @@ void Tutorial::LeavePage()
         Mask->Unmask();
     m_UpdateMaskTW.End();
     m_PageLifeTW.End();
+    m_IsPageDone = false;
 }
 
 void Tutorial::EnterPage(TutorialPage& page)
@@ -123,11 +126,23 @@ std::optional<Rect> Tutorial::PassedArea() const
     return Mask->MaskedRect();
 }
 
+bool Tutorial::IsTaughtPressBegun() const
+{
+    const auto isKeyDown = [](Key key) { return Input::WentDown(key); };
+    const std::optional<Rect> area = PassedArea();
+    const auto isOnControl = [&](const Touch& touch) {
+        return !touch.IsVirtual && touch.Phase == TouchPhase::Began && area->Contains(touch.Position);
+    };
+    return std::ranges::any_of(m_CurrentPage->Keys, isKeyDown) ||
+           (area && std::ranges::any_of(Input::Touches(), isOnControl));
+}
+
 bool Tutorial::IsPageLifeOver() const
 {
     if (!m_PageLifeTW.IsEnabled() || m_PageLifeTW.ElapsedTime() <= m_CurrentPage->MinDuration)
         return false;
-    return m_PageLifeTW.IsOver() || Input::AnyKeyHeld() || !std::ranges::all_of(Input::Touches(), &Touch::IsVirtual);
+    return m_PageLifeTW.IsOver() || m_IsPageDone || Input::AnyKeyHeld() ||
+           !std::ranges::all_of(Input::Touches(), &Touch::IsVirtual);
 }
 
 }  // namespace Thalor::Framework::UI

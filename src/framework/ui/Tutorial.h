@@ -10,7 +10,8 @@ namespace Thalor::Framework::UI {
 /// A lesson of a few pages, laid over the screen. Only one shows at a time. A page that ends on any key or touch takes
 /// every press that begins while it shows, so that none of them reaches a control beneath it, but for those that it
 /// lets through to the control that it teaches, whenever they begin: also one that ends the page. What the control took
-/// stays the control's once the page has ended.
+/// stays the control's once the page has ended. Once one of those has been pressed, even briefly, the page has done
+/// its work and ends as soon as it has been up for its least time.
 class Tutorial : public Component {
 public:
     int Id = 1;               ///< Names it in the seen marks.
@@ -43,6 +44,9 @@ private:
     void Finish();
     void MaskTarget();
     bool IsTargetTouched() const;
+    /// Whether a press that the page let through to its control began in this frame: a key that it names, or a touch on
+    /// the control. A finger elsewhere spends the left button that it holds down, which does not count.
+    bool IsTaughtPressBegun() const;
     /// Where the touches that go through to the control begin; none for a page that lets none through.
     std::optional<Rect> PassedArea() const;
     bool IsPageLifeOver() const;
@@ -53,6 +57,8 @@ private:
     TimeWatch m_PageLifeTW;
     TimeWatch m_UpdateMaskTW;
     float m_SavedTimeScale = 0;
+    /// The page's control or key has done what it teaches, and the page goes once it has been read for long enough.
+    bool m_IsPageDone = false;
 };
 
 }  // namespace Thalor::Framework::UI

@@ -274,7 +274,7 @@ TEST_F(Presses, AHeldTriggerFiresAgainAfterEveryPause)
          },
          [&] {
              Input::Inject(InputEvent::Focus(true));
-             Input::Inject(InputEvent::Press(Key::MouseLeft));
+             Input::Inject(InputEvent::StillHeld(Key::MouseLeft));
              RunFrames(2);
              Tap(Key::Escape);
          }},
@@ -332,6 +332,76 @@ TEST_F(Presses, AHeldTriggerFiresAgainAfterEveryPause)
             hand.Release();
             RunFrames(3);
             EXPECT_FALSE(ThePlayer().WP->IsFiring());
+        }
+    }
+}
+
+TEST_F(Presses, ATriggerHeldThroughALostFocusOrAPauseIsTheGunsWhereverTheFreedPointerStood)
+{
+    struct Interruption {
+        std::string_view Name;
+        std::function<void()> Begin, End;
+    };
+    const Interruption interruptions[] = {
+        // The game pauses, and the window tells of the button that is still down once it has the focus again.
+        {"a lost focus", [&] { Input::Inject(InputEvent::Focus(false)); },
+         [&] {
+             Input::Inject(InputEvent::Focus(true));
+             Input::Inject(InputEvent::StillHeld(Key::MouseLeft));
+         }},
+        {"a pause", [&] { Tap(Key::Escape); }, [] {}},
+    };
+    struct Resumption {
+        std::string_view Name;
+        std::function<void()> Resume;
+    };
+    const Resumption resumptions[] = {
+        {"escape", [&] { Tap(Key::Escape); }},
+        // Another finger, while the hand on the mouse keeps the button down and then moves it on.
+        {"the pause menu's button",
+         [&] {
+             const Vector2 resume = Framework::UI::PauseMenu::Instance()
+                                        ->GetObject()
+                                        .RequireDescendant("PauseResume")
+                                        .Require<RectTransform>()
+                                        .ScreenRect()
+                                        .Center();
+             Finger(Kind::FingerDown, 1, resume);
+             RunFrames(2);
+             Finger(Kind::FingerUp, 1, resume);
+             RunFrames(2);
+             Input::Inject(InputEvent::MouseBy({3, 0}));
+         }},
+    };
+    const auto paused = [] { return Framework::UI::PauseMenu::Instance()->IsVisible(); };
+    for (const Interruption& interruption : interruptions) {
+        for (const Resumption& resumption : resumptions) {
+            for (const std::string_view control : {"Armor", "Aim", "Fire", "GoldenBullet"}) {
+                SCOPED_TRACE(fmt::format("{}, resumed by {}, with the pointer on {}", interruption.Name,
+                                         resumption.Name, control));
+                RestartGame();
+                StartPeace();
+                Input::Inject(InputEvent::Press(Key::MouseLeft));
+                ASSERT_TRUE(Fires());
+                const uint32_t coins = Coins();
+                interruption.Begin();
+                ASSERT_TRUE(RunUntil(paused, 1));
+                RunSeconds(0.5);
+                Input::Inject(InputEvent::MouseTo(HudArea(control).Center()));
+                RunFrames(2);
+                interruption.End();
+                RunFrames(2);
+                resumption.Resume();
+                ASSERT_TRUE(RunUntil([&] { return !paused(); }, 1));
+                EXPECT_TRUE(Fires());
+                EXPECT_FALSE(ThePlayer().IsAim());
+                EXPECT_FALSE(ThePlayer().WP->IsGoldenFireEnable());
+                EXPECT_EQ(ThePlayer().GetHealth()->Armor, 0);
+                EXPECT_EQ(Coins(), coins);
+                Input::Inject(InputEvent::Release(Key::MouseLeft));
+                RunFrames(3);
+                EXPECT_FALSE(ThePlayer().WP->IsFiring());
+            }
         }
     }
 }
@@ -441,8 +511,8 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSaysWhene
         {"Fire", LessonIds::Fire, attack(1), Key::MouseLeft, "Fire",
          [&] { return Shots() > shots || gun()->IsFiring(); }, free},
         {"Aim", LessonIds::Aim, attack(2), Key::MouseRight, "Aim", [] { return ThePlayer().IsAim(); }, free},
-        {"Map", LessonIds::Map, attack(4), Key::A, "Map", [&] { return yaw() > 0.01f; }, free, {0.2f, 0.5f}},
-        {"Map", LessonIds::Map, attack(4), Key::D, "Map", [&] { return yaw() > 0.01f; }, free, {0.8f, 0.5f}},
+        {"Map", LessonIds::Map, attack(4), Key::A, "Map", [&] { return yaw() > 10; }, free, {0.2f, 0.5f}},
+        {"Map", LessonIds::Map, attack(4), Key::D, "Map", [&] { return yaw() > 10; }, free, {0.8f, 0.5f}},
         {"GoldenFire", LessonIds::GoldenFire, attack(6), Key::Digit1, "GoldenBullet",
          [&] { return gun()->IsGoldenFireEnable(); }, free},
         {"BigFire", LessonIds::BigFire,
@@ -478,8 +548,14 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSaysWhene
         std::string_view Name;
         double After;  ///< Seconds after the page shows.
         int Frames;    ///< Held for, or until the page has gone and a second more with none.
+        /// Seconds after the press lifts by which the page has gone. A brief press before the least reading time has
+        /// done what the page asks, and the page goes as that time is over.
+        double GoneWithin = 4;
     };
-    const Timing timings[] = {{"early and held", 0.5, 0}, {"late for a frame", 2.5, 1}, {"late for 4 frames", 2.5, 4}};
+    const Timing timings[] = {{"early and held", 0.5, 0},
+                              {"early for 80 ms", 0.6, 5, 1.6},
+                              {"late for a frame", 2.5, 1},
+                              {"late for 4 frames", 2.5, 4}};
 
     const auto spot = [&](const Row& row) {
         const Rect area = HudArea(row.Control);
@@ -523,7 +599,10 @@ TEST_F(Presses, ALessonsKeyAndTheControlThatItHighlightsDoWhatTheLessonSaysWhene
             RunSeconds(1);
         }
         press(false);
-        EXPECT_TRUE(RunUntil(pageIsGone, 4)) << "the page goes";
+        if (timing.Frames > 0 && timing.After < 2) {
+            EXPECT_FALSE(pageIsGone()) << "the page stays for its least reading time";
+        }
+        EXPECT_TRUE(RunUntil(pageIsGone, timing.GoneWithin)) << "the page goes";
         RunUntil([&] { return pageIsGone(), hasActed; }, 1);
         EXPECT_TRUE(hasActed);
         RunSeconds(0.5);

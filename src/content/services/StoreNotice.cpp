@@ -60,6 +60,16 @@ bool IsStartPageBare()
            !Framework::UI::Tutorial::IsShowing() && !IsOverlayShown();
 }
 
+/// The splash pages and the start-up go by without the player: the oath, or else the menu, is the first screen that
+/// the player acts on.
+bool IsScreenActedOn()
+{
+    for (const char* scene : {Game::SceneNames::Splash, Game::SceneNames::InitGame})
+        if (Engine::Scenes::Find(scene))
+            return false;
+    return true;
+}
+
 StoreNotice::Spot SpotForNotice()
 {
     if (IsStartingUp())
@@ -92,6 +102,7 @@ void CreateStoreNotice()
 
     auto& notice = object.Add<StoreNotice>();
     notice.Where = SpotForNotice;
+    notice.CanTell = IsScreenActedOn;
     notice.Saved = AddVerdict(object, "StoreSaved", "icon_check", Palette::Green);
     notice.NotSaved = AddVerdict(object, "StoreNotSaved", "icon_close", Palette::Crimson);
     UiImage& unreadable = Hidden(Plate(object, At::Fill()));

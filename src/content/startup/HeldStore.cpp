@@ -43,10 +43,12 @@ void ShowHeldStore(std::function<void()> then)
     Picture(screen, "textures/ui/backdrop.png", At::Fill(), BackdropTint);
     Icon(screen, "textures/ui/emblem.png", At::Top(0, 40, 96, 96));
 
+    // Another program holds it, or the disk does not give it now.
+    const char* const why = PrefsStore::Get().HeldFor() ? "StoreUnreadableNow" : "StoreHeld";
     UiImage& panel = Panel(screen, At::Center(0, -10, 1040, 420));
-    Words(panel, TextOf("en", "StoreHeld"), At::TopBand(36, 124, 48), Style::Body);
+    Words(panel, TextOf("en", why), At::TopBand(36, 124, 48), Style::Body);
     Divider(panel, At::Top(0, 168, 560, 16));
-    Words(panel, TextOf("fa", "StoreHeld"), At::TopBand(192, 124, 48), Style::Body).Wrap = false;
+    Words(panel, TextOf("fa", why), At::TopBand(192, 124, 48), Style::Body).Wrap = false;
     Words(panel, std::filesystem::absolute(PrefsStore::Get().File()).string(), At::BottomBand(36, 40, 48),
           Style::Small.Tinted(Palette::Gold));
     Spinner(screen, At::Bottom(0, 44, 48, 48));

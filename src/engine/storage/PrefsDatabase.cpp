@@ -1,5 +1,6 @@
 #include "engine/storage/PrefsDatabase.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace Thalor::Engine::PrefsDatabase {
@@ -127,10 +128,63 @@ void ReadAll(sqlite3* database, Entries& entries)
     }
 }
 
+namespace {
+
+/// Reads every entry, as ReadAll does, through a connection that writes nothing.
+void ReadAllWithoutWriting(const std::filesystem::path& file, Entries& entries)
+{
+    // Such a connection keeps the index of a log that an earlier build left beside the file in memory.
+    static constexpr std::string_view AsIs = "/-._~";
+    std::string uri = "file:";
+    for (const char letter : std::filesystem::absolute(file).string()) {
+        const bool isLatin = (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+        if (isLatin || (letter >= '0' && letter <= '9') || AsIs.find(letter) != std::string_view::npos)
+            uri += char(letter);
+        else
+            uri += fmt::format("%{:02X}", uint8_t(letter));
+    }
+    uri += "?readonly_shm=1";
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const Database database(opened);
+    if (status != SQLITE_OK)
+        throw Error(opened);
+    sqlite3_busy_timeout(opened, BusyMilliseconds);
+    ReadAll(opened, entries);
+}
+
+}  // namespace
+
+Database Read(const std::filesystem::path& file, Entries& entries)
+{
+    Database database;
+    try {
+        database = Open(file);
+        ReadAll(database.get(), entries);
+        return database;
+    } catch (const Error& error) {
+        database.reset();
+        if (error.IsBusy() || error.IsUnreadable())
+            throw;
+        entries.clear();
+        try {
+            ReadAllWithoutWriting(file, entries);
+        } catch (const Error&) {
+            entries.clear();
+            throw error;
+        }
+        return nullptr;
+    }
+}
+
 void WriteChanges(sqlite3* database, const Changes& changes)
 {
-    // With a write-ahead log a durable commit costs one sync.
-    Statement(database, "PRAGMA journal_mode = WAL").Run();
+    // A log kept beside the file needs room for its index even to be read again, which a disk that is nearly full may
+    // not give. A journal that the commit deletes leaves nothing beside the file that a full disk cannot read, and it
+    // turns the log of a file that an earlier build left so back into the file.
+    Statement(database, "PRAGMA journal_mode = DELETE").Run();
+    // Pages that spilled into the file before the commit would keep every reader out of it until the commit.
+    Statement(database, "PRAGMA cache_spill = OFF").Run();
     Statement(database, "PRAGMA synchronous = FULL").Run();
     Statement(database, "BEGIN IMMEDIATE").Run();
     Statement(database, CreateTable).Run();

@@ -82,6 +82,11 @@ private:
 Database Open(const std::filesystem::path& file);
 /// Reads every entry into `entries`, which keep what was read before an error, and checks the whole file.
 void ReadAll(sqlite3* database, Entries& entries);
+/// Opens the file and reads every entry into `entries`. A file that reads only where nothing is written, as on a disk
+/// that has no room for what SQLite keeps beside it, is read so, and gives no database: the next write opens it
+/// afresh. Throws the first Error where it does not read either way, and `entries` then keep only what was read before
+/// a fault of the file's content.
+Database Read(const std::filesystem::path& file, Entries& entries);
 /// In one durable transaction.
 void WriteChanges(sqlite3* database, const Changes& changes);
 /// A file of these entries alone, written and synced beside it, with nothing of a log left over.

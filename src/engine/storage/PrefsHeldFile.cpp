@@ -10,14 +10,14 @@ Reading AwaitLetGo(const std::filesystem::path& file, PrefsDatabase::Database& d
     Reading reading;
     while (!ending.IsAsked()) {
         try {
-            database = PrefsDatabase::Open(file);
-            PrefsDatabase::ReadAll(database.get(), reading.Entries);
-            Log::Info("{} is read, now that the other program has let go of it", file.string());
+            database = PrefsDatabase::Read(file, reading.Entries);
+            Log::Info("{} is read at last", file.string());
             reading.Result = Reading::Outcome::Read;
             return reading;
         } catch (const PrefsDatabase::Error& error) {
             database.reset();
-            if (!error.IsBusy()) {
+            // A disk that cannot give the file now may give it later, as when the player makes room on it.
+            if (error.IsUnreadable()) {
                 reading.Result = Reading::Outcome::Failed;
                 reading.Failure = error;
                 return reading;

@@ -15,7 +15,7 @@ constexpr std::chrono::milliseconds Retry{100};
 struct Reading {
     enum class Outcome : uint8_t {
         Read,
-        Failed,  ///< For another reason than the hold, which Failure gives.
+        Failed,  ///< Its content is at fault, as Failure gives.
         Ended,   ///< The end of the run came first.
     };
 
@@ -25,8 +25,9 @@ struct Reading {
     std::optional<PrefsDatabase::Error> Failure;
 };
 
-/// On the writer: tries the file until the other program lets go of it and it reads, it fails otherwise, or the end of
-/// the run is asked. A file that reads is left open in `database`.
+/// On the writer: tries the file until it reads, once another program lets go of it or the disk gives it again, until
+/// its content is found at fault, or until the end of the run is asked. A file that reads is left open in `database`,
+/// unless it was read without writing.
 Reading AwaitLetGo(const std::filesystem::path& file, PrefsDatabase::Database& database,
                    const WorkThread::Ending& ending);
 

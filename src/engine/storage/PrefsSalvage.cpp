@@ -46,9 +46,10 @@ fs::path KeepAside(const fs::path& file)
     fs::create_hard_link(file, target, linkError);
     if (linkError)
         Files::Write(target, Files::ReadBytes(file));
-    // The damaged file's log must not be played into the new one.
-    if (const fs::path log = WithSuffix(file, "-wal"); Files::Exists(log))
-        fs::rename(log, WithSuffix(target, "-wal"));
+    // The damaged file's log or journal must not be played into the new one.
+    for (const std::string_view suffix : {"-wal", "-journal"})
+        if (const fs::path log = WithSuffix(file, suffix); Files::Exists(log))
+            fs::rename(log, WithSuffix(target, suffix));
     std::error_code ignored;
     fs::remove(WithSuffix(file, "-shm"), ignored);
     return target;

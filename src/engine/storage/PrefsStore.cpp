@@ -30,10 +30,9 @@ enum class FileState : uint8_t {
     Failing,            ///< It takes writes, but the last one failed: its changes wait for the next flush, first.
     Damaged,            ///< It waits to be replaced by a new file, with all that can still be read of it.
     DamagedAndFailing,  ///< The same, and the last try to replace it failed.
-    /// Another program has held it since the start: its entries are not known yet.
+    /// It has not read since the start, because another program holds it or the disk does not give it now: its
+    /// entries are not known yet, and this run's values must not replace them.
     Held,
-    /// It could not be read, and may hold entries that this run's values must not replace: it is never written.
-    Unknown,
 };
 
 bool IsToBeReplaced(FileState state)
@@ -66,6 +65,7 @@ public:
     bool IsAllStored() const;
     bool IsStored(std::string_view key) const;
     bool IsHeld();
+    std::optional<std::string> HeldFor() const;
     bool IsFailing() const;
     std::optional<fs::path> UnreadableKeptAs() const;
     const fs::path& File() const { return m_File; }
@@ -121,6 +121,7 @@ private:
     std::deque<Changes> m_Waiting;
     Entries m_Found;                             ///< Guarded by m_Mutex.
     std::optional<fs::path> m_UnreadableKeptAs;  ///< Guarded by m_Mutex.
+    std::optional<std::string> m_HeldFor;        ///< Set before the writer starts.
     FileState m_State = FileState::Stored;       ///< Guarded by m_Mutex.
 };
 
@@ -200,6 +201,11 @@ bool PrefsStore::IsHeld()
     return m_Core->IsHeld();
 }
 
+std::optional<std::string> PrefsStore::HeldFor() const
+{
+    return m_Core->HeldFor();
+}
+
 bool PrefsStore::IsFailing() const
 {
     return m_Core->IsFailing();
@@ -256,8 +262,7 @@ void PrefsStore::Core::ReadOrRebuild()
         return;
     } else {
         try {
-            m_Database = PrefsDatabase::Open(m_File);
-            PrefsDatabase::ReadAll(m_Database.get(), m_Entries);
+            m_Database = PrefsDatabase::Read(m_File, m_Entries);
             m_Written = m_Entries;
             m_HasReadEntries = !m_Entries.empty();
             return;
@@ -273,8 +278,11 @@ void PrefsStore::Core::ReadOrRebuild()
             }
             Log::Error("Cannot read {}: {}", m_File.string(), error.what());
             if (!error.IsUnreadable()) {
+                // The player's progress may well be in it, as on a disk that cannot give it now. The start waits for
+                // it as for a held file, and says why.
                 m_Entries.clear();
-                m_State = FileState::Unknown;
+                m_HeldFor = error.what();
+                m_State = FileState::Held;
                 return;
             }
         }
@@ -310,11 +318,6 @@ void PrefsStore::Core::ReadHeld(const WorkThread::Ending& ending)
 void PrefsStore::Core::FailHeld(const PrefsDatabase::Error& error, Entries read)
 {
     Log::Error("Cannot read {}: {}", m_File.string(), error.what());
-    if (!error.IsUnreadable()) {
-        const std::scoped_lock lock(m_Mutex);
-        m_State = FileState::Unknown;
-        return;
-    }
     // As at the start: what was read stays, and the new file takes it with all else that can still be read. The game
     // goes on waiting meanwhile, so that it finds all of it.
     m_HasReadEntries = !read.empty();
@@ -374,11 +377,6 @@ bool PrefsStore::Core::Flush()
     // The changes of a held file wait for it to be read, and are written over it then.
     if (state == FileState::Held)
         return false;
-    if (state == FileState::Unknown) {
-        if (!m_ChangedKeys.empty())
-            Log::Error("Cannot write {}: it could not be read, and is left as it is", m_File.string());
-        return false;
-    }
     // Only the keys are copied: a value is shared with the writer, which never changes it.
     Changes changes;
     while (!m_ChangedKeys.empty()) {
@@ -425,11 +423,16 @@ bool PrefsStore::Core::IsFailing() const
     case FileState::DamagedAndFailing: return true;
     // What waits for a held file is not lost: it is written once the file reads.
     case FileState::Held: return false;
-    case FileState::Unknown: return !m_ChangedKeys.empty();
     case FileState::Stored:
     case FileState::Damaged: return false;
     }
     return false;
+}
+
+std::optional<std::string> PrefsStore::Core::HeldFor() const
+{
+    const std::scoped_lock lock(m_Mutex);
+    return m_State == FileState::Held ? m_HeldFor : std::nullopt;
 }
 
 std::optional<fs::path> PrefsStore::Core::UnreadableKeptAs() const

@@ -32,7 +32,8 @@ public:
 
     /// Never fails. A damaged file, or anything else in its place, is moved aside as `file.damagedN`, and a new one
     /// takes at once whatever could still be read from it; without a usable file the entries last only for this run. A
-    /// file that another program holds is tried again behind the game until it reads: see IsHeld.
+    /// file that another program holds, or that the disk does not give now, is tried again behind the game until it
+    /// reads: see IsHeld. A file that reads only where nothing is written, as on a full disk, is read so.
     explicit PrefsStore(std::filesystem::path file);
     PrefsStore(std::filesystem::path file, Waits waits);
     /// Waits, for a while, for what is still to be written, and tries once more what failed.
@@ -57,10 +58,14 @@ public:
     /// Whether the file holds the entry as this run has it, present or absent.
     bool IsStored(std::string_view key) const;
 
-    /// Whether another program has held the file since the start, so that none of its entries is known yet: Lookup then
-    /// gives only what this run has set, and nothing is written, not even at the end of the run. The first call after
-    /// the file has been read takes its entries in, under what this run has set or deleted.
+    /// Whether the file has not read since the start, because another program holds it or the disk does not give it
+    /// now, so that none of its entries is known yet: Lookup then gives only what this run has set, and nothing is
+    /// written, not even at the end of the run. The first call after the file has been read takes its entries in,
+    /// under what this run has set or deleted.
     bool IsHeld();
+    /// While the file is held because the disk did not give it at the start, and not because another program holds
+    /// it: what the disk said.
+    std::optional<std::string> HeldFor() const;
 
     /// Whether this run has changes that the last write could not store, or that cannot be stored at all. Cleared by
     /// the next write that stores them.

@@ -217,6 +217,17 @@ std::string StoredText(const std::filesystem::path& file, std::string_view key)
     return text;
 }
 
+/// What a kill now would leave of the entry: read from a copy of the file with what SQLite keeps beside it, as a write
+/// in hand keeps every other reader out of the file itself.
+std::string StoredTextAfterAKill(const std::filesystem::path& file, std::string_view key)
+{
+    const TempDir copy;
+    for (const char* const suffix : {"", "-journal", "-wal"})
+        if (const std::filesystem::path each = file.string() + suffix; Files::Exists(each))
+            Files::Write(copy / (file.filename().string() + suffix), Files::ReadBytes(each));
+    return StoredText(copy / file.filename(), key);
+}
+
 bool IsWhole(const std::filesystem::path& file)
 {
     sqlite3* database = nullptr;
@@ -510,6 +521,141 @@ TEST(PrefsStore, AStoreFoundUnreadableWhenAnotherProgramLetsGoIsKeptAsideAndWrit
     EXPECT_TRUE(IsWhole(file));
 }
 
+/// A few bytes more than the file's own pages take, as on a disk that has a few KiB left.
+constexpr rlim_t KiB = 1024;
+
+TEST(PrefsStore, AWriteThatANearlyFullDiskRefusesLeavesAFileThatAFullDiskReads)
+{
+    for (const rlim_t bytesLeft : {0 * KiB, 4 * KiB, 8 * KiB, 16 * KiB, 24 * KiB, 32 * KiB, 64 * KiB}) {
+        SCOPED_TRACE(bytesLeft);
+        LogCapture logs;
+        const TempDir folder;
+        const auto file = folder / "prefs.db";
+        {
+            PrefsStore store(file);
+            store.Set("coins", 2430);
+            store.Set("profile", std::string(3000, 'p'));
+        }
+        {
+            const FullDisk disk(bytesLeft);
+            PrefsStore store(file);
+            store.Set("coins", 0);
+            store.Set("large", std::string(100'000, 'x'));
+            store.Flush();
+            EXPECT_FALSE(store.Wait());
+        }
+        logs.Take(LogType::Error, "Cannot write");
+        const FullDisk disk(0);
+        const PrefsStore store(file);
+        EXPECT_EQ(Prefs::GetInt("coins"), 2430);
+        EXPECT_EQ(Prefs::GetString("profile"), std::string(3000, 'p'));
+        EXPECT_EQ(logs.Take(LogType::Error, ""), 0);
+    }
+}
+
+/// What a build that kept its log beside the file leaves when it is killed: the file, its log with `entries` written
+/// into it after `before`, and the log's index, of which a disk that ran out of room may have kept only `indexBytes`.
+void LeaveLogged(const std::filesystem::path& file, const std::vector<std::pair<std::string, int>>& entries,
+                 std::optional<size_t> indexBytes)
+{
+    const TempDir aside;
+    const auto made = aside / "prefs.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(made.c_str(), &database);
+    for (const char* const sql : {"PRAGMA journal_mode = WAL", "PRAGMA wal_autocheckpoint = 0",
+                                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"})
+        sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+    for (const auto& [key, value] : entries)
+        sqlite3_exec(database, fmt::format("INSERT INTO prefs VALUES('{}', {})", key, value).c_str(), nullptr, nullptr,
+                     nullptr);
+    // Copied while the connection is open, as a kill leaves them.
+    Files::Write(file, Files::ReadBytes(made));
+    Files::Write(file.string() + "-wal", Files::ReadBytes(made.string() + "-wal"));
+    Bytes index = Files::ReadBytes(made.string() + "-shm");
+    if (indexBytes)
+        index.resize(*indexBytes);
+    Files::Write(file.string() + "-shm", index);
+    sqlite3_close(database);
+}
+
+TEST(PrefsStore, AFileThatAnEarlierBuildLeftWithItsLogIsReadOnAFullDisk)
+{
+    const std::vector<std::pair<std::string, int>> entries{{"coins", 2430}, {"xp", 526}};
+    // A whole index, and one that the disk cut short.
+    for (const std::optional<size_t> indexBytes : {std::optional<size_t>(), std::optional<size_t>(8 * KiB)}) {
+        SCOPED_TRACE(indexBytes.value_or(0));
+        LogCapture logs;
+        const TempDir folder;
+        const auto file = folder / "prefs.db";
+        LeaveLogged(file, entries, indexBytes);
+        {
+            const FullDisk disk(0);
+            PrefsStore store(file);
+            EXPECT_FALSE(store.IsHeld());
+            EXPECT_EQ(Prefs::GetInt("coins"), 2430);
+            EXPECT_EQ(Prefs::GetInt("xp"), 526);
+            EXPECT_EQ(logs.Take(LogType::Error, ""), 0);
+            // What it then cannot write waits, and loses nothing of what the file holds.
+            store.Set("xp", 600);
+            store.Flush();
+            EXPECT_FALSE(store.Wait());
+            EXPECT_TRUE(store.IsFailing());
+        }
+        logs.Take(LogType::Error, "Cannot write");
+        PrefsStore store(file);
+        EXPECT_EQ(Prefs::GetInt("coins"), 2430);
+        EXPECT_EQ(Prefs::GetInt("xp"), 526);
+        store.Set("xp", 600);
+        store.Flush();
+        EXPECT_TRUE(store.Wait());
+    }
+}
+
+/// A write that a kill cut short, as it leaves the file: its pages partly in the file, and the journal that gives the
+/// old ones back beside it, which the file must take back before anything reads it.
+void LeaveCutShort(const std::filesystem::path& file)
+{
+    const TempDir aside;
+    const auto made = aside / "prefs.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(made.c_str(), &database);
+    for (const char* const sql :
+         {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", "INSERT INTO prefs VALUES('coins', 2430), ('xp', 526)",
+          "PRAGMA cache_size = 1", "BEGIN", "UPDATE prefs SET value = 0",
+          "INSERT INTO prefs VALUES('large', zeroblob(100000))"})
+        sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+    Files::Write(file, Files::ReadBytes(made));
+    Files::Write(file.string() + "-journal", Files::ReadBytes(made.string() + "-journal"));
+    sqlite3_close(database);
+}
+
+TEST(PrefsStore, AFileThatTheDiskDoesNotGiveAtTheStartIsHeldUntilItDoes)
+{
+    LogCapture logs;
+    const TempDir folder;
+    const auto file = folder / "prefs.db";
+    LeaveCutShort(file);
+    std::optional<FullDisk> disk(std::in_place, 0);
+    PrefsStore store(file);
+    EXPECT_EQ(logs.Take(LogType::Error, "Cannot read"), 1);
+    EXPECT_TRUE(store.IsHeld());
+    EXPECT_NE(store.HeldFor(), std::nullopt);
+    EXPECT_EQ(store.Lookup("coins"), nullptr);
+    store.Set("coins", 2000);
+    store.Flush();
+    std::this_thread::sleep_for(LongHold);
+    EXPECT_TRUE(store.IsHeld());
+    EXPECT_FALSE(store.IsFailing()) << "What waits for the file is not lost";
+
+    disk.reset();
+    ASSERT_TRUE(AwaitRead(store));
+    EXPECT_EQ(store.HeldFor(), std::nullopt);
+    EXPECT_EQ(Prefs::GetInt("xp"), 526);
+    // The run's own change counts over what the file held, as after a hold by another program.
+    EXPECT_EQ(Prefs::GetInt("coins"), 2000);
+    EXPECT_EQ(logs.Take(LogType::Error, ""), 0);
+}
+
 TEST(PrefsStore, ADamagedStoreOnAFullDiskStaysInPlaceUntilANewOneFits)
 {
     LogCapture logs;
@@ -630,7 +776,7 @@ TEST(PrefsStore, TheGameGoesOnWhileTheDiskTakesAFlush)
     store.Set("unflushed", 3);
     for (const std::string_view key : {"kept", "gone", "later", "unflushed"})
         EXPECT_FALSE(store.IsStored(key)) << key;
-    EXPECT_TRUE(StoredText(file, "kept") == "old");
+    EXPECT_TRUE(StoredTextAfterAKill(file, "kept") == "old");
 
     disk.LetSyncsThrough();
     EXPECT_TRUE(store.Wait());
@@ -662,7 +808,7 @@ TEST(PrefsStore, TheEndOfARunWaitsForTheDiskOnlySoLong)
         }
         EXPECT_TRUE(disk.IsHolding()) << "The end waited for the disk";
         EXPECT_EQ(logs.Take(LogType::Warning, "ends without waiting"), 1);
-        EXPECT_TRUE(StoredText(file, "kept") == "old");
+        EXPECT_TRUE(StoredTextAfterAKill(file, "kept") == "old");
         disk.LetSyncsThrough();
         ASSERT_TRUE(PrefsStore::AwaitWritersLeftBehind(std::chrono::seconds(20)));
     }

@@ -3,6 +3,7 @@
 #include "engine/canvas/UiButton.h"
 #include "engine/render/Bitmap.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsStore.h"
 #include "game/battle/hud/Hud.h"
 #include "game/battle/hud/HudDirectionController.h"
@@ -10,6 +11,8 @@
 #include "game/battle/results/Counter.h"
 #include "game/battle/results/ResultsScreen.h"
 #include "game/core/GlobalSettings.h"
+#include "game/core/SceneNames.h"
+#include "game/core/profile/PrefsData.h"
 #include "game/menus/GameMainMenu.h"
 #include "game/menus/pages/Identity.h"
 #include "game/menus/widgets/StoreNotice.h"
@@ -105,6 +108,44 @@ TEST_F(SaveNoticeTest, APlayerIsToldOnceThatProgressIsNotSavedAndOnceThatItIsAga
     EXPECT_EQ(Watch(1).Saved, 0);
 }
 
+TEST_F(SaveNoticeTest, ADiskThatRefusesEveryWriteFromTheStartIsToldOnceOnTheFirstScreenThatThePlayerActsOn)
+{
+    PrefsData::PerformanceChecked = true;
+    for (const bool isNewPlayer : {false, true}) {
+        SCOPED_TRACE(isNewPlayer ? "a new player, at the oath" : "a returning player, on the menu");
+        Profile().FingerPrint = !isNewPlayer;
+        SaveAndWait();
+        const std::string_view first = isNewPlayer ? SceneNames::Intro : SceneNames::MainMenu;
+        int told = 0;
+        std::vector<std::string> toldIn;
+        {
+            const FullDisk disk(0);
+            RestartGame();
+            // As the start of a first run stores its settings, before any screen is up.
+            Prefs::SetInt("StartedOnAFullDisk", isNewPlayer ? 2 : 1);
+            Prefs::Flush();
+            Scenes::Load(SceneNames::Splash);
+            bool was = false;
+            for (double time = 0; time < 16; time += FrameTime) {
+                RunFrames();
+                const bool is = Notice().NotSaved->IsActiveInHierarchy();
+                if (!was && is) {
+                    ++told;
+                    toldIn.push_back(Scenes::Active().Name());
+                }
+                was = is;
+            }
+            EXPECT_EQ(Scenes::Active().Name(), first);
+        }
+        TakeDiskErrors();
+        EXPECT_EQ(told, 1);
+        EXPECT_THAT(toldIn, testing::Each(testing::Eq(first)));
+        // Once the disk takes a save, that is told as well.
+        SaveAndWait();
+        EXPECT_EQ(Watch(8).Saved, 1);
+    }
+}
+
 TEST_F(SaveNoticeTest, TheQuitQuestionSaysProgressIsSavedOnlyWhenTheStoreHoldsIt)
 {
     OpenMenu();
@@ -179,6 +220,7 @@ TEST_F(SaveNoticeTest, TheQuitQuestionOnAStalledDiskComesAtOnceWhileTheCloudSlot
 
 TEST_F(SaveNoticeTest, AStoreThatCouldNotBeReadIsNamedOnScreenOnce)
 {
+    EndRun();
     Files::Write(DataDir / "prefs.db", std::string(4096, '\0'));
     RestartGame();
     Logs.Take(LogType::Error, "Cannot read");
@@ -249,6 +291,7 @@ protected:
 
 TEST_F(SaveNoticePictureTest, TheNoticesAndTheQuitQuestionFitInBothLanguages)
 {
+    EndRun();
     Files::Write(DataDir / "prefs.db", std::string(4096, '\0'));
     RestartGame();
     Logs.Take(LogType::Error, "Cannot read");
@@ -452,13 +495,10 @@ INSTANTIATE_TEST_SUITE_P(, SaveNoticePlaceTest,
 
 TEST_P(SaveNoticePlaceTest, CoversNoCaptionDialogTitleOrControl)
 {
-    // The screens of the start: a newcomer's oath, and the start-up.
+    // The first screen of a newcomer. The start-up, which the player does not act on, tells nothing.
     Scenes::Load(SceneNames::Intro);
     RunFrames(2);
     Look("oath");
-    Scenes::Load(SceneNames::InitGame);
-    RunFrames(2);
-    Look("start-up");
 
     OpenMenu();
     Look("start-page", Top().GetObject());

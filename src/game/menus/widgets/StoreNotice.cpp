@@ -62,6 +62,10 @@ Coroutine StoreNotice::TellAll()
 {
     auto& slide = GetObject().Require<Framework::UI::InOutTransform>();
     while (!m_Untold.empty()) {
+        while (CanTell && !CanTell())
+            co_await WaitNextFrame();
+        if (m_Untold.empty())
+            break;
         const Ref<SceneObject> verdict = m_Untold.front();
         m_Untold.pop_front();
         // The verdict is in place before the notice moves, so that no empty plate slides in.

@@ -18,6 +18,9 @@ public:
 
     /// Asked every frame, so that the notice keeps clear of whatever screen lies under it as that changes.
     std::function<Spot()> Where;
+    /// Whether a screen that the player acts on is up, and not one that the start goes by: until then every verdict
+    /// waits, so that a failure that began at the start is told where the player sees it.
+    std::function<bool()> CanTell;
     Ref<SceneObject> Saved;
     Ref<SceneObject> NotSaved;
     Ref<SceneObject> Unreadable;

@@ -61,9 +61,11 @@ bool IsStartPageBare()
 }
 
 /// The splash pages and the start-up go by without the player: the oath, or else the menu, is the first screen that
-/// the player acts on.
+/// the player acts on. Before the splash comes in, at the end of the first frame, the run has only its empty scene.
 bool IsScreenActedOn()
 {
+    if (Engine::Scenes::Active().Name().empty())
+        return false;
     for (const char* scene : {Game::SceneNames::Splash, Game::SceneNames::InitGame})
         if (Engine::Scenes::Find(scene))
             return false;

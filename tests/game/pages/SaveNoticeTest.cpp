@@ -124,6 +124,9 @@ TEST_F(SaveNoticeTest, ADiskThatRefusesEveryWriteFromTheStartIsToldOnceOnTheFirs
             // As the start of a first run stores its settings, before any screen is up.
             Prefs::SetInt("StartedOnAFullDisk", isNewPlayer ? 2 : 1);
             Prefs::Flush();
+            // A real disk refuses at once, before the first frame has brought in the first scene.
+            PrefsStore::Get().Wait();
+            ASSERT_TRUE(PrefsStore::Get().IsFailing());
             Scenes::Load(SceneNames::Splash);
             bool was = false;
             for (double time = 0; time < 16; time += FrameTime) {

@@ -168,7 +168,8 @@ void Runtime::RunPhase(void (Facility::*phase)(Args...), Args... args)
 void Runtime::SendApplicationNotices()
 {
     const ApplicationState& state = ApplicationState::Get();
-    if (std::exchange(m_HadFocus, state.HasFocus) != state.HasFocus)
+    const bool hasFocus = Application::HasFocus();
+    if (std::exchange(m_HadFocus, hasFocus) != hasFocus)
         World::Get().Broadcast([&](Component& component) { component.OnApplicationFocus(m_HadFocus); });
 
     if (std::exchange(m_WasPaused, state.IsPaused) != state.IsPaused) {

@@ -1,8 +1,6 @@
 #include "engine/input/InputState.h"
 
 #include "engine/core/Time.h"
-#include "engine/platform/ApplicationState.h"
-#include "engine/platform/Window.h"
 
 namespace Thalor::Engine {
 namespace {
@@ -39,15 +37,6 @@ const Touch* InputState::FindTouch(int fingerId) const
 Touch* InputState::FindTouchToChange(int fingerId)
 {
     return const_cast<Touch*>(std::as_const(*this).FindTouch(fingerId));
-}
-
-void InputState::SetMouseMode(bool captured, bool visible)
-{
-    if (m_IsMouseCaptured == captured && m_IsCursorVisible == visible)
-        return;
-    m_IsMouseCaptured = captured;
-    m_IsCursorVisible = visible;
-    Window::Get().SetMouseMode(captured, visible);
 }
 
 void InputState::SpendNewPresses(std::span<const Key> kept, std::optional<Rect> keptArea)
@@ -201,7 +190,7 @@ void InputState::Apply(InputEvent event)
     case Kind::FingerUp: return ApplyFinger(event);
     case Kind::Wheel: m_Wheel += event.Delta.y; break;
     case Kind::FocusLost: ReleaseEverything(); [[fallthrough]];
-    case Kind::FocusGained: ApplicationState::Get().HasFocus = event.Type == Kind::FocusGained; break;
+    case Kind::FocusGained: m_HasFocus = event.Type == Kind::FocusGained; break;
     case Kind::Character: break;
     }
     event.Position = m_MousePosition;

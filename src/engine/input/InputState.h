@@ -28,6 +28,8 @@ public:
     const std::vector<InputEvent>& Events() const { return m_Events; }
     bool IsMouseCaptured() const { return m_IsMouseCaptured; }
     bool IsCursorVisible() const { return m_IsCursorVisible; }
+    /// As the window's focus events have told, in their turn among the others.
+    bool HasFocus() const { return m_HasFocus; }
 
     /// For the next frame.
     void Enqueue(const InputEvent& event) { m_Queue.push_back(event); }
@@ -35,7 +37,12 @@ public:
     const std::vector<InputEvent>& Queued() const { return m_Queue; }
     void Unqueue(bool (*isUnwanted)(const InputEvent&)) { std::erase_if(m_Queue, isUnwanted); }
 
-    void SetMouseMode(bool captured, bool visible);
+    /// The mode that the game asks for. The window gives it to the system as it next looks for the system's events.
+    void SetMouseMode(bool captured, bool visible)
+    {
+        m_IsMouseCaptured = captured;
+        m_IsCursorVisible = visible;
+    }
 
     /// Who has each press. Only the input state writes it, through the calls below.
     const PressRecord& Presses() const { return m_Presses; }
@@ -118,6 +125,7 @@ private:
     float m_Wheel = 0;
     bool m_IsMouseCaptured = false;
     bool m_IsCursorVisible = true;
+    bool m_HasFocus = true;
     PressRecord m_Presses;
     uint64_t m_FingerClaimsMade = 0;
     uint64_t m_FingerClaim = 0;  ///< The number of the claim that may lock and use fingers; 0 for none.

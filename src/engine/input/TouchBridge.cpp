@@ -1,7 +1,6 @@
 #include "engine/input/TouchBridge.h"
 
 #include "engine/input/InputState.h"
-#include "engine/platform/Application.h"
 
 namespace Thalor::Engine {
 namespace {
@@ -56,7 +55,7 @@ void TouchBridge::UpdateCapture()
 
 bool TouchBridge::AreKeysLive() const
 {
-    return m_IsEngaged && !m_IsTouchScreenInUse && Application::HasFocus();
+    return m_IsEngaged && !m_IsTouchScreenInUse && InputState::Get().HasFocus();
 }
 
 void TouchBridge::SpendFingersOf(Key key, const Fingers& fingers) const

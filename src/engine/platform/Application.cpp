@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/InputState.h"
 #include "engine/platform/ApplicationState.h"
 #include "engine/tasks/WorkThread.h"
 
@@ -68,7 +69,7 @@ std::string_view Application::Version()
 
 bool Application::HasFocus()
 {
-    return ApplicationState::Get().HasFocus;
+    return InputState::Get().HasFocus();
 }
 
 void Application::SetShortestFrame(double seconds)

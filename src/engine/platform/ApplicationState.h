@@ -12,7 +12,6 @@ public:
     explicit ApplicationState(RunOptions options);
 
     const RunOptions Options;
-    bool HasFocus = true;
     bool IsPaused = false;  ///< Minimised, or sent to the background.
     bool IsQuitting = false;
     double ShortestFrame = 0;  ///< Seconds; 0 for the engine's own.

@@ -212,6 +212,7 @@ Window::~Window() = default;
 
 void Window::PollEvents()
 {
+    ApplyMouseMode();
     for (SDL_Event event; IsOnScreen() && SDL_PollEvent(&event);)
         Handle(event);
     if (s_IsQuitAsked.exchange(false))
@@ -280,10 +281,14 @@ void Window::SetIcon(int width, int height, const uint8_t* rgba)
     SDL_SetWindowIcon(m_Native->Frame.get(), icon.get());
 }
 
-void Window::SetMouseMode(bool captured, bool visible)
+void Window::ApplyMouseMode()
 {
-    if (!IsOnScreen())
+    const bool captured = Input::IsMouseCaptured();
+    const bool visible = Input::IsCursorVisible();
+    if (!IsOnScreen() || (captured == m_IsMouseCaptured && visible == m_IsCursorVisible))
         return;
+    m_IsMouseCaptured = captured;
+    m_IsCursorVisible = visible;
     SDL_SetRelativeMouseMode(SDL_bool(captured));
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }

@@ -18,7 +18,8 @@ public:
     explicit Window(const RunOptions& options);
     ~Window() override;
 
-    /// Turns what the system has queued into input events, notices and a new size.
+    /// Gives the system the mouse mode that the game last asked the input state for, then turns what the system has
+    /// queued into input events, notices and a new size.
     void PollEvents();
     /// Shows the frame that was drawn.
     void Present();
@@ -41,12 +42,12 @@ public:
     void SetKeptAwake(bool awake);
     /// `rgba` holds width x height pixels, top row first.
     void SetIcon(int width, int height, const uint8_t* rgba);
-    void SetMouseMode(bool captured, bool visible);
     void Rumble(float seconds);
 
 private:
     struct Native;
 
+    void ApplyMouseMode();
     void FitView(Vector2 frameBufferSize);
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
@@ -60,6 +61,9 @@ private:
     Vector2 m_FrameBufferSize;
     Rect m_Viewport;
     std::vector<int64_t> m_SystemFingers;  ///< By our finger id.
+    // The mouse mode that the system has, which is its own as the window opens.
+    bool m_IsMouseCaptured = false;
+    bool m_IsCursorVisible = true;
 };
 
 }  // namespace Thalor::Engine

@@ -164,6 +164,34 @@ TEST_F(WindowTest, ThePhonesBackAndMenuKeysReachTheMenus)
     EXPECT_EQ(keys.Heard, "escape escape menu ");
 }
 
+TEST_F(WindowTest, TheMouseModeThatTheGameAsksForReachesTheSystemAsTheWindowNextHearsIt)
+{
+    const auto isCursorShown = [] { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; };
+    const auto moveTo = [this](int x, int y, Vector2 by) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y, .xrel = int(by.x), .yrel = int(by.y)};
+        SDL_PushEvent(&event);
+        RunFrames();
+    };
+
+    Input::SetCursorVisible(false);
+    RunFrames();
+    EXPECT_FALSE(isCursorShown());
+
+    // The captured mouse is heard as moves; capturing it leaves the cursor as it was asked to be.
+    Input::SetMouseCaptured(true);
+    moveTo(100, 100, {4, 3});
+    EXPECT_EQ(Input::MouseDelta(), Vector2(4, -3));
+    EXPECT_FALSE(isCursorShown());
+
+    Input::SetMouseCaptured(false);
+    Input::SetCursorVisible(true);
+    moveTo(320, 180, {4, 3});
+    EXPECT_EQ(Input::MousePosition(), Vector2(320, 540));
+    EXPECT_TRUE(isCursorShown());
+}
+
 TEST_F(WindowTest, AResizedWindowKeepsASixteenByNineView)
 {
     const struct {

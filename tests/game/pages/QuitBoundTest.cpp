@@ -19,15 +19,22 @@ using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 using Plugins::GooglePlayServiceInterface;
 
-class QuitBoundTest : public PageTest {};
+class QuitBoundTest : public PageTest {
+protected:
+    /// As a start does for a signed-in player, so that a save commits the cloud slot too.
+    void SignInAndLoadTheSlot()
+    {
+        GooglePlayServiceInterface& games = *GooglePlayServiceInterface::Instance();
+        games.SignIn();
+        ASSERT_TRUE(RunUntil([&] { return games.IsAuthenticated(); }));
+        games.LoadGame(Saves().SaveSlot());
+        ASSERT_TRUE(RunUntil([&] { return games.IsSaveGameLoaded(Saves().SaveSlot()); }));
+    }
+};
 
 TEST_F(QuitBoundTest, AQuitWhileTheDiskHoldsTheCloudSlotsCommitEndsWithinItsBound)
 {
-    GooglePlayServiceInterface& games = *GooglePlayServiceInterface::Instance();
-    games.SignIn();
-    ASSERT_TRUE(RunUntil([&] { return games.IsAuthenticated(); }));
-    games.LoadGame(Saves().SaveSlot());
-    ASSERT_TRUE(RunUntil([&] { return games.IsSaveGameLoaded(Saves().SaveSlot()); }));
+    ASSERT_NO_FATAL_FAILURE(SignInAndLoadTheSlot());
     OpenMenu();
     const std::filesystem::path folder = Application::DataDir() / "games";
     {
@@ -60,11 +67,7 @@ TEST_F(QuitBoundTest, AQuitWhileTheDiskHoldsTheCloudSlotsCommitEndsWithinItsBoun
 
 TEST_F(QuitBoundTest, AClaimsCloudSlotIsWholeOnDiskAfterAQuitThatFollowsItWhileTheFeedsFilesWait)
 {
-    GooglePlayServiceInterface& games = *GooglePlayServiceInterface::Instance();
-    games.SignIn();
-    ASSERT_TRUE(RunUntil([&] { return games.IsAuthenticated(); }));
-    games.LoadGame(Saves().SaveSlot());
-    ASSERT_TRUE(RunUntil([&] { return games.IsSaveGameLoaded(Saves().SaveSlot()); }));
+    ASSERT_NO_FATAL_FAILURE(SignInAndLoadTheSlot());
     ChallengeEntity& slayer = *Database().Challenges().front();
     slayer.SetCount(slayer.Levels[0].Count);
     OpenMenu();

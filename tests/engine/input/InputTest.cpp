@@ -4,10 +4,10 @@
 namespace Thalor {
 namespace {
 
-using Platform = EngineTest;
+using InputTest = EngineTest;
 using enum TouchPhase;
 
-TEST_F(Platform, ADoubleClickWithinOneFrameIsTwoWholeTouches)
+TEST_F(InputTest, ADoubleClickWithinOneFrameIsTwoWholeTouches)
 {
     Input::Inject(InputEvent::MouseTo({100, 50}));
     for (int click = 0; click < 2; ++click) {
@@ -25,7 +25,7 @@ TEST_F(Platform, ADoubleClickWithinOneFrameIsTwoWholeTouches)
     EXPECT_TRUE(Input::Touches().empty());
 }
 
-TEST_F(Platform, TheFirstFingerDrivesTheMouseAndLosingFocusLetsGoOfEverything)
+TEST_F(InputTest, TheFirstFingerDrivesTheMouseAndLosingFocusLetsGoOfEverything)
 {
     Input::Inject(InputEvent::Finger(InputEvent::Kind::FingerDown, 0, {10, 10}));
     Input::Inject(InputEvent::Press(Key::D));
@@ -43,7 +43,7 @@ TEST_F(Platform, TheFirstFingerDrivesTheMouseAndLosingFocusLetsGoOfEverything)
     EXPECT_FALSE(Input::AnyKeyHeld() || Application::HasFocus());
 }
 
-TEST_F(Platform, ASpentPressIsHadByNothingUntilItLiftsWhetherTheMouseOrTheFirstFingerMadeIt)
+TEST_F(InputTest, ASpentPressIsHadByNothingUntilItLiftsWhetherTheMouseOrTheFirstFingerMadeIt)
 {
     using enum InputEvent::Kind;
     const PressRecord& presses = PressRecord::Get();
@@ -85,7 +85,7 @@ TEST_F(Platform, ASpentPressIsHadByNothingUntilItLiftsWhetherTheMouseOrTheFirstF
     EXPECT_THROW(Input::Inject(InputEvent::Finger(FingerDown, TouchBridge::FingerLimit, {})), std::out_of_range);
 }
 
-TEST_F(Platform, OnlyTheLatestClaimOnTheFingersLocksAndUsesThem)
+TEST_F(InputTest, OnlyTheLatestClaimOnTheFingersLocksAndUsesThem)
 {
     const PressRecord& presses = PressRecord::Get();
     const Object owner;

@@ -29,6 +29,9 @@ constexpr std::chrono::milliseconds LongestSaveAtQuit{2'000};
 RunWide<std::filesystem::path> s_FileName;
 /// Up while the log file is written, so that the report of a failed write does not try the file again.
 RunWide<bool> s_IsWritingFile;
+/// Up from a failed write of the log file until one succeeds, so that a disk that refuses it is told of once, not
+/// beside every line.
+RunWide<bool> s_IsFileRefused;
 
 std::string NameOf(LogType type)
 {
@@ -108,8 +111,10 @@ void Logger::Log(std::span<const std::string> lines)
     try {
         if (const std::filesystem::path file = GetFileName(); !file.empty())
             Files::Append(file, lines.empty() ? "" : Strings::Join(lines, "\n") + "\n");
+        s_IsFileRefused = false;
     } catch (const std::exception& error) {
-        ReportOwnFailure(error);
+        if (!std::exchange(*s_IsFileRefused, true))
+            ReportOwnFailure(error);
     }
 }
 

@@ -218,6 +218,15 @@ TEST_F(RemoteLog, FilesThatCannotBeWrittenAreReportedOnceAndNeverQueued)
     EXPECT_EQ(Logs.Take(LogType::Exception), 1);
     RunSeconds(10);
     EXPECT_EQ(logger.Times.size(), 2u);
+    // Told once while the disk refuses the file, and again once it has taken it and refuses it anew.
+    Log::Info("third");
+    EXPECT_EQ(Logs.Take(LogType::Exception), 0);
+    std::filesystem::remove(Logger::GetFileName());
+    Log::Info("fourth");
+    std::filesystem::remove(Logger::GetFileName());
+    std::filesystem::create_directory(Logger::GetFileName());
+    Log::Info("fifth");
+    EXPECT_EQ(Logs.Take(LogType::Exception), 1);
 }
 
 TEST_F(RemoteLog, AQueueFileThatCannotBeRewrittenKeepsWhatItHeld)

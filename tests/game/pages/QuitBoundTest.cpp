@@ -30,6 +30,18 @@ protected:
         games.LoadGame(Saves().SaveSlot());
         ASSERT_TRUE(RunUntil([&] { return games.IsSaveGameLoaded(Saves().SaveSlot()); }));
     }
+
+    /// Says yes to the quit question, which is up, and ends the run as the game would.
+    void QuitByYesWithinTheBound()
+    {
+        const auto asked = std::chrono::steady_clock::now();
+        Choose("Yes");
+        ASSERT_TRUE(RunUntil([] { return Application::IsQuitting(); }));
+        EndRun();
+        const Seconds took = std::chrono::steady_clock::now() - asked;
+        // The bound, which takes in the screen's fade, and two seconds for the rest of the end under a heavy load.
+        EXPECT_LT(took.count(), Seconds(WorkThread::EndBound).count() + 2);
+    }
 };
 
 TEST_F(QuitBoundTest, AQuitWhileTheDiskHoldsTheCloudSlotsCommitEndsWithinItsBound)
@@ -43,13 +55,7 @@ TEST_F(QuitBoundTest, AQuitWhileTheDiskHoldsTheCloudSlotsCommitEndsWithinItsBoun
         // The question commits the slot and saves the progress, and comes at once; the player says yes.
         Press(Top(), "icon_quit");
         ASSERT_TRUE(AwaitUntil([&] { return disk.Begun() > 0; }));
-        const auto asked = std::chrono::steady_clock::now();
-        Choose("Yes");
-        ASSERT_TRUE(RunUntil([] { return Application::IsQuitting(); }));
-        EndRun();
-        const Seconds took = std::chrono::steady_clock::now() - asked;
-        // The bound, which takes in the screen's fade, and two seconds for the rest of the end under a heavy load.
-        EXPECT_LT(took.count(), Seconds(WorkThread::EndBound).count() + 2);
+        ASSERT_NO_FATAL_FAILURE(QuitByYesWithinTheBound());
         EXPECT_GT(disk.Waiting(), 0) << "The disk answered: the quit may have waited for it";
         for (const std::thread::id thread : disk.Threads())
             EXPECT_NE(thread, std::this_thread::get_id());
@@ -91,12 +97,7 @@ TEST_F(QuitBoundTest, AClaimsCloudSlotIsWholeOnDiskAfterAQuitThatFollowsItWhileT
         Choose("Back");
         Press(Top(), "icon_quit");
         Settle();
-        const auto asked = std::chrono::steady_clock::now();
-        Choose("Yes");
-        ASSERT_TRUE(RunUntil([] { return Application::IsQuitting(); }));
-        EndRun();
-        const Seconds took = std::chrono::steady_clock::now() - asked;
-        EXPECT_LT(took.count(), Seconds(WorkThread::EndBound).count() + 2);
+        ASSERT_NO_FATAL_FAILURE(QuitByYesWithinTheBound());
 
         // What the disk holds as the process would end, before the threads left behind go on.
         const LocalSlot stored = LocalPlayerStore(folder).ReadSlot(slotName);
